@@ -1,0 +1,42 @@
+# The two commands a newcomer needs: `make run` and `make test`. Everything else is a step of theirs.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+NATIVE  := $(BUILD)/native
+WINDOWS := $(BUILD)/windows
+BENCH   := $(BUILD)/bench
+
+.PHONY: test run bootstrap native windows bench fuzz clean
+
+test: bootstrap native windows
+	tools/test-all $(NATIVE) $(WINDOWS) $(JOBS)
+
+run: bootstrap windows
+	tools/run-vandel $(WINDOWS)/dist/Vandel.exe
+
+bootstrap:
+	tools/bootstrap
+
+# Native: the portable core and its tests, with sanitizers and the fuzz targets (clang for libFuzzer).
+native:
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVANDREL_SANITIZE=ON -DVANDREL_FUZZ=ON >/dev/null
+	cmake --build $(NATIVE) -j $(JOBS)
+
+# Windows: Vandel.exe and the Windows-side suite, cross-built with mingw-w64.
+windows:
+	cmake -S . -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
+	cmake --build $(WINDOWS) -j $(JOBS)
+
+# Benchmarks report figures; they are an optimised native build of their own.
+bench: bootstrap
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON >/dev/null
+	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
+	$(BENCH)/tests/bench/benchmarks
+
+# A longer fuzzing session than the short runs inside `make test`.
+FUZZ_SECONDS ?= 300
+fuzz: bootstrap native
+	tools/fuzz-long $(NATIVE) $(FUZZ_SECONDS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,24 @@
+#pragma once
+// What the program asks of the file system. Paths are UTF-8.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vandrel {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // The whole file, or nothing when it does not exist. Throws vandrel::Error when it exists but cannot
+  // be read.
+  virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  // Puts `bytes` at `path` crash-safely: written to a temporary file in the same folder, flushed, then
+  // moved into place in one step. When `keepBackup` and a file was replaced, the replaced version is kept
+  // as path + ".bak". Throws vandrel::Error on failure, and the old file is then left whole.
+  virtual void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) = 0;
+  virtual bool fileExists(const std::string& path) = 0;
+  virtual bool folderExists(const std::string& path) = 0;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,12 @@
+#pragma once
+// The one pair of conversions between the program's UTF-8 texts and the UTF-16 of the W functions.
+
+#include <string>
+#include <string_view>
+
+namespace vandrel::win32 {
+
+std::wstring toUtf16(std::string_view utf8);
+std::string toUtf8(std::wstring_view utf16);
+
+}  // namespace vandrel::win32

@@ -1,0 +1,61 @@
+#pragma once
+// An XML document in memory: parsed from bytes, changed through its nodes, written back whole. It never
+// reads or writes a file by itself and never opens an external resource.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "store/xml/XmlNode.h"
+
+namespace vandrel::xml {
+
+// A document that is not well-formed, or that the parser refuses (encoding, limits).
+class ParseError : public std::runtime_error {
+ public:
+  ParseError(std::string reason, int line, int column);
+  const std::string& reason() const { return reason_; }
+  int line() const { return line_; }
+  int column() const { return column_; }
+
+ private:
+  std::string reason_;
+  int line_;
+  int column_;
+};
+
+struct ParseOptions {
+  // Drop text nodes that hold nothing but white space (how the shortcut document is read).
+  bool dropWhitespaceText = true;
+  // Keep comments and processing instructions in the tree.
+  bool keepComments = true;
+};
+
+class Document {
+ public:
+  Document();
+  ~Document();
+  Document(Document&&) noexcept;
+  Document& operator=(Document&&) noexcept;
+
+  // Parses a whole document; throws ParseError naming the reason, line and column.
+  static Document parse(std::string_view bytes, const ParseOptions& options = {});
+
+  // The children of the document itself: comments and processing instructions around the root, and the
+  // root element. The XML declaration and the document type declaration are not kept.
+  Node& top() { return *top_; }
+  const Node& top() const { return *top_; }
+  // The root element, or nullptr for a document that has none yet.
+  Node* root() const;
+  // Makes a root element named `name` (replacing any) and returns it.
+  Node& createRoot(std::string_view name);
+
+  // The whole tree as UTF-8 bytes: XML declaration, then the nodes, without indentation.
+  std::string serialize() const;
+
+ private:
+  std::unique_ptr<Node> top_;
+};
+
+}  // namespace vandrel::xml

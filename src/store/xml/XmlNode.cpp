@@ -1,0 +1,102 @@
+#include "store/xml/XmlNode.h"
+
+namespace vandrel::xml {
+
+Node::Node(NodeKind kind, std::string name, std::string value)
+    : kind_(kind), name_(std::move(name)), value_(std::move(value)) {}
+
+Node::~Node() {
+  // Unlink descendants one by one so that destroying a deep or long tree takes no recursion.
+  std::vector<std::unique_ptr<Node>> pending;
+  if (firstChild_) pending.push_back(std::move(firstChild_));
+  while (!pending.empty()) {
+    std::unique_ptr<Node> node = std::move(pending.back());
+    pending.pop_back();
+    if (node->next_) pending.push_back(std::move(node->next_));
+    if (node->firstChild_) pending.push_back(std::move(node->firstChild_));
+  }
+}
+
+std::vector<Node*> Node::children() const {
+  std::vector<Node*> list;
+  list.reserve(childCount_);
+  for (Node* c = firstChild(); c; c = c->nextSibling()) list.push_back(c);
+  return list;
+}
+
+Node* Node::findChild(std::string_view name) const {
+  for (Node* c = firstChild(); c; c = c->nextSibling())
+    if (c->isElement() && c->name_ == name) return c;
+  return nullptr;
+}
+
+bool Node::hasElementChildren() const {
+  for (Node* c = firstChild(); c; c = c->nextSibling())
+    if (c->isElement()) return true;
+  return false;
+}
+
+std::string Node::text() const {
+  if (kind_ == NodeKind::Text) return value_;
+  std::string out;
+  // Depth-first walk without recursion; only text nodes contribute.
+  const Node* n = firstChild();
+  while (n) {
+    if (n->kind_ == NodeKind::Text) out += n->value_;
+    if (n->firstChild()) {
+      n = n->firstChild();
+      continue;
+    }
+    while (n && n != this && !n->nextSibling()) n = n->parent_;
+    if (!n || n == this) break;
+    n = n->nextSibling();
+  }
+  return out;
+}
+
+void Node::setText(std::string_view text) {
+  while (firstChild_) removeChild(firstChild_.get());
+  if (!text.empty()) appendChild(std::make_unique<Node>(NodeKind::Text, std::string(), std::string(text)));
+}
+
+Node& Node::appendChild(std::unique_ptr<Node> child) {
+  Node* raw = child.get();
+  raw->parent_ = this;
+  raw->previous_ = lastChild_;
+  if (lastChild_)
+    lastChild_->next_ = std::move(child);
+  else
+    firstChild_ = std::move(child);
+  lastChild_ = raw;
+  ++childCount_;
+  return *raw;
+}
+
+Node& Node::appendElement(std::string_view name) {
+  return appendChild(std::make_unique<Node>(NodeKind::Element, std::string(name)));
+}
+
+void Node::removeChild(std::size_t index) {
+  Node* c = firstChild();
+  for (std::size_t i = 0; c && i < index; ++i) c = c->nextSibling();
+  if (c) removeChild(c);
+}
+
+void Node::removeChild(Node* child) { detach(child); }
+
+std::unique_ptr<Node> Node::detach(Node* child) {
+  std::unique_ptr<Node> owned;
+  std::unique_ptr<Node>& link = child->previous_ ? child->previous_->next_ : firstChild_;
+  owned = std::move(link);
+  link = std::move(owned->next_);
+  if (link)
+    link->previous_ = child->previous_;
+  else
+    lastChild_ = child->previous_;
+  owned->parent_ = nullptr;
+  owned->previous_ = nullptr;
+  --childCount_;
+  return owned;
+}
+
+}  // namespace vandrel::xml

@@ -1,0 +1,28 @@
+#include "fakes/MemoryFileSystem.h"
+
+#include "platform/Error.h"
+
+namespace vandrel::fakes {
+
+std::optional<std::string> MemoryFileSystem::readFile(const std::string& path) {
+  auto it = files.find(path);
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+void MemoryFileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
+  if (failNextWrites > 0) {
+    --failNextWrites;
+    throw Error("Cannot create file \"" + path + "\". There is not enough space on the disk");
+  }
+  ++writes;
+  auto it = files.find(path);
+  if (keepBackup && it != files.end()) files[path + ".bak"] = it->second;
+  files[path] = std::string(bytes);
+}
+
+bool MemoryFileSystem::fileExists(const std::string& path) { return files.count(path) != 0; }
+
+bool MemoryFileSystem::folderExists(const std::string& path) { return folders.count(path) != 0; }
+
+}  // namespace vandrel::fakes
