@@ -142,9 +142,17 @@ e2e_check() {
 # --- the program ----------------------------------------------------------------------------------
 
 # e2e_start_vandel [ARG...]: start the program in the background; E2E_VANDEL_PID is the Wine process.
+# Wine's msgbox channel traces the text of every message box, which is how a case reads one.
 e2e_start_vandel() {
-  wine "$E2E_PROGRAM" "$@" >>"$E2E_DIR/vandel.out" 2>&1 &
+  WINEDEBUG=-all,+msgbox wine "$E2E_PROGRAM" "$@" >>"$E2E_DIR/vandel.out" 2>&1 &
   E2E_VANDEL_PID=$!
+}
+
+# e2e_start_vandel_closed [ARG...]: start it and wait for the bar, a 1-pixel line (a normal start).
+e2e_start_vandel_closed() {
+  e2e_start_vandel "$@"
+  e2e_wait "the bar window" e2e_bar_window >/dev/null
+  e2e_wait_bar_closed
 }
 
 e2e_vandel_running() { kill -0 "$E2E_VANDEL_PID" 2>/dev/null; }
@@ -192,6 +200,19 @@ e2e_windows() {
   done
 }
 
+# A message box: its caption names its X window, its text comes from Wine's trace.
+_e2e_message_shown() {
+  grep -qF "trace:msgbox:MSGBOX_OnInit L\"$2\"" "$E2E_DIR/vandel.out" 2>/dev/null &&
+    xdotool search --name "^$1\$" >/dev/null 2>&1
+}
+# e2e_wait_message CAPTION TEXT
+e2e_wait_message() { e2e_wait "a message box \"$1\": \"$2\"" _e2e_message_shown "$1" "$2"; }
+
+# The launch popup: 34 x 34 at the top right of the primary display.
+E2E_POPUP_GEOMETRY="$((E2E_SCREEN_WIDTH - 34)) 0 34 34"
+e2e_popup_window() { e2e_windows | awk -v g="$E2E_POPUP_GEOMETRY" '$2 " " $3 " " $4 " " $5 == g { print $1; f = 1 } END { exit !f }'; }
+e2e_popup_hidden() { ! e2e_popup_window >/dev/null; }
+
 # --- acting as the user -----------------------------------------------------------------------------
 
 e2e_key() { xdotool key --delay 40 "$@"; }
@@ -223,6 +244,9 @@ e2e_reg() {
   fi
   printf '%s\n' "$out" | tr -d '\r' | awk -F '    ' '$3 ~ /^REG_/ { print $4; found = 1 } END { exit !found }'
 }
+
+# e2e_reg_set KEY VALUE DATA
+e2e_reg_set() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1 || e2e_fail "could not set $1\\$2"; }
 
 # e2e_reg_is KEY VALUE DATA
 e2e_reg_is() {
@@ -279,17 +303,17 @@ e2e_pixel_is() {
 # e2e_area_is PNG X Y W H RRGGBB: every pixel of the rectangle has that colour.
 e2e_area_is() {
   local colours
-  colours=$(convert "$1" -crop "$4x$5+$2+$3" +repage -unique-colors -depth 8 txt:- |
-    awk 'NR > 1 { print tolower(substr($3, 2, 6)) }')
+  colours=$(e2e_colours "$@")
   [ "$colours" = "$6" ] || { echo "area $4x$5+$2+$3 of $(basename "$1"): colours $(echo $colours), expected $6" >&2; return 1; }
 }
 
-# e2e_blend FG BG ALPHA: the colour of FG drawn at ALPHA (0-255) over BG, both "rrggbb".
-e2e_blend() {
-  local fg=$1 bg=$2 a=$3 out="" i f b
-  for i in 0 2 4; do
-    f=$((16#${fg:i:2})) b=$((16#${bg:i:2}))
-    out+=$(printf '%02x' $(((f * a + b * (255 - a) + 127) / 255)))
-  done
-  echo "$out"
+# e2e_colours PNG X Y W H: the distinct colours of a rectangle, "rrggbb" one a line.
+e2e_colours() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -unique-colors -depth 8 txt:- |
+    awk 'NR > 1 { print tolower(substr($3, 2, 6)) }'
+}
+
+# The opacity Wine hands to X for a layered window: alpha (0-255) times 0x01010101.
+e2e_opacity() {
+  xprop -id "$1" _NET_WM_WINDOW_OPACITY | awk '{ print $NF / 16843009 }'
 }
