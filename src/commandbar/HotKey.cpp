@@ -2,21 +2,16 @@
 
 #include <string>
 
+#include "store/AsciiCase.h"
+
 namespace vandrel {
 namespace {
 
-char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (foldAscii(a[i]) != foldAscii(b[i])) return false;
-  return true;
-}
+using store::equalsIgnoreAsciiCase;
 
 // Strips `prefix` from the front of `text` when it is there (case ignored).
 bool consumePrefix(std::string_view& text, std::string_view prefix) {
-  if (text.size() < prefix.size() || !equalsIgnoreCase(text.substr(0, prefix.size()), prefix)) return false;
+  if (!store::startsWithIgnoreAsciiCase(text, prefix)) return false;
   text.remove_prefix(prefix.size());
   return true;
 }
@@ -54,11 +49,11 @@ unsigned virtualKeyNamed(std::string_view keyName, KeyNames& names) {
   std::string layoutFolded;  // the key name as the layout's names are compared, made on first need
   for (unsigned code = kFirstKey; code <= kLastKey; ++code) {
     if (isDigitOrLetterKey(code)) {
-      if (equalsIgnoreCase(keyName, std::string(1, static_cast<char>(code)))) return code;
+      if (equalsIgnoreAsciiCase(keyName, std::string(1, static_cast<char>(code)))) return code;
     } else if (code >= kF1 && code <= kF24) {
-      if (equalsIgnoreCase(keyName, "F" + std::to_string(code - kF1 + 1))) return code;
+      if (equalsIgnoreAsciiCase(keyName, "F" + std::to_string(code - kF1 + 1))) return code;
     } else if (std::string_view fixed = fixedName(code); !fixed.empty()) {
-      if (equalsIgnoreCase(keyName, fixed)) return code;
+      if (equalsIgnoreAsciiCase(keyName, fixed)) return code;
     } else {
       std::string layoutName = names.nameOf(code);
       if (layoutName.empty()) continue;
