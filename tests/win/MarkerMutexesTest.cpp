@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/UniqueResource.h"
+#include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::win32 {
@@ -19,7 +19,7 @@ TEST(CreateMutexes, CreatesBothNamesThatOthersCanWaitOn) {
   ASSERT_TRUE(mutexes.global);
   const std::wstring name = toUtf16(TestName());
   for (const std::wstring& opened : {name, L"Global\\" + name}) {
-    UniqueHandle handle(OpenMutexW(SYNCHRONIZE, FALSE, opened.c_str()));
+    KernelHandle handle(OpenMutexW(SYNCHRONIZE, FALSE, opened.c_str()));
     EXPECT_TRUE(handle) << "OpenMutexW failed: " << GetLastError();
     EXPECT_EQ(WaitForSingleObject(handle.get(), 0), WAIT_OBJECT_0);  // created unowned
     ReleaseMutex(handle.get());
@@ -34,7 +34,7 @@ TEST(CreateMutexes, LetsEveryoneOnlyWaitAndQuery) {
   ASSERT_EQ(GetSecurityInfo(mutexes.local.get(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
                             &dacl, nullptr, &descriptor),
             ERROR_SUCCESS);
-  UniqueLocalMemory owned(descriptor);
+  LocalMemory owned(descriptor);
   ASSERT_NE(dacl, nullptr) << "a null DACL would give everybody full access";
 
   SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;

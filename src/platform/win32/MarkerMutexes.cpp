@@ -13,17 +13,17 @@ namespace {
 // MUTANT_QUERY_STATE, 0x001F0001 = MUTEX_ALL_ACCESS.
 constexpr wchar_t kMarkerSecurity[] = L"D:(A;;0x00100001;;;WD)(A;;0x001F0001;;;OW)";
 
-UniqueHandle CreateMarker(const std::wstring& name, SECURITY_ATTRIBUTES& security) {
-  return UniqueHandle(CreateMutexW(&security, FALSE, name.c_str()));
+KernelHandle CreateMarker(const std::wstring& name, SECURITY_ATTRIBUTES& security) {
+  return KernelHandle(CreateMutexW(&security, FALSE, name.c_str()));
 }
 
 }  // namespace
 
 MarkerMutexes CreateMutexes(const std::string& name) {
-  UniqueLocalMemory descriptor;
-  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kMarkerSecurity, SDDL_REVISION_1, descriptor.receive(),
-                                                            nullptr))
+  PSECURITY_DESCRIPTOR converted = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kMarkerSecurity, SDDL_REVISION_1, &converted, nullptr))
     return {};
+  LocalMemory descriptor(converted);
   SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), descriptor.get(), FALSE};
   const std::wstring wideName = toUtf16(name);
   return {CreateMarker(wideName, security), CreateMarker(L"Global\\" + wideName, security)};

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "platform/win32/UniqueResource.h"
+#include "platform/win32/UniqueHandle.h"
 
 namespace vandrel::win32 {
 
 struct MarkerMutexes {
-  UniqueHandle local;   // null when creation failed
-  UniqueHandle global;  // null when creation failed
+  KernelHandle local;   // null when creation failed
+  KernelHandle global;  // null when creation failed
 };
 
 MarkerMutexes CreateMutexes(const std::string& name);

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "platform/Error.h"
-#include "platform/win32/UniqueResource.h"
+#include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::win32 {
@@ -32,10 +32,11 @@ std::optional<std::string> Win32Registry::readString(std::string_view key, std::
 void Win32Registry::writeString(std::string_view key, std::string_view name, std::string_view value,
                                 bool createKey) {
   const std::wstring wideKey = toUtf16(key);
-  UniqueRegistryKey opened;
+  HKEY handle = nullptr;
   LSTATUS status = createKey ? RegCreateKeyExW(HKEY_CURRENT_USER, wideKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                                               nullptr, opened.receive(), nullptr)
-                             : RegOpenKeyExW(HKEY_CURRENT_USER, wideKey.c_str(), 0, KEY_SET_VALUE, opened.receive());
+                                               nullptr, &handle, nullptr)
+                             : RegOpenKeyExW(HKEY_CURRENT_USER, wideKey.c_str(), 0, KEY_SET_VALUE, &handle);
+  RegistryKey opened(status == ERROR_SUCCESS ? handle : nullptr);
   if (status == ERROR_SUCCESS) {
     const std::wstring wideValue = toUtf16(value);
     status = RegSetValueExW(opened.get(), toUtf16(name).c_str(), 0, REG_SZ,
@@ -46,9 +47,10 @@ void Win32Registry::writeString(std::string_view key, std::string_view name, std
 }
 
 void Win32Registry::deleteValue(std::string_view key, std::string_view name) {
-  UniqueRegistryKey opened;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, toUtf16(key).c_str(), 0, KEY_SET_VALUE, opened.receive()) == ERROR_SUCCESS)
-    RegDeleteValueW(opened.get(), toUtf16(name).c_str());
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, toUtf16(key).c_str(), 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS) return;
+  RegistryKey owned(opened);
+  RegDeleteValueW(owned.get(), toUtf16(name).c_str());
 }
 
 }  // namespace vandrel::win32
