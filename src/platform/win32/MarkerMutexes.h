@@ -10,8 +10,8 @@
 namespace vandrel::win32 {
 
 struct MarkerMutexes {
-  UniqueHandle local;   // null when creation failed
-  UniqueHandle global;  // null when creation failed
+  KernelHandle local;   // null when creation failed
+  KernelHandle global;  // null when creation failed
 };
 
 MarkerMutexes CreateMutexes(const std::string& name);

@@ -1,0 +1,29 @@
+#pragma once
+// A fresh folder with a non-ASCII name under the temp folder, removed with all it holds at the end.
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace vandrel::win32 {
+
+class TempFolder {
+ public:
+  TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+
+  // The UTF-8 path of `name` (UTF-8) inside the folder; the folder itself for "".
+  std::string path(std::string_view name = "") const;
+  void write(std::string_view name, std::string_view bytes) const;
+  std::string contents(std::string_view name) const;
+  // The UTF-8 names of what the folder holds.
+  std::set<std::string> names() const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace vandrel::win32
