@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Draws the program's pictures with ImageMagick: the emblem and program icon, and the four stored
+# pictures of the launch popup. Each is drawn four times larger and scaled down, for smooth edges.
+# Run it after changing a drawing; the .ico files it writes are committed beside it.
+set -euo pipefail
+cd "$(dirname "$0")"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+font=Liberation-Sans-Bold
+
+# draw OUT SIZE DRAW...: a transparent canvas of 4 x SIZE, the drawing commands, scaled to SIZE.
+draw() {
+  local out=$1 size=$2
+  shift 2
+  local big=$((size * 4))
+  convert -size ${big}x${big} xc:none "$@" -filter Box -resize ${size}x${size} "PNG32:$out"
+}
+
+# The emblem: a prompt chevron and cursor, white on an orange rounded square.
+emblem() {
+  local size=$1 s=$(($1 * 4))
+  draw "$tmp/emblem$size.png" "$size" \
+    -fill '#F08A24' -draw "roundrectangle 0,0 $((s - 1)),$((s - 1)) $((s / 5)),$((s / 5))" \
+    -stroke white -strokewidth $((s / 8)) -fill none \
+    -draw "stroke-linecap round stroke-linejoin round polyline $((s * 22 / 100)),$((s * 26 / 100)) $((s * 46 / 100)),$((s * 50 / 100)) $((s * 22 / 100)),$((s * 74 / 100))" \
+    -stroke none -fill white -draw "rectangle $((s * 54 / 100)),$((s * 66 / 100)) $((s * 80 / 100)),$((s * 78 / 100))"
+}
+for size in 16 24 32 48 256; do emblem $size; done
+convert "$tmp"/emblem{16,24,32,48,256}.png Vandel.ico
+
+# HTMLIco: a web page with a folded corner and lines of text, a blue globe in front of it.
+draw "$tmp/html.png" 32 \
+  -fill white -stroke '#7A7A7A' -strokewidth 4 -draw "polygon 14,6 78,6 106,34 106,122 14,122" \
+  -fill '#D0D0D0' -draw "polygon 78,6 78,34 106,34" \
+  -stroke '#A0A0A0' -strokewidth 5 -draw "line 28,30 66,30" -draw "line 28,46 92,46" -draw "line 28,62 60,62" \
+  -stroke '#1F5FAF' -strokewidth 4 -fill '#3C8CE6' -draw "circle 84,94 84,64" \
+  -fill none -stroke '#D8ECFF' -strokewidth 4 -draw "ellipse 84,94 12,30 0,360" -draw "line 54,94 114,94" \
+  -draw "line 60,78 108,78" -draw "line 60,110 108,110"
+convert "$tmp/html.png" HTMLIco.ico
+
+# GoogleIco: a blue letter g.
+draw "$tmp/google.png" 32 -font $font -pointsize 140 -fill '#2F6FE0' -gravity center -annotate +0-20 'g'
+convert "$tmp/google.png" GoogleIco.ico
+
+# YahooIco: a purple Y!.
+draw "$tmp/yahoo.png" 32 -font $font -pointsize 118 -fill '#8A3FE0' -stroke white -strokewidth 3 \
+  -gravity center -annotate +0+4 'Y!'
+convert "$tmp/yahoo.png" YahooIco.ico
+
+# NewIco: a blue plus sign above the word "new".
+draw "$tmp/new.png" 32 \
+  -fill '#2F6FE0' -draw "rectangle 54,8 74,68" -draw "rectangle 34,28 94,48" \
+  -font $font -pointsize 54 -fill '#6FA8FF' -gravity south -annotate +0+6 'new'
+convert "$tmp/new.png" NewIco.ico

@@ -1,0 +1,33 @@
+#include "platform/ui/MessageBoxes.h"
+
+#include <windows.h>
+
+#include "platform/ui/ErrorReport.h"
+#include "platform/win32/Utf16.h"
+
+namespace vandrel::ui {
+
+namespace {
+
+void ShowBox(const std::string& text, UINT icon) {
+  // No owner but task-modal: every window of the program waits for the answer, as for a dialog of its own.
+  MessageBoxW(nullptr, win32::toUtf16(text).c_str(), ProgramTitle().c_str(),
+              MB_OK | icon | MB_TASKMODAL | MB_SETFOREGROUND);
+}
+
+}  // namespace
+
+std::wstring ProgramTitle() {
+  wchar_t path[MAX_PATH];
+  DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring name(path, length);
+  name.erase(0, name.find_last_of(L"\\/") + 1);
+  if (auto dot = name.find_last_of(L'.'); dot != std::wstring::npos) name.erase(dot);
+  return name;
+}
+
+void ShowPlainMessage(const std::string& text) { ShowBox(text, 0); }
+
+void ShowErrorBox(const std::string& text) { ShowBox(ErrorReportText(text), MB_ICONSTOP); }
+
+}  // namespace vandrel::ui

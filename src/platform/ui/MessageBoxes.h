@@ -1,0 +1,15 @@
+#pragma once
+// The program's two standard boxes. Both carry the program's title (the program file's name without its
+// extension) and are modal to all of the program's windows.
+
+#include <string>
+
+namespace vandrel::ui {
+
+std::wstring ProgramTitle();
+// Results and refusals: no icon, one OK button.
+void ShowPlainMessage(const std::string& text);
+// The general error report: stop icon, the text with the closing period of ErrorReportText.
+void ShowErrorBox(const std::string& text);
+
+}  // namespace vandrel::ui

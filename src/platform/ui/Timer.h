@@ -1,0 +1,36 @@
+#pragma once
+// A window timer (WM_TIMER with its own id) that can be started, stopped and asked whether it runs.
+
+#include <windows.h>
+
+#include "platform/ui/Window.h"
+
+namespace vandrel::ui {
+
+class Timer {
+ public:
+  // `owner` gets the ticks; it may be created after this timer, as long as it exists when started.
+  Timer(const Window& owner, UINT_PTR id) : owner_(owner), id_(id) {}
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  ~Timer() { stop(); }
+
+  void start(UINT milliseconds) {
+    SetTimer(owner_.hwnd(), id_, milliseconds, nullptr);
+    running_ = true;
+  }
+  void stop() {
+    if (running_) KillTimer(owner_.hwnd(), id_);
+    running_ = false;
+  }
+  bool running() const { return running_; }
+  // Whether a WM_TIMER's wParam is this timer's tick.
+  bool ticked(WPARAM timerId) const { return running_ && timerId == id_; }
+
+ private:
+  const Window& owner_;
+  UINT_PTR id_;
+  bool running_ = false;
+};
+
+}  // namespace vandrel::ui

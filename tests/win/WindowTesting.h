@@ -1,0 +1,51 @@
+#pragma once
+// Helpers for driving the program's windows in-process: pumping this thread's messages while waiting,
+// and answering the message boxes that a handler shows (they block the thread that shows them).
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vandrel::testing {
+
+// Dispatches this thread's messages for `milliseconds`.
+void PumpMessages(int milliseconds);
+// Dispatches messages until `done` holds or `milliseconds` pass; returns whether it held.
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 3000);
+
+// Types `text` into `window` as WM_CHAR messages, as the keyboard would after translation.
+void TypeChars(HWND window, const std::wstring& text);
+
+// A message box seen and closed with OK by the watcher.
+struct SeenMessageBox {
+  std::wstring caption;
+  std::wstring text;
+  bool hasIcon = false;
+};
+
+// While it lives, a second thread closes with OK every message box of this process and records it.
+class MessageBoxWatcher {
+ public:
+  MessageBoxWatcher();
+  MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+  MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+  ~MessageBoxWatcher();
+  std::vector<SeenMessageBox> seen();
+
+ private:
+  void watch();
+  CRITICAL_SECTION lock_;
+  std::vector<SeenMessageBox> seen_;
+  volatile bool stop_ = false;
+  std::thread thread_;
+};
+
+// The pixel at (x, y) of what `window` paints for WM_PRINTCLIENT, as 0xRRGGBB.
+unsigned PrintedPixel(HWND window, int width, int height, int x, int y);
+
+}  // namespace vandrel::testing
