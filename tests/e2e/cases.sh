@@ -71,6 +71,17 @@ _wait_popup() {
   echo "$shot"
 }
 
+# _check_picture SHOT X Y ICON BACKGROUND NAME: the screenshot shows our picture ICON (an .ico of
+# resources/, "[n]" picks a size) at (X, Y), drawn over the colour BACKGROUND with its transparency.
+_check_picture() {
+  local shot=$1 x=$2 y=$3 icon=$4 background=$5 name=$6 size differing
+  size=$(identify -format '%wx%h' "$VANDREL_ROOT/resources/$icon")
+  convert "$VANDREL_ROOT/resources/$icon" -background "#$background" -flatten "$E2E_DIR/$name-expected.png"
+  convert "$shot" -crop "$size+$x+$y" +repage "$E2E_DIR/$name-seen.png"
+  differing=$(compare -metric AE -fuzz 3% "$E2E_DIR/$name-expected.png" "$E2E_DIR/$name-seen.png" null: 2>&1)
+  [ "$differing" = 0 ] || e2e_fail "$name: $differing pixels differ from $icon ($name-seen.png, $name-expected.png)"
+}
+
 # The popup's 32 x 32 picture, its distinct colours.
 _popup_picture_colours() { e2e_colours "$1" $((E2E_SCREEN_WIDTH - 33)) 1 32 32; }
 
@@ -258,7 +269,7 @@ case_web_lines() {
     e2e_wait_opened "$address"
     shot=$(_wait_popup "$picture")
     # Stored pictures keep their transparency: the popup's #333333 shows through.
-    _popup_picture_colours "$shot" | grep -qx 333333 || e2e_fail "$picture: no transparency in the popup picture"
+    _check_picture "$shot" $((E2E_SCREEN_WIDTH - 33)) 1 "$picture.ico" 333333 "$picture"
   done <<EOF
 g red fox|$GOOGLE_RED_FOX|GoogleIco
 y red fox|$YAHOO_RED_FOX|YahooIco
