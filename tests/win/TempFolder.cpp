@@ -16,11 +16,11 @@ std::filesystem::path fromUtf8(std::string_view utf8) { return std::filesystem::
 
 }  // namespace
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder(std::wstring_view label) {
   static int made = 0;
-  folder_ = std::filesystem::temp_directory_path() /
-            (L"vandrel t\u00e9st \u65e5\u8a18 " + std::to_wstring(GetCurrentProcessId()) + L"-" +
-             std::to_wstring(++made));
+  folder_ =
+      std::filesystem::temp_directory_path() /
+      (std::wstring(label) + L" " + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++made));
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder with a non-ASCII name under the temp folder, removed with all it holds at the end.
+// A fresh folder under the temp folder, named by a label (non-ASCII unless told otherwise) and a number,
+// removed with all it holds at the end.
 
 #include <filesystem>
 #include <set>
@@ -10,7 +11,7 @@ namespace vandrel::win32 {
 
 class TempFolder {
  public:
-  TempFolder();
+  explicit TempFolder(std::wstring_view label = L"vandrel t\u00e9st \u65e5\u8a18");
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TempFolder.h"
 #include "platform/Error.h"
 #include "platform/win32/SystemMessage.h"
@@ -85,8 +87,8 @@ TEST_F(Win32FileSystemTest, AFailedReplaceLeavesTheOldFileWholeAndRaisesTheReaso
   } cases[] = {
       {"held open without delete sharing",
        [](const std::wstring& path) {
-         return FileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_EXISTING, 0, nullptr));
+         return FileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
        },
        ERROR_SHARING_VIOLATION},
       {"read-only",

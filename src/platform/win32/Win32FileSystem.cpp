@@ -38,8 +38,8 @@ std::wstring folderOf(const std::wstring& fullPath) { return fullPath.substr(0, 
 
 // Writes and flushes, then closes, so that the file can be moved. Gives the error code, or 0.
 DWORD writeThrough(const std::wstring& path, std::string_view bytes) {
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr));
+  FileHandle file(
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return GetLastError();
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
@@ -95,8 +95,8 @@ void Win32FileSystem::replaceFile(const std::string& path, std::string_view byte
   std::optional<TemporaryFile> scratchBackup = keepBackup ? std::nullopt : TemporaryFile::createIn(folder);
   if (!keepBackup && !scratchBackup) failSaving(path, GetLastError());
   const std::wstring backup = keepBackup ? target + L".bak" : scratchBackup->path();
-  if (!ReplaceFileW(target.c_str(), replacement->path().c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                    nullptr, nullptr)) {
+  if (!ReplaceFileW(target.c_str(), replacement->path().c_str(), backup.c_str(),
+                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     const DWORD error = GetLastError();
     // The old version already went to the backup name, the new one could not take its place: put it back.
     if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
