@@ -64,7 +64,7 @@ std::string SearchTerms(const std::string& line) {
 
 // Rule 1; nothing when no shortcut with a path has the line as a command word.
 std::optional<Command> OpenShortcut(const std::string& line, CommandLookups& lookups) {
-  CommandLookups::Target target = lookups.findPathByCommand(line);
+  store::ShortcutTarget target = lookups.findPathByCommand(line);
   if (target.path.empty()) return std::nullopt;
   if (!lookups.pathValid(target.path)) {
     Command refusal;
@@ -75,9 +75,9 @@ std::optional<Command> OpenShortcut(const std::string& line, CommandLookups& loo
   }
   // The picture test is case-sensitive, unlike PathValid.
   if (startsWith(target.path, "www.") || isAddress(target.path))
-    return Launch(1, target.path, target.parameters, PopupPicture::Html);
+    return Launch(1, target.path, target.param, PopupPicture::Html);
   std::string iconPath = target.path;
-  return Launch(1, std::move(target.path), std::move(target.parameters), PopupPicture::AssociatedIcon,
+  return Launch(1, std::move(target.path), std::move(target.param), PopupPicture::AssociatedIcon,
                 std::move(iconPath));
 }
 

@@ -6,19 +6,17 @@
 #include <string>
 
 #include "commandbar/SearchHosts.h"
+#include "store/ShortcutStore.h"
 
 namespace vandrel {
 
-// What the interpreter asks of the shortcut store and the path checks.
+// What the interpreter asks of the shortcut store and the path checks (StoreCommandLookups.h gives the
+// program's own).
 class CommandLookups {
  public:
-  struct Target {
-    std::string path;
-    std::string parameters;
-  };
   virtual ~CommandLookups() = default;
   // The first shortcut having `word` as a command word (case ignored); both texts empty when none.
-  virtual Target findPathByCommand(const std::string& word) = 0;
+  virtual store::ShortcutTarget findPathByCommand(const std::string& word) = 0;
   virtual bool pathValid(const std::string& path) = 0;
   virtual bool diskInDrive(char driveLetter) = 0;
   virtual bool fileOrFolderExists(const std::string& path) = 0;

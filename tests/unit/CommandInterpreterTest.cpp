@@ -12,15 +12,15 @@ namespace {
 // hold a medium.
 class FakeLookups : public CommandLookups {
  public:
-  Target findPathByCommand(const std::string& word) override {
+  store::ShortcutTarget findPathByCommand(const std::string& word) override {
     auto it = shortcuts.find(word);
-    return it == shortcuts.end() ? Target{} : it->second;
+    return it == shortcuts.end() ? store::ShortcutTarget{} : it->second;
   }
   bool pathValid(const std::string& path) override { return validPaths.count(path) != 0; }
   bool diskInDrive(char letter) override { return drivesWithMedium.count(letter) != 0; }
   bool fileOrFolderExists(const std::string& path) override { return existing.count(path) != 0; }
 
-  std::map<std::string, Target> shortcuts = {
+  std::map<std::string, store::ShortcutTarget> shortcuts = {
       {"np", {"C:\\Windows\\notepad.exe", "/a b"}},
       {"web", {"www.example.com", ""}},
       {"site", {"http://example.com/", "ignored"}},

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cwctype>
+#include <iterator>
+
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::win32 {

@@ -1,0 +1,40 @@
+#include "store/CompletionWords.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/LatinCollation.h"
+
+namespace vandrel::store {
+namespace {
+
+const std::vector<std::string> kExpectedBuiltIns = {
+    "\\help",     "\\hlp",     "\\h",       "\\?",     "\\update",  "\\u",      "\\info",          "\\i",
+    "\\edit",     "\\e",       "\\add",     "\\a",     "\\exit",    "\\x",      "\\control panel", "\\c",
+    "\\+",        "\\-",       "\\key",     "\\k",     "\\turnoff", "\\shutdown", "\\t",           "\\s",
+    "\\restart",  "\\reboot",  "\\r",       "\\log off", "\\logoff", "\\log out", "\\logout",      "\\l",
+    "\\notes",    "\\n",       "\\about"};
+
+TEST(CompletionWords, WithoutCommandWordsHoldsExactlyTheBuiltInWords) {
+  fakes::LatinCollation collation;
+  EXPECT_EQ(completionWords({}, collation), kExpectedBuiltIns);
+}
+
+TEST(CompletionWords, SortsIgnoringCaseAndKeepsTheFirstOfEqualWordsInDocumentOrder) {
+  fakes::LatinCollation collation;
+  const std::vector<std::string> words =
+      completionWords({"Mail", "zeta", "alpha", "mail", "Ärger", "ärger", "Beta", "MAIL"}, collation);
+  std::vector<std::string> expected = kExpectedBuiltIns;
+  for (const char* w : {"alpha", "Beta", "Mail", "zeta", "Ärger"}) expected.push_back(w);
+  EXPECT_EQ(words, expected);
+}
+
+TEST(CompletionWords, BuiltInWordsAreNotComparedWithCommandWords) {
+  fakes::LatinCollation collation;
+  const std::vector<std::string> words = completionWords({"\\HELP", "\\a"}, collation);
+  ASSERT_EQ(words.size(), kExpectedBuiltIns.size() + 2);
+  EXPECT_EQ(words[35], "\\a");
+  EXPECT_EQ(words[36], "\\HELP");
+}
+
+}  // namespace
+}  // namespace vandrel::store

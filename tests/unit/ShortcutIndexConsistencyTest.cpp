@@ -1,0 +1,84 @@
+// The store answers lookups from an index that each operation keeps up to date. After any sequence of
+// operations it must answer exactly as a store that opens the saved file afresh and indexes it from
+// scratch.
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "StoreRig.h"
+
+namespace vandrel::store::testing {
+namespace {
+
+const std::vector<std::string> kPaths = {"C:\\a", "c:\\A", "C:\\b", "C:\\c", ""};
+const std::vector<std::string> kParams = {"", "p", "P", " p"};
+const std::vector<std::string> kWords = {"w1", "W1", "w2", " w2", "w3", "W3", "w4", "\\x", "", "Ä", "ä"};
+
+// Position of a record among the root's children, or -1 for none.
+int positionOf(const xml::Node* record) {
+  if (!record) return -1;
+  int position = 0;
+  for (const xml::Node* n = record->parent()->firstChild(); n != record; n = n->nextSibling()) ++position;
+  return position;
+}
+
+void expectSameAnswers(ShortcutStore& store, ShortcutStore& fresh) {
+  for (const std::string& word : kWords) {
+    SCOPED_TRACE("word '" + word + "'");
+    const ShortcutTarget found = store.FindPathByCommand(word);
+    const ShortcutTarget expected = fresh.FindPathByCommand(word);
+    EXPECT_EQ(found.path, expected.path);
+    EXPECT_EQ(found.param, expected.param);
+    EXPECT_EQ(store.CommandValid(word), fresh.CommandValid(word));
+  }
+  for (const std::string& path : kPaths)
+    for (const std::string& param : kParams) {
+      SCOPED_TRACE("path '" + path + "', param '" + param + "'");
+      EXPECT_EQ(positionOf(store.ShortcutExists(path, param)), positionOf(fresh.ShortcutExists(path, param)));
+    }
+}
+
+TEST(ShortcutIndex, StaysExactThroughARandomRunOfOperations) {
+  std::mt19937 random(20240521);
+  auto pick = [&](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+  };
+  auto someWords = [&] {
+    std::vector<std::string> words(std::uniform_int_distribution<int>(0, 3)(random));
+    for (std::string& word : words) word = pick(kWords);
+    return words;
+  };
+
+  // Hand-edited start: "w1" is bound twice and two records share a path ignoring case.
+  StoreRig rig({{"C:\\a", "", {"w1"}}, {"C:\\b", "p", {"W1", "w2"}}, {"c:\\A", "", {"w3", "w3"}}});
+  for (int step = 0; step < 400; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+      case 0:
+        rig.store.AddShortcut(pick(kPaths), pick(kParams), someWords());
+        break;
+      case 1:
+        rig.store.AddCommands(pick(kPaths), pick(kParams), someWords());
+        break;
+      case 2:
+        rig.store.EditShortcut(pick(kPaths), pick(kPaths), pick(kParams), pick(kParams));
+        break;
+      case 3:
+        rig.store.EditCommands(pick(kPaths), pick(kParams), someWords(), someWords());
+        break;
+      default:
+        rig.store.DeleteShortcut(pick(kPaths), pick(kParams), kWideList);
+        break;
+    }
+    rig.store.save();
+    StoreRig fresh;
+    fresh.open(rig.file());
+    expectSameAnswers(rig.store, fresh.store);
+    EXPECT_EQ(rig.items(), fresh.items());
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+}  // namespace
+}  // namespace vandrel::store::testing
