@@ -14,6 +14,15 @@ void DispatchPending() {
 
 }  // namespace
 
+DesktopLock::DesktopLock() : mutex_(CreateMutexW(nullptr, FALSE, L"VandrelWindowTestsDesktop")) {
+  WaitForSingleObject(mutex_, INFINITE);  // an abandoned lock is taken over as well
+}
+
+DesktopLock::~DesktopLock() {
+  ReleaseMutex(mutex_);
+  CloseHandle(mutex_);
+}
+
 void PumpMessages(int milliseconds) {
   PumpUntil([] { return false; }, milliseconds);
 }

@@ -13,6 +13,19 @@
 
 namespace vandrel::testing {
 
+// Held by every test that needs the desktop to itself (focus, foreground, hot keys, the work area):
+// ctest runs the tests as parallel processes on one Wine desktop.
+class DesktopLock {
+ public:
+  DesktopLock();
+  DesktopLock(const DesktopLock&) = delete;
+  DesktopLock& operator=(const DesktopLock&) = delete;
+  ~DesktopLock();
+
+ private:
+  HANDLE mutex_;
+};
+
 // Dispatches this thread's messages for `milliseconds`.
 void PumpMessages(int milliseconds);
 // Dispatches messages until `done` holds or `milliseconds` pass; returns whether it held.

@@ -1,41 +1,23 @@
 #pragma once
-// Move-only owners of GDI objects and icons, so that every brush, font, bitmap and icon is released once.
+// The GDI objects and icons of the windows, each owned by the one handle template, and the scopes of
+// drawing into a bitmap and of one WM_PAINT.
 
 #include <windows.h>
 
-#include <utility>
+#include "platform/win32/UniqueHandle.h"
 
 namespace vandrel::ui {
 
-template <class Handle, auto Release>
-class UniqueGdi {
- public:
-  UniqueGdi() = default;
-  explicit UniqueGdi(Handle handle) : handle_(handle) {}
-  UniqueGdi(UniqueGdi&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  UniqueGdi& operator=(UniqueGdi&& other) noexcept {
-    if (this != &other) reset(std::exchange(other.handle_, nullptr));
-    return *this;
-  }
-  UniqueGdi(const UniqueGdi&) = delete;
-  UniqueGdi& operator=(const UniqueGdi&) = delete;
-  ~UniqueGdi() { reset(); }
+using UniqueBrush = win32::GdiObject<HBRUSH>;
+using UniqueFont = win32::Font;
+using UniqueBitmap = win32::GdiObject<HBITMAP>;
 
-  Handle get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-  void reset(Handle handle = nullptr) {
-    if (handle_) Release(handle_);
-    handle_ = handle;
-  }
-
- private:
-  Handle handle_ = nullptr;
+struct IconTraits {
+  using Value = HICON;
+  static Value invalid() noexcept { return nullptr; }
+  static void close(Value icon) noexcept { DestroyIcon(icon); }
 };
-
-using UniqueBrush = UniqueGdi<HBRUSH, &DeleteObject>;
-using UniqueFont = UniqueGdi<HFONT, &DeleteObject>;
-using UniqueBitmap = UniqueGdi<HBITMAP, &DeleteObject>;
-using UniqueIcon = UniqueGdi<HICON, &DestroyIcon>;
+using UniqueIcon = win32::UniqueHandle<IconTraits>;
 
 // A device context made for drawing into a bitmap, with the bitmap selected for its lifetime.
 class BitmapCanvas {

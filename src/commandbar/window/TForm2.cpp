@@ -1,0 +1,370 @@
+#include "commandbar/window/TForm2.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "commandbar/SettingsCommands.h"
+#include "panel/window/TForm1.h"
+#include "platform/Error.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/ResourceIds.h"
+#include "platform/ui/WorkArea.h"
+#include "platform/win32/FontDescription.h"
+#include "platform/win32/Utf16.h"
+#include "popups/window/TForm3.h"
+#include "popups/window/TForm4.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr wchar_t Enter = 13, Escape = 27;
+
+std::string HotKeyText(const HotKey& key, KeyNames& names) {
+  std::string text;
+  if (key.ctrl) text += "Ctrl+";
+  if (key.alt) text += "Alt+";
+  if (key.shift) text += "Shift+";
+  return text + names.nameOf(key.virtualKey);
+}
+
+bool BeginsWith(const std::wstring& text, std::wstring_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+}  // namespace
+
+TForm2::TForm2(HWND owner, BarServices services)
+    : services_(services),
+      owner_(owner),
+      JvApplicationHotKey1_(*this),
+      background_(CreateSolidBrush(ui::palette::Box)),
+      Edit3Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
+      Image1Picture_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
+                                                   IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
+  RECT area = ui::PrimaryWorkArea();
+  create({.className = L"TForm2",
+          .title = L"Vandrel 1.001",
+          .style = WS_POPUP | WS_CLIPCHILDREN,
+          .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
+          .bounds = {area.left, area.top, area.right, area.top + ClosedHeight},
+          .parent = owner});
+  SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA);
+  Edit3_.emplace(hwnd(), ES_LOWERCASE, RECT{Edit3Left, 0, Edit3Left + 1, OpenHeight},
+                 static_cast<ui::EditBoxEvents&>(*this));
+  SendMessageW(Edit3_->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Edit3Font_.get()), FALSE);
+  JvBalloonHint1_.emplace(hwnd());
+  Layout();
+}
+
+void TForm2::connect(TForm1& panel, TForm3& popup, TForm4& about) {
+  panel_ = &panel;
+  popup_ = &popup;
+  about_ = &about;
+}
+
+// --- opening and closing -------------------------------------------------------------------------
+
+bool TForm2::isOpen() const {
+  RECT r;
+  GetWindowRect(hwnd(), &r);
+  return r.bottom - r.top >= 2;
+}
+
+void TForm2::SetHeight(int height) {
+  RECT r;
+  GetWindowRect(hwnd(), &r);
+  SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm2::FormClick() {
+  SetHeight(OpenHeight);
+  ShowWindow(Edit3_->hwnd(), SW_SHOW);
+  SetFocus(Edit3_->hwnd());
+  Edit3_->select(0, -1);
+}
+
+void TForm2::CloseInputLine() {
+  SetHeight(ClosedHeight);
+  // The balloon's anchor now lies outside the bar.
+  JvBalloonHint1_->hide();
+  bool hadFocus = GetFocus() == Edit3_->hwnd();
+  ShowWindow(Edit3_->hwnd(), SW_HIDE);
+  if (hadFocus) SetFocus(hwnd());
+}
+
+void TForm2::dockBar() {
+  RECT area = ui::PrimaryWorkArea();
+  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, ClosedHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm2::closeBar() {
+  ShowWindow(hwnd(), SW_HIDE);
+  PostQuitMessage(0);
+}
+
+void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
+
+void TForm2::showWelcome() {
+  FormClick();
+  SetForegroundWindow(hwnd());
+  SetFocus(Edit3_->hwnd());
+  Edit3_->setText(L"\\help");
+  Edit3_->select(0, -1);
+  JvBalloonHint1_->show(BalloonAnchor, "Vandrel 1.001", "Press ENTER to start.");
+}
+
+// --- keys ----------------------------------------------------------------------------------------
+
+void TForm2::FormKeyPress(wchar_t key) {
+  if (key == Escape) CloseInputLine();
+}
+
+void TForm2::Edit3KeyPress(wchar_t key) {
+  if (key == Enter) {
+    Edit3_->select(0, -1);
+    CloseInputLine();
+    std::wstring line = Edit3_->text();
+    if (!line.empty()) ExecuteCommand(win32::toUtf8(line));
+  } else if (key == Escape) {
+    JvBalloonHint1_->hide();
+    CloseInputLine();
+  }
+}
+
+bool TForm2::editKeyPress(wchar_t character) {
+  FormKeyPress(character);
+  Edit3KeyPress(character);
+  if (AutoComplete_.complete(*Edit3_, character)) return true;
+  // The edit box has no use for these two but a beep.
+  return character == Enter || character == Escape;
+}
+
+void TForm2::editKeyDown(UINT virtualKey) { Edit3KeyDown(virtualKey); }
+
+void TForm2::Edit3KeyDown(UINT) {
+  const std::wstring text = Edit3_->text();
+  if (!BeginsWith(text, L"\\k ") && !BeginsWith(text, L"\\key ")) return;
+  // Each name starts again from the text as it was, so only the last held modifier is added.
+  for (auto [key, name] : {std::pair{VK_CONTROL, L"Ctrl+"}, {VK_MENU, L"Alt+"}, {VK_SHIFT, L"Shift+"}}) {
+    if (!KeyHeld(key)) continue;
+    std::wstring named = text + name;
+    Edit3_->setText(named);
+    Edit3_->select(static_cast<int>(named.size()), static_cast<int>(named.size()));
+  }
+}
+
+// --- the hot key ---------------------------------------------------------------------------------
+
+void TForm2::switchHotKeyOff() {
+  hotKey_ = {};
+  JvApplicationHotKey1_.remove();
+}
+
+void TForm2::setHotKey(const HotKey& key) {
+  if (key == hotKey_) return;
+  hotKey_ = key;
+  if (key.empty()) {  // no key fires it: nothing to register
+    JvApplicationHotKey1_.remove();
+    return;
+  }
+  UINT modifiers = (key.alt ? MOD_ALT : 0) | (key.ctrl ? MOD_CONTROL : 0) | (key.shift ? MOD_SHIFT : 0);
+  if (!JvApplicationHotKey1_.replace(modifiers, key.virtualKey))
+    ui::ShowPlainMessage("The hot key " + HotKeyText(key, services_.keyNames) +
+                         " could not be registered. Another program may hold it.");
+}
+
+void TForm2::JvApplicationHotKey1HotKey() {
+  ShowWindow(hwnd(), SW_SHOWNORMAL);
+  SetForegroundWindow(hwnd());
+  SetFocus(hwnd());
+  FormClick();
+  // The form taking the focus gives it to its active control, the input line.
+  SetFocus(Edit3_->hwnd());
+}
+
+// --- mouse ---------------------------------------------------------------------------------------
+
+RECT TForm2::Image1Rect() const {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  return {client.right - Image1Width, 0, client.right, OpenHeight};
+}
+
+RECT TForm2::Label1Rect() const {
+  RECT image = Image1Rect();
+  return {image.left - Label1Width, 0, image.left, OpenHeight};
+}
+
+TForm2::Area TForm2::AreaAt(POINT client) const {
+  RECT image = Image1Rect(), label = Label1Rect();
+  if (PtInRect(&image, client)) return Area::Image1;
+  if (PtInRect(&label, client)) return Area::Label1;
+  return Area::Form;
+}
+
+void TForm2::Image1Click() {
+  if (!isOpen()) return;
+  about_->Show();
+  CloseInputLine();
+}
+
+// --- commands ------------------------------------------------------------------------------------
+
+bool TForm2::Zel_ShellExecute(const std::string& file, const std::string& parameters) {
+  return services_.shell.execute({hwnd(), nullptr, file, parameters, SW_SHOWNORMAL});
+}
+
+void TForm2::ShowPopup(const Command& command) {
+  switch (command.popup) {
+    case PopupPicture::None:
+      return;
+    case PopupPicture::Html:
+      popup_->SetStoredPicture(StoredPicture::HTMLIco);
+      break;
+    case PopupPicture::Google:
+      popup_->SetStoredPicture(StoredPicture::GoogleIco);
+      break;
+    case PopupPicture::Yahoo:
+      popup_->SetStoredPicture(StoredPicture::YahooIco);
+      break;
+    case PopupPicture::AssociatedIcon:
+      popup_->DrawIconOf(command.iconPath);
+      break;
+  }
+  popup_->Show(0);
+}
+
+void TForm2::ExecuteCommand(const std::string& line) {
+  Command command = InterpretCommand(line, services_.lookups, searchHosts_);
+  switch (command.action) {
+    case CommandAction::Launch:
+      if (command.shell) Zel_ShellExecute(command.shell->file, command.shell->parameters);
+      ShowPopup(command);
+      break;
+    case CommandAction::RefusePath:
+      ui::ShowPlainMessage(command.message);
+      break;
+    case CommandAction::OpenEditPage:
+      panel_->OpenEditPage();
+      break;
+    case CommandAction::OpenAddPage:
+      panel_->OpenAddPage();
+      break;
+    case CommandAction::OpenNotesPage:
+      panel_->OpenNotesPage();
+      break;
+    case CommandAction::OpenHelpPage:
+      panel_->OpenHelpPage();
+      break;
+    case CommandAction::OpenInfoPage:
+      panel_->OpenInfoPage();
+      break;
+    case CommandAction::UpdateCheck:
+      UpdateCheck();
+      break;
+    case CommandAction::ShowAboutBox:
+      about_->Show();
+      break;
+    case CommandAction::CloseBar:
+      closeBar();
+      break;
+    case CommandAction::RunAtLogon:
+      RunAtLogon(services_.registry, services_.programPath);
+      break;
+    case CommandAction::StopRunAtLogon:
+      StopRunAtLogon(services_.registry);
+      break;
+    case CommandAction::SetHotKey:
+      SetHotKeyFromLine(line, services_.registry, services_.keyNames, *this);
+      break;
+    case CommandAction::TurnOff:
+      TurnOffRestart(PowerKind::Shutdown, line);
+      break;
+    case CommandAction::Restart:
+      TurnOffRestart(PowerKind::Restart, line);
+      break;
+    case CommandAction::LogOff:
+      LogOff();
+      break;
+  }
+}
+
+void TForm2::UpdateCheck() {}
+
+void TForm2::TurnOffRestart(PowerKind, const std::string&) {}
+
+void TForm2::LogOff() {}
+
+// --- the window ----------------------------------------------------------------------------------
+
+void TForm2::Layout() {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  SetWindowPos(Edit3_->hwnd(), nullptr, Edit3Left, 0, std::max(0L, client.right - Edit3RightGap - Edit3Left),
+               OpenHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void TForm2::Paint(HDC dc) {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  FillRect(dc, &client, background_.get());
+  RECT image = Image1Rect();
+  DrawIconEx(dc, image.left, image.top, Image1Picture_.get(), EmblemSize, EmblemSize, 0, nullptr, DI_NORMAL);
+}
+
+LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      ui::PaintScope paint(hwnd());
+      Paint(paint.dc());
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_SIZE:
+      if (Edit3_) Layout();
+      return 0;
+    case WM_CTLCOLOREDIT: {
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, ui::palette::White);
+      SetBkColor(dc, ui::palette::Box);
+      return reinterpret_cast<LRESULT>(background_.get());
+    }
+    case WM_CHAR:
+      FormKeyPress(static_cast<wchar_t>(wParam));
+      return 0;
+    case WM_HOTKEY:
+      if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();
+      return 0;
+    case WM_LBUTTONDOWN:
+      pressed_ = AreaAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      SetCapture(hwnd());
+      return 0;
+    case WM_LBUTTONUP: {
+      ReleaseCapture();
+      std::optional<Area> pressed = std::exchange(pressed_, std::nullopt);
+      Area released = AreaAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      if (pressed != released) return 0;
+      if (released == Area::Form) FormClick();
+      if (released == Area::Image1) Image1Click();
+      return 0;
+    }
+    default:
+      if (ui::IsWorkAreaChange(message, wParam)) {
+        RECT area = ui::PrimaryWorkArea(), bar;
+        GetWindowRect(hwnd(), &bar);
+        SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, bar.bottom - bar.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      return Window::handleMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace vandrel

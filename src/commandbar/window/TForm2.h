@@ -1,0 +1,120 @@
+#pragma once
+// The command bar, the program's main window: a thin, always-on-top, slightly transparent strip along
+// the top of the work area. Closed it is 1 pixel high; the hot key or a click opens it to 17 pixels with
+// the input line Edit3, where Enter runs the typed line.
+
+#include <optional>
+#include <string>
+
+#include "commandbar/BarHotKey.h"
+#include "commandbar/CommandInterpreter.h"
+#include "commandbar/SearchHosts.h"
+#include "platform/ports/KeyNames.h"
+#include "platform/ports/Registry.h"
+#include "platform/ui/BalloonTip.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/GdiHandles.h"
+#include "platform/ui/GlobalHotKey.h"
+#include "platform/ui/InlineCompletion.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/Window.h"
+
+namespace vandrel {
+
+class TForm1;
+class TForm3;
+class TForm4;
+
+enum class PowerKind { Shutdown, Restart };
+
+// What the bar works with besides its own windows.
+struct BarServices {
+  Registry& registry;
+  KeyNames& keyNames;
+  CommandLookups& lookups;
+  ui::Shell& shell;
+  std::string programPath;  // the running program file
+};
+
+class TForm2 : public ui::Window, public BarHotKey, private ui::EditBoxEvents {
+ public:
+  static constexpr int ClosedHeight = 1;
+  static constexpr int OpenHeight = 17;
+  static constexpr BYTE Alpha = 240;
+  static constexpr int Edit3Left = 4;
+  static constexpr int Edit3RightGap = 143;  // from Edit3's right edge to the bar's
+  static constexpr int Label1Width = 120;
+  static constexpr int Image1Width = 17;
+  static constexpr int EmblemSize = 16;
+  static constexpr POINT BalloonAnchor{10, 16};
+
+  // `owner`: the hidden application window. Created hidden, docked closed at the top of the work area.
+  TForm2(HWND owner, BarServices services);
+  // The windows created after the bar, which its commands open.
+  void connect(TForm1& panel, TForm3& popup, TForm4& about);
+
+  // Published operations.
+  void ExecuteCommand(const std::string& line);
+  bool Zel_ShellExecute(const std::string& file, const std::string& parameters);
+  // Operations of commands whose content comes with later versions; nothing happens yet.
+  void UpdateCheck();
+  void TurnOffRestart(PowerKind kind, const std::string& line);
+  void LogOff();
+
+  // Events.
+  void FormClick();
+  void FormKeyPress(wchar_t key);
+  void Edit3KeyPress(wchar_t key);
+  void Edit3KeyDown(UINT virtualKey);
+  void Image1Click();
+  void JvApplicationHotKey1HotKey();
+
+  // The steps of start-up that concern the bar.
+  void closeBar();  // closes the main window: the message loop ends
+  void hideApplicationWindow();
+  void dockBar();  // desktop width, 1 pixel, at the top of the work area
+  void showWelcome();
+  void setSearchHosts(const SearchHosts& hosts) { searchHosts_ = hosts; }
+  // BarHotKey
+  void switchHotKeyOff() override;
+  void setHotKey(const HotKey& key) override;
+
+  bool isOpen() const;
+  ui::EditBox& Edit3() { return *Edit3_; }
+  ui::BalloonTip& JvBalloonHint1() { return *JvBalloonHint1_; }
+  ui::InlineCompletion& AutoComplete() { return AutoComplete_; }
+  RECT Label1Rect() const;
+  RECT Image1Rect() const;
+
+ protected:
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool editKeyPress(wchar_t character) override;
+  void editKeyDown(UINT virtualKey) override;
+  void CloseInputLine();
+  void SetHeight(int height);
+  void Layout();
+  void Paint(HDC dc);
+  void ShowPopup(const Command& command);
+  enum class Area { Form, Label1, Image1 };
+  Area AreaAt(POINT client) const;
+
+  BarServices services_;
+  HWND owner_;
+  TForm1* panel_ = nullptr;
+  TForm3* popup_ = nullptr;
+  TForm4* about_ = nullptr;
+  SearchHosts searchHosts_;
+  HotKey hotKey_;
+  ui::GlobalHotKey JvApplicationHotKey1_;
+  ui::InlineCompletion AutoComplete_;
+  ui::UniqueBrush background_;
+  ui::UniqueFont Edit3Font_;
+  ui::UniqueIcon Image1Picture_;
+  std::optional<ui::EditBox> Edit3_;
+  std::optional<ui::BalloonTip> JvBalloonHint1_;
+  std::optional<Area> pressed_;
+};
+
+}  // namespace vandrel

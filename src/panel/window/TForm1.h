@@ -1,0 +1,65 @@
+#pragma once
+// The manager panel: a borderless window docked at the left of the work area below the command bar,
+// with a title strip naming the open page and four pages stacked in one place. Hidden until the
+// command interpreter opens one of its pages; the "x" of the title strip hides it again.
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/GdiHandles.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Window.h"
+
+namespace vandrel {
+
+class TForm1 : public ui::Window {
+ public:
+  static constexpr int StartWidth = 376;
+  static constexpr int TitleHeight = 17;
+  static constexpr int RightMargin = 5;  // Shape2
+  static constexpr int CloseWidth = 16;  // Label4
+
+  // `barHeight`: the closed command bar's height; the panel starts right below it.
+  TForm1(HWND owner, int barHeight);
+
+  // The page openings; each ends by showing the window in front of the others.
+  void OpenAddPage();
+  void OpenEditPage();
+  void OpenNotesPage();
+  void OpenHelpPage();
+  void OpenInfoPage();
+  // Label4's click: hides the window and disables every page.
+  void Label4Click();
+
+  // The notes editor shows a notes file's text (ANSI code page; lines end in CR, LF or both).
+  void LoadNotes(const std::string& fileBytes);
+
+  const std::wstring& Panel2Caption() const { return Panel2Caption_; }
+  ui::Panel& Panel3() { return *Panel3_; }
+  ui::Panel& Panel1() { return *Panel1_; }
+  ui::Panel& NotesPanel() { return *NotesPanel_; }
+  ui::Panel& cInfoPanel() { return *cInfoPanel_; }
+  HWND Memo1() const { return Memo1_; }
+
+ protected:
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OpenPage(const wchar_t* caption, ui::Panel& page);
+  void Dock();
+  void Layout();
+  void Paint(HDC dc);
+  RECT Label4Rect() const;
+  void SetLabel4Hovered(bool hovered);
+
+  int barHeight_;
+  int width_ = StartWidth;
+  std::wstring Panel2Caption_;
+  bool Label4Hovered_ = false;
+  ui::UniqueBrush background_, titleStrip_, memoBackground_;
+  ui::UniqueFont Panel2Font_, Label4Font_, Memo1Font_;
+  std::optional<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
+  HWND Memo1_ = nullptr;  // a child of NotesPanel, destroyed with it
+};
+
+}  // namespace vandrel

@@ -1,0 +1,366 @@
+#include "commandbar/window/TForm2.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "WindowTesting.h"
+#include "fakes/MemoryRegistry.h"
+#include "panel/window/TForm1.h"
+#include "platform/ui/ApplicationWindow.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/WorkArea.h"
+#include "platform/win32/Win32KeyNames.h"
+#include "popups/window/TForm3.h"
+#include "popups/window/TForm4.h"
+
+namespace vandrel {
+
+using testing::PumpUntil;
+using testing::TypeChars;
+
+namespace {
+
+class RecordingShell : public ui::Shell {
+ public:
+  bool execute(const Request& request) override {
+    requests.push_back(request);
+    return true;
+  }
+  std::vector<Request> requests;
+};
+
+class FakeLookups : public CommandLookups {
+ public:
+  Target findPathByCommand(const std::string& word) override {
+    auto found = shortcuts.find(word);
+    return found == shortcuts.end() ? Target{} : found->second;
+  }
+  bool pathValid(const std::string& path) override { return path != "C:\\gone.exe"; }
+  bool diskInDrive(char) override { return false; }
+  bool fileOrFolderExists(const std::string&) override { return false; }
+  std::map<std::string, Target> shortcuts;
+};
+
+int Height(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return r.bottom - r.top;
+}
+
+RECT ClientRectOf(HWND child) {
+  RECT r;
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+bool QuitPosted() {
+  MSG message;
+  return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+void SetKeysHeld(std::initializer_list<int> keys) {
+  BYTE state[256] = {};
+  for (int key : keys) state[key] = 0x80;
+  SetKeyboardState(state);
+}
+
+class TForm2Test : public ::testing::Test {
+ protected:
+  TForm2Test() {
+    bar.connect(panel, popup, about);
+    ShowWindow(bar.hwnd(), SW_SHOWNORMAL);
+    SetForegroundWindow(bar.hwnd());
+  }
+  ~TForm2Test() override { SetKeysHeld({}); }
+
+  std::wstring Text() { return bar.Edit3().text(); }
+  ui::Selection Selection() { return bar.Edit3().selection(); }
+  void Type(const std::wstring& text) { TypeChars(bar.Edit3().hwnd(), text); }
+  void Press(wchar_t key) { SendMessageW(bar.Edit3().hwnd(), WM_CHAR, key, 1); }
+  void KeyDown(UINT key) { SendMessageW(bar.Edit3().hwnd(), WM_KEYDOWN, key, 1); }
+
+  testing::DesktopLock desktop;
+  ui::ApplicationWindow application;
+  fakes::MemoryRegistry registry;
+  win32::Win32KeyNames keyNames;
+  FakeLookups lookups;
+  RecordingShell shell;
+  TForm2 bar{application.hwnd(), {registry, keyNames, lookups, shell, "C:\\vandrel\\Vandel.exe"}};
+  TForm1 panel{application.hwnd(), TForm2::ClosedHeight};
+  TForm3 popup{application.hwnd()};
+  TForm4 about{application.hwnd()};
+};
+
+TEST_F(TForm2Test, IsAnAlwaysOnTopStripAcrossTheWorkAreaOneOrSeventeenPixelsHigh) {
+  RECT area = ui::PrimaryWorkArea(), r;
+  GetWindowRect(bar.hwnd(), &r);
+  EXPECT_EQ(r.left, area.left);
+  EXPECT_EQ(r.top, area.top);
+  EXPECT_EQ(r.right, area.right);
+  EXPECT_EQ(r.bottom - r.top, 1);
+  EXPECT_FALSE(IsWindowVisible(bar.Edit3().hwnd()));
+  wchar_t title[64];
+  GetWindowTextW(bar.hwnd(), title, 64);
+  EXPECT_STREQ(title, L"Vandrel 1.001");
+  LONG ex = GetWindowLongW(bar.hwnd(), GWL_EXSTYLE);
+  EXPECT_TRUE(ex & WS_EX_TOPMOST);
+  EXPECT_TRUE(ex & WS_EX_TOOLWINDOW);  // no taskbar button
+  EXPECT_EQ(GetWindow(bar.hwnd(), GW_OWNER), application.hwnd());
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(bar.hwnd(), nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 240);
+  EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+
+  bar.FormClick();
+  const int width = area.right - area.left;
+  EXPECT_EQ(Height(bar.hwnd()), 17);
+  EXPECT_TRUE(IsWindowVisible(bar.Edit3().hwnd()));
+  EXPECT_EQ(GetFocus(), bar.Edit3().hwnd());
+  RECT edit = ClientRectOf(bar.Edit3().hwnd());
+  EXPECT_EQ(edit.left, 4);
+  EXPECT_EQ(edit.top, 0);
+  EXPECT_EQ(edit.bottom, 17);
+  EXPECT_EQ(edit.right, width - 143);
+  RECT label = bar.Label1Rect(), image = bar.Image1Rect();
+  EXPECT_EQ(label.left, width - 137);
+  EXPECT_EQ(label.right, width - 17);
+  EXPECT_EQ(image.left, width - 17);
+  EXPECT_EQ(image.right, width);
+
+  // #424242 everywhere but the 16 x 16 emblem at the top left of Image1.
+  for (int x : {0, 300, width - 100, width - 1}) EXPECT_EQ(testing::PrintedPixel(bar.hwnd(), width, 17, x, 5), 0x424242u);
+  EXPECT_EQ(testing::PrintedPixel(bar.hwnd(), width, 17, width - 10, 16), 0x424242u);
+  unsigned emblem = testing::PrintedPixel(bar.hwnd(), width, 17, width - 17 + 2, 8);
+  EXPECT_GT(emblem >> 16, 0xC0u) << std::hex << emblem;  // the emblem's orange
+}
+
+TEST_F(TForm2Test, InputLineIsArialThirteenPixelsWhiteOnTheBarColour) {
+  auto font = reinterpret_cast<HFONT>(SendMessageW(bar.Edit3().hwnd(), WM_GETFONT, 0, 0));
+  LOGFONTW description{};
+  ASSERT_TRUE(GetObjectW(font, sizeof description, &description));
+  EXPECT_STREQ(description.lfFaceName, L"Arial");
+  EXPECT_EQ(description.lfHeight, -13);
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(bar.hwnd(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(bar.Edit3().hwnd()));
+  EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
+  EXPECT_EQ(GetBkColor(dc), RGB(0x42, 0x42, 0x42));
+  DeleteDC(dc);
+}
+
+TEST_F(TForm2Test, OpensWithTheLastTextSelectedAndKeepsItLowerCase) {
+  bar.FormClick();
+  Type(L"NotePad");
+  EXPECT_EQ(Text(), L"notepad");
+  Press(27);  // Esc
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  EXPECT_FALSE(IsWindowVisible(bar.Edit3().hwnd()));
+  bar.FormClick();
+  EXPECT_EQ(Text(), L"notepad");
+  EXPECT_EQ(Selection().start, 0);
+  EXPECT_EQ(Selection().end, 7);
+  // Esc at form level, with the focus on the bar itself.
+  SetFocus(bar.hwnd());
+  SendMessageW(bar.hwnd(), WM_CHAR, 27, 1);
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  EXPECT_TRUE(shell.requests.empty());
+}
+
+TEST_F(TForm2Test, EnterClosesTheBarAndRunsOnlyANonEmptyLine) {
+  bar.FormClick();
+  Press(13);
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  EXPECT_TRUE(shell.requests.empty());
+  EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+
+  bar.FormClick();
+  Type(L"g red fox");
+  Press(13);
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  ASSERT_EQ(shell.requests.size(), 1u);
+  const ui::Shell::Request& request = shell.requests[0];
+  EXPECT_EQ(request.file, "http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8");
+  EXPECT_EQ(request.parameters, "");
+  EXPECT_EQ(request.owner, bar.hwnd());
+  EXPECT_EQ(request.verb, nullptr);
+  EXPECT_EQ(request.show, SW_SHOWNORMAL);
+  EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
+  // The text stays, selected, for the next opening.
+  EXPECT_EQ(Text(), L"g red fox");
+}
+
+TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
+  lookups.shortcuts["np"] = {"C:\\windows\\notepad.exe", "a.txt"};
+  lookups.shortcuts["old"] = {"C:\\gone.exe", ""};
+  bar.ExecuteCommand("np");
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].file, "C:\\windows\\notepad.exe");
+  EXPECT_EQ(shell.requests[0].parameters, "a.txt");
+  EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
+
+  {
+    testing::MessageBoxWatcher boxes;
+    bar.ExecuteCommand("old");
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, L"Path don't exists or drive empty.");
+    EXPECT_EQ(boxes.seen()[0].caption, ui::ProgramTitle());
+    EXPECT_FALSE(boxes.seen()[0].hasIcon);
+  }
+  EXPECT_EQ(shell.requests.size(), 1u);
+
+  bar.ExecuteCommand("\\help");
+  EXPECT_TRUE(IsWindowVisible(panel.hwnd()));
+  EXPECT_EQ(panel.Panel2Caption(), L"list of all commands");
+
+  registry.createKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+  bar.ExecuteCommand("\\+");
+  EXPECT_EQ(registry.readString("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", "Vandrel"),
+            "C:\\vandrel\\Vandel.exe");
+
+  bar.ExecuteCommand("\\about");
+  EXPECT_TRUE(IsWindowVisible(about.hwnd()));
+
+  EXPECT_FALSE(QuitPosted());
+  bar.ExecuteCommand("\\x");
+  EXPECT_TRUE(QuitPosted());
+  EXPECT_FALSE(IsWindowVisible(bar.hwnd()));
+}
+
+TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
+  bar.AutoComplete().setWords({"\\help", "\\hlp", "\\h", "notepad"});
+  bar.FormClick();
+  struct Step {
+    const wchar_t* typed;
+    const wchar_t* text;
+    int selectionStart, selectionEnd;
+  };
+  const Step steps[] = {
+      {L"\\", L"\\help", 1, 5},   // a backslash shows the first built-in word
+      {L"h", L"\\help", 2, 5},
+      {L"l", L"\\hlp", 3, 4},     // the text before the selection and the typed character
+      {L"\b", L"\\hl", 3, 3},     // Backspace removes the selection
+      {L"\b", L"\\h", 2, 2},      // and then the character before the caret
+      {L"z", L"\\hz", 3, 3},      // a character that begins no word is inserted
+      {L"\t", L"\\hz", 3, 3},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    Type(steps[i].typed);
+    EXPECT_EQ(Text(), steps[i].text) << "step " << i;
+    EXPECT_EQ(Selection().start, steps[i].selectionStart) << "step " << i;
+    EXPECT_EQ(Selection().end, steps[i].selectionEnd) << "step " << i;
+  }
+  // A capital letter matches without regard to case, and the line stays lower case.
+  bar.Edit3().setText(L"");
+  Type(L"N");
+  EXPECT_EQ(Text(), L"notepad");
+  EXPECT_EQ(Selection().start, 1);
+}
+
+TEST_F(TForm2Test, HeldModifiersAddTheirNamesToAHotKeyLine) {
+  bar.FormClick();
+  Type(L"\\k ");
+  SetKeysHeld({VK_CONTROL});
+  KeyDown(VK_CONTROL);
+  EXPECT_EQ(Text(), L"\\k ctrl+");
+  SetKeysHeld({VK_CONTROL, VK_MENU});
+  KeyDown(VK_MENU);  // only the last held name is added by one key-down
+  EXPECT_EQ(Text(), L"\\k ctrl+alt+");
+  EXPECT_EQ(Selection().start, 12);
+  SetKeysHeld({});
+  KeyDown('R');
+  Type(L"r");
+  EXPECT_EQ(Text(), L"\\k ctrl+alt+r");
+
+  bar.Edit3().setText(L"\\key ");
+  SetKeysHeld({VK_SHIFT});
+  KeyDown(VK_SHIFT);
+  EXPECT_EQ(Text(), L"\\key shift+");
+
+  bar.Edit3().setText(L"\\kx");
+  SetKeysHeld({VK_CONTROL});
+  KeyDown(VK_CONTROL);
+  EXPECT_EQ(Text(), L"\\kx");
+}
+
+TEST_F(TForm2Test, WelcomeOpensWithHelpSelectedAndABalloonThatEscCloses) {
+  bar.showWelcome();
+  EXPECT_EQ(Height(bar.hwnd()), 17);
+  EXPECT_EQ(Text(), L"\\help");
+  EXPECT_EQ(Selection().start, 0);
+  EXPECT_EQ(Selection().end, 5);
+  EXPECT_EQ(GetFocus(), bar.Edit3().hwnd());
+  HWND tip = bar.JvBalloonHint1().hwnd();
+  ASSERT_TRUE(bar.JvBalloonHint1().showing());
+  EXPECT_TRUE(GetWindowLongW(tip, GWL_STYLE) & TTS_BALLOON);
+  wchar_t text[64] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = bar.hwnd();
+  tool.uId = 1;
+  tool.lpszText = text;
+  SendMessageW(tip, TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&tool));
+  EXPECT_STREQ(text, L"Press ENTER to start.");
+  // (Wine answers TTM_GETTITLE with nothing; the title and its icon are seen on the screen instead.)
+  // Hanging below (10, 16) of the bar.
+  POINT anchor = TForm2::BalloonAnchor;
+  ClientToScreen(bar.hwnd(), &anchor);
+  RECT balloon;
+  GetWindowRect(tip, &balloon);
+  EXPECT_GE(balloon.top, anchor.y - 1);
+  EXPECT_LE(balloon.left, anchor.x);
+  EXPECT_GT(balloon.right, anchor.x);
+
+  Press(27);
+  EXPECT_FALSE(bar.JvBalloonHint1().showing());
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+}
+
+TEST_F(TForm2Test, BalloonClosesWhenTheBarShrinks) {
+  bar.showWelcome();
+  Press(13);
+  EXPECT_FALSE(bar.JvBalloonHint1().showing());
+}
+
+TEST_F(TForm2Test, PictureAtTheRightEndShowsTheAboutBoxOnlyWhileOpen) {
+  const int width = bar.Image1Rect().right;
+  auto click = [&](int x, int y) {
+    SendMessageW(bar.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(bar.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  };
+  click(width - 8, 0);
+  EXPECT_FALSE(IsWindowVisible(about.hwnd()));
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  click(width - 60, 0);  // the blank Label1: nothing
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  click(200, 0);  // the bar's own surface opens it
+  EXPECT_EQ(Height(bar.hwnd()), 17);
+  click(width - 60, 8);
+  EXPECT_EQ(Height(bar.hwnd()), 17);
+  click(width - 8, 8);
+  EXPECT_TRUE(IsWindowVisible(about.hwnd()));
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+}
+
+TEST_F(TForm2Test, FollowsTheWorkArea) {
+  RECT original = ui::PrimaryWorkArea();
+  RECT moved = original;
+  moved.top += 30;
+  moved.right -= 100;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &moved, 0));
+  SendMessageW(bar.hwnd(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  SendMessageW(panel.hwnd(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  RECT r, p;
+  GetWindowRect(bar.hwnd(), &r);
+  GetWindowRect(panel.hwnd(), &p);
+  SystemParametersInfoW(SPI_SETWORKAREA, 0, &original, 0);
+  EXPECT_EQ(r.top, moved.top);
+  EXPECT_EQ(r.right - r.left, moved.right - moved.left);
+  EXPECT_EQ(r.bottom - r.top, 1);
+  EXPECT_EQ(p.top, moved.top + 1);
+  EXPECT_EQ(p.bottom, moved.bottom);
+}
+
+}  // namespace
+}  // namespace vandrel
