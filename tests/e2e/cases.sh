@@ -47,6 +47,8 @@ _check_bar_pixels() {
   e2e_check "bar colour, input line area" e2e_area_is "$shot" 600 0 100 "$height" 424242
   e2e_check "bar colour under the blank label" e2e_area_is "$shot" $((E2E_SCREEN_WIDTH - 17 - 120)) 0 120 "$height" 424242
   e2e_check "desktop right below the bar" e2e_area_is "$shot" 800 "$height" 300 1 "$E2E_DESKTOP_RGB"
+  # Open, the bar shows the 16 x 16 emblem at the top left of its last 17 pixels.
+  [ "$height" -gt 1 ] && _check_picture "$shot" $((E2E_SCREEN_WIDTH - 17)) 0 'Vandel.ico[0]' 424242 emblem
   local opacity
   opacity=$(e2e_opacity "$(e2e_bar_window)")
   [ "$opacity" = 240 ] || e2e_fail "bar opacity $opacity, expected alpha 240"
