@@ -28,6 +28,27 @@ TEST(CompletionWords, SortsIgnoringCaseAndKeepsTheFirstOfEqualWordsInDocumentOrd
   EXPECT_EQ(words, expected);
 }
 
+TEST(CompletionWords, KeepsTheFirstInDocumentOrderAlsoInALongList) {
+  // Long enough that the sort cannot get by with insertion sort, which would hide an unstable one.
+  std::vector<std::string> documentOrder;
+  std::vector<std::string> expected = kExpectedBuiltIns;
+  for (int i = 0; i < 60; ++i) {
+    const std::string word = "Word" + std::to_string(100 + i);
+    std::string lower = word;
+    lower[0] = 'w';
+    const bool upperFirst = (i * 7) % 3 == 0;
+    documentOrder.push_back(upperFirst ? word : lower);
+    expected.push_back(upperFirst ? word : lower);
+  }
+  for (int i = 59; i >= 0; --i) {
+    std::string later = documentOrder[i];
+    later[0] = later[0] == 'W' ? 'w' : 'W';
+    documentOrder.push_back(later);
+  }
+  fakes::LatinCollation collation;
+  EXPECT_EQ(completionWords(documentOrder, collation), expected);
+}
+
 TEST(CompletionWords, BuiltInWordsAreNotComparedWithCommandWords) {
   fakes::LatinCollation collation;
   const std::vector<std::string> words = completionWords({"\\HELP", "\\a"}, collation);

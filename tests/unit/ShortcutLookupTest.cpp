@@ -12,7 +12,7 @@ namespace {
 const std::vector<Shortcut> kDocument = {
     {"C:\\Mail.exe", "", {"Mail"}},
     {"C:\\other.exe", "-x", {"mail", "Ärger", "win"}},
-    {"C:\\Windows", "", {"win"}},
+    {"C:\\Windows", "", {"win", "Zip@["}},
     {"C:\\other.exe", "", {"o"}},
     {"C:\\other.exe", "", {"p"}},
 };
@@ -31,6 +31,10 @@ TEST(ShortcutLookup, FindPathByCommand) {
       {"Ärger", "C:\\other.exe", "-x"},
       {"ärger", "", ""},  // letters beyond A to Z are not folded
       {"WIN", "C:\\other.exe", "-x"},
+      {"zIP@[", "C:\\Windows", ""},
+      // '@' and '[' border A to Z; the characters 32 further on are others.
+      {"zip`[", "", ""},
+      {"zip@{", "", ""},
       {"", "", ""},
       {"nothing", "", ""},
   };

@@ -1,11 +1,11 @@
-// The store answers lookups from an index that each operation keeps up to date. After any sequence of
-// operations it must answer exactly as a store that opens the saved file afresh and indexes it from
-// scratch.
+// The index on its own, and the store's use of it: after any sequence of operations the store must answer
+// exactly as a store that opens the saved file afresh and indexes it from scratch.
 
 #include <random>
 
 #include <gtest/gtest.h>
 
+#include "store/ShortcutIndex.h"
 #include "StoreRig.h"
 
 namespace vandrel::store::testing {
@@ -37,6 +37,27 @@ void expectSameAnswers(ShortcutStore& store, ShortcutStore& fresh) {
       SCOPED_TRACE("path '" + path + "', param '" + param + "'");
       EXPECT_EQ(positionOf(store.ShortcutExists(path, param)), positionOf(fresh.ShortcutExists(path, param)));
     }
+}
+
+TEST(ShortcutIndex, AWordHeldTwiceByOneRecordStaysBoundUntilBothAreRemoved) {
+  xml::Node root(xml::NodeKind::Element, "vandel");
+  ShortcutRecord first = ShortcutRecord::append(root, "C:\\first", "");
+  first.appendWord("mail");
+  first.appendWord("MAIL");
+  ShortcutRecord second = ShortcutRecord::append(root, "C:\\second", "");
+  second.appendWord("Mail");
+
+  ShortcutIndex index;
+  index.addRecord(first);
+  index.addRecord(second);
+  index.removeWord(first, "mail");
+  EXPECT_EQ(index.firstWithWord("mail"), &first.node());
+  index.removeWord(first, "MAIL");
+  EXPECT_EQ(index.firstWithWord("mail"), &second.node());
+  index.removeRecord(second);
+  EXPECT_EQ(index.firstWithWord("mail"), nullptr);
+  EXPECT_EQ(index.firstWithPathAndParam("C:\\SECOND", ""), nullptr);
+  EXPECT_EQ(index.firstWithPathAndParam("C:\\FIRST", ""), &first.node());
 }
 
 TEST(ShortcutIndex, StaysExactThroughARandomRunOfOperations) {
