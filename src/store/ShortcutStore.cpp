@@ -69,10 +69,9 @@ LoadResult ShortcutStore::Load(int listWidth) const {
 
 ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
   if (!open_) return {};
-  xml::Node* node = index_.firstWithWord(word);
-  if (!node) return {};
-  const ShortcutRecord record(*node);
-  return {record.path(), record.param()};
+  const IndexedRecord* found = index_.firstWithWord(word);
+  if (!found) return {};
+  return {found->path, found->param};
 }
 
 const xml::Node* ShortcutStore::ShortcutExists(std::string_view path, std::string_view param) const {
@@ -129,11 +128,9 @@ void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newP
   if (pathChanges) requireStorableText(newPath, "path");
 
   ShortcutRecord record(*node);
-  const std::string storedPath = record.path();
-  const std::string storedParam = record.param();
   record.setParam(newParam);
   if (pathChanges) record.setPath(newPath);
-  index_.pathOrParamChanged(record, storedPath, storedParam);
+  index_.pathOrParamChanged(record);
   save();
 }
 
@@ -170,10 +167,10 @@ std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, s
                                                          int listWidth) {
   if (!open_) return std::nullopt;
   // Exactly equal texts are also equal ignoring case, so the index gives every candidate, in order.
-  for (xml::Node* node : index_.withPathAndParam(path, param)) {
-    const ShortcutRecord record(*node);
-    if (record.path() == path && record.param() == param) {
-      index_.removeRecord(record);
+  for (const IndexedRecord* candidate : index_.withPathAndParam(path, param)) {
+    if (candidate->path == path && candidate->param == param) {
+      xml::Node* node = candidate->node;
+      index_.removeRecord(ShortcutRecord(*node));
       node->parent()->removeChild(node);
       break;
     }
@@ -183,7 +180,8 @@ std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, s
 }
 
 xml::Node* ShortcutStore::findRecord(std::string_view path, std::string_view param) const {
-  return index_.firstWithPathAndParam(path, param);
+  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
+  return found ? found->node : nullptr;
 }
 
 void ShortcutStore::bindWords(ShortcutRecord record, const std::vector<std::string>& words) {
