@@ -57,7 +57,8 @@ const IndexedRecord* ShortcutIndex::firstWithWord(std::string_view word) const {
   return first(byWord_, wordKey(word));
 }
 
-const IndexedRecord* ShortcutIndex::firstWithPathAndParam(std::string_view path, std::string_view param) const {
+const IndexedRecord* ShortcutIndex::firstWithPathAndParam(std::string_view path,
+                                                          std::string_view param) const {
   return first(byPathAndParam_, pathKey(path, param));
 }
 

@@ -1,6 +1,7 @@
 #include "store/ShortcutStore.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Error.h"
 #include "store/CaseFold.h"
@@ -57,8 +58,8 @@ LoadResult ShortcutStore::Load(int listWidth) const {
       if (!ShortcutRecord::isRecord(*child)) continue;
       const ShortcutRecord record(*child);
       std::vector<std::string> words = record.words();
-      result.listItems.push_back(
-          shortcutListText(record.path(), record.param(), words, listTextWidth_, listWidth - kListTextMargin));
+      result.listItems.push_back(shortcutListText(record.path(), record.param(), words, listTextWidth_,
+                                                  listWidth - kListTextMargin));
       std::move(words.begin(), words.end(), std::back_inserter(commandWords));
     }
   }
@@ -113,8 +114,8 @@ bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
   return true;
 }
 
-void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath, std::string_view oldParam,
-                                 std::string_view newParam) {
+void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath,
+                                 std::string_view oldParam, std::string_view newParam) {
   if (equalsIgnoringAsciiCase(oldPath, newPath) && equalsIgnoringAsciiCase(oldParam, newParam)) return;
   if (!open_) return;
   xml::Node* node = findRecord(oldPath, oldParam);
@@ -143,8 +144,9 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
 
   ShortcutRecord record(*node);
   auto kept = [&](const std::string& word) {
-    return std::any_of(wordsToKeep.begin(), wordsToKeep.end(),
-                       [&](const std::string& keep) { return collation_.compareIgnoreCase(word, keep) == 0; });
+    return std::any_of(wordsToKeep.begin(), wordsToKeep.end(), [&](const std::string& keep) {
+      return collation_.compareIgnoreCase(word, keep) == 0;
+    });
   };
   if (xml::Node* list = record.commands()) {
     for (xml::Node* child = list->firstChild(); child;) {
@@ -164,7 +166,7 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
 }
 
 std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param,
-                                                         int listWidth) {
+                                                        int listWidth) {
   if (!open_) return std::nullopt;
   // Exactly equal texts are also equal ignoring case, so the index gives every candidate, in order.
   for (const IndexedRecord* candidate : index_.withPathAndParam(path, param)) {

@@ -9,7 +9,8 @@
 namespace vandrel::bench {
 
 TempFolderFileSystem::TempFolderFileSystem() {
-  folder_ = std::filesystem::temp_directory_path() / ("vandrel-bench-" + std::to_string(std::random_device{}()));
+  folder_ =
+      std::filesystem::temp_directory_path() / ("vandrel-bench-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(folder_);
 }
 
@@ -44,8 +45,12 @@ void TempFolderFileSystem::replaceFile(const std::string& path, std::string_view
   if (error) throw Error("Cannot replace \"" + path + "\": " + error.message());
 }
 
-bool TempFolderFileSystem::fileExists(const std::string& path) { return std::filesystem::is_regular_file(path); }
+bool TempFolderFileSystem::fileExists(const std::string& path) {
+  return std::filesystem::is_regular_file(path);
+}
 
-bool TempFolderFileSystem::folderExists(const std::string& path) { return std::filesystem::is_directory(path); }
+bool TempFolderFileSystem::folderExists(const std::string& path) {
+  return std::filesystem::is_directory(path);
+}
 
 }  // namespace vandrel::bench

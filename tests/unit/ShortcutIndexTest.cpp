@@ -1,12 +1,12 @@
 // The index on its own, and the store's use of it: after any sequence of operations the store must answer
 // exactly as a store that opens the saved file afresh and indexes it from scratch.
 
-#include <random>
-
 #include <gtest/gtest.h>
 
-#include "store/ShortcutIndex.h"
+#include <random>
+
 #include "StoreRig.h"
+#include "store/ShortcutIndex.h"
 
 namespace vandrel::store::testing {
 namespace {
