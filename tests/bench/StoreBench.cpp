@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -52,10 +53,17 @@ struct OpenStore {
   const std::string bytes;
 };
 
-// Opening: reading the file, parsing it and indexing its records.
+// Opening: reading the file, parsing it and indexing its records. Each iteration opens a new store, as
+// start-up does; dropping the previous one is not counted.
 void BM_Open(benchmark::State& state) {
   OpenStore open(static_cast<int>(state.range(0)));
-  for (auto _ : state) open.store.open(open.path);
+  for (auto _ : state) {
+    auto store = std::make_unique<store::ShortcutStore>(open.files, open.width, open.collation);
+    store->open(open.path);
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * open.bytes.size()));
 }
 
