@@ -1,0 +1,74 @@
+#pragma once
+// One move-only owner for every kind of Windows handle. A traits type names the handle type, its
+// "no handle" value and how to release it:
+//
+//   struct KeyTraits { using Value = HKEY; static Value invalid() { return nullptr; }
+//                      static void close(Value key) { RegCloseKey(key); } };
+//   using RegistryKey = UniqueHandle<KeyTraits>;
+
+#include <windows.h>
+
+namespace vandrel::win32 {
+
+template <typename Traits>
+class UniqueHandle {
+ public:
+  using Value = typename Traits::Value;
+
+  UniqueHandle() noexcept = default;
+  explicit UniqueHandle(Value value) noexcept : value_(value) {}
+  UniqueHandle(UniqueHandle&& other) noexcept : value_(other.release()) {}
+  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+    if (this != &other) reset(other.release());
+    return *this;
+  }
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  ~UniqueHandle() { reset(); }
+
+  Value get() const noexcept { return value_; }
+  explicit operator bool() const noexcept { return value_ != Traits::invalid(); }
+
+  // Gives up ownership without closing.
+  Value release() noexcept {
+    Value value = value_;
+    value_ = Traits::invalid();
+    return value;
+  }
+
+  void reset(Value value = Traits::invalid()) noexcept {
+    if (value_ != Traits::invalid()) Traits::close(value_);
+    value_ = value;
+  }
+
+ private:
+  Value value_ = Traits::invalid();
+};
+
+// CreateFileW gives INVALID_HANDLE_VALUE, not null, when it fails.
+struct FileHandleTraits {
+  using Value = HANDLE;
+  static Value invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void close(Value handle) noexcept { CloseHandle(handle); }
+};
+using FileHandle = UniqueHandle<FileHandleTraits>;
+
+template <typename Gdi>
+struct GdiObjectTraits {
+  using Value = Gdi;
+  static Value invalid() noexcept { return nullptr; }
+  static void close(Value object) noexcept { DeleteObject(object); }
+};
+template <typename Gdi>
+using GdiObject = UniqueHandle<GdiObjectTraits<Gdi>>;
+using Font = GdiObject<HFONT>;
+
+// A device context from CreateCompatibleDC or CreateDCW; GetDC's are released with ReleaseDC instead.
+struct CreatedDcTraits {
+  using Value = HDC;
+  static Value invalid() noexcept { return nullptr; }
+  static void close(Value dc) noexcept { DeleteDC(dc); }
+};
+using CreatedDc = UniqueHandle<CreatedDcTraits>;
+
+}  // namespace vandrel::win32

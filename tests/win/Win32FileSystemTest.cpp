@@ -1,0 +1,141 @@
+#include "platform/win32/Win32FileSystem.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TempFolder.h"
+#include "platform/Error.h"
+#include "platform/win32/SystemMessage.h"
+#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Utf16.h"
+
+namespace vandrel::win32 {
+
+namespace {
+
+const char kDiary[] = "\xE6\x97\xA5\xE8\xA8\x98 \xC3\xA4.txt";
+
+std::string errorText(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return "<no error>";
+}
+
+}  // namespace
+
+class Win32FileSystemTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  Win32FileSystem files;
+};
+
+TEST_F(Win32FileSystemTest, ReadsEveryByteFromNonAsciiPaths) {
+  std::string bytes("a\0b\r\n\xFF", 6);
+  bytes += std::string(200000, 'x');  // more than one read
+  folder.write(kDiary, bytes);
+  folder.write("empty", "");
+  EXPECT_EQ(files.readFile(folder.path(kDiary)), bytes);
+  EXPECT_EQ(files.readFile(folder.path("empty")), "");
+}
+
+TEST_F(Win32FileSystemTest, MissingFileOrFolderReadsAsNothing) {
+  EXPECT_EQ(files.readFile(folder.path("missing.xml")), std::nullopt);
+  EXPECT_EQ(files.readFile(folder.path("no folder\\missing.xml")), std::nullopt);
+}
+
+TEST_F(Win32FileSystemTest, AFileThatCannotBeReadRaisesTheSystemsReason) {
+  const std::string path = folder.path();  // a folder cannot be opened as a file
+  EXPECT_EQ(errorText([&] { files.readFile(path); }),
+            "Cannot open file \"" + path + "\". " + systemMessage(ERROR_ACCESS_DENIED));
+}
+
+TEST_F(Win32FileSystemTest, ReplaceCreatesANewFileAndLeavesNothingElse) {
+  files.replaceFile(folder.path(kDiary), "<vandel/>", true);
+  EXPECT_EQ(folder.contents(kDiary), "<vandel/>");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{kDiary}));
+}
+
+TEST_F(Win32FileSystemTest, ReplaceKeepsTheReplacedVersionAsBak) {
+  folder.write("commands.xml", "first");
+  files.replaceFile(folder.path("commands.xml"), "second", true);
+  EXPECT_EQ(folder.contents("commands.xml"), "second");
+  EXPECT_EQ(folder.contents("commands.xml.bak"), "first");
+  files.replaceFile(folder.path("commands.xml"), "third", true);
+  EXPECT_EQ(folder.contents("commands.xml"), "third");
+  EXPECT_EQ(folder.contents("commands.xml.bak"), "second");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml", "commands.xml.bak"}));
+}
+
+TEST_F(Win32FileSystemTest, ReplaceWithoutBackupLeavesNoOtherFile) {
+  folder.write("notes.txt", "old notes");
+  files.replaceFile(folder.path("notes.txt"), "new notes", false);
+  EXPECT_EQ(folder.contents("notes.txt"), "new notes");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"notes.txt"}));
+}
+
+TEST_F(Win32FileSystemTest, AFailedReplaceLeavesTheOldFileWholeAndRaisesTheReason) {
+  const struct {
+    const char* what;
+    std::function<FileHandle(const std::wstring&)> resist;  // keeps the target from being replaced
+    DWORD error;
+  } cases[] = {
+      {"held open without delete sharing",
+       [](const std::wstring& path) {
+         return FileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+       },
+       ERROR_SHARING_VIOLATION},
+      {"read-only",
+       [](const std::wstring& path) {
+         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+         return FileHandle();
+       },
+       ERROR_ACCESS_DENIED},
+  };
+  for (const auto& c : cases) {
+    for (bool keepBackup : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (keepBackup ? ", keeping a backup" : ""));
+      TempFolder here;
+      here.write("commands.xml", "old");
+      const std::string path = here.path("commands.xml");
+      {
+        const FileHandle holder = c.resist(toUtf16(path));
+        EXPECT_EQ(errorText([&] { files.replaceFile(path, "new", keepBackup); }),
+                  "Cannot create file \"" + path + "\". " + systemMessage(c.error));
+      }
+      EXPECT_EQ(here.contents("commands.xml"), "old");
+      EXPECT_EQ(here.names(), (std::set<std::string>{"commands.xml"}));
+    }
+  }
+}
+
+TEST_F(Win32FileSystemTest, ReplaceInAMissingFolderRaisesTheReason) {
+  const std::string path = folder.path("gone\\commands.xml");
+  EXPECT_EQ(errorText([&] { files.replaceFile(path, "new", true); }),
+            "Cannot create file \"" + path + "\". " + systemMessage(ERROR_DIRECTORY));
+  EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(Win32FileSystemTest, TellsFilesFromFolders) {
+  folder.write(kDiary, "x");
+  const struct {
+    std::string path;
+    bool file, isFolder;
+  } cases[] = {
+      {folder.path(kDiary), true, false},
+      {folder.path(), false, true},
+      {folder.path("missing"), false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files.fileExists(c.path), c.file) << c.path;
+    EXPECT_EQ(files.folderExists(c.path), c.isFolder) << c.path;
+  }
+}
+
+}  // namespace vandrel::win32
