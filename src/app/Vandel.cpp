@@ -1,7 +1,96 @@
-// Program entry. The four windows and the message loop arrive with the command bar; until then the
-// program only proves that it starts as a Windows GUI program and ends cleanly.
+// Program entry: the platform services, the four windows in their order (command bar, manager panel,
+// launch popup, about box), all hidden, and the one message loop, which ends when the command bar closes.
 #include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "commandbar/StoreCommandLookups.h"
+#include "commandbar/window/TForm2.h"
+#include "panel/window/TForm1.h"
+#include "platform/ui/ApplicationWindow.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/Win32Shell.h"
+#include "platform/win32/ComApartment.h"
+#include "platform/win32/FontDescription.h"
+#include "platform/win32/GdiTextWidth.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Collation.h"
+#include "platform/win32/Win32Drives.h"
+#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32KeyNames.h"
+#include "platform/win32/Win32KnownFolders.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32ShellNotifications.h"
+#include "popups/window/TForm3.h"
+#include "popups/window/TForm4.h"
+#include "store/ShortcutStore.h"
+
+namespace {
+
+using namespace vandrel;
+
+std::string ProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return win32::toUtf8(std::wstring_view(path.data(), length));
+    path.resize(path.size() * 2);
+  }
+}
+
+std::vector<std::string> Arguments() {
+  int count = 0;
+  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(win32::toUtf8(words[i]));
+  LocalFree(words);
+  return arguments;
+}
+
+int Run() {
+  win32::ComApartment com;
+  win32::Win32Registry registry;
+  win32::Win32FileSystem files;
+  win32::Win32KnownFolders knownFolders;
+  win32::Win32KeyNames keyNames;
+  win32::Win32ShellNotifications notifications;
+  win32::Win32Drives drives;
+  // The shortcut list's detail lines are Arial 8 pt.
+  win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
+  win32::Win32Collation collation;
+  store::ShortcutStore shortcuts(files, listTextWidth, collation);
+  StoreCommandLookups lookups(shortcuts, files, drives);
+  ui::Win32Shell shell;
+  ProgramPaths paths;
+
+  ui::ApplicationWindow application;
+  TForm2 bar(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications}, shortcuts, lookups, shell,
+                                  paths, ProgramPath(), Arguments()});
+  TForm1 panel(application.hwnd(), TForm2::ClosedHeight);
+  TForm3 popup(application.hwnd());
+  TForm4 about(application.hwnd());
+  bar.connect(panel, popup, about);
+
+  bar.Show();
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  return 0;
+  // Errors inside the loop are reported where each message is handled; one here means the program could
+  // not be set up at all.
+  try {
+    return Run();
+  } catch (const std::exception& error) {
+    ui::ShowErrorBox(error.what());
+    return 1;
+  }
 }

@@ -5,11 +5,19 @@
 #include <map>
 
 #include "WindowTesting.h"
+#include "fakes/FixedTextWidth.h"
+#include "fakes/LatinCollation.h"
+#include "commandbar/StoreCommandLookups.h"
+#include "fakes/MemoryDrives.h"
+#include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
 #include "panel/window/TForm1.h"
 #include "platform/ui/ApplicationWindow.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WorkArea.h"
+#include "platform/Error.h"
+#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
@@ -30,16 +38,15 @@ class RecordingShell : public ui::Shell {
   std::vector<Request> requests;
 };
 
-class FakeLookups : public CommandLookups {
+class FixedKnownFolders : public KnownFolders {
  public:
-  Target findPathByCommand(const std::string& word) override {
-    auto found = shortcuts.find(word);
-    return found == shortcuts.end() ? Target{} : found->second;
-  }
-  bool pathValid(const std::string& path) override { return path != "C:\\gone.exe"; }
-  bool diskInDrive(char) override { return false; }
-  bool fileOrFolderExists(const std::string&) override { return false; }
-  std::map<std::string, Target> shortcuts;
+  std::string roamingAppData() override { return "C:\\users\\me\\AppData\\Roaming"; }
+};
+
+class CountingShellNotifications : public ShellNotifications {
+ public:
+  void associationsChanged() override { ++count; }
+  int count = 0;
 };
 
 int Height(HWND window) {
@@ -70,6 +77,7 @@ class TForm2Test : public ::testing::Test {
  protected:
   TForm2Test() {
     bar.connect(panel, popup, about);
+    // Shown as the program shows it, without the first showing's start-up sequence.
     ShowWindow(bar.hwnd(), SW_SHOWNORMAL);
     SetForegroundWindow(bar.hwnd());
   }
@@ -84,10 +92,21 @@ class TForm2Test : public ::testing::Test {
   testing::DesktopLock desktop;
   ui::ApplicationWindow application;
   fakes::MemoryRegistry registry;
+  fakes::MemoryFileSystem files;
+  FixedKnownFolders knownFolders;
   win32::Win32KeyNames keyNames;
-  FakeLookups lookups;
+  CountingShellNotifications notifications;
+  fakes::FixedTextWidth textWidth;
+  fakes::LatinCollation collation;
+  store::ShortcutStore shortcuts{files, textWidth, collation};
+  fakes::MemoryDrives drives;
+  StoreCommandLookups lookups{shortcuts, files, drives};
   RecordingShell shell;
-  TForm2 bar{application.hwnd(), {registry, keyNames, lookups, shell, "C:\\vandrel\\Vandel.exe"}};
+  ProgramPaths paths;
+  std::vector<std::string> arguments;
+  TForm2 bar{application.hwnd(),
+             {{registry, files, knownFolders, keyNames, notifications}, shortcuts, lookups, shell, paths,
+              "C:\\vandrel\\Vandel.exe", arguments}};
   TForm1 panel{application.hwnd(), TForm2::ClosedHeight};
   TForm3 popup{application.hwnd()};
   TForm4 about{application.hwnd()};
@@ -192,11 +211,15 @@ TEST_F(TForm2Test, EnterClosesTheBarAndRunsOnlyANonEmptyLine) {
 }
 
 TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
-  lookups.shortcuts["np"] = {"C:\\windows\\notepad.exe", "a.txt"};
-  lookups.shortcuts["old"] = {"C:\\gone.exe", ""};
+  files.files["C:\\tools\\np.exe"] = "";
+  files.files["C:\\data\\commands.xml"] =
+      "<vandel><shortcut><path>C:\\tools\\np.exe</path><param>a.txt</param><commands><command>np</command>"
+      "</commands></shortcut><shortcut><path>C:\\gone.exe</path><param/><commands><command>old</command>"
+      "</commands></shortcut></vandel>";
+  shortcuts.open("C:\\data\\commands.xml");
   bar.ExecuteCommand("np");
   ASSERT_EQ(shell.requests.size(), 1u);
-  EXPECT_EQ(shell.requests[0].file, "C:\\windows\\notepad.exe");
+  EXPECT_EQ(shell.requests[0].file, "C:\\tools\\np.exe");
   EXPECT_EQ(shell.requests[0].parameters, "a.txt");
   EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
 
@@ -360,6 +383,123 @@ TEST_F(TForm2Test, FollowsTheWorkArea) {
   EXPECT_EQ(r.bottom - r.top, 1);
   EXPECT_EQ(p.top, moved.top + 1);
   EXPECT_EQ(p.bottom, moved.bottom);
+}
+
+TEST_F(TForm2Test, HotKeyRegistrationIsReplacedAndARefusalIsReportedAndRetried) {
+  const HotKey first{.ctrl = true, .alt = true, .virtualKey = 'Q'}, second{.ctrl = true, .alt = true, .virtualKey = 'W'};
+  auto othersMayRegister = [](const HotKey& key, int id) {
+    return RegisterHotKey(nullptr, id, MOD_CONTROL | MOD_ALT, key.virtualKey) != FALSE;
+  };
+  bar.setHotKey(first);
+  EXPECT_FALSE(othersMayRegister(first, 1));
+  bar.setHotKey(second);  // releases the first
+  ASSERT_TRUE(othersMayRegister(first, 1));
+  EXPECT_FALSE(othersMayRegister(second, 2));
+
+  {
+    testing::MessageBoxWatcher boxes;
+    bar.setHotKey(first);  // held by "another program" now
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, L"The hot key Ctrl+Alt+Q could not be registered. Another program may hold it.");
+    EXPECT_EQ(boxes.seen()[0].caption, ui::ProgramTitle());
+    EXPECT_FALSE(boxes.seen()[0].hasIcon);
+  }
+  EXPECT_TRUE(othersMayRegister(second, 2));  // the refused one replaced the second
+  UnregisterHotKey(nullptr, 2);
+  UnregisterHotKey(nullptr, 1);
+
+  // A later "\k" switches the hot key off and sets it again, which now succeeds.
+  testing::MessageBoxWatcher boxes;
+  bar.switchHotKeyOff();
+  bar.setHotKey(first);
+  EXPECT_TRUE(boxes.seen().empty());
+  EXPECT_FALSE(othersMayRegister(first, 3));
+}
+
+TEST_F(TForm2Test, HotKeyBringsTheBarOpenWithTheFocusInTheInputLine) {
+  bar.setHotKey({.ctrl = true, .alt = true, .virtualKey = VK_F11});
+  bar.FormClick();
+  Type(L"calc");
+  Press(27);
+  HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 300, 300, 200, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+  SetForegroundWindow(other);
+  testing::PumpMessages(100);
+  ASSERT_EQ(GetForegroundWindow(), other);
+
+  INPUT keys[6] = {};
+  const WORD sequence[6] = {VK_CONTROL, VK_MENU, VK_F11, VK_F11, VK_MENU, VK_CONTROL};
+  for (int i = 0; i < 6; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = sequence[i];
+    keys[i].ki.dwFlags = i < 3 ? 0 : KEYEVENTF_KEYUP;
+  }
+  SendInput(6, keys, sizeof(INPUT));
+  EXPECT_TRUE(PumpUntil([&] { return Height(bar.hwnd()) == 17; }));
+  EXPECT_EQ(GetForegroundWindow(), bar.hwnd());
+  EXPECT_EQ(GetFocus(), bar.Edit3().hwnd());
+  EXPECT_EQ(Selection().start, 0);
+  EXPECT_EQ(Selection().end, 4);
+  DestroyWindow(other);
+}
+
+constexpr const char* RunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* ShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+TEST_F(TForm2Test, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  bar.Show();
+  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  EXPECT_EQ(registry.readString("SOFTWARE\\Vandrel", "VandrelLocation"), "C:\\vandrel\\Vandel.exe");
+  EXPECT_EQ(paths.CommandsPath, "C:\\roaming\\Vandrel1.0\\commands.xml");
+  EXPECT_EQ(Height(bar.hwnd()), 17);
+  EXPECT_EQ(Text(), L"\\help");
+  EXPECT_TRUE(bar.JvBalloonHint1().showing());
+  EXPECT_FALSE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'R'));  // the default hot key is the bar's
+  // Load gave the input line its completion words: the built-in commands first.
+  Type(L"\\");
+  EXPECT_EQ(Text(), L"\\help");
+  EXPECT_EQ(Selection().start, 1);
+}
+
+TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] = "<vandel><shortcut>";
+  files.files["C:\\roaming\\Vandrel1.0\\notes.txt"] = "a note\r\n";
+  testing::MessageBoxWatcher boxes;
+  bar.Show();
+  ASSERT_TRUE(PumpUntil([&] { return !boxes.seen().empty(); }));
+  const testing::SeenMessageBox box = boxes.seen()[0];
+  EXPECT_TRUE(box.hasIcon);
+  EXPECT_EQ(box.caption, ui::ProgramTitle());
+  std::string reason;
+  try {
+    store::ShortcutStore(files, textWidth, collation).open("C:\\roaming\\Vandrel1.0\\commands.xml");
+  } catch (const Error& error) {
+    reason = error.what();
+  }
+  ASSERT_FALSE(reason.empty());
+  EXPECT_EQ(box.text, win32::toUtf16(ui::ErrorReportText(reason)));
+  EXPECT_EQ(GetWindowTextLengthW(panel.Memo1()), 0);  // step 14 did not run
+  EXPECT_TRUE(IsWindow(bar.hwnd()));
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
+}
+
+TEST(ErrorReportText, AddsAPeriodWhenTheLastCharacterSortsAfterIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Failed to set data for 'Vandrel'", "Failed to set data for 'Vandrel'"},  // a quote sorts before it
+      {"Not well-formed", "Not well-formed."},
+      {"Done.", "Done."},
+      {"Stopped!", "Stopped!"},        // '!' sorts before '.'
+      {"(line 3)", "(line 3)"},
+      {"Datei \xC3\xBC", "Datei \xC3\xBC."},  // a non-ASCII letter
+      {"", ""},
+  };
+  for (auto [text, shown] : cases) EXPECT_EQ(ui::ErrorReportText(text), shown) << text;
 }
 
 }  // namespace

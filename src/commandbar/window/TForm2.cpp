@@ -20,6 +20,9 @@ namespace vandrel {
 namespace {
 
 constexpr wchar_t Enter = 13, Escape = 27;
+// Posted by the first showing, so that the start-up sequence runs from the message loop, under the
+// general error report, before any input.
+constexpr UINT FormShowMessage = WM_APP + 1;
 
 std::string HotKeyText(const HotKey& key, KeyNames& names) {
   std::string text;
@@ -56,7 +59,10 @@ TForm2::TForm2(HWND owner, BarServices services)
   SendMessageW(Edit3_->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Edit3Font_.get()), FALSE);
   JvBalloonHint1_.emplace(hwnd());
   Layout();
+  FormCreate();
 }
+
+void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
 
 void TForm2::connect(TForm1& panel, TForm3& popup, TForm4& about) {
   panel_ = &panel;
@@ -104,6 +110,26 @@ void TForm2::closeBar() {
   ShowWindow(hwnd(), SW_HIDE);
   PostQuitMessage(0);
 }
+
+void TForm2::Show() {
+  ShowWindow(hwnd(), SW_SHOWNORMAL);
+  if (shown_) return;
+  shown_ = true;
+  PostMessageW(hwnd(), FormShowMessage, 0, 0);
+}
+
+void TForm2::FormShow() {
+  RunStartupSequence(services_.programPath, services_.arguments, services_.ports, *this, services_.paths);
+}
+
+void TForm2::openDocument(const std::string& commandsPath) { services_.shortcuts.open(commandsPath); }
+
+void TForm2::loadLists() {
+  store::LoadResult lists = services_.shortcuts.Load(panel_->ShortcutListWidth());
+  AutoComplete_.setWords(lists.commandBarWords);
+}
+
+void TForm2::loadNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
 
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
@@ -172,7 +198,7 @@ void TForm2::setHotKey(const HotKey& key) {
   }
   UINT modifiers = (key.alt ? MOD_ALT : 0) | (key.ctrl ? MOD_CONTROL : 0) | (key.shift ? MOD_SHIFT : 0);
   if (!JvApplicationHotKey1_.replace(modifiers, key.virtualKey))
-    ui::ShowPlainMessage("The hot key " + HotKeyText(key, services_.keyNames) +
+    ui::ShowPlainMessage("The hot key " + HotKeyText(key, services_.ports.keyNames) +
                          " could not be registered. Another program may hold it.");
 }
 
@@ -272,13 +298,13 @@ void TForm2::ExecuteCommand(const std::string& line) {
       closeBar();
       break;
     case CommandAction::RunAtLogon:
-      RunAtLogon(services_.registry, services_.programPath);
+      RunAtLogon(services_.ports.registry, services_.programPath);
       break;
     case CommandAction::StopRunAtLogon:
-      StopRunAtLogon(services_.registry);
+      StopRunAtLogon(services_.ports.registry);
       break;
     case CommandAction::SetHotKey:
-      SetHotKeyFromLine(line, services_.registry, services_.keyNames, *this);
+      SetHotKeyFromLine(line, services_.ports.registry, services_.ports.keyNames, *this);
       break;
     case CommandAction::TurnOff:
       TurnOffRestart(PowerKind::Shutdown, line);
@@ -339,6 +365,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CHAR:
       FormKeyPress(static_cast<wchar_t>(wParam));
+      return 0;
+    case FormShowMessage:
+      FormShow();
       return 0;
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();

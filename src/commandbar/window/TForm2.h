@@ -5,12 +5,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "commandbar/BarHotKey.h"
 #include "commandbar/CommandInterpreter.h"
+#include "commandbar/ProgramPaths.h"
 #include "commandbar/SearchHosts.h"
-#include "platform/ports/KeyNames.h"
-#include "platform/ports/Registry.h"
+#include "commandbar/StartupSequence.h"
 #include "platform/ui/BalloonTip.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
@@ -18,6 +18,8 @@
 #include "platform/ui/InlineCompletion.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Window.h"
+#include "platform/win32/MarkerMutexes.h"
+#include "store/ShortcutStore.h"
 
 namespace vandrel {
 
@@ -29,14 +31,16 @@ enum class PowerKind { Shutdown, Restart };
 
 // What the bar works with besides its own windows.
 struct BarServices {
-  Registry& registry;
-  KeyNames& keyNames;
-  CommandLookups& lookups;
+  StartupPorts ports;
+  store::ShortcutStore& shortcuts;  // the shortcut document
+  CommandLookups& lookups;          // the interpreter's view of it
   ui::Shell& shell;
+  ProgramPaths& paths;      // set by the start-up sequence
   std::string programPath;  // the running program file
+  std::vector<std::string> arguments;  // the command line after the program name
 };
 
-class TForm2 : public ui::Window, public BarHotKey, private ui::EditBoxEvents {
+class TForm2 : public ui::Window, public StartupWindow, private ui::EditBoxEvents {
  public:
   static constexpr int ClosedHeight = 1;
   static constexpr int OpenHeight = 17;
@@ -48,10 +52,13 @@ class TForm2 : public ui::Window, public BarHotKey, private ui::EditBoxEvents {
   static constexpr int EmblemSize = 16;
   static constexpr POINT BalloonAnchor{10, 16};
 
-  // `owner`: the hidden application window. Created hidden, docked closed at the top of the work area.
+  // `owner`: the hidden application window. Created hidden, docked closed at the top of the work area;
+  // FormCreate marks the program as running.
   TForm2(HWND owner, BarServices services);
   // The windows created after the bar, which its commands open.
   void connect(TForm1& panel, TForm3& popup, TForm4& about);
+  // Shows the bar; the first showing runs FormShow from the message loop.
+  void Show();
 
   // Published operations.
   void ExecuteCommand(const std::string& line);
@@ -62,6 +69,8 @@ class TForm2 : public ui::Window, public BarHotKey, private ui::EditBoxEvents {
   void LogOff();
 
   // Events.
+  void FormCreate();
+  void FormShow();
   void FormClick();
   void FormKeyPress(wchar_t key);
   void Edit3KeyPress(wchar_t key);
@@ -69,13 +78,15 @@ class TForm2 : public ui::Window, public BarHotKey, private ui::EditBoxEvents {
   void Image1Click();
   void JvApplicationHotKey1HotKey();
 
-  // The steps of start-up that concern the bar.
-  void closeBar();  // closes the main window: the message loop ends
-  void hideApplicationWindow();
-  void dockBar();  // desktop width, 1 pixel, at the top of the work area
-  void showWelcome();
-  void setSearchHosts(const SearchHosts& hosts) { searchHosts_ = hosts; }
-  // BarHotKey
+  // StartupWindow: the steps of start-up that concern the windows.
+  void closeBar() override;  // the main window closes: the message loop ends
+  void hideApplicationWindow() override;
+  void dockBar() override;
+  void showWelcome() override;
+  void openDocument(const std::string& commandsPath) override;
+  void loadLists() override;
+  void loadNotes(const std::string& fileBytes) override;
+  void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
 
@@ -115,6 +126,8 @@ class TForm2 : public ui::Window, public BarHotKey, private ui::EditBoxEvents {
   std::optional<ui::EditBox> Edit3_;
   std::optional<ui::BalloonTip> JvBalloonHint1_;
   std::optional<Area> pressed_;
+  bool shown_ = false;
+  win32::MarkerMutexes mutexes_;
 };
 
 }  // namespace vandrel

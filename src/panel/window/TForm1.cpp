@@ -119,6 +119,12 @@ void TForm1::LoadNotes(const std::string& fileBytes) {
   SetWindowTextW(Memo1_, WithCrLf(FromAnsi(fileBytes)).c_str());
 }
 
+int TForm1::ShortcutListWidth() const {
+  RECT page;
+  GetClientRect(Panel1_->hwnd(), &page);
+  return page.right;
+}
+
 RECT TForm1::Label4Rect() const {
   RECT client;
   GetClientRect(hwnd(), &client);

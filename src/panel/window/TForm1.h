@@ -31,6 +31,8 @@ class TForm1 : public ui::Window {
   // Label4's click: hides the window and disables every page.
   void Label4Click();
 
+  // The width of the shortcut list, which the list's items are laid out for.
+  int ShortcutListWidth() const;
   // The notes editor shows a notes file's text (ANSI code page; lines end in CR, LF or both).
   void LoadNotes(const std::string& fileBytes);
 

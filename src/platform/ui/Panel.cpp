@@ -12,6 +12,9 @@ Panel::Panel(HWND parent, const RECT& bounds, COLORREF background) : background_
 void Panel::bringToFront() { SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The window holding the pages gives their controls their colours.
+  if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC)
+    return SendMessageW(GetParent(hwnd()), message, wParam, lParam);
   if (message == WM_ERASEBKGND) {
     RECT client;
     GetClientRect(hwnd(), &client);

@@ -2,14 +2,14 @@
 
 #include "platform/Error.h"
 #include "platform/ui/AssociatedIcon.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 
 namespace vandrel {
 
 namespace {
 
-constexpr COLORREF Background = RGB(0x33, 0x33, 0x33);
-constexpr COLORREF White = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF Background = ui::palette::WindowBackground;
 constexpr UINT_PTR Timer1Id = 1;
 
 ui::UniqueIcon LoadStoredPicture(int id) {
@@ -42,7 +42,7 @@ void TForm3::SetStoredPicture(StoredPicture picture) {
 
 void TForm3::DrawIconOf(const std::string& path) {
   ui::UniqueIcon icon = ui::AssociatedIcon(path);
-  ReplaceImage1(White, icon.get());
+  ReplaceImage1(ui::palette::White, icon.get());
 }
 
 void TForm3::ReplaceImage1(COLORREF background, HICON icon) {

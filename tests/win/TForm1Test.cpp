@@ -1,0 +1,90 @@
+#include "panel/window/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include "WindowTesting.h"
+#include "platform/ui/WorkArea.h"
+
+namespace vandrel {
+
+namespace {
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)), L'\0');
+  GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1);
+  return text;
+}
+
+class TForm1Test : public ::testing::Test {
+ protected:
+  testing::DesktopLock desktop;
+  TForm1 panel{nullptr, 1};
+};
+
+TEST_F(TForm1Test, IsHiddenAtTheLeftOfTheWorkAreaBelowTheClosedBar) {
+  EXPECT_FALSE(IsWindowVisible(panel.hwnd()));
+  RECT area = ui::PrimaryWorkArea(), r;
+  GetWindowRect(panel.hwnd(), &r);
+  EXPECT_EQ(r.left, area.left);
+  EXPECT_EQ(r.top, area.top + 1);
+  EXPECT_EQ(r.right - r.left, 376);
+  EXPECT_EQ(r.bottom, area.bottom);
+  EXPECT_FALSE(GetWindowLongW(panel.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  for (ui::Panel* page : {&panel.Panel3(), &panel.Panel1(), &panel.NotesPanel(), &panel.cInfoPanel()})
+    EXPECT_FALSE(page->enabled());
+}
+
+TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
+  struct Opening {
+    void (TForm1::*open)();
+    const wchar_t* caption;
+    ui::Panel& (TForm1::*page)();
+  };
+  const Opening openings[] = {
+      {&TForm1::OpenAddPage, L"Add commands", &TForm1::Panel3},
+      {&TForm1::OpenEditPage, L"Edit commands", &TForm1::Panel1},
+      {&TForm1::OpenNotesPage, L"notes", &TForm1::NotesPanel},
+      {&TForm1::OpenHelpPage, L"list of all commands", &TForm1::NotesPanel},
+      {&TForm1::OpenInfoPage, L"computer info", &TForm1::cInfoPanel},
+  };
+  for (const Opening& opening : openings) {
+    (panel.*opening.open)();
+    ui::Panel& page = (panel.*opening.page)();
+    EXPECT_EQ(panel.Panel2Caption(), opening.caption);
+    EXPECT_TRUE(IsWindowVisible(panel.hwnd()));
+    EXPECT_TRUE(page.enabled());
+    EXPECT_EQ(GetWindow(panel.hwnd(), GW_CHILD), page.hwnd()) << "front page for " << ::testing::PrintToString(opening.caption);
+  }
+  // The title strip: #232323 with the caption in silver.
+  EXPECT_EQ(testing::PrintedPixel(panel.hwnd(), 376, 17, 300, 1), 0x232323u);
+  EXPECT_TRUE(GetWindowLongW(panel.Memo1(), GWL_STYLE) & ES_READONLY) << "the help page is read-only";
+  panel.OpenNotesPage();
+  EXPECT_FALSE(GetWindowLongW(panel.Memo1(), GWL_STYLE) & ES_READONLY);
+
+  // The "x" hides the window and disables every page; the next opening enables only its own.
+  SendMessageW(panel.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(376 - 8, 8));
+  EXPECT_FALSE(IsWindowVisible(panel.hwnd()));
+  for (ui::Panel* page : {&panel.Panel3(), &panel.Panel1(), &panel.NotesPanel(), &panel.cInfoPanel()})
+    EXPECT_FALSE(page->enabled());
+  panel.OpenAddPage();
+  EXPECT_TRUE(panel.Panel3().enabled());
+  EXPECT_FALSE(panel.Panel1().enabled());
+}
+
+TEST_F(TForm1Test, NotesAreShownWithTheirLineEnds) {
+  panel.LoadNotes("first\r\nsecond\nthird\rlast\r\n");
+  EXPECT_EQ(TextOf(panel.Memo1()), L"first\r\nsecond\r\nthird\r\nlast\r\n");
+  panel.LoadNotes("caf\xE9");  // the ANSI code page, not UTF-8
+  EXPECT_EQ(TextOf(panel.Memo1()), L"caf\u00e9");
+  // Silver on #424242, editable or read-only, as the page hands the question to the window.
+  for (UINT question : {WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC}) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(panel.NotesPanel().hwnd(), question, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(panel.Memo1()));
+    EXPECT_EQ(GetTextColor(dc), RGB(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(GetBkColor(dc), RGB(0x42, 0x42, 0x42));
+    DeleteDC(dc);
+  }
+}
+
+}  // namespace
+}  // namespace vandrel
