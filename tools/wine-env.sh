@@ -75,30 +75,37 @@ wine_ensure_display() {
 }
 
 wine_private_display() {
-  # Xvfb picks a free display itself and writes its number once it accepts clients: no race between
-  # runs that start at the same moment.
-  local number_file i
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  _vandrel_xvfb_pid=$!
-  for i in $(seq 1 100); do
-    if [ -s "$number_file" ]; then
-      export DISPLAY=":$(head -n 1 "$number_file")"
-      rm -f "$number_file"
-      return 0
-    fi
-    kill -0 "$_vandrel_xvfb_pid" 2>/dev/null || break
-    sleep 0.05
+  # One start at a time, so that runs side by side never pick the same number; our numbers start above
+  # those of wine_ensure_display and of any desktop session.
+  local n i
+  mkdir -p "$VANDREL_BUILD/wine"
+  exec 8>"$VANDREL_BUILD/wine/.display-lock"
+  flock 8
+  for n in $(seq 150 399); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 8>&- &
+    _vandrel_xvfb_pid=$!
+    for i in $(seq 1 100); do
+      if [ -e "/tmp/.X11-unix/X$n" ]; then
+        export DISPLAY=":$n"
+        exec 8>&-
+        return 0
+      fi
+      kill -0 "$_vandrel_xvfb_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$_vandrel_xvfb_pid" 2>/dev/null
+    _vandrel_xvfb_pid=
   done
-  rm -f "$number_file"
-  kill "$_vandrel_xvfb_pid" 2>/dev/null
-  _vandrel_xvfb_pid=
+  exec 8>&-
   echo "wine-env: could not start Xvfb" >&2
   return 1
 }
 
 wine_env_cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1
+  # Wait for the server to be gone: a prefix made later may get the same inode, and with it the same
+  # server socket, which must not lead to a server still shutting down.
+  [ -n "${WINEPREFIX:-}" ] && { wineserver -k; wineserver -w; } >/dev/null 2>&1
   if [ -n "$_vandrel_xvfb_pid" ]; then
     kill "$_vandrel_xvfb_pid" 2>/dev/null
     wait "$_vandrel_xvfb_pid" 2>/dev/null
