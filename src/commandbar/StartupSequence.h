@@ -33,7 +33,7 @@ class StartupWindow : public BarHotKey {
   virtual void openDocument(const std::string& commandsPath) = 0;
   // Load: the shortcut list and both completion word lists from the document.
   virtual void loadLists() = 0;
-  // The notes editor shows notes.txt; `fileBytes` as the file holds them.
+  // The notes editor shows notes.txt; `fileBytes` as the file holds them (ANSI code page, CR LF lines).
   virtual void loadNotes(const std::string& fileBytes) = 0;
   virtual void setSearchHosts(const SearchHosts& hosts) = 0;
 };
