@@ -10,9 +10,9 @@ std::vector<std::string> completionWords(std::vector<std::string> commandWords, 
   std::stable_sort(commandWords.begin(), commandWords.end(), [&](const std::string& a, const std::string& b) {
     return collation.compareIgnoreCase(a, b) < 0;
   });
-  auto end = std::unique(commandWords.begin(), commandWords.end(), [&](const std::string& a, const std::string& b) {
-    return collation.compareIgnoreCase(a, b) == 0;
-  });
+  auto end = std::unique(
+      commandWords.begin(), commandWords.end(),
+      [&](const std::string& a, const std::string& b) { return collation.compareIgnoreCase(a, b) == 0; });
 
   std::vector<std::string> words(kBuiltInWords.begin(), kBuiltInWords.end());
   words.reserve(words.size() + static_cast<std::size_t>(end - commandWords.begin()));

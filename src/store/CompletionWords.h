@@ -12,12 +12,13 @@
 namespace vandrel::store {
 
 inline constexpr std::array<std::string_view, 35> kBuiltInWords = {
-    "\\help",    "\\hlp",     "\\h",       "\\?",      "\\update",  "\\u",       "\\info",
-    "\\i",       "\\edit",    "\\e",       "\\add",    "\\a",       "\\exit",    "\\x",
-    "\\control panel",        "\\c",       "\\+",      "\\-",       "\\key",     "\\k",
-    "\\turnoff", "\\shutdown", "\\t",      "\\s",      "\\restart", "\\reboot",  "\\r",
-    "\\log off", "\\logoff",  "\\log out", "\\logout", "\\l",       "\\notes",   "\\n",
-    "\\about"};
+    "\\help",    "\\hlp",      "\\h",       "\\?",      "\\update",
+    "\\u",       "\\info",     "\\i",       "\\edit",   "\\e",
+    "\\add",     "\\a",        "\\exit",    "\\x",      "\\control panel",
+    "\\c",       "\\+",        "\\-",       "\\key",    "\\k",
+    "\\turnoff", "\\shutdown", "\\t",       "\\s",      "\\restart",
+    "\\reboot",  "\\r",        "\\log off", "\\logoff", "\\log out",
+    "\\logout",  "\\l",        "\\notes",   "\\n",      "\\about"};
 
 // `commandWords` in document order. Of words equal without regard to case, the first in document order
 // stays. The built-in words are neither sorted nor compared with the command words.

@@ -14,30 +14,40 @@
 
 namespace vandrel::store {
 
+// A record as the index holds it. Its path and param are kept beside the tree so that a lookup touches
+// no node of the document.
+struct IndexedRecord {
+  xml::Node* node;
+  std::uint64_t rank;  // document order
+  std::string path;
+  std::string param;
+};
+
 class ShortcutIndex {
  public:
   void clear();
 
   // Files a record that has just become the last record of the document, under its path, param and words.
   void addRecord(const ShortcutRecord& record);
-  // Forgets a record; its texts must still be those it was filed under.
+  // Forgets a record and all its words.
   void removeRecord(const ShortcutRecord& record);
   void addWord(const ShortcutRecord& record, std::string_view word);
+  // Forgets one occurrence of `word` in the record.
   void removeWord(const ShortcutRecord& record, std::string_view word);
-  // Re-files a record whose path or param text was `oldPath`, `oldParam` and has just been changed.
-  void pathOrParamChanged(const ShortcutRecord& record, std::string_view oldPath, std::string_view oldParam);
+  // Re-files a record whose path or param text has just been changed.
+  void pathOrParamChanged(const ShortcutRecord& record);
 
   // The first record that has `word` among its words, or nullptr.
-  xml::Node* firstWithWord(std::string_view word) const;
+  const IndexedRecord* firstWithWord(std::string_view word) const;
   // The first record whose path and param equal these, or nullptr.
-  xml::Node* firstWithPathAndParam(std::string_view path, std::string_view param) const;
+  const IndexedRecord* firstWithPathAndParam(std::string_view path, std::string_view param) const;
   // The records whose path and param equal these, in document order.
-  std::vector<xml::Node*> withPathAndParam(std::string_view path, std::string_view param) const;
+  std::vector<const IndexedRecord*> withPathAndParam(std::string_view path, std::string_view param) const;
 
  private:
   struct Entry {
     std::uint64_t rank;
-    xml::Node* record;
+    IndexedRecord* record;
     int count;  // a hand-edited record may hold the same word more than once
   };
   using Entries = std::vector<Entry>;  // ascending rank
@@ -45,13 +55,15 @@ class ShortcutIndex {
 
   static std::string wordKey(std::string_view word);
   static std::string pathKey(std::string_view path, std::string_view param);
-  void file(Table& table, std::string key, const ShortcutRecord& record);
-  void unfile(Table& table, const std::string& key, const ShortcutRecord& record);
-  std::uint64_t rankOf(const ShortcutRecord& record) const;
+  static const IndexedRecord* first(const Table& table, const std::string& key);
+  static void file(Table& table, std::string key, IndexedRecord& record);
+  static void unfile(Table& table, const std::string& key, const IndexedRecord& record);
+  IndexedRecord& indexed(const ShortcutRecord& record);
 
   Table byWord_;
   Table byPathAndParam_;
-  std::unordered_map<const xml::Node*, std::uint64_t> rankOfRecord_;
+  // Node-based, so that the Entries' pointers stay valid as records come and go.
+  std::unordered_map<const xml::Node*, IndexedRecord> records_;
   std::uint64_t nextRank_ = 0;
 };
 

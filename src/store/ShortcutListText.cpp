@@ -2,8 +2,8 @@
 
 namespace vandrel::store {
 
-std::string shortcutListText(std::string_view path, std::string_view param, const std::vector<std::string>& words,
-                             TextWidth& textWidth, int maxLineWidth) {
+std::string shortcutListText(std::string_view path, std::string_view param,
+                             const std::vector<std::string>& words, TextWidth& textWidth, int maxLineWidth) {
   std::string item(path);
   if (!param.empty()) {
     item += "\rparams: ";

@@ -35,7 +35,9 @@ xml::Node& ShortcutRecord::ensureCommands() {
   return list ? *list : node_->appendElement(kCommands);
 }
 
-void ShortcutRecord::appendWord(std::string_view word) { ensureCommands().appendElement(kCommand).setText(word); }
+void ShortcutRecord::appendWord(std::string_view word) {
+  ensureCommands().appendElement(kCommand).setText(word);
+}
 
 std::string ShortcutRecord::textOf(std::string_view childName) const {
   const xml::Node* child = node_->findChild(childName);

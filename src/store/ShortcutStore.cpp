@@ -1,6 +1,7 @@
 #include "store/ShortcutStore.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Error.h"
 #include "store/CaseFold.h"
@@ -57,8 +58,8 @@ LoadResult ShortcutStore::Load(int listWidth) const {
       if (!ShortcutRecord::isRecord(*child)) continue;
       const ShortcutRecord record(*child);
       std::vector<std::string> words = record.words();
-      result.listItems.push_back(
-          shortcutListText(record.path(), record.param(), words, listTextWidth_, listWidth - kListTextMargin));
+      result.listItems.push_back(shortcutListText(record.path(), record.param(), words, listTextWidth_,
+                                                  listWidth - kListTextMargin));
       std::move(words.begin(), words.end(), std::back_inserter(commandWords));
     }
   }
@@ -69,10 +70,9 @@ LoadResult ShortcutStore::Load(int listWidth) const {
 
 ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
   if (!open_) return {};
-  xml::Node* node = index_.firstWithWord(word);
-  if (!node) return {};
-  const ShortcutRecord record(*node);
-  return {record.path(), record.param()};
+  const IndexedRecord* found = index_.firstWithWord(word);
+  if (!found) return {};
+  return {found->path, found->param};
 }
 
 const xml::Node* ShortcutStore::ShortcutExists(std::string_view path, std::string_view param) const {
@@ -114,8 +114,8 @@ bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
   return true;
 }
 
-void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath, std::string_view oldParam,
-                                 std::string_view newParam) {
+void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath,
+                                 std::string_view oldParam, std::string_view newParam) {
   if (equalsIgnoringAsciiCase(oldPath, newPath) && equalsIgnoringAsciiCase(oldParam, newParam)) return;
   if (!open_) return;
   xml::Node* node = findRecord(oldPath, oldParam);
@@ -129,11 +129,9 @@ void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newP
   if (pathChanges) requireStorableText(newPath, "path");
 
   ShortcutRecord record(*node);
-  const std::string storedPath = record.path();
-  const std::string storedParam = record.param();
   record.setParam(newParam);
   if (pathChanges) record.setPath(newPath);
-  index_.pathOrParamChanged(record, storedPath, storedParam);
+  index_.pathOrParamChanged(record);
   save();
 }
 
@@ -146,8 +144,9 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
 
   ShortcutRecord record(*node);
   auto kept = [&](const std::string& word) {
-    return std::any_of(wordsToKeep.begin(), wordsToKeep.end(),
-                       [&](const std::string& keep) { return collation_.compareIgnoreCase(word, keep) == 0; });
+    return std::any_of(wordsToKeep.begin(), wordsToKeep.end(), [&](const std::string& keep) {
+      return collation_.compareIgnoreCase(word, keep) == 0;
+    });
   };
   if (xml::Node* list = record.commands()) {
     for (xml::Node* child = list->firstChild(); child;) {
@@ -167,13 +166,13 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
 }
 
 std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param,
-                                                         int listWidth) {
+                                                        int listWidth) {
   if (!open_) return std::nullopt;
   // Exactly equal texts are also equal ignoring case, so the index gives every candidate, in order.
-  for (xml::Node* node : index_.withPathAndParam(path, param)) {
-    const ShortcutRecord record(*node);
-    if (record.path() == path && record.param() == param) {
-      index_.removeRecord(record);
+  for (const IndexedRecord* candidate : index_.withPathAndParam(path, param)) {
+    if (candidate->path == path && candidate->param == param) {
+      xml::Node* node = candidate->node;
+      index_.removeRecord(ShortcutRecord(*node));
       node->parent()->removeChild(node);
       break;
     }
@@ -183,7 +182,8 @@ std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, s
 }
 
 xml::Node* ShortcutStore::findRecord(std::string_view path, std::string_view param) const {
-  return index_.firstWithPathAndParam(path, param);
+  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
+  return found ? found->node : nullptr;
 }
 
 void ShortcutStore::bindWords(ShortcutRecord record, const std::vector<std::string>& words) {

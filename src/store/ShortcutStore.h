@@ -50,11 +50,14 @@ class ShortcutStore {
   bool CommandValid(std::string_view word) const;
 
   // Appends a record and gives it the words that may be bound; false when the document is not open.
+  // A path or parameters that XML cannot hold (StorableText.h) raise vandrel::Error and change nothing;
+  // such a word is refused like a bound one.
   bool AddShortcut(std::string_view path, std::string_view param, const std::vector<std::string>& words);
   // Gives the record with this path and parameters the words that may be bound; false when the document is
   // not open or there is no such record.
   bool AddCommands(std::string_view path, std::string_view param, const std::vector<std::string>& words);
   // Changes the parameters, and the path unless that would take another record's path and parameters.
+  // New texts that XML cannot hold raise vandrel::Error and change nothing.
   void EditShortcut(std::string_view oldPath, std::string_view newPath, std::string_view oldParam,
                     std::string_view newParam);
   // Removes the words not in `wordsToKeep` (the user's locale, ignoring case), saves, then AddCommands.

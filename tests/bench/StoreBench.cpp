@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -51,10 +53,17 @@ struct OpenStore {
   const std::string bytes;
 };
 
-// Opening: reading the file, parsing it and indexing its records.
+// Opening: reading the file, parsing it and indexing its records. Each iteration opens a new store, as
+// start-up does; dropping the previous one is not counted.
 void BM_Open(benchmark::State& state) {
   OpenStore open(static_cast<int>(state.range(0)));
-  for (auto _ : state) open.store.open(open.path);
+  for (auto _ : state) {
+    auto store = std::make_unique<store::ShortcutStore>(open.files, open.width, open.collation);
+    store->open(open.path);
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * open.bytes.size()));
 }
 
@@ -63,19 +72,38 @@ void BM_Load(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(open.store.Load(kListWidth));
 }
 
+// Looks up `words` in turn, some in another case than stored.
+void lookUpInTurn(benchmark::State& state, OpenStore& open, std::vector<std::string> words) {
+  std::mt19937 random(11);
+  for (std::string& word : words)
+    if (random() % 2) word[0] = 'T';
+  std::size_t next = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(open.store.FindPathByCommand(words[next++ % words.size()]));
+}
+
+// The same number of distinct words at every size, spread over the whole document, so that the figures
+// compare the work of a lookup rather than how much of the index the caches hold.
 void BM_FindPathByCommand(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   OpenStore open(count);
-  // Words spread over the whole document, some in another case, so that lookups are not cache-friendly.
   std::mt19937 random(7);
-  std::vector<std::string> words(4096);
-  for (std::string& word : words) {
+  std::vector<std::string> words(256);
+  for (std::string& word : words)
     word = wordOf(std::uniform_int_distribution<int>(0, count - 1)(random),
                   std::uniform_int_distribution<int>(0, 2)(random));
-    if (random() % 2) word[0] = 'T';
-  }
-  std::size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(open.store.FindPathByCommand(words[next++ % words.size()]));
+  lookUpInTurn(state, open, std::move(words));
+}
+
+// Every word of the document in random order: at 100k the index no longer fits the caches, and each
+// lookup waits for memory.
+void BM_FindPathByCommandAllWords(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  OpenStore open(count);
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i)
+    for (int k = 0; k < 3; ++k) words.push_back(wordOf(i, k));
+  std::shuffle(words.begin(), words.end(), std::mt19937(7));
+  lookUpInTurn(state, open, std::move(words));
 }
 
 void BM_AddShortcutWithSave(benchmark::State& state) {
@@ -112,6 +140,7 @@ void sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(10
 BENCHMARK(BM_Open)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindPathByCommand)->Apply(sizes);
+BENCHMARK(BM_FindPathByCommandAllWords)->Apply(sizes);
 BENCHMARK(BM_AddShortcutWithSave)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OfstreamReference)->Apply(sizes)->Unit(benchmark::kMillisecond);

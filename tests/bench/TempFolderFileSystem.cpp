@@ -1,7 +1,6 @@
 #include "TempFolderFileSystem.h"
 
 #include <fstream>
-#include <iterator>
 #include <random>
 
 #include "platform/Error.h"
@@ -9,7 +8,8 @@
 namespace vandrel::bench {
 
 TempFolderFileSystem::TempFolderFileSystem() {
-  folder_ = std::filesystem::temp_directory_path() / ("vandrel-bench-" + std::to_string(std::random_device{}()));
+  folder_ =
+      std::filesystem::temp_directory_path() / ("vandrel-bench-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(folder_);
 }
 
@@ -21,9 +21,13 @@ TempFolderFileSystem::~TempFolderFileSystem() {
 std::string TempFolderFileSystem::pathOf(const std::string& name) const { return (folder_ / name).string(); }
 
 std::optional<std::string> TempFolderFileSystem::readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw Error("Cannot read \"" + path + "\"");
+  return bytes;
 }
 
 void TempFolderFileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
@@ -44,8 +48,12 @@ void TempFolderFileSystem::replaceFile(const std::string& path, std::string_view
   if (error) throw Error("Cannot replace \"" + path + "\": " + error.message());
 }
 
-bool TempFolderFileSystem::fileExists(const std::string& path) { return std::filesystem::is_regular_file(path); }
+bool TempFolderFileSystem::fileExists(const std::string& path) {
+  return std::filesystem::is_regular_file(path);
+}
 
-bool TempFolderFileSystem::folderExists(const std::string& path) { return std::filesystem::is_directory(path); }
+bool TempFolderFileSystem::folderExists(const std::string& path) {
+  return std::filesystem::is_directory(path);
+}
 
 }  // namespace vandrel::bench

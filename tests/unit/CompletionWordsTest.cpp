@@ -1,18 +1,19 @@
-#include "store/CompletionWords.h"
-
 #include <gtest/gtest.h>
 
 #include "fakes/LatinCollation.h"
+#include "store/CompletionWords.h"
 
 namespace vandrel::store {
 namespace {
 
 const std::vector<std::string> kExpectedBuiltIns = {
-    "\\help",     "\\hlp",     "\\h",       "\\?",     "\\update",  "\\u",      "\\info",          "\\i",
-    "\\edit",     "\\e",       "\\add",     "\\a",     "\\exit",    "\\x",      "\\control panel", "\\c",
-    "\\+",        "\\-",       "\\key",     "\\k",     "\\turnoff", "\\shutdown", "\\t",           "\\s",
-    "\\restart",  "\\reboot",  "\\r",       "\\log off", "\\logoff", "\\log out", "\\logout",      "\\l",
-    "\\notes",    "\\n",       "\\about"};
+    "\\help",    "\\hlp",      "\\h",       "\\?",      "\\update",
+    "\\u",       "\\info",     "\\i",       "\\edit",   "\\e",
+    "\\add",     "\\a",        "\\exit",    "\\x",      "\\control panel",
+    "\\c",       "\\+",        "\\-",       "\\key",    "\\k",
+    "\\turnoff", "\\shutdown", "\\t",       "\\s",      "\\restart",
+    "\\reboot",  "\\r",        "\\log off", "\\logoff", "\\log out",
+    "\\logout",  "\\l",        "\\notes",   "\\n",      "\\about"};
 
 TEST(CompletionWords, WithoutCommandWordsHoldsExactlyTheBuiltInWords) {
   fakes::LatinCollation collation;

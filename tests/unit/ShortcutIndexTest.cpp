@@ -1,12 +1,12 @@
 // The index on its own, and the store's use of it: after any sequence of operations the store must answer
 // exactly as a store that opens the saved file afresh and indexes it from scratch.
 
-#include <random>
-
 #include <gtest/gtest.h>
 
-#include "store/ShortcutIndex.h"
+#include <random>
+
 #include "StoreRig.h"
+#include "store/ShortcutIndex.h"
 
 namespace vandrel::store::testing {
 namespace {
@@ -51,13 +51,13 @@ TEST(ShortcutIndex, AWordHeldTwiceByOneRecordStaysBoundUntilBothAreRemoved) {
   index.addRecord(first);
   index.addRecord(second);
   index.removeWord(first, "mail");
-  EXPECT_EQ(index.firstWithWord("mail"), &first.node());
+  EXPECT_EQ(index.firstWithWord("mail")->node, &first.node());
   index.removeWord(first, "MAIL");
-  EXPECT_EQ(index.firstWithWord("mail"), &second.node());
+  EXPECT_EQ(index.firstWithWord("mail")->node, &second.node());
   index.removeRecord(second);
   EXPECT_EQ(index.firstWithWord("mail"), nullptr);
   EXPECT_EQ(index.firstWithPathAndParam("C:\\SECOND", ""), nullptr);
-  EXPECT_EQ(index.firstWithPathAndParam("C:\\FIRST", ""), &first.node());
+  EXPECT_EQ(index.firstWithPathAndParam("C:\\FIRST", "")->node, &first.node());
 }
 
 TEST(ShortcutIndex, StaysExactThroughARandomRunOfOperations) {

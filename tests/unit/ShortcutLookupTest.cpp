@@ -10,10 +10,8 @@ namespace {
 
 // Hand-edited on purpose: "Mail" and "mail" are bound twice, and two records share a path.
 const std::vector<Shortcut> kDocument = {
-    {"C:\\Mail.exe", "", {"Mail"}},
-    {"C:\\other.exe", "-x", {"mail", "Ärger", "win"}},
-    {"C:\\Windows", "", {"win", "Zip@["}},
-    {"C:\\other.exe", "", {"o"}},
+    {"C:\\Mail.exe", "", {"Mail"}},        {"C:\\other.exe", "-x", {"mail", "Ärger", "win"}},
+    {"C:\\Windows", "", {"win", "Zip@["}}, {"C:\\other.exe", "", {"o"}},
     {"C:\\other.exe", "", {"p"}},
 };
 
@@ -53,13 +51,9 @@ TEST(ShortcutLookup, ShortcutExists) {
     const char* param;
     int record;  // index into kDocument, or -1 for none
   } cases[] = {
-      {"C:\\Mail.exe", "", 0},
-      {"c:\\MAIL.EXE", "", 0},
-      {"C:\\other.exe", "-X", 1},
+      {"C:\\Mail.exe", "", 0},     {"c:\\MAIL.EXE", "", 0},   {"C:\\other.exe", "-X", 1},
       {"C:\\other.exe", "", 3},  // the first of two records with the same path and parameters
-      {"C:\\Mail.exe", "-x", -1},
-      {"C:\\Mail.exe", " ", -1},
-      {" C:\\Mail.exe", "", -1},
+      {"C:\\Mail.exe", "-x", -1},  {"C:\\Mail.exe", " ", -1}, {" C:\\Mail.exe", "", -1},
       {"C:\\other.exe-x", "", -1},  // path and parameters are compared each on its own
       {"C:\\other.ex", "e-x", -1},
   };
@@ -84,7 +78,7 @@ TEST(ShortcutLookup, CommandValid) {
     const char* word;
     bool valid;
   } cases[] = {
-      {"\\notes", false}, {"\\anything", false}, {"", false}, {"Mail", false}, {"MAIL", false},
+      {"\\notes", false}, {"\\anything", false}, {"", false},     {"Mail", false}, {"MAIL", false},
       {"free", true},     {"ärger", true},       {" mail", true},  // tested as offered, untrimmed
   };
   StoreRig rig(kDocument);

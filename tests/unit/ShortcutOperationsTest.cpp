@@ -1,12 +1,12 @@
 // AddShortcut, AddCommands, EditShortcut, EditCommands and DeleteShortcut: what each changes, what each
 // saves, and what a failed save leaves behind.
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
-#include "platform/Error.h"
+#include <functional>
+
 #include "StoreRig.h"
+#include "platform/Error.h"
 
 namespace vandrel::store::testing {
 namespace {
@@ -24,12 +24,15 @@ TEST(ShortcutOperations, EachOperationSavesAsOftenAsItShould) {
       {"AddCommands, record found", [](ShortcutStore& s) { s.AddCommands("c:\\X", "Y", {"d"}); }, 1},
       {"AddCommands, no such record", [](ShortcutStore& s) { s.AddCommands("C:\\z", "", {"d"}); }, 1},
       {"EditShortcut, record found", [](ShortcutStore& s) { s.EditShortcut("C:\\x", "C:\\xy", "y", ""); }, 1},
-      {"EditShortcut, letter case only", [](ShortcutStore& s) { s.EditShortcut("C:\\x", "C:\\X", "y", "Y"); }, 0},
+      {"EditShortcut, letter case only", [](ShortcutStore& s) { s.EditShortcut("C:\\x", "C:\\X", "y", "Y"); },
+       0},
       {"EditShortcut, no such record", [](ShortcutStore& s) { s.EditShortcut("C:\\z", "C:\\w", "", ""); }, 0},
       {"EditCommands, record found", [](ShortcutStore& s) { s.EditCommands("C:\\x", "y", {"d"}, {"a"}); }, 2},
       {"EditCommands, no such record", [](ShortcutStore& s) { s.EditCommands("C:\\z", "", {"d"}, {}); }, 0},
-      {"DeleteShortcut, record found", [](ShortcutStore& s) { s.DeleteShortcut("C:\\x", "y", kWideList); }, 1},
-      {"DeleteShortcut, no such record", [](ShortcutStore& s) { s.DeleteShortcut("C:\\X", "y", kWideList); }, 1},
+      {"DeleteShortcut, record found", [](ShortcutStore& s) { s.DeleteShortcut("C:\\x", "y", kWideList); },
+       1},
+      {"DeleteShortcut, no such record", [](ShortcutStore& s) { s.DeleteShortcut("C:\\X", "y", kWideList); },
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,7 +64,11 @@ TEST(ShortcutOperations, AddShortcutAppendsTheRecordAndBindsEachWordThatIsStillF
       {"words are stored trimmed of codes 0 to 32", {" \tb\r\n", "c "}, "C:\\n\rcommands: b, c"},
       {"a padded word is tested as it is stored", {" mail", "a", " a", "   ", " \\x"}, "C:\\n\rcommands: a"},
       {"every word refused still makes the record", {"mail", "\\a", ""}, "C:\\n\r"},
-      {"a word XML cannot hold is refused", {"a\x01" "b", "\xFF", "ok"}, "C:\\n\rcommands: ok"},
+      {"a word XML cannot hold is refused",
+       {"a\x01"
+        "b",
+        "\xFF", "ok"},
+       "C:\\n\rcommands: ok"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +88,8 @@ TEST(ShortcutOperations, AddShortcutDoesNotLookForARecordWithTheSamePath) {
 }
 
 TEST(ShortcutOperations, AddShortcutRefusesAPathOrParametersThatXmlCannotHold) {
-  for (const auto& [path, param] : {std::pair<std::string, std::string>{"C:\\a\x01", ""}, {"C:\\a", "\xC3"}}) {
+  for (const auto& [path, param] :
+       {std::pair<std::string, std::string>{"C:\\a\x01", ""}, {"C:\\a", "\xC3"}}) {
     StoreRig rig({{"C:\\x", "", {"a"}}});
     EXPECT_THROW(rig.store.AddShortcut(path, param, {"n"}), Error);
     EXPECT_EQ(rig.items(), Items{"C:\\x\rcommands: a"});
@@ -105,23 +113,48 @@ TEST(ShortcutOperations, AddCommandsForAnUnknownRecordGivesFalseAndAddsNothing) 
 }
 
 TEST(ShortcutOperations, EditShortcut) {
-  const std::vector<Shortcut> document = {{"C:\\x", "y", {"a"}}, {"C:\\taken", "", {"t"}}, {"C:\\x", "", {"b"}}};
+  const std::vector<Shortcut> document = {
+      {"C:\\x", "y", {"a"}}, {"C:\\taken", "", {"t"}}, {"C:\\x", "", {"b"}}};
   const struct {
     const char* name;
     const char *oldPath, *newPath, *oldParam, *newParam;
     Items items;
   } cases[] = {
-      {"path and parameters change", "C:\\x", "C:\\xy", "y", "",
+      {"path and parameters change",
+       "C:\\x",
+       "C:\\xy",
+       "y",
+       "",
        {"C:\\xy\rcommands: a", "C:\\taken\rcommands: t", "C:\\x\rcommands: b"}},
-      {"a change of letter case alone is never written", "C:\\x", "c:\\X", "y", "Y",
+      {"a change of letter case alone is never written",
+       "C:\\x",
+       "c:\\X",
+       "y",
+       "Y",
        {"C:\\x\rparams: y\rcommands: a", "C:\\taken\rcommands: t", "C:\\x\rcommands: b"}},
-      {"the path's case stays while the parameters change", "C:\\x", "c:\\X", "y", "z",
+      {"the path's case stays while the parameters change",
+       "C:\\x",
+       "c:\\X",
+       "y",
+       "z",
        {"C:\\x\rparams: z\rcommands: a", "C:\\taken\rcommands: t", "C:\\x\rcommands: b"}},
-      {"an empty new path leaves the path", "c:\\X", "", "Y", "z",
+      {"an empty new path leaves the path",
+       "c:\\X",
+       "",
+       "Y",
+       "z",
        {"C:\\x\rparams: z\rcommands: a", "C:\\taken\rcommands: t", "C:\\x\rcommands: b"}},
-      {"a path onto another record's path and parameters is refused, the parameters still change", "C:\\x",
-       "C:\\TAKEN", "y", "", {"C:\\x\rcommands: a", "C:\\taken\rcommands: t", "C:\\x\rcommands: b"}},
-      {"no such record", "C:\\nope", "C:\\w", "", "",
+      {"a path onto another record's path and parameters is refused, the parameters still change",
+       "C:\\x",
+       "C:\\TAKEN",
+       "y",
+       "",
+       {"C:\\x\rcommands: a", "C:\\taken\rcommands: t", "C:\\x\rcommands: b"}},
+      {"no such record",
+       "C:\\nope",
+       "C:\\w",
+       "",
+       "",
        {"C:\\x\rparams: y\rcommands: a", "C:\\taken\rcommands: t", "C:\\x\rcommands: b"}},
   };
   for (const auto& c : cases) {
@@ -192,12 +225,21 @@ TEST(ShortcutOperations, DeleteShortcutRemovesTheFirstExactMatchThenReloads) {
     const char *path, *param;
     Items items;
   } cases[] = {
-      {"only the first of two equal records", "C:\\x", "y",
+      {"only the first of two equal records",
+       "C:\\x",
+       "y",
        {"C:\\x\rparams: Y\rcommands: b", "C:\\x\rparams: y\rcommands: c"}},
-      {"parameters compared exactly", "C:\\x", "Y", {"C:\\x\rparams: y\rcommands: a", "C:\\x\rparams: y\rcommands: c"}},
-      {"path in another case removes nothing", "c:\\x", "y",
+      {"parameters compared exactly",
+       "C:\\x",
+       "Y",
+       {"C:\\x\rparams: y\rcommands: a", "C:\\x\rparams: y\rcommands: c"}},
+      {"path in another case removes nothing",
+       "c:\\x",
+       "y",
        {"C:\\x\rparams: y\rcommands: a", "C:\\x\rparams: Y\rcommands: b", "C:\\x\rparams: y\rcommands: c"}},
-      {"untrimmed", "C:\\x ", "y",
+      {"untrimmed",
+       "C:\\x ",
+       "y",
        {"C:\\x\rparams: y\rcommands: a", "C:\\x\rparams: Y\rcommands: b", "C:\\x\rparams: y\rcommands: c"}},
   };
   for (const auto& c : cases) {
@@ -241,7 +283,8 @@ TEST(ShortcutOperations, AFailedSaveEndsTheOperation) {
   StoreRig rig({{"C:\\x", "", {"a", "b"}}, {"C:\\y", "", {"y"}}});
   rig.files.failNextWrites = 1;
   EXPECT_THROW(rig.store.EditCommands("C:\\x", "", {"c"}, {"b"}), Error);
-  EXPECT_EQ(rig.items(), (Items{"C:\\x\rcommands: b", "C:\\y\rcommands: y"})) << "the words to add never came";
+  EXPECT_EQ(rig.items(), (Items{"C:\\x\rcommands: b", "C:\\y\rcommands: y"}))
+      << "the words to add never came";
 
   rig.files.failNextWrites = 1;
   EXPECT_THROW(rig.store.DeleteShortcut("C:\\y", "", kWideList), Error);
