@@ -366,6 +366,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
       FormKeyPress(static_cast<wchar_t>(wParam));
       return 0;
+    case WM_CLOSE:  // Alt+F4 and the system's requests: the main window closing ends the program
+      closeBar();
+      return 0;
     case FormShowMessage:
       FormShow();
       return 0;
