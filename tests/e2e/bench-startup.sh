@@ -3,7 +3,7 @@
 # commands.xml, beside a minimal Win32 program that shows one window and takes the same hot key.
 # Both run in one prefix and desktop, alternately, RUNS times each after one warm-up.
 #
-#   tests/e2e/bench-startup.sh [RUNS]        (after `make windows`)
+#   tests/e2e/bench-startup.sh [RUNS]        (after `make windows`; SHORTCUTS=n for another size)
 #
 # "window": the top-level window titled "Vandrel 1.001" exists (Wine gives it an X window).
 # "ready":  a Ctrl+Alt+R press grows it to 17 pixels, so the hot key is registered and the message loop
@@ -12,7 +12,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e.sh"
 RUNS=${1:-7}
-SHORTCUTS=10000
+SHORTCUTS=${SHORTCUTS:-10000}
 MINIMAL_EXE=${MINIMAL_EXE:-$E2E_BUILD/tests/e2e/MinimalWindow.exe}
 [ -f "$MINIMAL_EXE" ] || { echo "no $MINIMAL_EXE: run make windows first" >&2; exit 1; }
 

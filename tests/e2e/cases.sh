@@ -48,7 +48,7 @@ _check_bar_pixels() {
   e2e_check "bar colour under the blank label" e2e_area_is "$shot" $((E2E_SCREEN_WIDTH - 17 - 120)) 0 120 "$height" 424242
   e2e_check "desktop right below the bar" e2e_area_is "$shot" 800 "$height" 300 1 "$E2E_DESKTOP_RGB"
   # Open, the bar shows the 16 x 16 emblem at the top left of its last 17 pixels.
-  [ "$height" -gt 1 ] && _check_picture "$shot" $((E2E_SCREEN_WIDTH - 17)) 0 'Vandel.ico[0]' 424242 emblem
+  [ "$height" -gt 1 ] && _check_picture "$shot" $((E2E_SCREEN_WIDTH - 17)) 0 "$VANDREL_ROOT/resources/Vandel.ico[0]" 424242 emblem
   local opacity
   opacity=$(e2e_opacity "$(e2e_bar_window)")
   [ "$opacity" = 240 ] || e2e_fail "bar opacity $opacity, expected alpha 240"
@@ -73,27 +73,30 @@ _wait_popup() {
   echo "$shot"
 }
 
-# _check_picture SHOT X Y ICON BACKGROUND NAME: the screenshot shows our picture ICON (an .ico of
-# resources/, "[n]" picks a size) at (X, Y), drawn over the colour BACKGROUND with its transparency.
+# _check_picture SHOT X Y ICON BACKGROUND NAME: the screenshot shows the picture ICON (an .ico file,
+# "[n]" picks one of its sizes) at (X, Y), drawn over the colour BACKGROUND with its transparency.
 _check_picture() {
   local shot=$1 x=$2 y=$3 icon=$4 background=$5 name=$6 size differing
-  size=$(identify -format '%wx%h' "$VANDREL_ROOT/resources/$icon")
-  convert "$VANDREL_ROOT/resources/$icon" -background "#$background" -flatten "$E2E_DIR/$name-expected.png"
+  size=$(identify -format '%wx%h' "$icon")
+  convert "$icon" -background "#$background" -flatten "$E2E_DIR/$name-expected.png"
   convert "$shot" -crop "$size+$x+$y" +repage "$E2E_DIR/$name-seen.png"
   differing=$(compare -metric AE -fuzz 3% "$E2E_DIR/$name-expected.png" "$E2E_DIR/$name-seen.png" null: 2>&1)
   [ "$differing" = 0 ] || e2e_fail "$name: $differing pixels differ from $icon ($name-seen.png, $name-expected.png)"
 }
 
-# The popup's 32 x 32 picture, its distinct colours.
-_popup_picture_colours() { e2e_colours "$1" $((E2E_SCREEN_WIDTH - 33)) 1 32 32; }
+# _check_target_icon SHOT NAME: the logger's icon on a white square, as the popup shows a program.
+_check_target_icon() {
+  _check_picture "$1" $((E2E_SCREEN_WIDTH - 33)) 1 "$(dirname "$SHELLLOG_EXE")/ShellLog.ico" ffffff "$2"
+}
 
-# A target's icon is drawn on a white square: white shows, the popup's #333333 does not.
-_check_icon_on_white() {
+# _check_white_square SHOT: a document's icon goes on a white square too, where the popup's #333333
+# never shows. (Wine 8 finds no associated icon for a document, so the square stays empty there.)
+_check_white_square() {
   local colours
-  colours=$(_popup_picture_colours "$1")
-  grep -qx ffffff <<<"$colours" || e2e_fail "no white square behind the target's icon"
-  grep -qx 333333 <<<"$colours" && e2e_fail "the popup background shows through the target's icon"
-  [ "$(wc -l <<<"$colours")" -gt 1 ] || e2e_fail "an empty white square: no icon drawn"
+  colours=$(e2e_colours "$1" $((E2E_SCREEN_WIDTH - 33)) 1 32 32)
+  grep -qx ffffff <<<"$colours" || e2e_fail "no white square in the popup"
+  grep -qx 333333 <<<"$colours" && e2e_fail "the popup background shows through the target's picture"
+  return 0
 }
 
 # -----------------------------------------------------------------------------------------------------
@@ -172,6 +175,7 @@ case_normal_start() {
   _changed_keys before.reg after.reg >"$E2E_DIR/changed-user.txt"
   _changed_keys before-machine.reg after-machine.reg >"$E2E_DIR/changed-machine.txt"
   cat >"$E2E_DIR/expected-user.txt" <<'EOF'
+HKEY_CURRENT_USER\Software\Classes
 HKEY_CURRENT_USER\Software\Classes\.rcf
 HKEY_CURRENT_USER\Software\Classes\VandrelCommandFile
 HKEY_CURRENT_USER\Software\Classes\VandrelCommandFile\DefaultIcon
@@ -256,10 +260,10 @@ case_shortcut_opens_target() {
   e2e_start_vandel_closed
   e2e_run_line logger
   e2e_wait "the logger started with its parameters" _e2e_log_has "\"$E2E_SHELLLOG\" --alpha \"b c\""
-  _check_icon_on_white "$(_wait_popup logger)"
+  _check_target_icon "$(_wait_popup logger)" logger
   e2e_run_line DOC
   e2e_wait_opened 'C:\e2e\doc.vtest'
-  _check_icon_on_white "$(_wait_popup doc)"
+  _check_white_square "$(_wait_popup doc)"
 }
 
 case_web_lines() {
@@ -271,7 +275,7 @@ case_web_lines() {
     e2e_wait_opened "$address"
     shot=$(_wait_popup "$picture")
     # Stored pictures keep their transparency: the popup's #333333 shows through.
-    _check_picture "$shot" $((E2E_SCREEN_WIDTH - 33)) 1 "$picture.ico" 333333 "$picture"
+    _check_picture "$shot" $((E2E_SCREEN_WIDTH - 33)) 1 "$VANDREL_ROOT/resources/$picture.ico" 333333 "$picture"
   done <<EOF
 g red fox|$GOOGLE_RED_FOX|GoogleIco
 y red fox|$YAHOO_RED_FOX|YahooIco
@@ -282,10 +286,13 @@ EOF
 case_typed_path() {
   _settings_of_an_earlier_run
   e2e_start_vandel_closed
+  # The input line keeps lower case only; the shell gets the line as it stands.
+  e2e_run_line 'C:\E2E\ShellLog.exe'
+  e2e_wait "the logger started" _e2e_log_has '"c:\e2e\shelllog.exe"'
+  _check_target_icon "$(_wait_popup program)" program
   e2e_run_line 'C:\E2E\Doc.vtest'
-  # The input line keeps lower case only.
   e2e_wait_opened 'c:\e2e\doc.vtest'
-  _check_icon_on_white "$(_wait_popup typed-path)"
+  _check_white_square "$(_wait_popup document)"
 }
 
 case_hotkey_command() {
@@ -349,14 +356,19 @@ case_malformed_commands() {
   local before
   before=$(sha1sum <"$E2E_DATA/commands.xml")
   e2e_start_vandel
-  e2e_wait "the error box" xdotool search --name '^Vandel$'
+  _error_box() {
+    grep -q 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out" && xdotool search --onlyvisible --name '^Vandel$' >/dev/null
+  }
+  e2e_wait "the error box" _error_box
+  # The report names the file; Wine's trace doubles backslashes.
   local text
-  text=$(sed -n 's/.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' "$E2E_DIR/vandel.out")
+  text=$(sed -n 's/.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' "$E2E_DIR/vandel.out" | sed 's/\\\\/\\/g')
   e2e_note "error box: $text"
-  [ -n "$text" ] || e2e_fail "the error box has no text"
+  local commands_path="C:\\users\\$(id -un)\\AppData\\Roaming\\Vandrel1.0\\commands.xml"
+  [[ "$text" == "$commands_path"* ]] || e2e_fail "the error box does not name $commands_path"
   e2e_shot error-box >/dev/null
   e2e_key Return
-  e2e_wait "the error box to close" eval '! xdotool search --name "^Vandel\$" >/dev/null'
+  e2e_wait "the error box to close" eval '! xdotool search --onlyvisible --name "^Vandel\$" >/dev/null'
   # The steps after opening the document were skipped; the bar goes on with its hot key.
   e2e_wait_bar_closed
   e2e_sentinel

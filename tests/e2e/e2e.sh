@@ -269,8 +269,8 @@ e2e_wait_opened() {
 # Checking that something did NOT happen without sleeping: run a line that must reach the logger
 # afterwards; once it has, everything typed before it has been handled too.
 e2e_sentinel() {
-  e2e_run_line "g sentinel$1"
-  e2e_wait_opened "http://www.google.com/search?q=sentinel$1&ie=utf-8&oe=utf-8"
+  e2e_run_line "g sentinel${1:-}"
+  e2e_wait_opened "http://www.google.com/search?q=sentinel${1:-}&ie=utf-8&oe=utf-8"
 }
 
 # e2e_log_is LINE...: the whole log, line by line.
