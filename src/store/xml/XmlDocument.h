@@ -2,6 +2,7 @@
 // An XML document in memory: parsed from bytes, changed through its nodes, written back whole. It never
 // reads or writes a file by itself and never opens an external resource.
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,18 +12,27 @@
 
 namespace vandrel::xml {
 
-// A document that is not well-formed, or that the parser refuses (encoding, limits).
+// A document that is not well-formed, or that the parser refuses (encoding, limits). what() reads
+// "Line 3, column 7: end tag 'b' does not match start tag 'a'".
 class ParseError : public std::runtime_error {
  public:
-  ParseError(std::string reason, int line, int column);
+  enum class Kind {
+    NotWellFormed,
+    UnsupportedEncoding,  // the text may be fine, but in an encoding this parser does not read
+    LimitExceeded,        // a safety limit, such as the size of expanded entities
+  };
+
+  ParseError(std::string reason, int line, int column, Kind kind = Kind::NotWellFormed);
   const std::string& reason() const { return reason_; }
   int line() const { return line_; }
   int column() const { return column_; }
+  Kind kind() const { return kind_; }
 
  private:
   std::string reason_;
   int line_;
   int column_;
+  Kind kind_;
 };
 
 struct ParseOptions {
@@ -31,6 +41,10 @@ struct ParseOptions {
   // Keep comments and processing instructions in the tree.
   bool keepComments = true;
 };
+
+// Internal entities and default attributes may add at most this many bytes in all, so that a small
+// document cannot blow up into gigabytes ("billion laughs").
+inline constexpr std::size_t kMaxExpansionBytes = 8u << 20;
 
 class Document {
  public:
@@ -51,7 +65,8 @@ class Document {
   // Makes a root element named `name` (replacing any) and returns it.
   Node& createRoot(std::string_view name);
 
-  // The whole tree as UTF-8 bytes: XML declaration, then the nodes, without indentation.
+  // The whole tree as UTF-8 bytes: XML declaration, then the nodes, without indentation. Throws
+  // std::invalid_argument for a tree that XML cannot express (see XmlWriter.h); parsed trees always can.
   std::string serialize() const;
 
  private:

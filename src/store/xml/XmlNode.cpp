@@ -72,6 +72,19 @@ Node& Node::appendChild(std::unique_ptr<Node> child) {
   return *raw;
 }
 
+Node& Node::insertBefore(Node* next, std::unique_ptr<Node> child) {
+  if (!next) return appendChild(std::move(child));
+  Node* raw = child.get();
+  raw->parent_ = this;
+  raw->previous_ = next->previous_;
+  std::unique_ptr<Node>& link = next->previous_ ? next->previous_->next_ : firstChild_;
+  raw->next_ = std::move(link);
+  link = std::move(child);
+  next->previous_ = raw;
+  ++childCount_;
+  return *raw;
+}
+
 Node& Node::appendElement(std::string_view name) {
   return appendChild(std::make_unique<Node>(NodeKind::Element, std::string(name)));
 }
@@ -83,6 +96,35 @@ void Node::removeChild(std::size_t index) {
 }
 
 void Node::removeChild(Node* child) { detach(child); }
+
+bool Node::sameTreeAs(const Node& other) const {
+  const auto sameNode = [](const Node& a, const Node& b) {
+    if (a.kind_ != b.kind_ || a.name_ != b.name_ || a.value_ != b.value_ || a.childCount_ != b.childCount_) return false;
+    if (a.attributes_.size() != b.attributes_.size()) return false;
+    for (std::size_t i = 0; i < a.attributes_.size(); ++i)
+      if (a.attributes_[i].name != b.attributes_[i].name || a.attributes_[i].value != b.attributes_[i].value)
+        return false;
+    return true;
+  };
+  // Both trees walked in step, without recursion; equal child counts keep the walks aligned.
+  const Node* a = this;
+  const Node* b = &other;
+  for (;;) {
+    if (!sameNode(*a, *b)) return false;
+    if (a->firstChild()) {
+      a = a->firstChild();
+      b = b->firstChild();
+      continue;
+    }
+    while (a != this && !a->nextSibling()) {
+      a = a->parent_;
+      b = b->parent_;
+    }
+    if (a == this) return true;
+    a = a->nextSibling();
+    b = b->nextSibling();
+  }
+}
 
 std::unique_ptr<Node> Node::detach(Node* child) {
   std::unique_ptr<Node> owned;

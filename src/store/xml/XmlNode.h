@@ -57,12 +57,18 @@ class Node {
 
   // Appends `child` after the last child and returns it.
   Node& appendChild(std::unique_ptr<Node> child);
+  // Inserts `child` before `next`, which must be a child of this node; nullptr appends. Returns `child`.
+  Node& insertBefore(Node* next, std::unique_ptr<Node> child);
   // Appends a new empty element in no namespace and returns it.
   Node& appendElement(std::string_view name);
   // Removes and destroys the child at `index` (from 0); does nothing when out of range.
   void removeChild(std::size_t index);
   // Removes and destroys `child`, which must be a child of this node.
   void removeChild(Node* child);
+
+  // Whether `other` is the same tree: kinds, names, values and attributes (in order) of this node and all
+  // its descendants. Parent and siblings are not compared.
+  bool sameTreeAs(const Node& other) const;
 
  private:
   std::unique_ptr<Node> detach(Node* child);

@@ -1,0 +1,201 @@
+#include "store/ShortcutStore.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/Error.h"
+#include "store/CaseFold.h"
+#include "store/CommandWord.h"
+#include "store/CompletionWords.h"
+#include "store/ShortcutListText.h"
+#include "store/StorableText.h"
+
+namespace vandrel::store {
+
+namespace {
+
+std::string loadErrorText(const std::string& path, const xml::ParseError& error) {
+  return path + ": " + error.reason() + " (line " + std::to_string(error.line()) + ")";
+}
+
+}  // namespace
+
+ShortcutStore::ShortcutStore(FileSystem& files, TextWidth& listTextWidth, Collation& collation)
+    : files_(files), listTextWidth_(listTextWidth), collation_(collation) {}
+
+void ShortcutStore::open(const std::string& commandsPath) {
+  open_ = false;
+  index_.clear();
+  document_ = xml::Document();
+  commandsPath_ = commandsPath;
+
+  std::optional<std::string> bytes = files_.readFile(commandsPath);
+  if (!bytes) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
+  try {
+    // Comments of a hand-edited file are kept so that saving does not lose them.
+    document_ = xml::Document::parse(*bytes, {.dropWhitespaceText = true, .keepComments = true});
+  } catch (const xml::ParseError& error) {
+    throw Error(loadErrorText(commandsPath, error));
+  }
+  if (xml::Node* root = document_.root())
+    for (xml::Node* child = root->firstChild(); child; child = child->nextSibling())
+      if (ShortcutRecord::isRecord(*child)) index_.addRecord(ShortcutRecord(*child));
+  open_ = true;
+}
+
+void ShortcutStore::save() {
+  if (!open_) return;
+  files_.replaceFile(commandsPath_, document_.serialize(), /*keepBackup=*/true);
+}
+
+LoadResult ShortcutStore::Load(int listWidth) const {
+  LoadResult result;
+  if (!open_) return result;
+
+  std::vector<std::string> commandWords;
+  if (const xml::Node* root = document_.root()) {
+    for (xml::Node* child = root->firstChild(); child; child = child->nextSibling()) {
+      if (!ShortcutRecord::isRecord(*child)) continue;
+      const ShortcutRecord record(*child);
+      std::vector<std::string> words = record.words();
+      result.listItems.push_back(shortcutListText(record.path(), record.param(), words, listTextWidth_,
+                                                  listWidth - kListTextMargin));
+      std::move(words.begin(), words.end(), std::back_inserter(commandWords));
+    }
+  }
+  result.commandBarWords = completionWords(std::move(commandWords), collation_);
+  result.findBoxWords = result.commandBarWords;
+  return result;
+}
+
+ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
+  if (!open_) return {};
+  const IndexedRecord* found = index_.firstWithWord(word);
+  if (!found) return {};
+  return {found->path, found->param};
+}
+
+const xml::Node* ShortcutStore::ShortcutExists(std::string_view path, std::string_view param) const {
+  return open_ ? findRecord(path, param) : nullptr;
+}
+
+bool ShortcutStore::CommandValid(std::string_view word) const {
+  if (word.empty() || word.front() == '\\') return false;
+  // Asked of the index rather than through the path found: a word bound to a record whose path is empty
+  // is bound all the same.
+  return !open_ || !index_.firstWithWord(word);
+}
+
+bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
+                                const std::vector<std::string>& words) {
+  xml::Node* root = open_ ? document_.root() : nullptr;
+  if (!root) return false;
+  requireStorableText(path, "path");
+  requireStorableText(param, "parameters");
+  ShortcutRecord record = ShortcutRecord::append(*root, path, param);
+  index_.addRecord(record);
+  bindWords(record, words);
+  save();
+  return true;
+}
+
+bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
+                                const std::vector<std::string>& words) {
+  if (!open_) return false;
+  xml::Node* node = findRecord(path, param);
+  if (!node) {
+    save();
+    return false;
+  }
+  ShortcutRecord record(*node);
+  record.ensureCommands();
+  bindWords(record, words);
+  save();
+  return true;
+}
+
+void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath,
+                                 std::string_view oldParam, std::string_view newParam) {
+  if (equalsIgnoringAsciiCase(oldPath, newPath) && equalsIgnoringAsciiCase(oldParam, newParam)) return;
+  if (!open_) return;
+  xml::Node* node = findRecord(oldPath, oldParam);
+  if (!node) return;
+
+  // Whether the path may change is decided before the parameters change; the record itself cannot be the
+  // one found, since its path equals the old path and the new one differs from it.
+  const bool pathChanges =
+      !newPath.empty() && !equalsIgnoringAsciiCase(newPath, oldPath) && !findRecord(newPath, newParam);
+  requireStorableText(newParam, "parameters");
+  if (pathChanges) requireStorableText(newPath, "path");
+
+  ShortcutRecord record(*node);
+  record.setParam(newParam);
+  if (pathChanges) record.setPath(newPath);
+  index_.pathOrParamChanged(record);
+  save();
+}
+
+void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
+                                 const std::vector<std::string>& wordsToAdd,
+                                 const std::vector<std::string>& wordsToKeep) {
+  if (!open_) return;
+  xml::Node* node = findRecord(path, param);
+  if (!node) return;
+
+  ShortcutRecord record(*node);
+  auto kept = [&](const std::string& word) {
+    return std::any_of(wordsToKeep.begin(), wordsToKeep.end(), [&](const std::string& keep) {
+      return collation_.compareIgnoreCase(word, keep) == 0;
+    });
+  };
+  if (xml::Node* list = record.commands()) {
+    for (xml::Node* child = list->firstChild(); child;) {
+      xml::Node* next = child->nextSibling();
+      if (ShortcutRecord::isWord(*child)) {
+        const std::string word = child->text();
+        if (!kept(word)) {
+          index_.removeWord(record, word);
+          list->removeChild(child);
+        }
+      }
+      child = next;
+    }
+  }
+  save();
+  AddCommands(path, param, wordsToAdd);
+}
+
+std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param,
+                                                        int listWidth) {
+  if (!open_) return std::nullopt;
+  // Exactly equal texts are also equal ignoring case, so the index gives every candidate, in order.
+  for (const IndexedRecord* candidate : index_.withPathAndParam(path, param)) {
+    if (candidate->path == path && candidate->param == param) {
+      xml::Node* node = candidate->node;
+      index_.removeRecord(ShortcutRecord(*node));
+      node->parent()->removeChild(node);
+      break;
+    }
+  }
+  save();
+  return Load(listWidth);
+}
+
+xml::Node* ShortcutStore::findRecord(std::string_view path, std::string_view param) const {
+  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
+  return found ? found->node : nullptr;
+}
+
+void ShortcutStore::bindWords(ShortcutRecord record, const std::vector<std::string>& words) {
+  // Each word is tested as it will be stored, trimmed, so that a padded word can neither bind a word that
+  // is already bound nor store an empty or backslash word. Each accepted word is bound before the next is
+  // tested, so a list that repeats a word binds it once.
+  for (const std::string& offered : words) {
+    const std::string_view word = trimCommandWord(offered);
+    if (!CommandValid(word) || !isStorableText(word)) continue;
+    record.appendWord(word);
+    index_.addWord(record, word);
+  }
+}
+
+}  // namespace vandrel::store

@@ -1,0 +1,83 @@
+#pragma once
+// The shortcut store: the shortcut document commands.xml held in memory, its lookups and its changes.
+// Every change is saved, whole, before the operation returns. Until `open` succeeds the document is not
+// open: lookups find nothing, changes change nothing, and the file is never written.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ports/Collation.h"
+#include "platform/ports/FileSystem.h"
+#include "platform/ports/TextWidth.h"
+#include "store/LoadResult.h"
+#include "store/ShortcutIndex.h"
+#include "store/xml/XmlDocument.h"
+
+namespace vandrel::store {
+
+// What a command word opens.
+struct ShortcutTarget {
+  std::string path;
+  std::string param;
+};
+
+class ShortcutStore {
+ public:
+  // `listTextWidth` measures in the font of the shortcut list's detail lines.
+  ShortcutStore(FileSystem& files, TextWidth& listTextWidth, Collation& collation);
+
+  // Reads and parses `commandsPath`, which every later save writes. Throws vandrel::Error when the file
+  // cannot be read or is not well-formed (the text names the parser's reason and line); the document then
+  // stays closed.
+  void open(const std::string& commandsPath);
+  bool isOpen() const { return open_; }
+  // Writes the whole document to the commands path, crash-safely, keeping the replaced file as ".bak".
+  // Throws vandrel::Error when that fails; the document in memory keeps every change for the next save.
+  // Does nothing when the document is not open.
+  void save();
+
+  // The list items for a shortcut list `listWidth` pixels wide, and both completion word lists.
+  LoadResult Load(int listWidth) const;
+
+  // The path and parameters of the first record (in document order) that has `word` among its words,
+  // ignoring case, untrimmed; two empty texts when none has.
+  ShortcutTarget FindPathByCommand(std::string_view word) const;
+  // The first record whose path and parameters equal these, ignoring case, untrimmed; nullptr when none.
+  const xml::Node* ShortcutExists(std::string_view path, std::string_view param) const;
+  // Whether `word` may still be bound: not empty, not a backslash command, and bound to no record.
+  bool CommandValid(std::string_view word) const;
+
+  // Appends a record and gives it the words that may be bound; false when the document is not open.
+  // A path or parameters that XML cannot hold (StorableText.h) raise vandrel::Error and change nothing;
+  // such a word is refused like a bound one.
+  bool AddShortcut(std::string_view path, std::string_view param, const std::vector<std::string>& words);
+  // Gives the record with this path and parameters the words that may be bound; false when the document is
+  // not open or there is no such record.
+  bool AddCommands(std::string_view path, std::string_view param, const std::vector<std::string>& words);
+  // Changes the parameters, and the path unless that would take another record's path and parameters.
+  // New texts that XML cannot hold raise vandrel::Error and change nothing.
+  void EditShortcut(std::string_view oldPath, std::string_view newPath, std::string_view oldParam,
+                    std::string_view newParam);
+  // Removes the words not in `wordsToKeep` (the user's locale, ignoring case), saves, then AddCommands.
+  void EditCommands(std::string_view path, std::string_view param, const std::vector<std::string>& wordsToAdd,
+                    const std::vector<std::string>& wordsToKeep);
+  // Removes the first record with exactly this path and parameters, saves, and reloads for a shortcut list
+  // `listWidth` pixels wide. Nothing when the document is not open.
+  std::optional<LoadResult> DeleteShortcut(std::string_view path, std::string_view param, int listWidth);
+
+ private:
+  xml::Node* findRecord(std::string_view path, std::string_view param) const;
+  void bindWords(ShortcutRecord record, const std::vector<std::string>& words);
+
+  FileSystem& files_;
+  TextWidth& listTextWidth_;
+  Collation& collation_;
+  std::string commandsPath_;
+  xml::Document document_;
+  ShortcutIndex index_;
+  bool open_ = false;
+};
+
+}  // namespace vandrel::store

@@ -1,0 +1,54 @@
+#include "store/xml/XmlAttributeDeclarations.h"
+
+#include <algorithm>
+
+namespace vandrel::xml {
+
+void AttributeDeclarations::declare(std::string_view element, Declaration declaration) {
+  auto found = byElement_.find(element);
+  if (found == byElement_.end()) found = byElement_.emplace(std::string(element), ElementDeclarations()).first;
+  ElementDeclarations& declared = found->second;
+  if (declared.byName.count(declaration.name)) return;
+  const std::size_t index = declared.declarations.size();
+  declared.byName.emplace(declaration.name, index);
+  if (declaration.hasDefault) declared.withDefaults.push_back(index);
+  declared.declarations.push_back(std::move(declaration));
+}
+
+std::size_t AttributeDeclarations::apply(Node& element) {
+  const auto found = byElement_.find(element.name());
+  if (found == byElement_.end()) return 0;
+  const ElementDeclarations& declared = found->second;
+  std::vector<Attribute>& attributes = element.attributes();
+  defaultGiven_.assign(declared.withDefaults.size(), 0);
+  for (Attribute& attribute : attributes) {
+    const auto entry = declared.byName.find(attribute.name);
+    if (entry == declared.byName.end()) continue;
+    const Declaration& declaration = declared.declarations[entry->second];
+    if (declaration.isTokens) collapseSpaces(attribute.value);
+    if (declaration.hasDefault) {
+      const auto slot = std::lower_bound(declared.withDefaults.begin(), declared.withDefaults.end(), entry->second);
+      defaultGiven_[static_cast<std::size_t>(slot - declared.withDefaults.begin())] = 1;
+    }
+  }
+  std::size_t added = 0;
+  for (std::size_t slot = 0; slot < declared.withDefaults.size(); ++slot) {
+    if (defaultGiven_[slot]) continue;
+    const Declaration& declaration = declared.declarations[declared.withDefaults[slot]];
+    attributes.push_back({declaration.name, declaration.defaultValue});
+    added += sizeof(Attribute) + declaration.name.size() + declaration.defaultValue.size();
+  }
+  return added;
+}
+
+void collapseSpaces(std::string& value) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == ' ' && (out == 0 || value[out - 1] == ' ')) continue;
+    value[out++] = value[i];
+  }
+  if (out > 0 && value[out - 1] == ' ') --out;
+  value.resize(out);
+}
+
+}  // namespace vandrel::xml

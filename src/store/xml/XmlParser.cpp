@@ -1,0 +1,316 @@
+#include "store/xml/XmlParser.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "store/xml/XmlAttributeValue.h"
+#include "store/xml/XmlChars.h"
+#include "store/xml/XmlDtdParser.h"
+
+namespace vandrel::xml {
+
+namespace {
+
+constexpr StopSet kTextStops("<&]\r");
+constexpr StopSet kCdataStops("]\r");
+constexpr StopSet kDoubleQuoteStops("\"");
+constexpr StopSet kSingleQuoteStops("'");
+// Beyond this many attributes in one start tag, duplicates are found with a hash set.
+constexpr std::size_t kAttributesSearchedInLine = 16;
+
+bool isAllSpace(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), isXmlSpace);
+}
+
+bool isVersionNumber(std::string_view v) {
+  // VersionNum ::= '1.' [0-9]+; a 1.0 parser reads any 1.x document as 1.0.
+  return v.size() > 2 && v.substr(0, 2) == "1." &&
+         std::all_of(v.begin() + 2, v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isEncodingName(std::string_view name) {
+  if (name.empty()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Parser::Parser(const DecodedText& text, const ParseOptions& options)
+    : scanner_(text.text()), text_(text), options_(options), undeclared_(UndeclaredEntityRule::Mode::Fail) {}
+
+void Parser::parse(Node& top) {
+  Scanner& s = scanner_;
+  if (s.startsWith("<?xml") && (s.end - s.p == 5 || isXmlSpace(s.p[5]) || s.p[5] == '?')) readXmlDeclaration();
+  bool sawDocumentType = false;
+  while (readMisc(top)) {
+    if (s.startsWith("<!DOCTYPE")) {
+      if (sawDocumentType) s.fail("a document can have only one document type declaration");
+      sawDocumentType = true;
+      DtdParser dtd(s, entities_, attributeDeclarations_, standalone_);
+      dtd.parse();
+      undeclared_.setMode(dtd.entitiesMustBeDeclared() ? UndeclaredEntityRule::Mode::Fail
+                                                       : UndeclaredEntityRule::Mode::Skip);
+      continue;
+    }
+    if (s.at('<') && !s.startsWith("<!")) {
+      readElementTree(top);
+      while (readMisc(top)) s.fail("only comments and processing instructions may follow the root element");
+      return;
+    }
+    s.fail("expected the root element");
+  }
+  s.fail("the document has no root element");
+}
+
+void Parser::readXmlDeclaration() {
+  Scanner& s = scanner_;
+  s.p += 5;  // "<?xml"
+  s.skipSpace();
+  if (!s.startsWith("version")) s.fail("the XML declaration must begin with the version");
+  const std::string_view version = readPseudoAttribute("version");
+  if (!isVersionNumber(version)) s.fail("version " + Scanner::quote(version) + " is not an XML 1.x version");
+  bool space = s.skipSpace();
+  if (s.startsWith("encoding")) {
+    if (!space) s.fail("expected white space before 'encoding'");
+    const std::string_view name = readPseudoAttribute("encoding");
+    if (!isEncodingName(name)) s.fail(Scanner::quote(name) + " is not an encoding name");
+    if (!encodingNameMatches(name, text_.encoding)) {
+      s.fail("the encoding declaration " + Scanner::quote(name) +
+             (text_.byteOrderMark ? " contradicts the byte order mark" : " does not match the document's bytes"));
+    }
+    space = s.skipSpace();
+  }
+  if (s.startsWith("standalone")) {
+    if (!space) s.fail("expected white space before 'standalone'");
+    const std::string_view value = readPseudoAttribute("standalone");
+    if (value != "yes" && value != "no") s.fail("standalone must be 'yes' or 'no'");
+    standalone_ = value == "yes";
+    s.skipSpace();
+  }
+  s.expect("?>", "at the end of the XML declaration");
+}
+
+std::string_view Parser::readPseudoAttribute(std::string_view name) {
+  Scanner& s = scanner_;
+  s.p += name.size();
+  s.skipSpace();
+  s.expect('=', "after '" + std::string(name) + "'");
+  s.skipSpace();
+  if (!s.at('"') && !s.at('\'')) s.fail("expected a quoted value for '" + std::string(name) + "'");
+  const char quote = *s.p++;
+  const char* start = s.p;
+  s.p = s.scan(start, quote == '"' ? kDoubleQuoteStops : kSingleQuoteStops);
+  if (s.atEnd()) s.fail("the value of '" + std::string(name) + "' is not closed");
+  return {start, static_cast<std::size_t>(s.p++ - start)};
+}
+
+bool Parser::readMisc(Node& top) {
+  Scanner& s = scanner_;
+  std::string value;
+  for (;;) {
+    s.skipSpace();
+    if (s.atEnd()) return false;
+    if (s.startsWith("<!--")) {
+      s.readComment(options_.keepComments ? &value : nullptr);
+      if (options_.keepComments) top.appendChild(std::make_unique<Node>(NodeKind::Comment, "", std::move(value)));
+    } else if (s.startsWith("<?")) {
+      const std::string_view target = s.readProcessingInstruction(options_.keepComments ? &value : nullptr);
+      if (options_.keepComments) {
+        top.appendChild(
+            std::make_unique<Node>(NodeKind::ProcessingInstruction, std::string(target), std::move(value)));
+      }
+    } else {
+      return true;
+    }
+    value.clear();
+  }
+}
+
+void Parser::readElementTree(Node& top) {
+  Scanner& s = scanner_;
+  std::string value;
+  readStartTag(top);
+  while (!open_.empty()) {
+    if (s.atEnd()) {
+      leaveEntity();
+      continue;
+    }
+    if (*s.p == '&') {
+      readReference();
+    } else if (*s.p != '<') {
+      readText();
+    } else if (s.startsWith("</")) {
+      flushText();
+      readEndTag();
+    } else if (s.startsWith("<!--")) {
+      // Without kept comments the text on both sides joins up, as if the comment were not there.
+      if (options_.keepComments) flushText();
+      s.readComment(options_.keepComments ? &value : nullptr);
+      if (options_.keepComments) open_.back()->appendChild(std::make_unique<Node>(NodeKind::Comment, "", std::move(value)));
+      value.clear();
+    } else if (s.startsWith("<?")) {
+      if (options_.keepComments) flushText();
+      const std::string_view target = s.readProcessingInstruction(options_.keepComments ? &value : nullptr);
+      if (options_.keepComments) {
+        open_.back()->appendChild(
+            std::make_unique<Node>(NodeKind::ProcessingInstruction, std::string(target), std::move(value)));
+      }
+      value.clear();
+    } else if (s.startsWith("<![CDATA[")) {
+      readCdataSection();
+    } else {
+      flushText();
+      readStartTag(*open_.back());
+    }
+  }
+}
+
+void Parser::leaveEntity() {
+  Scanner& s = scanner_;
+  if (s.inDocument())
+    s.fail("the document ends before the end tag of " + Scanner::quote(open_.back()->name()));
+  if (open_.size() != entityBases_.back())
+    s.fail("element " + Scanner::quote(open_.back()->name()) + " does not end in the entity it began in");
+  entityBases_.pop_back();
+  s.leave();
+}
+
+void Parser::readStartTag(Node& parent) {
+  Scanner& s = scanner_;
+  const char* start = s.p++;  // '<'
+  const std::string_view name = s.readName("after '<'");
+  auto element = std::make_unique<Node>(NodeKind::Element, std::string(name));
+  attributeNames_.clear();
+  if (!manyAttributeNames_.empty()) manyAttributeNames_.clear();
+  for (;;) {
+    const bool space = s.skipSpace();
+    const bool empty = s.consume("/>");
+    if (empty || s.consume('>')) {
+      if (!attributeDeclarations_.empty()) s.chargeExpansion(attributeDeclarations_.apply(*element), start);
+      Node& added = parent.appendChild(std::move(element));
+      if (!empty) open_.push_back(&added);
+      return;
+    }
+    if (!space || !s.atNameStart()) {
+      s.fail(space || !s.atNameStart() ? "expected '>' or '/>' at the end of the start tag of " + Scanner::quote(name)
+                                       : "expected white space before the attribute");
+    }
+    const char* attributeStart = s.p;
+    const std::string_view attribute = s.readName("for the attribute");
+    s.skipSpace();
+    s.expect('=', "after the attribute name " + Scanner::quote(attribute));
+    s.skipSpace();
+    readAttributeValue(s, entities_, undeclared_, attributeValue_);
+    checkUniqueAttribute(attribute, attributeStart);
+    element->attributes().push_back({std::string(attribute), attributeValue_});
+  }
+}
+
+void Parser::checkUniqueAttribute(std::string_view name, const char* where) {
+  bool repeated;
+  if (attributeNames_.size() < kAttributesSearchedInLine) {
+    repeated = std::find(attributeNames_.begin(), attributeNames_.end(), name) != attributeNames_.end();
+  } else {
+    if (manyAttributeNames_.empty()) manyAttributeNames_.insert(attributeNames_.begin(), attributeNames_.end());
+    repeated = !manyAttributeNames_.insert(name).second;
+  }
+  if (repeated) scanner_.failAt(where, "attribute " + Scanner::quote(name) + " appears twice in the start tag");
+  attributeNames_.push_back(name);
+}
+
+void Parser::readEndTag() {
+  Scanner& s = scanner_;
+  const char* start = s.p;
+  s.p += 2;  // "</"
+  const std::string_view name = s.readName("after '</'");
+  s.skipSpace();
+  s.expect('>', "at the end of the end tag");
+  if (!entityBases_.empty() && open_.size() == entityBases_.back()) {
+    s.failAt(start, "end tag " + Scanner::quote(name) + " ends an element that began outside the entity");
+  }
+  const std::string& open = open_.back()->name();
+  if (name != open)
+    s.failAt(start, "end tag " + Scanner::quote(name) + " does not match start tag " + Scanner::quote(open));
+  open_.pop_back();
+}
+
+void Parser::readReference() {
+  Scanner& s = scanner_;
+  const char* start = s.p;
+  if (s.startsWith("&#")) {
+    appendUtf8(pendingText_, s.readCharReference());
+    pendingTextIsData_ = true;
+    return;
+  }
+  ++s.p;
+  const std::string_view name = s.readName("after '&'");
+  s.expect(';', "after the entity name");
+  if (const char c = predefinedEntity(name)) {
+    pendingText_ += c;
+    return;
+  }
+  Entity* entity = entities_.findGeneral(name);
+  if (!entity) return undeclared_.onReference(s, name, start);
+  if (entity->isUnparsed) s.failAt(start, "unparsed entity " + Scanner::quote(name) + " cannot be referenced");
+  // External parsed entities are never read (no file is opened, nothing fetched): the reference is
+  // skipped and adds nothing to the tree.
+  if (entity->isExternal) return;
+  s.enter(*entity, start);
+  entityBases_.push_back(open_.size());
+}
+
+void Parser::readText() {
+  Scanner& s = scanner_;
+  for (;;) {
+    const char* run = s.p;
+    s.p = s.scan(run, kTextStops);
+    pendingText_.append(run, static_cast<std::size_t>(s.p - run));
+    if (s.atEnd()) return;
+    if (*s.p == '\r') {
+      s.appendCarriageReturn(pendingText_);
+    } else if (*s.p == ']') {
+      if (s.startsWith("]]>")) s.fail("']]>' is not allowed in text");
+      pendingText_ += *s.p++;
+    } else {
+      return;
+    }
+  }
+}
+
+void Parser::readCdataSection() {
+  Scanner& s = scanner_;
+  const char* start = s.p;
+  s.p += 9;  // "<![CDATA["
+  pendingTextIsData_ = true;
+  for (;;) {
+    const char* run = s.p;
+    s.p = s.scan(run, kCdataStops);
+    pendingText_.append(run, static_cast<std::size_t>(s.p - run));
+    if (s.atEnd()) s.failAt(start, "the CDATA section is not closed");
+    if (*s.p == '\r') {
+      s.appendCarriageReturn(pendingText_);
+    } else if (s.consume("]]>")) {
+      return;
+    } else {
+      pendingText_ += *s.p++;
+    }
+  }
+}
+
+void Parser::flushText() {
+  const bool layout = !pendingTextIsData_ && isAllSpace(pendingText_);
+  pendingTextIsData_ = false;
+  if (pendingText_.empty() || (layout && options_.dropWhitespaceText)) {
+    pendingText_.clear();
+    return;
+  }
+  open_.back()->appendChild(std::make_unique<Node>(NodeKind::Text, std::string(), std::move(pendingText_)));
+  pendingText_.clear();
+}
+
+}  // namespace vandrel::xml

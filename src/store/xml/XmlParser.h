@@ -1,0 +1,65 @@
+#pragma once
+// The XML 1.0 (fifth edition) parser: non-validating, well-formedness checked in full, internal subset
+// processed (see XmlDtdParser.h), nothing external ever read. One pass over the text; elements and entity
+// expansions are kept on explicit stacks, so depth is limited by memory alone, never by the call stack.
+//
+// Text that is only white space, written as such, is layout: it is dropped when dropWhitespaceText is set.
+// White space given by character references or in CDATA sections is data and always kept.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "store/xml/XmlAttributeDeclarations.h"
+#include "store/xml/XmlDocument.h"
+#include "store/xml/XmlEncoding.h"
+#include "store/xml/XmlEntities.h"
+#include "store/xml/XmlScanner.h"
+#include "store/xml/XmlUndeclaredEntityRule.h"
+
+namespace vandrel::xml {
+
+class Parser {
+ public:
+  Parser(const DecodedText& text, const ParseOptions& options);
+
+  // Reads the whole document, appending what it holds to `top`.
+  void parse(Node& top);
+
+ private:
+  void readXmlDeclaration();
+  std::string_view readPseudoAttribute(std::string_view name);
+  // Comments, processing instructions and white space around the root; gives false at the end.
+  bool readMisc(Node& top);
+  void readElementTree(Node& top);
+  void readStartTag(Node& parent);
+  void readEndTag();
+  void readReference();
+  void readText();
+  void readCdataSection();
+  void leaveEntity();
+  void flushText();
+  void checkUniqueAttribute(std::string_view name, const char* where);
+
+  Scanner scanner_;
+  const DecodedText& text_;
+  const ParseOptions& options_;
+  EntityTable entities_;
+  AttributeDeclarations attributeDeclarations_;
+  UndeclaredEntityRule undeclared_;
+  bool standalone_ = false;
+
+  std::vector<Node*> open_;  // elements whose end tag is still to come
+  // open_.size() when each entity being expanded in content began: its elements must end in it.
+  std::vector<std::size_t> entityBases_;
+
+  std::string pendingText_;  // character data since the last markup, merged across references
+  bool pendingTextIsData_ = false;  // it holds a character reference or CDATA, so it is never layout
+  std::string attributeValue_;
+  std::vector<std::string_view> attributeNames_;
+  std::unordered_set<std::string_view> manyAttributeNames_;
+};
+
+}  // namespace vandrel::xml

@@ -1,0 +1,192 @@
+#include "store/xml/XmlWriter.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+#include "store/xml/XmlChars.h"
+
+namespace vandrel::xml {
+
+namespace {
+
+// What the writer does with each byte of text or an attribute value.
+enum Action : std::uint8_t { Copy, Escape, Multibyte, Invalid };
+
+constexpr std::array<std::uint8_t, 256> actionTable(std::string_view escaped) {
+  std::array<std::uint8_t, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    table[b] = b >= 0x80 ? Multibyte : (b < 0x20 && b != '\t' && b != '\n' && b != '\r') ? Invalid : Copy;
+  for (char c : escaped) table[static_cast<unsigned char>(c)] = Escape;
+  return table;
+}
+
+// In text, CR is written as a reference because a literal one would read back as LF; '>' always, so
+// that "]]>" never appears. In attribute values tab, LF and CR too, which reading would turn into spaces.
+constexpr auto kTextActions = actionTable("&<>\r");
+constexpr auto kAttributeActions = actionTable("&<\"\t\n\r");
+constexpr auto kCommentActions = actionTable("\r");
+
+const char* referenceFor(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\t':
+      return "&#9;";
+    case '\n':
+      return "&#10;";
+    case '\r':
+      return "&#13;";
+    default:
+      return " ";
+  }
+}
+
+[[noreturn]] void refuse(std::string_view what) { throw std::invalid_argument("cannot write XML: " + std::string(what)); }
+
+// Appends `value` with the bytes the table marks escaped written as references; checks every character.
+void appendEscaped(std::string& out, std::string_view value, const std::array<std::uint8_t, 256>& actions,
+                   std::string_view what) {
+  const char* p = value.data();
+  const char* end = p + value.size();
+  const char* run = p;
+  while (p != end) {
+    const std::uint8_t action = actions[static_cast<unsigned char>(*p)];
+    if (action == Copy) {
+      ++p;
+    } else if (action == Multibyte) {
+      const std::size_t length = charLengthAt(p, end);
+      if (length == 0) refuse(std::string(what) + ": " + describeBadCharAt(p, end));
+      p += length;
+    } else if (action == Escape) {
+      out.append(run, static_cast<std::size_t>(p - run));
+      out += referenceFor(*p++);
+      run = p;
+    } else {
+      refuse(std::string(what) + ": " + describeBadCharAt(p, end));
+    }
+  }
+  out.append(run, static_cast<std::size_t>(p - run));
+}
+
+void appendName(std::string& out, std::string_view name) {
+  const char* p = name.data();
+  const char* end = p + name.size();
+  bool first = true;
+  while (p != end) {
+    std::size_t length;
+    const char32_t c = decodeUtf8(p, end, length);
+    if (length == 0 || !(first ? isNameStartChar(c) : isNameChar(c))) refuse("'" + std::string(name) + "' is not an XML name");
+    p += length;
+    first = false;
+  }
+  if (first) refuse("an element or attribute has an empty name");
+  out += name;
+}
+
+void appendText(std::string& out, const std::string& text) {
+  bool allSpace = true;
+  for (char c : text) allSpace = allSpace && isXmlSpace(c);
+  if (!allSpace) return appendEscaped(out, text, kTextActions, "text");
+  // White space alone would read back as layout and be dropped; as references it is kept as data.
+  for (char c : text) out += c == ' ' ? "&#32;" : referenceFor(c);
+}
+
+void appendComment(std::string& out, const std::string& text) {
+  if (text.find("--") != std::string::npos || (!text.empty() && text.back() == '-'))
+    refuse("a comment cannot hold \"--\" or end in '-'");
+  out += "<!--";
+  appendEscaped(out, text, kCommentActions, "a comment holding a carriage return");
+  out += "-->";
+}
+
+void appendProcessingInstruction(std::string& out, const Node& node) {
+  const std::string& target = node.name();
+  if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l')
+    refuse("a processing instruction cannot have the target 'xml'");
+  const std::string& data = node.value();
+  if (data.find("?>") != std::string::npos) refuse("processing-instruction data cannot hold \"?>\"");
+  if (!data.empty() && isXmlSpace(data.front())) refuse("processing-instruction data cannot begin with white space");
+  out += "<?";
+  appendName(out, target);
+  if (!data.empty()) {
+    out += ' ';
+    appendEscaped(out, data, kCommentActions, "a processing instruction holding a carriage return");
+  }
+  out += "?>";
+}
+
+void appendStartTag(std::string& out, const Node& element) {
+  out += '<';
+  appendName(out, element.name());
+  for (const Attribute& attribute : element.attributes()) {
+    out += ' ';
+    appendName(out, attribute.name);
+    out += "=\"";
+    appendEscaped(out, attribute.value, kAttributeActions, "an attribute value");
+    out += '"';
+  }
+  out += element.hasChildren() ? ">" : "/>";
+}
+
+void appendEndTag(std::string& out, const Node& element) {
+  out += "</";
+  out += element.name();
+  out += '>';
+}
+
+void checkTopLevel(const Node& top) {
+  int roots = 0;
+  for (const Node* n = top.firstChild(); n; n = n->nextSibling()) {
+    if (n->kind() == NodeKind::Text) refuse("text cannot stand outside the root element");
+    if (n->isElement()) ++roots;
+  }
+  if (roots != 1) refuse("a document needs exactly one root element");
+}
+
+}  // namespace
+
+std::string writeDocument(const Node& top) {
+  checkTopLevel(top);
+  std::string out;
+  out.reserve(4096);
+  out += "<?xml version=\"1.0\"?>";
+  // Depth-first without recursion: a very deep tree must not overflow the stack.
+  const Node* node = top.firstChild();
+  while (node) {
+    switch (node->kind()) {
+      case NodeKind::Element:
+        appendStartTag(out, *node);
+        if (node->hasChildren()) {
+          node = node->firstChild();
+          continue;
+        }
+        break;
+      case NodeKind::Text:
+        appendText(out, node->value());
+        break;
+      case NodeKind::Comment:
+        appendComment(out, node->value());
+        break;
+      case NodeKind::ProcessingInstruction:
+        appendProcessingInstruction(out, *node);
+        break;
+    }
+    while (!node->nextSibling()) {
+      node = node->parent();
+      if (node == &top) return out;
+      appendEndTag(out, *node);
+    }
+    node = node->nextSibling();
+  }
+  return out;
+}
+
+}  // namespace vandrel::xml

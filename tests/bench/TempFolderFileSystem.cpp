@@ -1,0 +1,59 @@
+#include "TempFolderFileSystem.h"
+
+#include <fstream>
+#include <random>
+
+#include "platform/Error.h"
+
+namespace vandrel::bench {
+
+TempFolderFileSystem::TempFolderFileSystem() {
+  folder_ =
+      std::filesystem::temp_directory_path() / ("vandrel-bench-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder_);
+}
+
+TempFolderFileSystem::~TempFolderFileSystem() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string TempFolderFileSystem::pathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+std::optional<std::string> TempFolderFileSystem::readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw Error("Cannot read \"" + path + "\"");
+  return bytes;
+}
+
+void TempFolderFileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw Error("Cannot write \"" + temporary + "\"");
+  }
+  std::error_code error;
+  if (keepBackup && std::filesystem::exists(path)) {
+    // The replaced version stays reachable as .bak without copying it, as ReplaceFileW keeps it.
+    const std::string backup = path + ".bak";
+    std::filesystem::remove(backup, error);
+    if (!error) std::filesystem::create_hard_link(path, backup, error);
+  }
+  if (!error) std::filesystem::rename(temporary, path, error);
+  if (error) throw Error("Cannot replace \"" + path + "\": " + error.message());
+}
+
+bool TempFolderFileSystem::fileExists(const std::string& path) {
+  return std::filesystem::is_regular_file(path);
+}
+
+bool TempFolderFileSystem::folderExists(const std::string& path) {
+  return std::filesystem::is_directory(path);
+}
+
+}  // namespace vandrel::bench

@@ -1,0 +1,31 @@
+#pragma once
+// Real files in a fresh temporary folder, for benchmarks that save. replaceFile writes a temporary file
+// and renames it over the target, as the Windows side does, but without flushing to the disk, so that
+// figures measure the program rather than the disk.
+
+#include <filesystem>
+
+#include "platform/ports/FileSystem.h"
+
+namespace vandrel::bench {
+
+class TempFolderFileSystem : public FileSystem {
+ public:
+  TempFolderFileSystem();
+  ~TempFolderFileSystem() override;
+  TempFolderFileSystem(const TempFolderFileSystem&) = delete;
+  TempFolderFileSystem& operator=(const TempFolderFileSystem&) = delete;
+
+  // `name` inside the folder.
+  std::string pathOf(const std::string& name) const;
+
+  std::optional<std::string> readFile(const std::string& path) override;
+  void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
+  bool fileExists(const std::string& path) override;
+  bool folderExists(const std::string& path) override;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace vandrel::bench

@@ -1,0 +1,12 @@
+#include "fakes/FixedTextWidth.h"
+
+namespace vandrel::fakes {
+
+int FixedTextWidth::widthOf(std::string_view utf8) {
+  int characters = 0;
+  for (char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;  // continuation bytes add nothing
+  return characters * pixelsPerChar_;
+}
+
+}  // namespace vandrel::fakes

@@ -1,0 +1,17 @@
+#pragma once
+// Text width for tests: every character (UTF-8 code point) is `pixelsPerChar` wide, so wrapping is exact.
+
+#include "platform/ports/TextWidth.h"
+
+namespace vandrel::fakes {
+
+class FixedTextWidth : public TextWidth {
+ public:
+  explicit FixedTextWidth(int pixelsPerChar = 1) : pixelsPerChar_(pixelsPerChar) {}
+  int widthOf(std::string_view utf8) override;
+
+ private:
+  int pixelsPerChar_;
+};
+
+}  // namespace vandrel::fakes

@@ -1,0 +1,92 @@
+// FindPathByCommand, ShortcutExists and CommandValid: first match in document order, A to Z folded only,
+// nothing trimmed.
+
+#include <gtest/gtest.h>
+
+#include "StoreRig.h"
+
+namespace vandrel::store::testing {
+namespace {
+
+// Hand-edited on purpose: "Mail" and "mail" are bound twice, and two records share a path.
+const std::vector<Shortcut> kDocument = {
+    {"C:\\Mail.exe", "", {"Mail"}},        {"C:\\other.exe", "-x", {"mail", "Ärger", "win"}},
+    {"C:\\Windows", "", {"win", "Zip@["}}, {"C:\\other.exe", "", {"o"}},
+    {"C:\\other.exe", "", {"p"}},
+};
+
+TEST(ShortcutLookup, FindPathByCommand) {
+  const struct {
+    const char* word;
+    const char* path;
+    const char* param;
+  } cases[] = {
+      {"Mail", "C:\\Mail.exe", ""},
+      {"MAIL", "C:\\Mail.exe", ""},  // the first record of two whose words differ only in case
+      {"mail", "C:\\Mail.exe", ""},
+      {" mail", "", ""},  // not trimmed
+      {"mail ", "", ""},
+      {"Ärger", "C:\\other.exe", "-x"},
+      {"ärger", "", ""},  // letters beyond A to Z are not folded
+      {"WIN", "C:\\other.exe", "-x"},
+      {"zIP@[", "C:\\Windows", ""},
+      // '@' and '[' border A to Z; the characters 32 further on are others.
+      {"zip`[", "", ""},
+      {"zip@{", "", ""},
+      {"", "", ""},
+      {"nothing", "", ""},
+  };
+  StoreRig rig(kDocument);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const ShortcutTarget target = rig.store.FindPathByCommand(c.word);
+    EXPECT_EQ(target.path, c.path);
+    EXPECT_EQ(target.param, c.param);
+  }
+}
+
+TEST(ShortcutLookup, ShortcutExists) {
+  const struct {
+    const char* path;
+    const char* param;
+    int record;  // index into kDocument, or -1 for none
+  } cases[] = {
+      {"C:\\Mail.exe", "", 0},     {"c:\\MAIL.EXE", "", 0},   {"C:\\other.exe", "-X", 1},
+      {"C:\\other.exe", "", 3},  // the first of two records with the same path and parameters
+      {"C:\\Mail.exe", "-x", -1},  {"C:\\Mail.exe", " ", -1}, {" C:\\Mail.exe", "", -1},
+      {"C:\\other.exe-x", "", -1},  // path and parameters are compared each on its own
+      {"C:\\other.ex", "e-x", -1},
+  };
+  StoreRig rig(kDocument);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " | " + c.param);
+    const xml::Node* found = rig.store.ShortcutExists(c.path, c.param);
+    if (c.record < 0) {
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
+    ASSERT_NE(found, nullptr);
+    // The records' words tell them apart.
+    std::string expectedWords;
+    for (const std::string& word : kDocument[c.record].words) expectedWords += word;
+    EXPECT_EQ(found->findChild("commands")->text(), expectedWords);
+  }
+}
+
+TEST(ShortcutLookup, CommandValid) {
+  const struct {
+    const char* word;
+    bool valid;
+  } cases[] = {
+      {"\\notes", false}, {"\\anything", false}, {"", false},     {"Mail", false}, {"MAIL", false},
+      {"free", true},     {"ärger", true},       {" mail", true},  // tested as offered, untrimmed
+  };
+  StoreRig rig(kDocument);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(rig.store.CommandValid(c.word), c.valid);
+  }
+}
+
+}  // namespace
+}  // namespace vandrel::store::testing

@@ -1,0 +1,10 @@
+# A well-formed file gives "ok" and status 0; a broken one its error with line and column, and status 1.
+execute_process(COMMAND ${XMLCHECK} ${SAMPLES}/good.xml RESULT_VARIABLE status OUTPUT_VARIABLE output)
+if(NOT status EQUAL 0 OR NOT output STREQUAL "ok\n")
+  message(FATAL_ERROR "good.xml: status ${status}, output '${output}'")
+endif()
+execute_process(COMMAND ${XMLCHECK} ${SAMPLES}/bad.xml RESULT_VARIABLE status OUTPUT_VARIABLE output)
+set(expected "Line 4, column 23: end tag 'commands' does not match start tag 'command'\n")
+if(NOT status EQUAL 1 OR NOT output STREQUAL expected)
+  message(FATAL_ERROR "bad.xml: status ${status}, output '${output}'")
+endif()
