@@ -25,4 +25,12 @@ bool MemoryFileSystem::fileExists(const std::string& path) { return files.count(
 
 bool MemoryFileSystem::folderExists(const std::string& path) { return folders.count(path) != 0; }
 
+void MemoryFileSystem::createFolder(const std::string& path) { folders.insert(path); }
+
+void MemoryFileSystem::copyFileIfAbsent(const std::string& from, const std::string& to) {
+  auto source = files.find(from);
+  if (source == files.end() || files.count(to) != 0) return;
+  files[to] = source->second;
+}
+
 }  // namespace vandrel::fakes

@@ -138,4 +138,23 @@ TEST_F(Win32FileSystemTest, TellsFilesFromFolders) {
   }
 }
 
+TEST_F(Win32FileSystemTest, CreatesOneFolderLevelAndIgnoresFailure) {
+  files.createFolder(folder.path(kDiary));
+  EXPECT_TRUE(files.folderExists(folder.path(kDiary)));
+  files.createFolder(folder.path(kDiary));  // already there
+  files.createFolder(folder.path("a\\b"));  // two levels: nothing
+  EXPECT_FALSE(files.folderExists(folder.path("a")));
+}
+
+TEST_F(Win32FileSystemTest, CopiesOnlyWhenTheTargetIsAbsent) {
+  folder.write("structure.xsd", "shipped");
+  files.copyFileIfAbsent(folder.path("structure.xsd"), folder.path(kDiary));
+  EXPECT_EQ(folder.contents(kDiary), "shipped");
+  folder.write("structure.xsd", "newer");
+  files.copyFileIfAbsent(folder.path("structure.xsd"), folder.path(kDiary));
+  EXPECT_EQ(folder.contents(kDiary), "shipped");
+  files.copyFileIfAbsent(folder.path("missing"), folder.path("other"));
+  EXPECT_FALSE(files.fileExists(folder.path("other")));
+}
+
 }  // namespace vandrel::win32

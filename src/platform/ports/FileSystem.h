@@ -19,6 +19,10 @@ class FileSystem {
   virtual void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) = 0;
   virtual bool fileExists(const std::string& path) = 0;
   virtual bool folderExists(const std::string& path) = 0;
+  // Creates one folder level; failure is not reported (the caller goes on without it).
+  virtual void createFolder(const std::string& path) = 0;
+  // Copies `from` to `to` unless `to` already exists; failure (a missing `from`) is not reported.
+  virtual void copyFileIfAbsent(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace vandrel

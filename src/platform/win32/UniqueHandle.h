@@ -53,6 +53,29 @@ struct FileHandleTraits {
 };
 using FileHandle = UniqueHandle<FileHandleTraits>;
 
+// Kernel objects other than files (mutexes, events, processes) give null when they fail.
+struct KernelHandleTraits {
+  using Value = HANDLE;
+  static Value invalid() noexcept { return nullptr; }
+  static void close(Value handle) noexcept { CloseHandle(handle); }
+};
+using KernelHandle = UniqueHandle<KernelHandleTraits>;
+
+struct RegistryKeyTraits {
+  using Value = HKEY;
+  static Value invalid() noexcept { return nullptr; }
+  static void close(Value key) noexcept { RegCloseKey(key); }
+};
+using RegistryKey = UniqueHandle<RegistryKeyTraits>;
+
+// Memory that a function allocated with LocalAlloc for its caller (a converted security descriptor).
+struct LocalMemoryTraits {
+  using Value = void*;
+  static Value invalid() noexcept { return nullptr; }
+  static void close(Value memory) noexcept { LocalFree(memory); }
+};
+using LocalMemory = UniqueHandle<LocalMemoryTraits>;
+
 template <typename Gdi>
 struct GdiObjectTraits {
   using Value = Gdi;

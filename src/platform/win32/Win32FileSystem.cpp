@@ -117,4 +117,10 @@ bool Win32FileSystem::folderExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+void Win32FileSystem::createFolder(const std::string& path) { CreateDirectoryW(toUtf16(path).c_str(), nullptr); }
+
+void Win32FileSystem::copyFileIfAbsent(const std::string& from, const std::string& to) {
+  CopyFileW(toUtf16(from).c_str(), toUtf16(to).c_str(), TRUE);
+}
+
 }  // namespace vandrel::win32

@@ -248,10 +248,10 @@ void Scanner::failBadChar(const char* where) const { failAt(where, describeBadCh
 
 std::string Scanner::quote(std::string_view name) {
   constexpr std::size_t kLongest = 60;
-  if (name.size() <= kLongest) return "'" + std::string(name) + "'";
+  if (name.size() <= kLongest) return std::string("'").append(name).append("'");
   std::size_t cut = kLongest;
   while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-  return "'" + std::string(name.substr(0, cut)) + "...'";
+  return std::string("'").append(name.substr(0, cut)).append("...'");
 }
 
 }  // namespace vandrel::xml

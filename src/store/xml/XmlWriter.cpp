@@ -83,7 +83,7 @@ void appendName(std::string& out, std::string_view name) {
   while (p != end) {
     std::size_t length;
     const char32_t c = decodeUtf8(p, end, length);
-    if (length == 0 || !(first ? isNameStartChar(c) : isNameChar(c))) refuse("'" + std::string(name) + "' is not an XML name");
+    if (length == 0 || !(first ? isNameStartChar(c) : isNameChar(c))) refuse(std::string("'").append(name).append("' is not an XML name"));
     p += length;
     first = false;
   }

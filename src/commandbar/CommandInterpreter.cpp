@@ -1,0 +1,119 @@
+#include "commandbar/CommandInterpreter.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+namespace vandrel {
+namespace {
+
+enum class Match { Exact, BeginsWith };
+
+struct BuiltInRule {
+  int rule;
+  CommandAction action;
+  Match match;
+  std::initializer_list<std::string_view> words;
+};
+
+// Rules 2 to 16. Rule 9 opens the control panel through the shell; the others name the bar's action.
+const BuiltInRule kBuiltInRules[] = {
+    {2, CommandAction::OpenEditPage, Match::Exact, {"\\edit", "\\e"}},
+    {3, CommandAction::OpenAddPage, Match::Exact, {"\\add", "\\a"}},
+    {4, CommandAction::OpenNotesPage, Match::Exact, {"\\notes", "\\n"}},
+    {5, CommandAction::OpenHelpPage, Match::Exact, {"\\help", "\\?", "\\h", "\\hlp"}},
+    {6, CommandAction::UpdateCheck, Match::Exact, {"\\update", "\\u"}},
+    {7, CommandAction::ShowAboutBox, Match::Exact, {"\\about", "\\"}},
+    {8, CommandAction::CloseBar, Match::Exact, {"\\exit", "\\x"}},
+    {9, CommandAction::Launch, Match::Exact, {"\\control panel", "\\c"}},
+    {10, CommandAction::RunAtLogon, Match::Exact, {"\\+"}},
+    {11, CommandAction::StopRunAtLogon, Match::Exact, {"\\-"}},
+    {12, CommandAction::SetHotKey, Match::BeginsWith, {"\\k ", "\\key "}},
+    {13, CommandAction::OpenInfoPage, Match::Exact, {"\\i", "\\info"}},
+    {14, CommandAction::TurnOff, Match::BeginsWith, {"\\turnoff", "\\shutdown", "\\t", "\\s"}},
+    {15, CommandAction::Restart, Match::BeginsWith, {"\\restart", "\\reboot", "\\r"}},
+    {16, CommandAction::LogOff, Match::Exact, {"\\log off", "\\logoff", "\\log out", "\\logout", "\\l"}},
+};
+
+constexpr int kControlPanelRule = 9;
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool claims(const BuiltInRule& rule, std::string_view line) {
+  return std::any_of(rule.words.begin(), rule.words.end(), [&](std::string_view word) {
+    return rule.match == Match::Exact ? line == word : startsWith(line, word);
+  });
+}
+
+bool isAddress(std::string_view text) { return startsWith(text, "http://") || startsWith(text, "ftp://"); }
+
+Command Launch(int rule, std::string file, std::string parameters, PopupPicture popup, std::string iconPath = {}) {
+  Command command;
+  command.rule = rule;
+  command.shell = ShellRequest{std::move(file), std::move(parameters)};
+  command.popup = popup;
+  command.iconPath = std::move(iconPath);
+  return command;
+}
+
+std::string SearchTerms(const std::string& line) {
+  std::string terms = line.substr(2);
+  std::replace(terms.begin(), terms.end(), ' ', '+');
+  return terms;
+}
+
+// Rule 1; nothing when no shortcut with a path has the line as a command word.
+std::optional<Command> OpenShortcut(const std::string& line, CommandLookups& lookups) {
+  store::ShortcutTarget target = lookups.findPathByCommand(line);
+  if (target.path.empty()) return std::nullopt;
+  if (!lookups.pathValid(target.path)) {
+    Command refusal;
+    refusal.rule = 1;
+    refusal.action = CommandAction::RefusePath;
+    refusal.message = "Path don't exists or drive empty.";
+    return refusal;
+  }
+  // The picture test is case-sensitive, unlike PathValid.
+  if (startsWith(target.path, "www.") || isAddress(target.path))
+    return Launch(1, target.path, target.param, PopupPicture::Html);
+  std::string iconPath = target.path;
+  return Launch(1, std::move(target.path), std::move(target.param), PopupPicture::AssociatedIcon,
+                std::move(iconPath));
+}
+
+// Rule 20.
+Command OpenWithShell(const std::string& line, CommandLookups& lookups) {
+  if (isAddress(line)) return Launch(20, line, "", PopupPicture::Html);
+  if (!lookups.fileOrFolderExists(line)) return Launch(20, line, "", PopupPicture::None);
+  std::string iconPath = line;
+  // A bare drive ("c:") shows the icon of its root folder.
+  if (line.size() == 2 && line[1] == ':' && lookups.diskInDrive(line[0])) iconPath += '\\';
+  return Launch(20, line, "", PopupPicture::AssociatedIcon, std::move(iconPath));
+}
+
+}  // namespace
+
+Command InterpretCommand(const std::string& line, CommandLookups& lookups, const SearchHosts& hosts) {
+  if (std::optional<Command> shortcut = OpenShortcut(line, lookups)) return *shortcut;
+
+  for (const BuiltInRule& rule : kBuiltInRules) {
+    if (!claims(rule, line)) continue;
+    if (rule.rule == kControlPanelRule)
+      return Launch(kControlPanelRule, "rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None);
+    Command command;
+    command.rule = rule.rule;
+    command.action = rule.action;
+    return command;
+  }
+
+  if (startsWith(line, "g "))
+    return Launch(17, "http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8", "",
+                  PopupPicture::Google);
+  if (startsWith(line, "y "))
+    return Launch(18, "http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
+                  PopupPicture::Yahoo);
+  if (startsWith(line, "www.")) return Launch(19, "http://" + line, "", PopupPicture::Html);
+  return OpenWithShell(line, lookups);
+}
+
+}  // namespace vandrel

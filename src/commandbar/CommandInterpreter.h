@@ -1,0 +1,64 @@
+#pragma once
+// The decision of ExecuteCommand: which of the twenty rules claims a typed line, and what the command bar
+// then does. The bar performs the result: first the shell request, then the popup, or the named action.
+
+#include <optional>
+#include <string>
+
+#include "commandbar/SearchHosts.h"
+#include "store/ShortcutStore.h"
+
+namespace vandrel {
+
+// What the interpreter asks of the shortcut store and the path checks (StoreCommandLookups.h gives the
+// program's own).
+class CommandLookups {
+ public:
+  virtual ~CommandLookups() = default;
+  // The first shortcut having `word` as a command word (case ignored); both texts empty when none.
+  virtual store::ShortcutTarget findPathByCommand(const std::string& word) = 0;
+  virtual bool pathValid(const std::string& path) = 0;
+  virtual bool diskInDrive(char driveLetter) = 0;
+  virtual bool fileOrFolderExists(const std::string& path) = 0;
+};
+
+enum class CommandAction {
+  Launch,          // the shell request and the popup below (rules 1, 9, 17 to 20)
+  RefusePath,      // rule 1: `message` in a plain message box, nothing opened
+  OpenEditPage,    // 2
+  OpenAddPage,     // 3
+  OpenNotesPage,   // 4
+  OpenHelpPage,    // 5
+  UpdateCheck,     // 6
+  ShowAboutBox,    // 7, without waiting
+  CloseBar,        // 8: the main window closes, the program ends
+  RunAtLogon,      // 10: RunAtLogon (SettingsCommands.h)
+  StopRunAtLogon,  // 11: StopRunAtLogon
+  SetHotKey,       // 12: SetHotKeyFromLine with the whole line
+  OpenInfoPage,    // 13
+  TurnOff,         // 14: TurnOffRestart, kind shutdown, the whole line
+  Restart,         // 15: TurnOffRestart, kind restart, the whole line
+  LogOff,          // 16: log off after confirmation
+};
+
+enum class PopupPicture { None, Html, Google, Yahoo, AssociatedIcon };
+
+struct ShellRequest {
+  std::string file;
+  std::string parameters;
+  bool operator==(const ShellRequest&) const = default;
+};
+
+struct Command {
+  int rule = 0;  // 1 to 20
+  CommandAction action = CommandAction::Launch;
+  std::optional<ShellRequest> shell;  // for Launch: Zel_ShellExecute(file, parameters)
+  PopupPicture popup = PopupPicture::None;  // for Launch: shown in mode 0 after the shell request
+  std::string iconPath;  // for PopupPicture::AssociatedIcon
+  std::string message;   // for RefusePath
+};
+
+// `line` is the input line's text as typed (lower case, untrimmed, not empty).
+Command InterpretCommand(const std::string& line, CommandLookups& lookups, const SearchHosts& hosts);
+
+}  // namespace vandrel

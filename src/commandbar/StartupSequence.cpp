@@ -1,0 +1,71 @@
+#include "commandbar/StartupSequence.h"
+
+#include "commandbar/FileTypeRegistration.h"
+#include "commandbar/RegistryLayout.h"
+#include "commandbar/SettingsCommands.h"
+#include "store/CommandsFileFormat.h"
+
+namespace vandrel {
+namespace {
+
+namespace layout = registry_layout;
+
+std::string FolderOf(const std::string& filePath) { return filePath.substr(0, filePath.rfind('\\') + 1); }
+
+// Step 5: a first start, or a program that was moved or renamed, enrols itself and welcomes the user.
+void EnrolWhenMoved(const std::string& programPath, Registry& registry, StartupWindow& window) {
+  std::optional<std::string> location = registry.readString(layout::kSettingsKey, layout::kLocationValue);
+  if (location && !location->empty() && *location == programPath) return;
+  registry.writeString(layout::kSettingsKey, layout::kLocationValue, programPath, true);
+  RunAtLogon(registry, programPath);
+  window.showWelcome();
+}
+
+// Step 7.
+void SetStoredHotKey(const StartupPorts& ports, StartupWindow& window) {
+  std::optional<std::string> text = ports.registry.readString(layout::kSettingsKey, layout::kHotKeyValue);
+  if (!text || text->empty()) {
+    text = std::string(layout::kDefaultHotKey);
+    ports.registry.writeString(layout::kSettingsKey, layout::kHotKeyValue, *text, true);
+  }
+  window.setHotKey(HotKeyFromText(*text, ports.keyNames));
+}
+
+// Step 8. Without a usable "AppData" value the data would land at the root of the current drive; the
+// roaming application-data folder is where it belongs.
+std::string ApplicationDataFolder(const StartupPorts& ports) {
+  std::optional<std::string> appData = ports.registry.readString(layout::kShellFoldersKey, layout::kAppDataValue);
+  if (appData && !appData->empty()) return *appData;
+  return ports.knownFolders.roamingAppData();
+}
+
+}  // namespace
+
+void RunStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
+                        const StartupPorts& ports, StartupWindow& window, ProgramPaths& paths) {
+  // 1. The loop ends once the sequence has run, so "\x" still enrols and prepares everything.
+  if (!arguments.empty() && arguments.front() == "\\x") window.closeBar();
+  window.hideApplicationWindow();  // 2
+  window.dockBar();                // 3
+  paths.ProgramDir = FolderOf(programPath);  // 4
+  EnrolWhenMoved(programPath, ports.registry, window);  // 5
+  RegisterFileType(ports.registry, ports.shell, ".rcf", "VandrelCommandFile", "Vandrel command file", programPath, 0,
+                   true);  // 6
+  SetStoredHotKey(ports, window);  // 7
+  window.setSearchHosts(ReadSearchHosts(ports.registry));
+
+  paths.DataDir = ApplicationDataFolder(ports) + "\\Vandrel1.0\\";  // 8
+  paths.CommandsPath = paths.DataDir + "commands.xml";
+  if (!ports.files.folderExists(paths.DataDir)) ports.files.createFolder(paths.DataDir);  // 9
+  if (!ports.files.fileExists(paths.CommandsPath))
+    ports.files.replaceFile(paths.CommandsPath, store::kNewCommandsFile, false);  // 10
+  window.openDocument(paths.CommandsPath);  // 11
+  ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
+  window.loadLists();  // 13
+
+  const std::string notesPath = paths.DataDir + "notes.txt";  // 14
+  if (std::optional<std::string> notes = ports.files.readFile(notesPath)) window.loadNotes(*notes);
+  else ports.files.replaceFile(notesPath, "", false);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,54 @@
+#pragma once
+// The start-up sequence, run once when the command bar is first shown. An error raised by a step goes
+// to the caller (the bar's general error report) and the remaining steps do not run; what the earlier
+// steps set up stays.
+
+#include <string>
+#include <vector>
+
+#include "commandbar/BarHotKey.h"
+#include "commandbar/ProgramPaths.h"
+#include "commandbar/SearchHosts.h"
+#include "platform/ports/FileSystem.h"
+#include "platform/ports/KeyNames.h"
+#include "platform/ports/KnownFolders.h"
+#include "platform/ports/Registry.h"
+#include "platform/ports/ShellNotifications.h"
+
+namespace vandrel {
+
+// What the sequence asks of the windows (the command bar, and through it the manager panel).
+class StartupWindow : public BarHotKey {
+ public:
+  // Closes the main window: the message loop ends once the sequence has run.
+  virtual void closeBar() = 0;
+  // No taskbar button.
+  virtual void hideApplicationWindow() = 0;
+  // Desktop width, 1 pixel high, docked at the top of the work area.
+  virtual void dockBar() = 0;
+  // The bar opens with "\help" selected and the balloon "Press ENTER to start.".
+  virtual void showWelcome() = 0;
+  // Points the shortcut document at `commandsPath` and reads it; throws vandrel::Error when it is not
+  // well-formed.
+  virtual void openDocument(const std::string& commandsPath) = 0;
+  // Load: the shortcut list and both completion word lists from the document.
+  virtual void loadLists() = 0;
+  // The notes editor shows notes.txt; `fileBytes` as the file holds them (ANSI code page, CR LF lines).
+  virtual void loadNotes(const std::string& fileBytes) = 0;
+  virtual void setSearchHosts(const SearchHosts& hosts) = 0;
+};
+
+struct StartupPorts {
+  Registry& registry;
+  FileSystem& files;
+  KnownFolders& knownFolders;
+  KeyNames& keyNames;
+  ShellNotifications& shell;
+};
+
+// `programPath`: full path of the running program file; `arguments`: the command-line arguments after
+// the program name. Sets `paths` as it goes.
+void RunStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
+                        const StartupPorts& ports, StartupWindow& window, ProgramPaths& paths);
+
+}  // namespace vandrel

@@ -1,0 +1,19 @@
+#include "commandbar/StoreCommandLookups.h"
+
+#include "store/PathChecks.h"
+
+namespace vandrel {
+
+store::ShortcutTarget StoreCommandLookups::findPathByCommand(const std::string& word) {
+  return shortcuts_.FindPathByCommand(word);
+}
+
+bool StoreCommandLookups::pathValid(const std::string& path) { return store::PathValid(files_, path); }
+
+bool StoreCommandLookups::diskInDrive(char driveLetter) { return store::DiskInDrive(drives_, driveLetter); }
+
+bool StoreCommandLookups::fileOrFolderExists(const std::string& path) {
+  return files_.fileExists(path) || files_.folderExists(path);
+}
+
+}  // namespace vandrel

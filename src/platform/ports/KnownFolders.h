@@ -1,0 +1,15 @@
+#pragma once
+// Folders the system keeps for the user.
+
+#include <string>
+
+namespace vandrel {
+
+class KnownFolders {
+ public:
+  virtual ~KnownFolders() = default;
+  // The user's roaming application-data folder, without a trailing backslash; empty when unknown.
+  virtual std::string roamingAppData() = 0;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,176 @@
+#include "commandbar/CommandInterpreter.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace vandrel {
+namespace {
+
+// A small store and file system: the shortcuts, the paths PathValid accepts, what exists, which drives
+// hold a medium.
+class FakeLookups : public CommandLookups {
+ public:
+  store::ShortcutTarget findPathByCommand(const std::string& word) override {
+    auto it = shortcuts.find(word);
+    return it == shortcuts.end() ? store::ShortcutTarget{} : it->second;
+  }
+  bool pathValid(const std::string& path) override { return validPaths.count(path) != 0; }
+  bool diskInDrive(char letter) override { return drivesWithMedium.count(letter) != 0; }
+  bool fileOrFolderExists(const std::string& path) override { return existing.count(path) != 0; }
+
+  std::map<std::string, store::ShortcutTarget> shortcuts = {
+      {"np", {"C:\\Windows\\notepad.exe", "/a b"}},
+      {"web", {"www.example.com", ""}},
+      {"site", {"http://example.com/", "ignored"}},
+      {"files", {"ftp://files.example/", ""}},
+      {"upper", {"HTTP://EXAMPLE.COM", ""}},
+      {"gone", {"Q:\\missing.exe", ""}},
+      {"blank", {"", "x"}},
+      {"g news", {"http://news.example/", ""}},
+  };
+  std::set<std::string> validPaths = {"C:\\Windows\\notepad.exe", "www.example.com", "http://example.com/",
+                                      "ftp://files.example/", "HTTP://EXAMPLE.COM", "http://news.example/"};
+  std::set<std::string> existing = {"c:", "d:", "c:\\windows", "c:\\x.txt"};
+  std::set<char> drivesWithMedium = {'c'};
+};
+
+struct Expected {
+  int rule;
+  CommandAction action;
+  std::optional<ShellRequest> shell;
+  PopupPicture popup = PopupPicture::None;
+  std::string iconPath;
+};
+
+Expected Action(int rule, CommandAction action) { return {rule, action, std::nullopt, PopupPicture::None, {}}; }
+Expected Opens(int rule, std::string file, std::string parameters, PopupPicture popup, std::string icon = {}) {
+  return {rule, CommandAction::Launch, ShellRequest{std::move(file), std::move(parameters)}, popup, std::move(icon)};
+}
+Expected Shell(std::string line) { return Opens(20, std::move(line), "", PopupPicture::None); }
+
+struct Case {
+  std::string line;
+  Expected expected;
+};
+
+const Case kCases[] = {
+    // 1: shortcuts, before every built-in rule; the picture test is case-sensitive.
+    {"np", Opens(1, "C:\\Windows\\notepad.exe", "/a b", PopupPicture::AssociatedIcon, "C:\\Windows\\notepad.exe")},
+    {"web", Opens(1, "www.example.com", "", PopupPicture::Html)},
+    {"site", Opens(1, "http://example.com/", "ignored", PopupPicture::Html)},
+    {"files", Opens(1, "ftp://files.example/", "", PopupPicture::Html)},
+    {"upper", Opens(1, "HTTP://EXAMPLE.COM", "", PopupPicture::AssociatedIcon, "HTTP://EXAMPLE.COM")},
+    {"g news", Opens(1, "http://news.example/", "", PopupPicture::Html)},
+    {"blank", Shell("blank")},
+    {"np ", Shell("np ")},
+    // 2 to 16, exact words and beginnings.
+    {"\\edit", Action(2, CommandAction::OpenEditPage)},
+    {"\\e", Action(2, CommandAction::OpenEditPage)},
+    {"\\add", Action(3, CommandAction::OpenAddPage)},
+    {"\\a", Action(3, CommandAction::OpenAddPage)},
+    {"\\notes", Action(4, CommandAction::OpenNotesPage)},
+    {"\\n", Action(4, CommandAction::OpenNotesPage)},
+    {"\\help", Action(5, CommandAction::OpenHelpPage)},
+    {"\\?", Action(5, CommandAction::OpenHelpPage)},
+    {"\\h", Action(5, CommandAction::OpenHelpPage)},
+    {"\\hlp", Action(5, CommandAction::OpenHelpPage)},
+    {"\\update", Action(6, CommandAction::UpdateCheck)},
+    {"\\u", Action(6, CommandAction::UpdateCheck)},
+    {"\\about", Action(7, CommandAction::ShowAboutBox)},
+    {"\\", Action(7, CommandAction::ShowAboutBox)},
+    {"\\exit", Action(8, CommandAction::CloseBar)},
+    {"\\x", Action(8, CommandAction::CloseBar)},
+    {"\\control panel", Opens(9, "rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None)},
+    {"\\c", Opens(9, "rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None)},
+    {"\\+", Action(10, CommandAction::RunAtLogon)},
+    {"\\-", Action(11, CommandAction::StopRunAtLogon)},
+    {"\\k ctrl+alt+x", Action(12, CommandAction::SetHotKey)},
+    {"\\key ctrl+alt+x", Action(12, CommandAction::SetHotKey)},
+    {"\\k ", Action(12, CommandAction::SetHotKey)},
+    {"\\key ", Action(12, CommandAction::SetHotKey)},
+    {"\\i", Action(13, CommandAction::OpenInfoPage)},
+    {"\\info", Action(13, CommandAction::OpenInfoPage)},
+    {"\\s", Action(14, CommandAction::TurnOff)},
+    {"\\s 120", Action(14, CommandAction::TurnOff)},
+    {"\\shutdown 120", Action(14, CommandAction::TurnOff)},
+    {"\\turnoff", Action(14, CommandAction::TurnOff)},
+    {"\\status", Action(14, CommandAction::TurnOff)},
+    {"\\tools", Action(14, CommandAction::TurnOff)},
+    {"\\r", Action(15, CommandAction::Restart)},
+    {"\\run", Action(15, CommandAction::Restart)},
+    {"\\reboot 30", Action(15, CommandAction::Restart)},
+    {"\\l", Action(16, CommandAction::LogOff)},
+    {"\\log off", Action(16, CommandAction::LogOff)},
+    {"\\logoff", Action(16, CommandAction::LogOff)},
+    {"\\log out", Action(16, CommandAction::LogOff)},
+    {"\\logout", Action(16, CommandAction::LogOff)},
+    // Not exact, or not followed by the space: the shell gets the line.
+    {"\\k", Shell("\\k")},
+    {"\\key", Shell("\\key")},
+    {"\\kx", Shell("\\kx")},
+    {"\\help ", Shell("\\help ")},
+    {" \\help", Shell(" \\help")},
+    {"\\logoff 5", Shell("\\logoff 5")},
+    {"\\c ", Shell("\\c ")},
+    {"\\exit2", Shell("\\exit2")},
+    // 17 and 18: spaces become "+", nothing else is touched.
+    {"g red fox", Opens(17, "http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
+    {"g ", Opens(17, "http://www.google.com/search?q=&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
+    {"g  a&b=c d\xC3\xA9 ", Opens(17, "http://www.google.com/search?q=+a&b=c+d\xC3\xA9+&ie=utf-8&oe=utf-8", "",
+                                 PopupPicture::Google)},
+    {"y red fox", Opens(18, "http://search.yahoo.com/search?p=red+fox&ei=UTF-8", "", PopupPicture::Yahoo)},
+    {"y ", Opens(18, "http://search.yahoo.com/search?p=&ei=UTF-8", "", PopupPicture::Yahoo)},
+    {"g", Shell("g")},
+    {"gmail", Shell("gmail")},
+    {"yes", Shell("yes")},
+    // 19.
+    {"www.example.org", Opens(19, "http://www.example.org", "", PopupPicture::Html)},
+    {"www.", Opens(19, "http://www.", "", PopupPicture::Html)},
+    {"wwwexample", Shell("wwwexample")},
+    // 20: addresses, existing files and folders, bare drives.
+    {"http://x.example/a b", Opens(20, "http://x.example/a b", "", PopupPicture::Html)},
+    {"ftp://f.example", Opens(20, "ftp://f.example", "", PopupPicture::Html)},
+    {"https://x.example", Shell("https://x.example")},
+    {"c:\\windows", Opens(20, "c:\\windows", "", PopupPicture::AssociatedIcon, "c:\\windows")},
+    {"c:\\x.txt", Opens(20, "c:\\x.txt", "", PopupPicture::AssociatedIcon, "c:\\x.txt")},
+    {"c:", Opens(20, "c:", "", PopupPicture::AssociatedIcon, "c:\\")},
+    {"d:", Opens(20, "d:", "", PopupPicture::AssociatedIcon, "d:")},
+    {"c:\\nothing", Shell("c:\\nothing")},
+};
+
+TEST(InterpretCommand, PicksTheFirstRuleThatClaimsTheLine) {
+  FakeLookups lookups;
+  for (const Case& c : kCases) {
+    Command got = InterpretCommand(c.line, lookups, SearchHosts{});
+    SCOPED_TRACE("line \"" + c.line + "\"");
+    EXPECT_EQ(got.rule, c.expected.rule);
+    EXPECT_EQ(got.action, c.expected.action);
+    EXPECT_EQ(got.shell, c.expected.shell);
+    EXPECT_EQ(got.popup, c.expected.popup);
+    EXPECT_EQ(got.iconPath, c.expected.iconPath);
+    EXPECT_EQ(got.message, "");
+  }
+}
+
+TEST(InterpretCommand, RefusesAShortcutWhosePathFailsTheCheck) {
+  FakeLookups lookups;
+  Command got = InterpretCommand("gone", lookups, SearchHosts{});
+  EXPECT_EQ(got.rule, 1);
+  EXPECT_EQ(got.action, CommandAction::RefusePath);
+  EXPECT_EQ(got.message, "Path don't exists or drive empty.");
+  EXPECT_FALSE(got.shell);
+  EXPECT_EQ(got.popup, PopupPicture::None);
+}
+
+TEST(InterpretCommand, SearchesOnTheConfiguredHosts) {
+  FakeLookups lookups;
+  SearchHosts hosts{"search.internal", "find.internal:8080"};
+  EXPECT_EQ(InterpretCommand("g a b", lookups, hosts).shell->file,
+            "http://search.internal/search?q=a+b&ie=utf-8&oe=utf-8");
+  EXPECT_EQ(InterpretCommand("y a b", lookups, hosts).shell->file, "http://find.internal:8080/search?p=a+b&ei=UTF-8");
+}
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,109 @@
+#include "commandbar/SettingsCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fakes/FakeKeyNames.h"
+#include "fakes/MemoryRegistry.h"
+#include "platform/Error.h"
+
+namespace vandrel {
+namespace {
+
+constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* kSettingsKey = "SOFTWARE\\Vandrel";
+constexpr const char* kProgram = "C:\\Tools\\Vandrel\\Vandel.exe";
+
+class RecordingHotKey : public BarHotKey {
+ public:
+  void switchHotKeyOff() override { events.push_back("off"); }
+  void setHotKey(const HotKey& key) override {
+    events.push_back("set");
+    current = key;
+  }
+  std::vector<std::string> events;
+  HotKey current{true, true, true, 1};  // anything but what a test expects
+};
+
+class SettingsCommands : public ::testing::Test {
+ protected:
+  SettingsCommands() { registry.createKey(kRunKey); }
+  fakes::MemoryRegistry registry;
+  fakes::FakeKeyNames names;
+  RecordingHotKey bar;
+};
+
+TEST_F(SettingsCommands, RunAtLogonWritesTheProgramPathOnce) {
+  RunAtLogon(registry, kProgram);
+  RunAtLogon(registry, kProgram);
+  EXPECT_EQ(registry.readString(kRunKey, "Vandrel"), kProgram);
+}
+
+TEST_F(SettingsCommands, RunAtLogonReportsAMissingRunKeyAndCreatesNothing) {
+  fakes::MemoryRegistry bare;
+  try {
+    RunAtLogon(bare, kProgram);
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "Failed to set data for 'Vandrel'");
+  }
+  EXPECT_FALSE(bare.hasKey(kRunKey));
+}
+
+TEST_F(SettingsCommands, StopRunAtLogonDeletesTheValueAndIgnoresItsAbsence) {
+  registry.set(kRunKey, "Vandrel", kProgram);
+  registry.set(kRunKey, "Other", "x.exe");
+  StopRunAtLogon(registry);
+  EXPECT_EQ(registry.readString(kRunKey, "Vandrel"), std::nullopt);
+  EXPECT_EQ(registry.readString(kRunKey, "Other"), "x.exe");
+  StopRunAtLogon(registry);
+  fakes::MemoryRegistry bare;
+  StopRunAtLogon(bare);
+  EXPECT_FALSE(bare.hasKey(kRunKey));
+}
+
+struct HotKeyLineCase {
+  const char* line;
+  const char* stored;
+  HotKey key;
+};
+
+const HotKeyLineCase kHotKeyLines[] = {
+    {"\\k ctrl+alt+r", "ctrl+alt+r", {false, true, true, 'R'}},
+    {"\\key ctrl+alt+r", "ctrl+alt+r", {false, true, true, 'R'}},
+    {"\\k alt+ctrl+x", "alt+ctrl+x", {false, true, true, 'X'}},
+    {"\\k ^q", "^q", {false, true, false, 'Q'}},
+    {"\\key shift+f12", "shift+f12", {true, false, false, 123}},
+    // Stored as typed, even when it names no key.
+    {"\\k ctrl+alt+r ", "ctrl+alt+r ", {}},
+    {"\\k  ctrl+alt+r", " ctrl+alt+r", {}},
+    {"\\k ", "", {}},
+    {"\\key ", "", {}},
+};
+
+TEST_F(SettingsCommands, HotKeyLineStoresTheTextAndSetsItsCombination) {
+  for (const HotKeyLineCase& c : kHotKeyLines) {
+    SCOPED_TRACE(c.line);
+    fakes::MemoryRegistry fresh;  // the settings key does not exist yet
+    RecordingHotKey hotKey;
+    SetHotKeyFromLine(c.line, fresh, names, hotKey);
+    EXPECT_EQ(fresh.readString(kSettingsKey, "VandrelHotKey"), c.stored);
+    EXPECT_EQ(hotKey.events, (std::vector<std::string>{"off", "set"}));
+    EXPECT_EQ(hotKey.current, c.key);
+  }
+}
+
+TEST_F(SettingsCommands, HotKeyLineWhoseWriteFailsLeavesTheHotKeyOff) {
+  registry.failingValues = {"VandrelHotKey"};
+  try {
+    SetHotKeyFromLine("\\k ctrl+alt+x", registry, names, bar);
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "Failed to set data for 'VandrelHotKey'");
+  }
+  EXPECT_EQ(bar.events, std::vector<std::string>{"off"});
+}
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,246 @@
+#include "commandbar/StartupSequence.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fakes/FakeKeyNames.h"
+#include "fakes/MemoryFileSystem.h"
+#include "fakes/MemoryRegistry.h"
+#include "platform/Error.h"
+#include "store/CommandsFileFormat.h"
+
+namespace vandrel {
+namespace {
+
+using Events = std::vector<std::string>;
+
+constexpr const char* kProgram = "C:\\Tools\\Vandrel\\Vandel.exe";
+constexpr const char* kSettings = "SOFTWARE\\Vandrel";
+constexpr const char* kRun = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* kDataDir = "C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\";
+
+class RecordingWindow : public StartupWindow {
+ public:
+  void switchHotKeyOff() override { events.push_back("switchHotKeyOff"); }
+  void setHotKey(const HotKey& key) override {
+    events.push_back("setHotKey");
+    hotKey = key;
+  }
+  void closeBar() override { events.push_back("closeBar"); }
+  void hideApplicationWindow() override { events.push_back("hideApplicationWindow"); }
+  void dockBar() override { events.push_back("dockBar"); }
+  void showWelcome() override { events.push_back("showWelcome"); }
+  void openDocument(const std::string& commandsPath) override {
+    events.push_back("openDocument " + commandsPath);
+    if (!documentError.empty()) throw Error(documentError);
+  }
+  void loadLists() override { events.push_back("loadLists"); }
+  void loadNotes(const std::string& fileBytes) override { events.push_back("loadNotes " + fileBytes); }
+  void setSearchHosts(const SearchHosts& hosts) override { events.push_back("setSearchHosts " + hosts.google); }
+
+  Events events;
+  HotKey hotKey{true, true, true, 1};
+  std::string documentError;
+};
+
+class FixedKnownFolders : public KnownFolders {
+ public:
+  std::string roamingAppData() override { return "D:\\Profiles\\ann\\Roaming"; }
+};
+
+class SilentShell : public ShellNotifications {
+ public:
+  void associationsChanged() override { ++notifications; }
+  int notifications = 0;
+};
+
+// A user profile as a fresh machine has it: the Run and Shell Folders keys, the schema beside the program.
+struct StartupRig {
+  StartupRig() {
+    registry.createKey(kRun);
+    registry.set(kShellFolders, "AppData", "C:\\Users\\ann\\AppData\\Roaming");
+    files.files["C:\\Tools\\Vandrel\\structure.xsd"] = "<schema/>";
+  }
+  // A program that has run here before.
+  void installed() {
+    registry.set(kSettings, "VandrelLocation", kProgram);
+    registry.set(kSettings, "VandrelHotKey", "ctrl+alt+x");
+    files.folders.insert(kDataDir);
+    files.files[std::string(kDataDir) + "commands.xml"] = "<vandel/>";
+    files.files[std::string(kDataDir) + "structure.xsd"] = "<old-schema/>";
+    files.files[std::string(kDataDir) + "notes.txt"] = "milk\r\n";
+  }
+  void run(const std::vector<std::string>& arguments = {}) {
+    RunStartupSequence(kProgram, arguments, ports, window, paths);
+  }
+  std::string fileAt(const std::string& name) { return files.files.at(kDataDir + name); }
+  bool hasFile(const std::string& name) { return files.files.count(kDataDir + name) != 0; }
+
+  fakes::MemoryRegistry registry;
+  fakes::MemoryFileSystem files;
+  FixedKnownFolders knownFolders;
+  fakes::FakeKeyNames keyNames;
+  SilentShell shell;
+  StartupPorts ports{registry, files, knownFolders, keyNames, shell};
+  RecordingWindow window;
+  ProgramPaths paths;
+};
+
+class StartupSequenceTest : public ::testing::Test, protected StartupRig {};
+
+const Events kFileTypeWrites = {
+    "Software\\Classes\\.rcf\\",
+    "Software\\Classes\\VandrelCommandFile\\",
+    "Software\\Classes\\VandrelCommandFile\\DefaultIcon\\",
+    "Software\\Classes\\VandrelCommandFile\\Shell\\Open\\",
+    "Software\\Classes\\VandrelCommandFile\\Shell\\Open\\Command\\",
+};
+
+Events Concat(Events a, const Events& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(StartupSequenceTest, FirstStartEnrolsWelcomesAndCreatesTheDataFiles) {
+  run();
+  EXPECT_EQ(registry.writes, Concat(Concat({"SOFTWARE\\Vandrel\\VandrelLocation", std::string(kRun) + "\\Vandrel"},
+                                           kFileTypeWrites),
+                                    {"SOFTWARE\\Vandrel\\VandrelHotKey"}));
+  EXPECT_EQ(registry.readString(kSettings, "VandrelLocation"), kProgram);
+  EXPECT_EQ(registry.readString(kRun, "Vandrel"), kProgram);
+  EXPECT_EQ(registry.readString(kSettings, "VandrelHotKey"), "ctrl+alt+r");
+  EXPECT_EQ(shell.notifications, 1);
+  EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "showWelcome", "setHotKey",
+                                   "setSearchHosts www.google.com",
+                                   std::string("openDocument ") + kDataDir + "commands.xml", "loadLists"}));
+  EXPECT_EQ(window.hotKey, (HotKey{false, true, true, 'R'}));
+
+  EXPECT_EQ(paths.ProgramDir, "C:\\Tools\\Vandrel\\");
+  EXPECT_EQ(paths.DataDir, kDataDir);
+  EXPECT_EQ(paths.CommandsPath, std::string(kDataDir) + "commands.xml");
+  EXPECT_TRUE(files.folders.count(kDataDir));
+  EXPECT_EQ(fileAt("commands.xml"), store::kNewCommandsFile);
+  EXPECT_EQ(fileAt("structure.xsd"), "<schema/>");
+  EXPECT_EQ(fileAt("notes.txt"), "");
+}
+
+TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
+  installed();
+  run();
+  EXPECT_EQ(registry.writes, kFileTypeWrites);
+  EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
+                                   std::string("openDocument ") + kDataDir + "commands.xml", "loadLists",
+                                   "loadNotes milk\r\n"}));
+  EXPECT_EQ(window.hotKey, (HotKey{false, true, true, 'X'}));
+  EXPECT_EQ(fileAt("commands.xml"), "<vandel/>");
+  EXPECT_EQ(fileAt("structure.xsd"), "<old-schema/>");
+  EXPECT_EQ(files.writes, 0);
+}
+
+TEST_F(StartupSequenceTest, AMovedOrRenamedProgramIsEnrolledAgain) {
+  for (const char* stored : {"C:\\Old\\Vandel.exe", "C:\\Tools\\Vandrel\\vandel.exe", ""}) {
+    SCOPED_TRACE(stored);
+    installed();
+    registry.set(kSettings, "VandrelLocation", stored);
+    registry.deleteValue(kRun, "Vandrel");  // the user had switched it off
+    window.events.clear();
+    run();
+    EXPECT_EQ(registry.readString(kSettings, "VandrelLocation"), kProgram);
+    EXPECT_EQ(registry.readString(kRun, "Vandrel"), kProgram);
+    EXPECT_EQ(std::count(window.events.begin(), window.events.end(), "showWelcome"), 1);
+  }
+}
+
+TEST(StartupSequence, StoredHotKeyTextIsDefaultedOnlyWhenMissingOrEmpty) {
+  const struct {
+    std::optional<std::string> stored;
+    std::string afterwards;
+    HotKey key;
+  } cases[] = {
+      {std::nullopt, "ctrl+alt+r", {false, true, true, 'R'}},
+      {"", "ctrl+alt+r", {false, true, true, 'R'}},
+      {"^f12", "^f12", {false, true, false, 123}},
+      {"alt+", "alt+", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.afterwards);
+    StartupRig rig;
+    if (c.stored) rig.registry.set(kSettings, "VandrelHotKey", *c.stored);
+    rig.run();
+    EXPECT_EQ(rig.registry.readString(kSettings, "VandrelHotKey"), c.afterwards);
+    EXPECT_EQ(rig.window.hotKey, c.key);
+  }
+}
+
+TEST_F(StartupSequenceTest, SearchHostsComeFromTheSettings) {
+  registry.set(kSettings, "VandrelGoogleHost", "search.internal");
+  run();
+  EXPECT_NE(std::find(window.events.begin(), window.events.end(), "setSearchHosts search.internal"),
+            window.events.end());
+}
+
+TEST_F(StartupSequenceTest, MissingOrEmptyAppDataFallsBackToTheRoamingFolder) {
+  for (bool present : {true, false}) {
+    if (present) registry.set(kShellFolders, "AppData", "");
+    else registry.deleteValue(kShellFolders, "AppData");
+    run();
+    EXPECT_EQ(paths.DataDir, "D:\\Profiles\\ann\\Roaming\\Vandrel1.0\\");
+    EXPECT_EQ(paths.CommandsPath, "D:\\Profiles\\ann\\Roaming\\Vandrel1.0\\commands.xml");
+  }
+}
+
+TEST_F(StartupSequenceTest, BackslashXClosesTheBarFirstAndStillRunsEveryStep) {
+  run({"\\x", "ignored"});
+  ASSERT_FALSE(window.events.empty());
+  EXPECT_EQ(window.events.front(), "closeBar");
+  EXPECT_EQ(window.events.back(), "loadLists");
+  EXPECT_EQ(fileAt("notes.txt"), "");
+
+  RecordingWindow other;
+  RunStartupSequence(kProgram, {"\\X"}, ports, other, paths);
+  RunStartupSequence(kProgram, {"c:\\list.rcf", "\\x"}, ports, other, paths);
+  EXPECT_EQ(std::count(other.events.begin(), other.events.end(), "closeBar"), 0);
+}
+
+TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
+  const struct {
+    const char* name;
+    void (*arrange)(StartupRig&);
+    const char* error;
+    const char* lastEvent;
+  } cases[] = {
+      {"no Run key on a first start", [](StartupRig& r) { r.registry = fakes::MemoryRegistry(); },
+       "Failed to set data for 'Vandrel'", "dockBar"},
+      {"file type refused", [](StartupRig& r) { r.registry.failingValues = {""}; }, "Failed to set data for ''",
+       "showWelcome"},
+      {"hot key refused", [](StartupRig& r) { r.registry.failingValues = {"VandrelHotKey"}; },
+       "Failed to set data for 'VandrelHotKey'", "showWelcome"},
+      {"commands.xml cannot be created", [](StartupRig& r) { r.files.failNextWrites = 1; },
+       "Cannot create file \"C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml\"", "setSearchHosts www.google.com"},
+      {"malformed commands.xml", [](StartupRig& r) { r.window.documentError = "Malformed XML at line 3"; },
+       "Malformed XML at line 3", "openDocument C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartupRig rig;
+    c.arrange(rig);
+    try {
+      rig.run();
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_THAT(e.what(), ::testing::StartsWith(c.error));
+    }
+    ASSERT_FALSE(rig.window.events.empty());
+    EXPECT_EQ(rig.window.events.back(), c.lastEvent);
+    EXPECT_EQ(rig.paths.ProgramDir, "C:\\Tools\\Vandrel\\");
+    // The steps after the failure did not run: no schema copy, no notes file.
+    EXPECT_FALSE(rig.hasFile("structure.xsd"));
+    EXPECT_FALSE(rig.hasFile("notes.txt"));
+  }
+}
+
+}  // namespace
+}  // namespace vandrel

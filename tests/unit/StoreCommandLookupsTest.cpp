@@ -1,0 +1,33 @@
+#include "commandbar/StoreCommandLookups.h"
+
+#include <gtest/gtest.h>
+
+#include "StoreRig.h"
+#include "fakes/MemoryDrives.h"
+
+namespace vandrel {
+namespace {
+
+// The interpreter over the real store and path checks: the shortcut's own words, paths and drives.
+TEST(StoreCommandLookups, CarriesTheStoreAndPathChecksIntoTheRules) {
+  store::testing::StoreRig rig({{"C:\\Tools\\np.exe", "/x", {"Np"}}, {"C:\\Gone.exe", "", {"gone"}}});
+  rig.files.files["C:\\Tools\\np.exe"] = "";
+  rig.files.folders.insert("e:");
+  fakes::MemoryDrives drives;
+  drives.withMedium = {'E'};
+  StoreCommandLookups lookups(rig.store, rig.files, drives);
+
+  Command shortcut = InterpretCommand("np", lookups, SearchHosts{});
+  EXPECT_EQ(shortcut.rule, 1);
+  EXPECT_EQ(shortcut.shell, (ShellRequest{"C:\\Tools\\np.exe", "/x"}));
+
+  EXPECT_EQ(InterpretCommand("gone", lookups, SearchHosts{}).action, CommandAction::RefusePath);
+
+  Command drive = InterpretCommand("e:", lookups, SearchHosts{});
+  EXPECT_EQ(drive.rule, 20);
+  EXPECT_EQ(drive.iconPath, "e:\\");
+  EXPECT_EQ(drives.asked, "E");
+}
+
+}  // namespace
+}  // namespace vandrel
