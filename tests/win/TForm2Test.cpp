@@ -251,6 +251,20 @@ TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
   EXPECT_FALSE(IsWindowVisible(bar.hwnd()));
 }
 
+TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
+  for (HWND other : {panel.hwnd(), popup.hwnd(), about.hwnd()}) {
+    ShowWindow(other, SW_SHOW);
+    SendMessageW(other, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(other));
+    EXPECT_FALSE(IsWindowVisible(other));
+  }
+  EXPECT_FALSE(QuitPosted());
+  SendMessageW(bar.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(bar.hwnd()));
+  EXPECT_FALSE(IsWindowVisible(bar.hwnd()));
+  EXPECT_TRUE(QuitPosted());
+}
+
 TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
   bar.AutoComplete().setWords({"\\help", "\\hlp", "\\h", "notepad"});
   bar.FormClick();

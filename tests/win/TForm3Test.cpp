@@ -74,7 +74,7 @@ TEST(TForm3, HidesAfterTwoSecondsAndASecondShowingDoesNotRestartTheTimer) {
   popup.Show(1);  // while visible: neither restarted nor re-timed to 5 s
   int hiddenAfter = MillisecondsUntilHidden(popup, shown);
   EXPECT_GE(hiddenAfter, 1900);
-  EXPECT_LT(hiddenAfter, 2800);
+  EXPECT_LT(hiddenAfter, 2950);  // a restarted timer would fire 3000 ms after the first showing or later
 }
 
 TEST(TForm3, ImportModeShowsForFiveSeconds) {

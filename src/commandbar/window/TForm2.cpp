@@ -46,13 +46,12 @@ TForm2::TForm2(HWND owner, BarServices services)
       Edit3Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
       Image1Picture_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
                                                    IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
-  RECT area = ui::PrimaryWorkArea();
   create({.className = L"TForm2",
           .title = L"Vandrel 1.001",
           .style = WS_POPUP | WS_CLIPCHILDREN,
           .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
-          .bounds = {area.left, area.top, area.right, area.top + ClosedHeight},
           .parent = owner});
+  DockToWorkArea(ClosedHeight);
   SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA);
   Edit3_.emplace(hwnd(), ES_LOWERCASE, RECT{Edit3Left, 0, Edit3Left + 1, OpenHeight},
                  static_cast<ui::EditBoxEvents&>(*this));
@@ -100,11 +99,12 @@ void TForm2::CloseInputLine() {
   if (hadFocus) SetFocus(hwnd());
 }
 
-void TForm2::dockBar() {
+void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, ClosedHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void TForm2::dockBar() { DockToWorkArea(ClosedHeight); }
 
 void TForm2::closeBar() {
   ShowWindow(hwnd(), SW_HIDE);
@@ -366,6 +366,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
       FormKeyPress(static_cast<wchar_t>(wParam));
       return 0;
+    case WM_CLOSE:  // Alt+F4 and the system's requests: the main window closing ends the program
+      closeBar();
+      return 0;
     case FormShowMessage:
       FormShow();
       return 0;
@@ -386,12 +389,7 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     default:
-      if (ui::IsWorkAreaChange(message, wParam)) {
-        RECT area = ui::PrimaryWorkArea(), bar;
-        GetWindowRect(hwnd(), &bar);
-        SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, bar.bottom - bar.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-      }
+      if (ui::IsWorkAreaChange(message, wParam)) DockToWorkArea(isOpen() ? OpenHeight : ClosedHeight);
       return Window::handleMessage(message, wParam, lParam);
   }
 }

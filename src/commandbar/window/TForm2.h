@@ -105,6 +105,7 @@ class TForm2 : public ui::Window, public StartupWindow, private ui::EditBoxEvent
   void editKeyDown(UINT virtualKey) override;
   void CloseInputLine();
   void SetHeight(int height);
+  void DockToWorkArea(int height);
   void Layout();
   void Paint(HDC dc);
   void ShowPopup(const Command& command);

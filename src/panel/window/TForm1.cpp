@@ -188,6 +188,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetLabel4Hovered(PtInRect(&label, at) != FALSE);
       return 0;
     }
+    case WM_CLOSE:  // hidden as by its "x", never destroyed before the program ends
+      Label4Click();
+      return 0;
     case WM_MOUSELEAVE:
       SetLabel4Hovered(false);
       return 0;

@@ -1,12 +1,8 @@
 #include "platform/ui/ApplicationWindow.h"
 
-#include "platform/ui/MessageBoxes.h"
-
 namespace vandrel::ui {
 
-ApplicationWindow::ApplicationWindow() {
-  std::wstring title = ProgramTitle();
-  create({.className = L"VandrelApplication", .title = title.c_str(), .style = WS_POPUP});
-}
+// No title: it is never shown, and nothing looking for the program's boxes by their caption should find it.
+ApplicationWindow::ApplicationWindow() { create({.className = L"VandrelApplication", .style = WS_POPUP}); }
 
 }  // namespace vandrel::ui

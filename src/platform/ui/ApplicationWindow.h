@@ -9,7 +9,6 @@ namespace vandrel::ui {
 class ApplicationWindow : public Window {
  public:
   ApplicationWindow();
-  void hide() { ShowWindow(hwnd(), SW_HIDE); }
 };
 
 }  // namespace vandrel::ui

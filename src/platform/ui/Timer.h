@@ -1,5 +1,5 @@
 #pragma once
-// A window timer (WM_TIMER with its own id) that can be started, stopped and asked whether it runs.
+// A window timer (WM_TIMER with its own id) that can be started and stopped.
 
 #include <windows.h>
 
@@ -23,7 +23,6 @@ class Timer {
     if (running_) KillTimer(owner_.hwnd(), id_);
     running_ = false;
   }
-  bool running() const { return running_; }
   // Whether a WM_TIMER's wParam is this timer's tick.
   bool ticked(WPARAM timerId) const { return running_ && timerId == id_; }
 

@@ -100,6 +100,9 @@ LRESULT TForm3::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_CLOSE:  // hidden, never destroyed before the program ends
+      Timer1Timer();
+      return 0;
     case WM_TIMER:
       if (Timer1_.ticked(wParam)) Timer1Timer();
       return 0;

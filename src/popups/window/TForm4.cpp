@@ -72,6 +72,11 @@ LRESULT TForm4::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       FillRect(reinterpret_cast<HDC>(wParam), &client, background_.get());
       return 1;
     }
+    case WM_CLOSE:  // hidden, never destroyed before the program ends
+      Timer1_.stop();
+      Timer1Tag_ = Fade::Idle;
+      ShowWindow(hwnd(), SW_HIDE);
+      return 0;
     case WM_TIMER:
       if (Timer1_.ticked(wParam)) Timer1Timer();
       return 0;

@@ -22,7 +22,6 @@ class TForm4 : public ui::Window {
   void Show();
   void Image1Click();
 
-  BYTE alpha() const { return alpha_; }
   Fade fade() const { return Timer1Tag_; }
 
  protected:
