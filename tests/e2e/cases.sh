@@ -54,23 +54,23 @@ _check_bar_pixels() {
   [ "$opacity" = 240 ] || e2e_fail "bar opacity $opacity, expected alpha 240"
 }
 
-# The launch popup: shown at the top right with a 1-pixel black outline, then gone after its
-# 2 seconds. Prints the screenshot taken while it showed.
+# _wait_popup NAME: the launch popup shows at the top right with a 1-pixel black outline, then goes
+# after its 2 seconds. POPUP_SHOT is the screenshot NAME taken while it showed.
 _wait_popup() {
-  local name=$1 shot shown_at
+  local shown_at x=$((E2E_SCREEN_WIDTH - 34))
   e2e_wait "the launch popup" e2e_popup_window >/dev/null
   shown_at=$(date +%s%N)
-  shot=$(e2e_shot "$name")
-  e2e_popup_window >/dev/null || e2e_fail "the popup went before the screenshot"
-  local x=$((E2E_SCREEN_WIDTH - 34))
-  e2e_check "popup outline, top" e2e_area_is "$shot" "$x" 0 34 1 000000
-  e2e_check "popup outline, bottom" e2e_area_is "$shot" "$x" 33 34 1 000000
-  e2e_check "popup outline, left" e2e_area_is "$shot" "$x" 0 1 34 000000
-  e2e_check "popup outline, right" e2e_area_is "$shot" $((x + 33)) 0 1 34 000000
+  # Mapped is not yet drawn: wait for the picture to show its outline.
+  _popup_drawn() {
+    POPUP_SHOT=$(e2e_shot "$1") && e2e_area_is "$POPUP_SHOT" "$x" 0 34 1 000000 2>/dev/null
+  }
+  e2e_wait "the popup drawn" _popup_drawn "$1"
+  e2e_check "popup outline, bottom" e2e_area_is "$POPUP_SHOT" "$x" 33 34 1 000000
+  e2e_check "popup outline, left" e2e_area_is "$POPUP_SHOT" "$x" 0 1 34 000000
+  e2e_check "popup outline, right" e2e_area_is "$POPUP_SHOT" $((x + 33)) 0 1 34 000000
   e2e_wait "the popup to hide itself" e2e_popup_hidden
   local shown_ms=$((($(date +%s%N) - shown_at) / 1000000))
   [ $shown_ms -ge 1000 ] || e2e_fail "the popup hid itself after $shown_ms ms, expected 2000"
-  echo "$shot"
 }
 
 # _check_picture SHOT X Y ICON BACKGROUND NAME: the screenshot shows the picture ICON (an .ico file,
@@ -97,6 +97,20 @@ _check_white_square() {
   grep -qx ffffff <<<"$colours" || e2e_fail "no white square in the popup"
   grep -qx 333333 <<<"$colours" && e2e_fail "the popup background shows through the target's picture"
   return 0
+}
+
+# Another program with the keyboard: Notepad, clicked into.
+_notepad_window() {
+  local id
+  id=$(xdotool search --name 'Notepad$' 2>/dev/null | head -n 1)
+  [ -n "$id" ] && e2e_geometry "$id"
+}
+_notepad_in_front() {
+  wine notepad >/dev/null 2>&1 &
+  e2e_wait "Notepad" _notepad_window >/dev/null
+  local x y w h
+  read -r x y w h < <(_notepad_window)
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 }
 
 # -----------------------------------------------------------------------------------------------------
@@ -166,8 +180,9 @@ case_normal_start() {
     iconv -f UTF-16 -t UTF-8 "$E2E_C/e2e/$1" | tr -d '\r' |
       awk '/^\[/ { key = substr($0, 2, length($0) - 2); print key; next } /=/ { print key "|" $0 }' | sort -u
   }
+  # (The classes key itself may or may not be there before: Wine makes it when it is first asked for.)
   _changed_keys() {
-    comm -13 <(_flat "$1") <(_flat "$2") | cut -d '|' -f 1 | sort -u |
+    comm -13 <(_flat "$1") <(_flat "$2") | cut -d '|' -f 1 | sort -u | grep -vx 'HKEY_CURRENT_USER\\Software\\Classes' |
       grep -v -e '^HKEY_CURRENT_USER\\Software\\Wine' -e '^HKEY_LOCAL_MACHINE\\Software\\Wine' \
         -e '^HKEY_LOCAL_MACHINE\\HARDWARE' -e '^HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\DeviceClasses' \
         -e '^HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Class' -e '^HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Video'
@@ -175,7 +190,6 @@ case_normal_start() {
   _changed_keys before.reg after.reg >"$E2E_DIR/changed-user.txt"
   _changed_keys before-machine.reg after-machine.reg >"$E2E_DIR/changed-machine.txt"
   cat >"$E2E_DIR/expected-user.txt" <<'EOF'
-HKEY_CURRENT_USER\Software\Classes
 HKEY_CURRENT_USER\Software\Classes\.rcf
 HKEY_CURRENT_USER\Software\Classes\VandrelCommandFile
 HKEY_CURRENT_USER\Software\Classes\VandrelCommandFile\DefaultIcon
@@ -193,12 +207,7 @@ EOF
 case_hotkey_from_another_window() {
   _settings_of_an_earlier_run
   e2e_start_vandel_closed
-  wine notepad >/dev/null 2>&1 &
-  e2e_wait "Notepad" xdotool search --name 'Notepad$'
-  local id x y w h
-  id=$(xdotool search --name 'Notepad$' | head -n 1)
-  read -r x y w h < <(e2e_geometry "$id")
-  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+  _notepad_in_front
   e2e_type "typed into notepad"
   e2e_hotkey_opens
   # Always on top: the bar covers Notepad's title bar.
@@ -260,22 +269,24 @@ case_shortcut_opens_target() {
   e2e_start_vandel_closed
   e2e_run_line logger
   e2e_wait "the logger started with its parameters" _e2e_log_has "\"$E2E_SHELLLOG\" --alpha \"b c\""
-  _check_target_icon "$(_wait_popup logger)" logger
+  _wait_popup logger
+  _check_target_icon "$POPUP_SHOT" logger
   e2e_run_line DOC
   e2e_wait_opened 'C:\e2e\doc.vtest'
-  _check_white_square "$(_wait_popup doc)"
+  _wait_popup doc
+  _check_white_square "$POPUP_SHOT"
 }
 
 case_web_lines() {
   _settings_of_an_earlier_run
   e2e_start_vandel_closed
-  local line address picture shot
+  local line address picture
   while IFS='|' read -r line address picture; do
     e2e_run_line "$line"
     e2e_wait_opened "$address"
-    shot=$(_wait_popup "$picture")
+    _wait_popup "$picture"
     # Stored pictures keep their transparency: the popup's #333333 shows through.
-    _check_picture "$shot" $((E2E_SCREEN_WIDTH - 33)) 1 "$VANDREL_ROOT/resources/$picture.ico" 333333 "$picture"
+    _check_picture "$POPUP_SHOT" $((E2E_SCREEN_WIDTH - 33)) 1 "$VANDREL_ROOT/resources/$picture.ico" 333333 "$picture"
   done <<EOF
 g red fox|$GOOGLE_RED_FOX|GoogleIco
 y red fox|$YAHOO_RED_FOX|YahooIco
@@ -289,10 +300,12 @@ case_typed_path() {
   # The input line keeps lower case only; the shell gets the line as it stands.
   e2e_run_line 'C:\E2E\ShellLog.exe'
   e2e_wait "the logger started" _e2e_log_has '"c:\e2e\shelllog.exe"'
-  _check_target_icon "$(_wait_popup program)" program
+  _wait_popup program
+  _check_target_icon "$POPUP_SHOT" program
   e2e_run_line 'C:\E2E\Doc.vtest'
   e2e_wait_opened 'c:\e2e\doc.vtest'
-  _check_white_square "$(_wait_popup document)"
+  _wait_popup document
+  _check_white_square "$POPUP_SHOT"
 }
 
 case_hotkey_command() {
@@ -310,8 +323,7 @@ case_hotkey_command() {
   e2e_wait_bar_closed
   e2e_wait "VandrelHotKey = ctrl+alt+x" e2e_reg_is "$SETTINGS" VandrelHotKey ctrl+alt+x
   # The old combination is free now: with Notepad in front it only types there.
-  wine notepad >/dev/null 2>&1 &
-  e2e_wait "Notepad" xdotool search --name 'Notepad$'
+  _notepad_in_front
   e2e_key ctrl+alt+r
   e2e_type "g leak"
   e2e_key Return

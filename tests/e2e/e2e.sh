@@ -190,14 +190,19 @@ e2e_wait_bar_closed() { e2e_wait "the bar closed (1 px)" _e2e_bar_is "0 0 $E2E_S
 e2e_wait_bar_open() { e2e_wait "the bar open (17 px)" _e2e_bar_is "0 0 $E2E_SCREEN_WIDTH 17"; }
 e2e_bar_open() { _e2e_bar_is "0 0 $E2E_SCREEN_WIDTH 17"; }
 
-# Mapped top-level windows of the desktop with their geometry: "xid x y w h name".
+# Mapped top-level windows of the desktop with their geometry: "xid x y w h name". Two calls in all,
+# so that polling for a window that shows for two seconds stays quick under load.
 e2e_windows() {
-  xwininfo -root -tree | awk '/^        0x/ { print $1 }' | while read -r id; do
-    local g name
-    g=$(e2e_geometry "$id") || continue
-    name=$(xwininfo -id "$id" | sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p')
-    echo "$id $g $name"
-  done
+  local visible
+  visible=$(xdotool search --onlyvisible --maxdepth 2 --name '' 2>/dev/null | xargs -r printf '0x%x ')
+  xwininfo -root -tree | awk -v visible=" $visible" '
+    /^        0x/ && index(visible, " " $1 " ") {
+      name = ""
+      if (match($0, /"[^"]*":/)) name = substr($0, RSTART + 1, RLENGTH - 3)
+      split($(NF - 1), size, /[x+]/)
+      split($NF, place, /\+/)
+      print $1, place[2], place[3], size[1], size[2], name
+    }'
 }
 
 # A message box: its caption names its X window, its text comes from Wine's trace.
