@@ -38,65 +38,93 @@ VandrelCommandFile\\Shell\\Open\\Command|"$E2E_PROGRAM" "%1"
 EOF
 }
 
-# The bar in a screenshot: drawn #424242 from the top edge, HEIGHT pixels, the desktop right below it
-# (looked at right of anything the welcome balloon or another window puts there); layered at alpha 240.
-# Wine's virtual desktop draws a layered window as it is: with no compositor inside the desktop, the
-# alpha reaches X only as the window's opacity, which is checked instead of a blended colour.
-_check_bar_pixels() {
-  local shot=$1 height=$2
-  e2e_check "bar colour, input line area" e2e_area_is "$shot" 600 0 100 "$height" 424242
-  e2e_check "bar colour under the blank label" e2e_area_is "$shot" $((E2E_SCREEN_WIDTH - 17 - 120)) 0 120 "$height" 424242
-  e2e_check "desktop right below the bar" e2e_area_is "$shot" 800 "$height" 300 1 "$E2E_DESKTOP_RGB"
-  # Open, the bar shows the 16 x 16 emblem at the top left of its last 17 pixels.
-  [ "$height" -gt 1 ] && _check_picture "$shot" $((E2E_SCREEN_WIDTH - 17)) 0 "$VANDREL_ROOT/resources/Vandel.ico[0]" 424242 emblem
-  local opacity
-  opacity=$(e2e_opacity "$(e2e_bar_window)")
-  [ "$opacity" = 240 ] || e2e_fail "bar opacity $opacity, expected alpha 240"
+# _wait_drawn NAME PREDICATE ARG...: take screenshot NAME until "PREDICATE SHOT ARG..." holds (a
+# window is mapped before it is drawn); SHOT is then the screenshot. On a timeout the predicate says
+# once more what it found wrong.
+_wait_drawn() {
+  local name=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until SHOT=$(e2e_shot "$name") && "$1" "$SHOT" "${@:2}" 2>/dev/null; do
+    if [ $SECONDS -ge $deadline ]; then
+      "$1" "$SHOT" "${@:2}"
+      e2e_fail "$name.png does not show what it should"
+    fi
+    sleep 0.1
+  done
 }
 
-# _wait_popup NAME: the launch popup shows at the top right with a 1-pixel black outline, then goes
-# after its 2 seconds. POPUP_SHOT is the screenshot NAME taken while it showed.
-_wait_popup() {
-  local shown_at x=$((E2E_SCREEN_WIDTH - 34))
-  e2e_wait "the launch popup" e2e_popup_window >/dev/null
-  shown_at=$(date +%s%N)
-  # Mapped is not yet drawn: wait for the picture to show its outline.
-  _popup_drawn() {
-    POPUP_SHOT=$(e2e_shot "$1") && e2e_area_is "$POPUP_SHOT" "$x" 0 34 1 000000 2>/dev/null
-  }
-  e2e_wait "the popup drawn" _popup_drawn "$1"
-  e2e_check "popup outline, bottom" e2e_area_is "$POPUP_SHOT" "$x" 33 34 1 000000
-  e2e_check "popup outline, left" e2e_area_is "$POPUP_SHOT" "$x" 0 1 34 000000
-  e2e_check "popup outline, right" e2e_area_is "$POPUP_SHOT" $((x + 33)) 0 1 34 000000
-  e2e_wait "the popup to hide itself" e2e_popup_hidden
-  local shown_ms=$((($(date +%s%N) - shown_at) / 1000000))
-  [ $shown_ms -ge 1000 ] || e2e_fail "the popup hid itself after $shown_ms ms, expected 2000"
-}
-
-# _check_picture SHOT X Y ICON BACKGROUND NAME: the screenshot shows the picture ICON (an .ico file,
+# _shows_picture SHOT X Y ICON BACKGROUND NAME: the screenshot shows the picture ICON (an .ico file,
 # "[n]" picks one of its sizes) at (X, Y), drawn over the colour BACKGROUND with its transparency.
-_check_picture() {
+_shows_picture() {
   local shot=$1 x=$2 y=$3 icon=$4 background=$5 name=$6 size differing
   size=$(identify -format '%wx%h' "$icon")
   convert "$icon" -background "#$background" -flatten "$E2E_DIR/$name-expected.png"
   convert "$shot" -crop "$size+$x+$y" +repage "$E2E_DIR/$name-seen.png"
   differing=$(compare -metric AE -fuzz 3% "$E2E_DIR/$name-expected.png" "$E2E_DIR/$name-seen.png" null: 2>&1)
-  [ "$differing" = 0 ] || e2e_fail "$name: $differing pixels differ from $icon ($name-seen.png, $name-expected.png)"
+  [ "$differing" = 0 ] || { echo "$name: $differing pixels differ from $icon ($name-seen.png, $name-expected.png)" >&2; return 1; }
 }
 
-# _check_target_icon SHOT NAME: the logger's icon on a white square, as the popup shows a program.
-_check_target_icon() {
-  _check_picture "$1" $((E2E_SCREEN_WIDTH - 33)) 1 "$(dirname "$SHELLLOG_EXE")/ShellLog.ico" ffffff "$2"
+# _shows_bar SHOT HEIGHT: the bar drawn #424242 from the top edge, HEIGHT pixels, the desktop right
+# below it (looked at right of anything the welcome balloon or another window puts there); open, the
+# 16 x 16 emblem at the top left of its last 17 pixels.
+_shows_bar() {
+  local shot=$1 height=$2
+  e2e_area_is "$shot" 600 0 100 "$height" 424242 &&
+    e2e_area_is "$shot" $((E2E_SCREEN_WIDTH - 17 - 120)) 0 120 "$height" 424242 &&
+    e2e_area_is "$shot" 800 "$height" 300 1 "$E2E_DESKTOP_RGB" &&
+    { [ "$height" = 1 ] || _shows_picture "$shot" $((E2E_SCREEN_WIDTH - 17)) 0 "$VANDREL_ROOT/resources/Vandel.ico[0]" 424242 emblem; }
 }
 
-# _check_white_square SHOT: a document's icon goes on a white square too, where the popup's #333333
-# never shows. (Wine 8 finds no associated icon for a document, so the square stays empty there.)
-_check_white_square() {
+# _check_bar NAME HEIGHT: the bar as drawn, and layered at alpha 240. Wine's virtual desktop draws a
+# layered window as it is: with no compositor inside the desktop the alpha reaches X only as the
+# window's opacity, which is checked instead of a blended colour.
+_check_bar() {
+  _wait_drawn "$1" _shows_bar "$2"
+  _check_bar_opacity
+}
+_check_bar_opacity() {
+  local opacity
+  opacity=$(e2e_opacity "$(e2e_bar_window)")
+  [ "$opacity" = 240 ] || e2e_fail "bar opacity $opacity, expected alpha 240"
+}
+
+# The popup's outline: 34 x 34, black, at the top right.
+_shows_popup_outline() {
+  local x=$((E2E_SCREEN_WIDTH - 34))
+  e2e_area_is "$1" "$x" 0 34 1 000000 && e2e_area_is "$1" "$x" 33 34 1 000000 &&
+    e2e_area_is "$1" "$x" 0 1 34 000000 && e2e_area_is "$1" $((x + 33)) 0 1 34 000000
+}
+
+# A stored picture: our .ico over the popup's #333333, which shows through its transparent parts.
+_shows_stored_picture() {
+  _shows_popup_outline "$1" && _shows_picture "$1" $((E2E_SCREEN_WIDTH - 33)) 1 "$VANDREL_ROOT/resources/$2.ico" 333333 "$2"
+}
+
+# A program's icon (the logger's) on a white square.
+_shows_program_icon() {
+  _shows_popup_outline "$1" && _shows_picture "$1" $((E2E_SCREEN_WIDTH - 33)) 1 "$(dirname "$SHELLLOG_EXE")/ShellLog.ico" ffffff "$2"
+}
+
+# A document's icon goes on a white square too, where the popup's #333333 never shows. (Wine 8 finds
+# no associated icon for a document, so the square stays empty there.)
+_shows_white_square() {
   local colours
+  _shows_popup_outline "$1" || return 1
   colours=$(e2e_colours "$1" $((E2E_SCREEN_WIDTH - 33)) 1 32 32)
-  grep -qx ffffff <<<"$colours" || e2e_fail "no white square in the popup"
-  grep -qx 333333 <<<"$colours" && e2e_fail "the popup background shows through the target's picture"
-  return 0
+  grep -qx ffffff <<<"$colours" || { echo "no white square in the popup" >&2; return 1; }
+  ! grep -qx 333333 <<<"$colours" || { echo "the popup background shows through the target's picture" >&2; return 1; }
+}
+
+# _check_popup NAME PREDICATE ARG...: the launch popup shows at the top right, drawn as PREDICATE
+# says, and goes after its 2 seconds.
+_check_popup() {
+  local shown_at
+  e2e_wait "the launch popup" e2e_popup_window >/dev/null
+  shown_at=$(date +%s%N)
+  _wait_drawn "$@"
+  e2e_wait "the popup to hide itself" e2e_popup_hidden
+  local shown_ms=$((($(date +%s%N) - shown_at) / 1000000))
+  [ $shown_ms -ge 1000 ] || e2e_fail "the popup hid itself after $shown_ms ms, expected 2000"
 }
 
 # Another program with the keyboard: Notepad, clicked into.
@@ -135,13 +163,16 @@ case_first_start() {
     e2e_windows | awk '$6 != "Vandrel" && $2 <= 10 && $2 + $4 > 10 && $3 >= 10 && $3 <= 24 && $4 >= 100 && $5 >= 30 { f = 1 } END { exit !f }'
   }
   e2e_wait "the welcome balloon below (10, 16)" _balloon
-  local shot highlight
-  shot=$(e2e_shot welcome)
-  _check_bar_pixels "$shot" 17
   # "\help" selected: the selection colour behind the text, the bar colour after it.
+  local highlight
   highlight=$(e2e_reg 'HKCU\Control Panel\Colors' Hilight | awk '{ printf "%02x%02x%02x", $1, $2, $3 }')
-  e2e_colours "$shot" 5 3 8 11 | grep -qx "$highlight" || e2e_fail "no selection ($highlight) over the welcome text"
-  e2e_check "nothing selected after the text" e2e_area_is "$shot" 200 0 400 15 424242
+  _shows_welcome() {
+    _shows_bar "$1" 17 || return 1
+    e2e_colours "$1" 5 3 8 11 | grep -qx "$highlight" || { echo "no selection ($highlight) over the welcome text" >&2; return 1; }
+    e2e_area_is "$1" 200 0 400 15 424242
+  }
+  _wait_drawn welcome _shows_welcome
+  _check_bar_opacity
 
   # Esc closes the bar and the balloon; the next opening selects "\help" again, so typing at its start
   # runs a search for exactly that text.
@@ -164,9 +195,7 @@ case_normal_start() {
 
   e2e_start_vandel_closed
   e2e_wait "the .rcf file type" e2e_reg "$CLASSES\\VandrelCommandFile\\Shell\\Open\\Command" "" >/dev/null
-  local shot
-  shot=$(e2e_shot closed)
-  _check_bar_pixels "$shot" 1
+  _check_bar closed 1
   # The start-up sequence has run to its end once the shortcut it loaded opens.
   e2e_run_line doc
   e2e_wait_opened 'C:\e2e\doc.vtest'
@@ -211,7 +240,7 @@ case_hotkey_from_another_window() {
   e2e_type "typed into notepad"
   e2e_hotkey_opens
   # Always on top: the bar covers Notepad's title bar.
-  _check_bar_pixels "$(e2e_shot over-notepad)" 17
+  _check_bar over-notepad 17
   e2e_type "g red fox"
   e2e_key Return
   e2e_wait_bar_closed
@@ -269,12 +298,10 @@ case_shortcut_opens_target() {
   e2e_start_vandel_closed
   e2e_run_line logger
   e2e_wait "the logger started with its parameters" _e2e_log_has "\"$E2E_SHELLLOG\" --alpha \"b c\""
-  _wait_popup logger
-  _check_target_icon "$POPUP_SHOT" logger
+  _check_popup logger _shows_program_icon logger
   e2e_run_line DOC
   e2e_wait_opened 'C:\e2e\doc.vtest'
-  _wait_popup doc
-  _check_white_square "$POPUP_SHOT"
+  _check_popup doc _shows_white_square
 }
 
 case_web_lines() {
@@ -284,9 +311,7 @@ case_web_lines() {
   while IFS='|' read -r line address picture; do
     e2e_run_line "$line"
     e2e_wait_opened "$address"
-    _wait_popup "$picture"
-    # Stored pictures keep their transparency: the popup's #333333 shows through.
-    _check_picture "$POPUP_SHOT" $((E2E_SCREEN_WIDTH - 33)) 1 "$VANDREL_ROOT/resources/$picture.ico" 333333 "$picture"
+    _check_popup "$picture" _shows_stored_picture "$picture"
   done <<EOF
 g red fox|$GOOGLE_RED_FOX|GoogleIco
 y red fox|$YAHOO_RED_FOX|YahooIco
@@ -300,12 +325,10 @@ case_typed_path() {
   # The input line keeps lower case only; the shell gets the line as it stands.
   e2e_run_line 'C:\E2E\ShellLog.exe'
   e2e_wait "the logger started" _e2e_log_has '"c:\e2e\shelllog.exe"'
-  _wait_popup program
-  _check_target_icon "$POPUP_SHOT" program
+  _check_popup program _shows_program_icon program
   e2e_run_line 'C:\E2E\Doc.vtest'
   e2e_wait_opened 'c:\e2e\doc.vtest'
-  _wait_popup document
-  _check_white_square "$POPUP_SHOT"
+  _check_popup document _shows_white_square
 }
 
 case_hotkey_command() {
