@@ -9,21 +9,21 @@ Window::~Window() {
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
-void Window::create(const WindowSpec& spec) {
+void Window::create(const WindowCreation& creation) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
-  if (!GetClassInfoExW(instance, spec.className, &windowClass)) {
+  if (!GetClassInfoExW(instance, creation.className, &windowClass)) {
     windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &Window::procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = spec.className;
+    windowClass.lpszClassName = creation.className;
     if (!RegisterClassExW(&windowClass)) throw Error("Cannot register the window class");
   }
-  const RECT& r = spec.bounds;
-  if (!CreateWindowExW(spec.exStyle, spec.className, spec.title, spec.style, r.left, r.top, r.right - r.left,
-                       r.bottom - r.top, spec.parent, nullptr, instance, this))
+  const RECT& r = creation.bounds;
+  if (!CreateWindowExW(creation.exStyle, creation.className, creation.title, creation.style, r.left, r.top, r.right - r.left,
+                       r.bottom - r.top, creation.parent, nullptr, instance, this))
     throw Error("Cannot create a window");
 }
 

@@ -6,7 +6,7 @@
 
 namespace vandrel::ui {
 
-struct WindowSpec {
+struct WindowCreation {
   const wchar_t* className;
   const wchar_t* title = L"";
   DWORD style = WS_POPUP;
@@ -27,7 +27,7 @@ class Window {
   Window() = default;
   // Called from the most derived constructor, so that creation messages reach its handleMessage.
   // Throws vandrel::Error when the window cannot be created.
-  void create(const WindowSpec& spec);
+  void create(const WindowCreation& creation);
   virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
