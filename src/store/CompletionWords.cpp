@@ -1,22 +1,24 @@
 #include "store/CompletionWords.h"
 
 #include <algorithm>
-#include <iterator>
+#include <numeric>
 
 namespace vandrel::store {
 
 std::vector<std::string> completionWords(std::vector<std::string> commandWords, Collation& collation) {
+  // One key per word, then plain byte comparisons: far cheaper than asking the locale at every step.
+  std::vector<std::string> keys;
+  keys.reserve(commandWords.size());
+  for (const std::string& word : commandWords) keys.push_back(collation.sortKey(word));
+  std::vector<std::size_t> order(commandWords.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
   // A stable sort keeps equal words in document order, so the first of each run is the one that stays.
-  std::stable_sort(commandWords.begin(), commandWords.end(), [&](const std::string& a, const std::string& b) {
-    return collation.compareIgnoreCase(a, b) < 0;
-  });
-  auto end = std::unique(
-      commandWords.begin(), commandWords.end(),
-      [&](const std::string& a, const std::string& b) { return collation.compareIgnoreCase(a, b) == 0; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  auto end = std::unique(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] == keys[b]; });
 
   std::vector<std::string> words(kBuiltInWords.begin(), kBuiltInWords.end());
-  words.reserve(words.size() + static_cast<std::size_t>(end - commandWords.begin()));
-  std::move(commandWords.begin(), end, std::back_inserter(words));
+  words.reserve(words.size() + static_cast<std::size_t>(end - order.begin()));
+  for (auto it = order.begin(); it != end; ++it) words.push_back(std::move(commandWords[*it]));
   return words;
 }
 

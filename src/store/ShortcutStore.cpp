@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "platform/Error.h"
 #include "store/CaseFold.h"
@@ -143,11 +144,9 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
   if (!node) return;
 
   ShortcutRecord record(*node);
-  auto kept = [&](const std::string& word) {
-    return std::any_of(wordsToKeep.begin(), wordsToKeep.end(), [&](const std::string& keep) {
-      return collation_.compareIgnoreCase(word, keep) == 0;
-    });
-  };
+  std::set<std::string> keptKeys;
+  for (const std::string& keep : wordsToKeep) keptKeys.insert(collation_.sortKey(keep));
+  auto kept = [&](const std::string& word) { return keptKeys.count(collation_.sortKey(word)) != 0; };
   if (xml::Node* list = record.commands()) {
     for (xml::Node* child = list->firstChild(); child;) {
       xml::Node* next = child->nextSibling();

@@ -1,7 +1,5 @@
 #include "fakes/LatinCollation.h"
 
-#include <algorithm>
-
 namespace vandrel::fakes {
 
 namespace {
@@ -18,14 +16,10 @@ unsigned char foldedByte(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-int LatinCollation::compareIgnoreCase(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const unsigned char x = foldedByte(a, i);
-    const unsigned char y = foldedByte(b, i);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+std::string LatinCollation::sortKey(std::string_view text) {
+  std::string key(text.size(), '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) key[i] = static_cast<char>(foldedByte(text, i));
+  return key;
 }
 
 }  // namespace vandrel::fakes

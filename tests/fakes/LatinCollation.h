@@ -9,7 +9,7 @@ namespace vandrel::fakes {
 
 class LatinCollation : public Collation {
  public:
-  int compareIgnoreCase(std::string_view a, std::string_view b) override;
+  std::string sortKey(std::string_view text) override;
 };
 
 }  // namespace vandrel::fakes

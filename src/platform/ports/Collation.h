@@ -1,6 +1,7 @@
 #pragma once
 // Orders words the way the user's locale does, without regard to case.
 
+#include <string>
 #include <string_view>
 
 namespace vandrel {
@@ -8,8 +9,9 @@ namespace vandrel {
 class Collation {
  public:
   virtual ~Collation() = default;
-  // Negative, zero or positive as `a` sorts before, equal to or after `b`.
-  virtual int compareIgnoreCase(std::string_view a, std::string_view b) = 0;
+  // A key whose bytes, compared as unsigned bytes, order texts as the locale does ignoring case; texts
+  // the locale holds equal get equal keys. One key per word makes sorting thousands of words cheap.
+  virtual std::string sortKey(std::string_view text) = 0;
 };
 
 }  // namespace vandrel

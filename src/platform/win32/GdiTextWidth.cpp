@@ -14,17 +14,15 @@ GdiTextWidth::GdiTextWidth(Font ownedFont, HFONT font)
       font_(ownedFont_ ? ownedFont_.get() : font),
       dc_(CreateCompatibleDC(nullptr)) {
   if (!dc_) throw Error("Cannot measure text: no device context");
+  // The font stays selected for the object's life: the context is ours alone and goes before the font.
+  SelectObject(dc_.get(), font_);
 }
 
 int GdiTextWidth::widthOf(std::string_view utf8) {
   const std::wstring text = toUtf16(utf8);
-  // Selected only while measuring, so the font is never deleted while a device context holds it.
-  const HGDIOBJ previous = SelectObject(dc_.get(), font_);
   SIZE extent{};
-  const BOOL measured =
-      GetTextExtentPoint32W(dc_.get(), text.c_str(), static_cast<int>(text.size()), &extent);
-  SelectObject(dc_.get(), previous);
-  if (!measured) throw Error("Cannot measure text");
+  if (!GetTextExtentPoint32W(dc_.get(), text.c_str(), static_cast<int>(text.size()), &extent))
+    throw Error("Cannot measure text");
   return extent.cx;
 }
 

@@ -21,6 +21,7 @@ class GdiTextWidth : public TextWidth {
  private:
   GdiTextWidth(Font ownedFont, HFONT font);
 
+  // In this order: the device context, which holds the font, is destroyed first.
   Font ownedFont_;
   HFONT font_;
   CreatedDc dc_;

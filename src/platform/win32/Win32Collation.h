@@ -1,5 +1,6 @@
 #pragma once
-// The user's locale ordering, without regard to case, from CompareStringEx.
+// The user's locale ordering, without regard to case: the sort keys of LCMapStringEx, which order texts
+// exactly as CompareStringEx does.
 
 #include "platform/ports/Collation.h"
 
@@ -7,7 +8,7 @@ namespace vandrel::win32 {
 
 class Win32Collation : public Collation {
  public:
-  int compareIgnoreCase(std::string_view a, std::string_view b) override;
+  std::string sortKey(std::string_view text) override;
 };
 
 }  // namespace vandrel::win32
