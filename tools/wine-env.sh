@@ -3,6 +3,7 @@
 #
 #   VANDREL_BUILD       build folder (default: <repo>/build)
 #   wine_env_init       export WINEPREFIX etc.; create the template prefix once
+#   wine_test_prefix    use the Windows-side suite's own prefix, made from the template once
 #   wine_fresh_prefix D [T]  copy the template prefix (or prefix T) to D and use it (clean registry and files
 #                       per run)
 #   wine_ensure_display start Xvfb on a free display when $DISPLAY is unset; stopped by wine_env_cleanup
@@ -17,30 +18,57 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 VANDREL_TEMPLATE_PREFIX=$VANDREL_BUILD/wine/template
+# Raise when _wine_setup_prefix changes, so that existing templates are made again.
+VANDREL_TEMPLATE_VERSION=3
 
 _wine_setup_prefix() {
   local prefix=$1
   WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1
   # Realistic text widths: Arial is drawn with the metric-compatible Liberation Sans.
   WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
+  # A crashing program must end with its exception code, as on Windows without a debugger: Wine's default
+  # debugger ends it with exit code 0, which would pass a crashed test. A debugger that cannot start does.
+  WINEPREFIX=$prefix wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d 'no-debugger' /f >/dev/null 2>&1
   WINEPREFIX=$prefix wineserver -w
+}
+
+_wine_template_ready() {
+  [ "$(cat "$VANDREL_TEMPLATE_PREFIX/.ready" 2>/dev/null)" = "$VANDREL_TEMPLATE_VERSION" ]
 }
 
 wine_env_init() {
   mkdir -p "$VANDREL_BUILD/wine"
-  if [ ! -f "$VANDREL_TEMPLATE_PREFIX/.ready" ]; then
+  if ! _wine_template_ready; then
     (
       # One creator at a time: parallel test processes may all arrive here on a fresh build.
       exec 9>"$VANDREL_BUILD/wine/.lock"
       flock 9
-      if [ ! -f "$VANDREL_TEMPLATE_PREFIX/.ready" ]; then
+      if ! _wine_template_ready; then
         rm -rf "$VANDREL_TEMPLATE_PREFIX"
         _wine_setup_prefix "$VANDREL_TEMPLATE_PREFIX"
-        touch "$VANDREL_TEMPLATE_PREFIX/.ready"
+        echo "$VANDREL_TEMPLATE_VERSION" >"$VANDREL_TEMPLATE_PREFIX/.ready"
       fi
     )
   fi
   export WINEPREFIX=$VANDREL_TEMPLATE_PREFIX
+}
+
+# The Windows-side suite shares one prefix of its own, so that nothing it writes reaches the template that
+# end-to-end runs copy. tools/test-all removes it before each run.
+wine_test_prefix() {
+  wine_env_init
+  local dir=$VANDREL_BUILD/wine/windows-tests
+  if [ ! -f "$dir/.ready" ]; then
+    (
+      exec 9>"$VANDREL_BUILD/wine/.test-lock"
+      flock 9
+      if [ ! -f "$dir/.ready" ]; then
+        wine_fresh_prefix "$dir"
+        touch "$dir/.ready"
+      fi
+    )
+  fi
+  export WINEPREFIX=$dir
 }
 
 wine_fresh_prefix() {

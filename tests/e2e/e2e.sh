@@ -58,7 +58,8 @@ E2E_DESKTOP_RGB=008000
 # build and copied for every case.
 _e2e_template() {
   local stamp
-  stamp=$( { sha1sum <"$SHELLLOG_EXE"; _e2e_prefix_registry; } | sha1sum | cut -c1-40)
+  wine_env_init
+  stamp=$( { cat "$VANDREL_TEMPLATE_PREFIX/.ready"; sha1sum <"$SHELLLOG_EXE"; _e2e_prefix_registry; } | sha1sum | cut -c1-40)
   [ -f "$E2E_TEMPLATE/.ready" ] && [ "$(cat "$E2E_TEMPLATE/.ready")" = "$stamp" ] && return 0
   (
     exec 9>"$VANDREL_BUILD/wine/.e2e-lock"
