@@ -344,16 +344,6 @@ void TForm2::Paint(HDC dc) {
 
 LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      ui::PaintScope paint(hwnd());
-      Paint(paint.dc());
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam));
-      return 0;
     case WM_SIZE:
       if (Edit3_) Layout();
       return 0;
@@ -390,7 +380,7 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     default:
       if (ui::IsWorkAreaChange(message, wParam)) DockToWorkArea(isOpen() ? OpenHeight : ClosedHeight);
-      return Window::handleMessage(message, wParam, lParam);
+      return PaintedWindow::handleMessage(message, wParam, lParam);
   }
 }
 

@@ -17,7 +17,7 @@
 #include "platform/ui/GlobalHotKey.h"
 #include "platform/ui/InlineCompletion.h"
 #include "platform/ui/Shell.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/PaintedWindow.h"
 #include "platform/win32/MarkerMutexes.h"
 #include "store/ShortcutStore.h"
 
@@ -40,7 +40,7 @@ struct BarServices {
   std::vector<std::string> arguments;  // the command line after the program name
 };
 
-class TForm2 : public ui::Window, public StartupWindow, private ui::EditBoxEvents {
+class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditBoxEvents {
  public:
   static constexpr int ClosedHeight = 1;
   static constexpr int OpenHeight = 17;
@@ -107,7 +107,7 @@ class TForm2 : public ui::Window, public StartupWindow, private ui::EditBoxEvent
   void SetHeight(int height);
   void DockToWorkArea(int height);
   void Layout();
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   void ShowPopup(const Command& command);
   enum class Area { Form, Label1, Image1 };
   Area AreaAt(POINT client) const;

@@ -163,16 +163,6 @@ void TForm1::Paint(HDC dc) {
 
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      ui::PaintScope paint(hwnd());
-      Paint(paint.dc());
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_SIZE:
       Layout();
       return 0;
@@ -215,7 +205,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (ui::IsWorkAreaChange(message, wParam)) Dock();
       break;
   }
-  return Window::handleMessage(message, wParam, lParam);
+  return PaintedWindow::handleMessage(message, wParam, lParam);
 }
 
 }  // namespace vandrel

@@ -8,11 +8,11 @@
 
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/PaintedWindow.h"
 
 namespace vandrel {
 
-class TForm1 : public ui::Window {
+class TForm1 : public ui::PaintedWindow {
  public:
   static constexpr int StartWidth = 376;
   static constexpr int TitleHeight = 17;
@@ -50,7 +50,7 @@ class TForm1 : public ui::Window {
   void OpenPage(const wchar_t* caption, ui::Panel& page);
   void Dock();
   void Layout();
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
   RECT Label4Rect() const;
   void SetLabel4Hovered(bool hovered);
 

@@ -77,7 +77,7 @@ void TForm3::Timer1Timer() {
   Timer1_.stop();
 }
 
-void TForm3::Paint(HDC dc) const {
+void TForm3::Paint(HDC dc) {
   RECT all{0, 0, Size, Size};
   FillRect(dc, &all, background_.get());
   // Shape1: the hollow black outline.
@@ -90,16 +90,6 @@ void TForm3::Paint(HDC dc) const {
 
 LRESULT TForm3::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      ui::PaintScope paint(hwnd());
-      Paint(paint.dc());
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_CLOSE:  // hidden, never destroyed before the program ends
       Timer1Timer();
       return 0;
@@ -107,7 +97,7 @@ LRESULT TForm3::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (Timer1_.ticked(wParam)) Timer1Timer();
       return 0;
     default:
-      return Window::handleMessage(message, wParam, lParam);
+      return PaintedWindow::handleMessage(message, wParam, lParam);
   }
 }
 

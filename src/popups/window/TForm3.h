@@ -6,13 +6,13 @@
 
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/Timer.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/PaintedWindow.h"
 
 namespace vandrel {
 
 enum class StoredPicture { HTMLIco, GoogleIco, YahooIco, NewIco };
 
-class TForm3 : public ui::Window {
+class TForm3 : public ui::PaintedWindow {
  public:
   static constexpr int Size = 34;
   static constexpr int PictureSize = 32;
@@ -32,7 +32,7 @@ class TForm3 : public ui::Window {
   void Show(int mode);
 
   // Draws the popup as it appears (also for WM_PRINTCLIENT).
-  void Paint(HDC dc) const;
+  void Paint(HDC dc) override;
 
  protected:
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
