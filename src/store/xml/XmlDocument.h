@@ -42,9 +42,11 @@ struct ParseOptions {
   bool keepComments = true;
 };
 
-// Internal entities and default attributes may add at most this many bytes in all, so that a small
-// document cannot blow up into gigabytes ("billion laughs").
-inline constexpr std::size_t kMaxExpansionBytes = 8u << 20;
+// Internal entities and default attributes may add to a document at most the greater of
+// kMinExpansionLimit and kExpansionFactor times its size, so that a small document cannot blow up into
+// gigabytes ("billion laughs"), while a large one may use entities in proportion.
+inline constexpr std::size_t kMinExpansionLimit = 1u << 20;
+inline constexpr std::size_t kExpansionFactor = 4;
 
 class Document {
  public:

@@ -73,22 +73,24 @@ void Parser::readXmlDeclaration() {
   s.skipSpace();
   if (!s.startsWith("version")) s.fail("the XML declaration must begin with the version");
   const std::string_view version = readPseudoAttribute("version");
-  if (!isVersionNumber(version)) s.fail("version " + Scanner::quote(version) + " is not an XML 1.x version");
+  if (!isVersionNumber(version))
+    s.failAt(version.data(), "version " + Scanner::quote(version) + " is not an XML 1.x version");
   bool space = s.skipSpace();
   if (s.startsWith("encoding")) {
     if (!space) s.fail("expected white space before 'encoding'");
     const std::string_view name = readPseudoAttribute("encoding");
-    if (!isEncodingName(name)) s.fail(Scanner::quote(name) + " is not an encoding name");
+    if (!isEncodingName(name)) s.failAt(name.data(), Scanner::quote(name) + " is not an encoding name");
     if (!encodingNameMatches(name, text_.encoding)) {
-      s.fail("the encoding declaration " + Scanner::quote(name) +
-             (text_.byteOrderMark ? " contradicts the byte order mark" : " does not match the document's bytes"));
+      s.failAt(name.data(), "the encoding declaration " + Scanner::quote(name) +
+                                (text_.byteOrderMark ? " contradicts the byte order mark"
+                                                     : " does not match the document's bytes"));
     }
     space = s.skipSpace();
   }
   if (s.startsWith("standalone")) {
     if (!space) s.fail("expected white space before 'standalone'");
     const std::string_view value = readPseudoAttribute("standalone");
-    if (value != "yes" && value != "no") s.fail("standalone must be 'yes' or 'no'");
+    if (value != "yes" && value != "no") s.failAt(value.data(), "standalone must be 'yes' or 'no'");
     standalone_ = value == "yes";
     s.skipSpace();
   }
@@ -142,11 +144,19 @@ void Parser::readElementTree(Node& top) {
     }
     if (*s.p == '&') {
       readReference();
-    } else if (*s.p != '<') {
+      continue;
+    }
+    if (*s.p != '<') {
       readText();
-    } else if (s.startsWith("</")) {
+      continue;
+    }
+    const char next = s.end - s.p > 1 ? s.p[1] : '\0';
+    if (next == '/') {
       flushText();
       readEndTag();
+    } else if (next != '!' && next != '?') {
+      flushText();
+      readStartTag(*open_.back());
     } else if (s.startsWith("<!--")) {
       // Without kept comments the text on both sides joins up, as if the comment were not there.
       if (options_.keepComments) flushText();
@@ -164,8 +174,7 @@ void Parser::readElementTree(Node& top) {
     } else if (s.startsWith("<![CDATA[")) {
       readCdataSection();
     } else {
-      flushText();
-      readStartTag(*open_.back());
+      s.fail("expected a comment or a CDATA section after '<!'");
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "store/xml/XmlScanner.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "store/xml/XmlChars.h"
@@ -23,7 +24,10 @@ constexpr std::array<std::uint8_t, 128> kAsciiName = [] {
 }  // namespace
 
 Scanner::Scanner(std::string_view document)
-    : p(document.data()), end(document.data() + document.size()), document_(document) {}
+    : p(document.data()),
+      end(document.data() + document.size()),
+      document_(document),
+      expansionLimit_(std::max(kMinExpansionLimit, kExpansionFactor * document.size())) {}
 
 bool Scanner::consume(char c) {
   if (!at(c)) return false;
@@ -213,10 +217,10 @@ void Scanner::enter(Entity& entity, const char* referenceStart) {
 
 void Scanner::chargeExpansion(std::size_t bytes, const char* where) {
   expandedBytes_ += bytes;
-  if (expandedBytes_ > kMaxExpansionBytes) {
+  if (expandedBytes_ > expansionLimit_) {
     failAt(where,
-           "entities and default attributes expand the document by more than " +
-               std::to_string(kMaxExpansionBytes) + " bytes",
+           "entities and default attributes expand the document by more than " + std::to_string(expansionLimit_) +
+               " bytes",
            ParseError::Kind::LimitExceeded);
   }
 }
@@ -248,10 +252,15 @@ void Scanner::failBadChar(const char* where) const { failAt(where, describeBadCh
 
 std::string Scanner::quote(std::string_view name) {
   constexpr std::size_t kLongest = 60;
-  if (name.size() <= kLongest) return "'" + std::string(name) + "'";
-  std::size_t cut = kLongest;
-  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-  return "'" + std::string(name.substr(0, cut)) + "...'";
+  std::size_t cut = name.size();
+  if (cut > kLongest) {
+    cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+  }
+  std::string quoted(1, '\'');
+  quoted.append(name.substr(0, cut));
+  quoted += cut < name.size() ? "...'" : "'";
+  return quoted;
 }
 
 }  // namespace vandrel::xml

@@ -26,7 +26,8 @@ constexpr std::array<std::uint8_t, 256> actionTable(std::string_view escaped) {
 // that "]]>" never appears. In attribute values tab, LF and CR too, which reading would turn into spaces.
 constexpr auto kTextActions = actionTable("&<>\r");
 constexpr auto kAttributeActions = actionTable("&<\"\t\n\r");
-constexpr auto kCommentActions = actionTable("\r");
+// Comments and processing instructions have no references: their text is written as it is.
+constexpr auto kVerbatimActions = actionTable("");
 
 const char* referenceFor(char c) {
   switch (c) {
@@ -83,7 +84,8 @@ void appendName(std::string& out, std::string_view name) {
   while (p != end) {
     std::size_t length;
     const char32_t c = decodeUtf8(p, end, length);
-    if (length == 0 || !(first ? isNameStartChar(c) : isNameChar(c))) refuse("'" + std::string(name) + "' is not an XML name");
+    if (length == 0 || !(first ? isNameStartChar(c) : isNameChar(c)))
+      refuse(std::string(name).append(" is not an XML name"));
     p += length;
     first = false;
   }
@@ -102,8 +104,10 @@ void appendText(std::string& out, const std::string& text) {
 void appendComment(std::string& out, const std::string& text) {
   if (text.find("--") != std::string::npos || (!text.empty() && text.back() == '-'))
     refuse("a comment cannot hold \"--\" or end in '-'");
+  // A CR would read back as LF.
+  if (text.find('\r') != std::string::npos) refuse("a comment cannot hold a carriage return");
   out += "<!--";
-  appendEscaped(out, text, kCommentActions, "a comment holding a carriage return");
+  appendEscaped(out, text, kVerbatimActions, "a comment");
   out += "-->";
 }
 
@@ -114,11 +118,12 @@ void appendProcessingInstruction(std::string& out, const Node& node) {
   const std::string& data = node.value();
   if (data.find("?>") != std::string::npos) refuse("processing-instruction data cannot hold \"?>\"");
   if (!data.empty() && isXmlSpace(data.front())) refuse("processing-instruction data cannot begin with white space");
+  if (data.find('\r') != std::string::npos) refuse("processing-instruction data cannot hold a carriage return");
   out += "<?";
   appendName(out, target);
   if (!data.empty()) {
     out += ' ';
-    appendEscaped(out, data, kCommentActions, "a processing instruction holding a carriage return");
+    appendEscaped(out, data, kVerbatimActions, "processing-instruction data");
   }
   out += "?>";
 }
