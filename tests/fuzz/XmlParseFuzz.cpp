@@ -4,7 +4,8 @@
 //  - a parsed document written out reads back as the same tree;
 //  - libxml2, as a second opinion, agrees on well-formedness, except where it is known to deviate from
 //    XML 1.0. Each exemption below was checked against the XML 1.0 text, and is granted only when facts
-//    found here (not our own verdict) show that case; anything else is a disagreement to look into.
+//    found here show that case (in one, noted there, together with our own diagnosis); anything else is
+//    a disagreement to look into.
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -55,9 +56,9 @@ LibxmlVerdict libxmlVerdict(std::string_view bytes) {
   xmlParserCtxtPtr context = xmlNewParserCtxt();
   // SAX1 reads names as XML 1.0 names; HUGE lifts libxml2's depth and size limits, which are not
   // well-formedness.
-  xmlDocPtr document = xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE |
-                                             XML_PARSE_SAX1);
+  xmlDocPtr document = xmlCtxtReadMemory(
+      context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE | XML_PARSE_SAX1);
   verdict.wellFormed = document && context->wellFormed;
   if (document) xmlFreeDoc(document);
   xmlFreeParserCtxt(context);
@@ -97,7 +98,8 @@ bool hasUnpairedSurrogateOrNul(std::string_view bytes) {
   const bool bigEndian = bytes[0] == '\xFE';
   std::vector<char16_t> units;
   for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+    const auto first = static_cast<unsigned char>(bytes[i]),
+               second = static_cast<unsigned char>(bytes[i + 1]);
     units.push_back(static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first));
   }
   for (std::size_t i = 0; i < units.size(); ++i) {
@@ -115,15 +117,16 @@ std::size_t offsetOf(std::string_view text, int line, int column) {
   std::size_t i = 0;
   for (int l = 1; l < line && i < text.size(); ++i)
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++l;
-  for (int c = 1; c < column && i < text.size(); ++c)
-    do ++i;
+  for (int c = 1; c < column && i < text.size(); ++c) do
+      ++i;
     while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
   return i;
 }
 
 // Documents that are not well-formed but that libxml2 accepts; `error` is where we found the fault.
 bool libxmlWronglyAccepts(std::string_view bytes, const LibxmlVerdict& libxml, const ParseError& error) {
-  const bool utf16Mark = bytes.size() >= 2 && (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF");
+  const bool utf16Mark =
+      bytes.size() >= 2 && (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF");
   const bool utf8Mark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
   // Bytes that are not UTF-16 make a fatal error; libxml2 stops reading there and keeps what it has:
   // half a unit left over, or a surrogate without its partner.
@@ -152,7 +155,8 @@ bool libxmlWronglyAccepts(std::string_view bytes, const LibxmlVerdict& libxml, c
   // only external parameter entities ("PEs in Internal Subset"). libxml2 exempts the replacement text of
   // internal ones too. The case: our error lies in the text of the parameter entity referenced at `at`.
   return at < text.size() && text[at] == '%' && error.reason().rfind("in entity '%", 0) == 0 &&
-         error.reason().find("a parameter-entity reference cannot appear inside a declaration") != std::string::npos;
+         error.reason().find("a parameter-entity reference cannot appear inside a declaration") !=
+             std::string::npos;
 }
 
 // Whether the internal subset of `text` holds a parameter-entity reference (outside literals, comments
@@ -190,6 +194,8 @@ bool isLibxmlOnlyError(xmlParserErrors code, const std::string& message, std::st
   // The same: two attributes whose prefixes name one namespace ("Attribute a in URI redefined"); XML
   // 1.0 compares attribute names as written, and libxml2 reports those as "Attribute a redefined".
   if (code == XML_ERR_ATTRIBUTE_REDEFINED && message.find(" in ") != std::string::npos) return true;
+  // Validity errors (libxml2's XML_DTD_* codes, such as an element declared twice): we do not validate.
+  if (code >= XML_DTD_ATTRIBUTE_DEFAULT && code <= XML_DTD_DUP_TOKEN) return true;
   // XML calls a fragment identifier in a system identifier an error, which a processor may continue
   // after, not a fatal error.
   if (code == XML_ERR_URI_FRAGMENT) return true;
@@ -223,7 +229,8 @@ bool libxmlWronglyRejects(std::string_view bytes, const LibxmlVerdict& libxml, b
   std::string declarations;
   bool allExempt = true;
   for (std::size_t i = 0; i < libxml.errors.size(); ++i) {
-    if (!isLibxmlOnlyError(libxml.errors[i], libxml.messages[i], text)) allExempt = false;
+    if (!isLibxmlOnlyError(libxml.errors[i], libxml.messages[i], text))
+      allExempt = false;
     else if (libxml.errors[i] == XML_ERR_UNDECLARED_ENTITY && !undeclaredEntityIn(libxml.messages[i]).empty())
       declarations += "<!ENTITY " + undeclaredEntityIn(libxml.messages[i]) + " \"\">";
   }
@@ -260,7 +267,8 @@ void checkRoundTrip(const Document& document, const ParseOptions& options) {
   Document again;
   const std::optional<ParseError> error = parse(written, options, again);
   if (error) failure("a written document does not read back", describe(error) + "\n" + written);
-  if (!again.top().sameTreeAs(document.top())) failure("a written document reads back as another tree", written);
+  if (!again.top().sameTreeAs(document.top()))
+    failure("a written document reads back as another tree", written);
   if (again.serialize() != written) failure("writing is not stable", written);
 }
 
@@ -297,7 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!error == libxml.wellFormed) return 0;
   if (!error && libxmlWronglyRejects(bytes, libxml)) return 0;
   if (error && libxmlWronglyAccepts(bytes, libxml, *error)) return 0;
-  std::string detail = error ? "we reject (" + describe(error) + "); libxml2 accepts" : "we accept; libxml2 rejects:";
+  std::string detail =
+      error ? "we reject (" + describe(error) + "); libxml2 accepts" : "we accept; libxml2 rejects:";
   for (std::size_t i = 0; i < libxml.errors.size(); ++i)
     detail += "\n  libxml2 error " + std::to_string(libxml.errors[i]) + ": " + libxml.messages[i];
   failure("libxml2 disagrees", detail);

@@ -36,8 +36,10 @@ TEST_P(XmlEncodingRead, HoldsTheTextAsUtf8) {
 
 const DecodeCase kDecoded[] = {
     {"Utf8WithoutDeclaration", "<a>\xC3\xA9</a>", "\xC3\xA9"},
-    {"Utf8WithByteOrderMark", "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?><a>\xC3\xA9</a>", "\xC3\xA9"},
-    {"Utf16LittleEndian", utf16("<?xml version='1.0' encoding='UTF-16'?><a>x", false, u"\u00E9\U0001F600</a>"),
+    {"Utf8WithByteOrderMark", "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?><a>\xC3\xA9</a>",
+     "\xC3\xA9"},
+    {"Utf16LittleEndian",
+     utf16("<?xml version='1.0' encoding='UTF-16'?><a>x", false, u"\u00E9\U0001F600</a>"),
      "x\xC3\xA9\xF0\x9F\x98\x80"},
     {"Utf16BigEndianWithoutDeclaration", utf16("<a>x", true, u"\u20AC</a>"), "x\xE2\x82\xAC"},
     {"Latin1", "<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9\xFF</a>", "\xC3\xA9\xC3\xBF"},
@@ -78,10 +80,12 @@ constexpr auto kNotWellFormed = ParseError::Kind::NotWellFormed;
 
 const RefusalCase kRefusals[] = {
     {"OtherDeclaredEncoding", "<?xml version='1.0' encoding='Shift_JIS'?><a/>", kUnsupported,
-     "encoding 'Shift_JIS' is not supported (use UTF-8, UTF-16, ISO-8859-1, windows-1252 or US-ASCII)", 1, 31},
+     "encoding 'Shift_JIS' is not supported (use UTF-8, UTF-16, ISO-8859-1, windows-1252 or US-ASCII)", 1,
+     31},
     {"Utf16WithoutByteOrderMark", std::string("<\0?\0x\0m\0l\0", 10), kUnsupported,
      "UTF-16 documents must begin with a byte order mark", 1, 1},
-    {"Utf32", std::string("\xFF\xFE\0\0<\0\0\0", 8), kUnsupported, "UTF-32 documents are not supported", 1, 1},
+    {"Utf32", std::string("\xFF\xFE\0\0<\0\0\0", 8), kUnsupported, "UTF-32 documents are not supported", 1,
+     1},
     {"DeclaresUtf16WithoutByteOrderMark", "<?xml version='1.0' encoding='UTF-16'?><a/>", kNotWellFormed,
      "the document declares UTF-16 but does not begin with a byte order mark", 1, 31},
     {"NonAsciiByteInAscii", "<?xml version='1.0' encoding='us-ascii'?>\n<a>caf\xE9</a>", kNotWellFormed,
@@ -93,8 +97,10 @@ const RefusalCase kRefusals[] = {
     {"Utf8Surrogate", "<a>\xED\xA0\x80</a>", kNotWellFormed, "byte 0xED is not valid UTF-8", 1, 4},
     {"DeclarationContradictsByteOrderMark", "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a/>",
      kNotWellFormed, "the encoding declaration 'ISO-8859-1' contradicts the byte order mark", 1, 31},
-    {"UnpairedSurrogate", utf16("<a>x", false, u"\xD800</a>"), kNotWellFormed, "unpaired UTF-16 surrogate", 1, 5},
-    {"HalfAUtf16Unit", utf16("<a/>", true) + std::string(1, '\0'), kNotWellFormed, "UTF-16 text ends in half a character", 1, 5},
+    {"UnpairedSurrogate", utf16("<a>x", false, u"\xD800</a>"), kNotWellFormed, "unpaired UTF-16 surrogate", 1,
+     5},
+    {"HalfAUtf16Unit", utf16("<a/>", true) + std::string(1, '\0'), kNotWellFormed,
+     "UTF-16 text ends in half a character", 1, 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlEncodingRefusal, testing::ValuesIn(kRefusals),

@@ -28,7 +28,8 @@ inline std::string treeText(const Node& node) {
   std::string out = node.name();
   if (!node.attributes().empty()) {
     out += "[";
-    for (const Attribute& a : node.attributes()) out += (out.back() == '[' ? "" : ",") + a.name + "=" + a.value;
+    for (const Attribute& a : node.attributes())
+      out += (out.back() == '[' ? "" : ",") + a.name + "=" + a.value;
     out += "]";
   }
   if (node.hasChildren()) {

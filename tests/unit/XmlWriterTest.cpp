@@ -89,7 +89,8 @@ TEST(XmlWriter, ParsedDocumentsReadBackAsTheSameTree) {
   const std::string xml =
       "<?xml version='1.0' encoding='ISO-8859-1'?>\n<!-- before --><?app go?>\n"
       "<!DOCTYPE r [<!ENTITY e \"<i a='&#9;x'>&#13;&#10;</i>\"><!ATTLIST r d CDATA 'def'>]>\n"
-      "<r x=\"1&#10;2\">\n  caf\xE9 &amp; <![CDATA[<raw>]]>&e;<b/> &#32;<!--c--><?p  d?>\r\n</r><!-- after -->";
+      "<r x=\"1&#10;2\">\n  caf\xE9 &amp; <![CDATA[<raw>]]>&e;<b/> &#32;<!--c--><?p  d?>\r\n</r><!-- after "
+      "-->";
   ParseOptions keepLayout;
   keepLayout.dropWhitespaceText = false;
   for (const ParseOptions& options : {ParseOptions{}, keepLayout}) {
@@ -131,14 +132,27 @@ Node& instruction(Node& parent, const std::string& target, const std::string& da
 
 const RefusalCase kRefusals[] = {
     {"NoRoot", [](Document&) {}},
-    {"TwoRoots", [](Document& d) { d.createRoot("a"); d.top().appendElement("b"); }},
+    {"TwoRoots",
+     [](Document& d) {
+       d.createRoot("a");
+       d.top().appendElement("b");
+     }},
     {"TextOutsideTheRoot",
-     [](Document& d) { d.createRoot("a"); d.top().appendChild(std::make_unique<Node>(NodeKind::Text, "", "x")); }},
+     [](Document& d) {
+       d.createRoot("a");
+       d.top().appendChild(std::make_unique<Node>(NodeKind::Text, "", "x"));
+     }},
     {"EmptyName", [](Document& d) { d.createRoot(""); }},
     {"NameWithSpace", [](Document& d) { d.createRoot("a").appendElement("b c"); }},
-    {"NameStartingWithDigit", [](Document& d) { d.createRoot("a").attributes().push_back({"1x", ""}); }},
+    {"NameStartingWithDigit",
+     [](Document& d) {
+       d.createRoot("a").attributes().push_back({"1x", ""});
+     }},
     {"ControlCharacter", [](Document& d) { d.createRoot("a").setText("\x01"); }},
-    {"InvalidUtf8", [](Document& d) { d.createRoot("a").attributes().push_back({"v", "\xC3"}); }},
+    {"InvalidUtf8",
+     [](Document& d) {
+       d.createRoot("a").attributes().push_back({"v", "\xC3"});
+     }},
     {"NonCharacter", [](Document& d) { d.createRoot("a").setText("\xEF\xBF\xBE"); }},
     {"DoubleHyphenInComment", [](Document& d) { comment(d.createRoot("a"), "a--b"); }},
     {"CommentEndingInHyphen", [](Document& d) { comment(d.createRoot("a"), "a-"); }},

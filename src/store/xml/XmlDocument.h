@@ -36,7 +36,8 @@ class ParseError : public std::runtime_error {
 };
 
 struct ParseOptions {
-  // Drop text nodes that hold nothing but white space (how the shortcut document is read).
+  // Drop text nodes that hold nothing but white space written as such (how the shortcut document is
+  // read). White space given by character references or in CDATA sections is data and always kept.
   bool dropWhitespaceText = true;
   // Keep comments and processing instructions in the tree.
   bool keepComments = true;

@@ -16,12 +16,14 @@ constexpr StopSet kIgnoredSectionStops("<]");
 
 bool isPublicIdChar(char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  return c == ' ' || c == '\r' || c == '\n' || std::string_view("-'()+,./:=?;!*#@$_%").find(c) != std::string_view::npos;
+  return c == ' ' || c == '\r' || c == '\n' ||
+         std::string_view("-'()+,./:=?;!*#@$_%").find(c) != std::string_view::npos;
 }
 
 }  // namespace
 
-DtdParser::DtdParser(Scanner& scanner, EntityTable& entities, AttributeDeclarations& attributes, bool standalone)
+DtdParser::DtdParser(Scanner& scanner, EntityTable& entities, AttributeDeclarations& attributes,
+                     bool standalone)
     : scanner_(scanner),
       entities_(entities),
       attributes_(attributes),
@@ -106,7 +108,8 @@ void DtdParser::readParameterEntityReference() {
   if (defaultValueRule_.mode() == Mode::Remember) defaultValueRule_.setMode(Mode::Skip);
   Entity* entity = entities_.findParameter(name);
   if (!entity || entity->isExternal) {
-    if (standalone_ && !entity) s.failAt(start, "parameter entity " + Scanner::quote(name) + " is not declared");
+    if (standalone_ && !entity)
+      s.failAt(start, "parameter entity " + Scanner::quote(name) + " is not declared");
     // Not read: an external parameter entity is never opened.
     if (!standalone_) processDeclarations_ = false;
     return;

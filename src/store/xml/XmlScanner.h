@@ -24,7 +24,9 @@ class StopSet {
 
   constexpr explicit StopSet(std::string_view stops) : classes_{} {
     for (int b = 0; b < 256; ++b)
-      classes_[b] = b >= 0x80 ? Multibyte : (b < 0x20 && b != '\t' && b != '\n' && b != '\r') ? Forbidden : Ordinary;
+      classes_[b] = b >= 0x80                                           ? Multibyte
+                    : (b < 0x20 && b != '\t' && b != '\n' && b != '\r') ? Forbidden
+                                                                        : Ordinary;
     for (char c : stops) classes_[static_cast<unsigned char>(c)] = Stop;
   }
   Class of(char c) const { return static_cast<Class>(classes_[static_cast<unsigned char>(c)]); }

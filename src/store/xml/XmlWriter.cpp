@@ -50,7 +50,9 @@ const char* referenceFor(char c) {
   }
 }
 
-[[noreturn]] void refuse(std::string_view what) { throw std::invalid_argument("cannot write XML: " + std::string(what)); }
+[[noreturn]] void refuse(std::string_view what) {
+  throw std::invalid_argument("cannot write XML: " + std::string(what));
+}
 
 // Appends `value` with the bytes the table marks escaped written as references; checks every character.
 void appendEscaped(std::string& out, std::string_view value, const std::array<std::uint8_t, 256>& actions,
@@ -113,12 +115,15 @@ void appendComment(std::string& out, const std::string& text) {
 
 void appendProcessingInstruction(std::string& out, const Node& node) {
   const std::string& target = node.name();
-  if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l')
+  if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' &&
+      (target[2] | 0x20) == 'l')
     refuse("a processing instruction cannot have the target 'xml'");
   const std::string& data = node.value();
   if (data.find("?>") != std::string::npos) refuse("processing-instruction data cannot hold \"?>\"");
-  if (!data.empty() && isXmlSpace(data.front())) refuse("processing-instruction data cannot begin with white space");
-  if (data.find('\r') != std::string::npos) refuse("processing-instruction data cannot hold a carriage return");
+  if (!data.empty() && isXmlSpace(data.front()))
+    refuse("processing-instruction data cannot begin with white space");
+  if (data.find('\r') != std::string::npos)
+    refuse("processing-instruction data cannot hold a carriage return");
   out += "<?";
   appendName(out, target);
   if (!data.empty()) {
