@@ -78,6 +78,11 @@ const TreeCase kTrees[] = {
      "<!DOCTYPE a [<!ENTITY % p SYSTEM \"p.ent\"> %p; <!ENTITY e \"late\">]><a>&e;</a>", "a"},
     {"DeclarationsFromInternalParameterEntitiesApplied",
      "<!DOCTYPE a [<!ENTITY % p \"<!ENTITY e 'pe'>\"> %p;]><a>&e;</a>", "a(\"pe\")"},
+    {"ConditionalSectionsInParameterEntities",
+     "<!DOCTYPE a [<!ENTITY % p \"<![INCLUDE[<!ENTITY e 'in'>]]><![ IGNORE [<!ENTITY e 'out'><![x]]>]]>\"> "
+     "%p;]>"
+     "<a>&e;</a>",
+     "a(\"in\")"},
     {"FirstEntityDeclarationBinds", "<!DOCTYPE a [<!ENTITY e \"1\"><!ENTITY e \"2\">]><a>&e;</a>",
      "a(\"1\")"},
     {"NamesAreXml10NamesNotNamespaceNames", "<a:b:c xmlns:a=\"\" _1=\"\" \xC3\xA9\xC2\xB7=\"\"/>",
@@ -162,6 +167,11 @@ const ErrorCase kErrors[] = {
     {"InvalidUtf8", "<a>\n\xC3\x28</a>", "byte 0xC3 is not valid UTF-8", 2, 1},
     {"ForbiddenControlCharacter", "<a>\x01</a>", "character U+0001 is not allowed in XML", 1, 4},
     {"NonCharacter", "<a x='\xEF\xBF\xBF'/>", "character U+FFFF is not allowed in XML", 1, 7},
+    {"ConditionalSectionInTheInternalSubsetItself", "<!DOCTYPE a [<![INCLUDE[]]>]><a/>",
+     "expected a markup declaration in the internal subset", 1, 14},
+    {"UndeclaredParameterEntityInStandaloneDocument",
+     "<?xml version='1.0' standalone='yes'?><!DOCTYPE a [%p;]><a/>", "parameter entity 'p' is not declared",
+     1, 52},
     {"MixedSeparatorsInContentModel", "<!DOCTYPE a [<!ELEMENT a (b,c|d)>]><a/>",
      "a content model group cannot mix ',' and '|'", 1, 30},
     {"UnclosedInternalSubset", "<!DOCTYPE a [<!ELEMENT a ANY>", "the internal subset of the document type", 1,

@@ -89,8 +89,8 @@ void DtdParser::readInternalSubset() {
     } else if (s.startsWith("<?")) {
       s.readProcessingInstruction(nullptr);
     } else if (s.startsWith("<![") && !s.inDocument()) {
-      // Conditional sections belong to external declarations, which the replacement text of a
-      // parameter entity between declarations counts as.
+      // The replacement text of a parameter entity between declarations must match extSubsetDecl,
+      // which allows conditional sections; the internal subset itself does not.
       readConditionalSection();
     } else {
       s.fail("expected a markup declaration in the internal subset");

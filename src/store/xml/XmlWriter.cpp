@@ -45,8 +45,8 @@ const char* referenceFor(char c) {
       return "&#10;";
     case '\r':
       return "&#13;";
-    default:
-      return " ";
+    default:  // ' ', written as a reference only in a text of white space alone
+      return "&#32;";
   }
 }
 
@@ -100,7 +100,7 @@ void appendText(std::string& out, const std::string& text) {
   for (char c : text) allSpace = allSpace && isXmlSpace(c);
   if (!allSpace) return appendEscaped(out, text, kTextActions, "text");
   // White space alone would read back as layout and be dropped; as references it is kept as data.
-  for (char c : text) out += c == ' ' ? "&#32;" : referenceFor(c);
+  for (char c : text) out += referenceFor(c);
 }
 
 void appendComment(std::string& out, const std::string& text) {
