@@ -22,11 +22,20 @@ const std::string kSuite = XMLTS_DIR;
 
 // The suite's XML 1.0 collections (its 1.1 and namespace collections are not about XML 1.0).
 const char* const kCatalogues[] = {
-    "xmltest/xmltest.xml",         "japanese/japanese.xml",       "sun/sun-valid.xml",
-    "sun/sun-invalid.xml",         "sun/sun-not-wf.xml",          "sun/sun-error.xml",
-    "oasis/oasis.xml",             "ibm/ibm_oasis_invalid.xml",   "ibm/ibm_oasis_not-wf.xml",
-    "ibm/ibm_oasis_valid.xml",     "eduni/errata-2e/errata2e.xml", "eduni/errata-3e/errata3e.xml",
-    "eduni/errata-4e/errata4e.xml", "eduni/misc/ht-bh.xml",
+    "xmltest/xmltest.xml",
+    "japanese/japanese.xml",
+    "sun/sun-valid.xml",
+    "sun/sun-invalid.xml",
+    "sun/sun-not-wf.xml",
+    "sun/sun-error.xml",
+    "oasis/oasis.xml",
+    "ibm/ibm_oasis_invalid.xml",
+    "ibm/ibm_oasis_not-wf.xml",
+    "ibm/ibm_oasis_valid.xml",
+    "eduni/errata-2e/errata2e.xml",
+    "eduni/errata-3e/errata3e.xml",
+    "eduni/errata-4e/errata4e.xml",
+    "eduni/misc/ht-bh.xml",
 };
 
 struct Case {
@@ -125,14 +134,29 @@ TEST(XmlConformance, JudgesEveryApplicableCaseOfTheXml10Collections) {
 void appendCanonical(std::string& out, const std::string& text) {
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\t': out += "&#9;"; break;
-      case '\n': out += "&#10;"; break;
-      case '\r': out += "&#13;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\t':
+        out += "&#9;";
+        break;
+      case '\n':
+        out += "&#10;";
+        break;
+      case '\r':
+        out += "&#13;";
+        break;
+      default:
+        out += c;
     }
   }
 }

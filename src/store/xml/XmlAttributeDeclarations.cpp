@@ -6,7 +6,8 @@ namespace vandrel::xml {
 
 void AttributeDeclarations::declare(std::string_view element, Declaration declaration) {
   auto found = byElement_.find(element);
-  if (found == byElement_.end()) found = byElement_.emplace(std::string(element), ElementDeclarations()).first;
+  if (found == byElement_.end())
+    found = byElement_.emplace(std::string(element), ElementDeclarations()).first;
   ElementDeclarations& declared = found->second;
   if (declared.byName.count(declaration.name)) return;
   const std::size_t index = declared.declarations.size();
@@ -27,7 +28,8 @@ std::size_t AttributeDeclarations::apply(Node& element) {
     const Declaration& declaration = declared.declarations[entry->second];
     if (declaration.isTokens) collapseSpaces(attribute.value);
     if (declaration.hasDefault) {
-      const auto slot = std::lower_bound(declared.withDefaults.begin(), declared.withDefaults.end(), entry->second);
+      const auto slot =
+          std::lower_bound(declared.withDefaults.begin(), declared.withDefaults.end(), entry->second);
       defaultGiven_[static_cast<std::size_t>(slot - declared.withDefaults.begin())] = 1;
     }
   }

@@ -1,6 +1,7 @@
 #include "store/xml/XmlAttributeValue.h"
 
 #include "store/xml/XmlChars.h"
+#include "store/xml/XmlReference.h"
 
 namespace vandrel::xml {
 
@@ -8,30 +9,24 @@ namespace {
 
 constexpr StopSet kValueStops("<&\t\n\r\"'");
 
-void readReference(Scanner& scanner, EntityTable& entities, UndeclaredEntityRule& undeclared, std::string& out) {
-  const char* start = scanner.p;
-  if (scanner.startsWith("&#")) {
-    appendUtf8(out, scanner.readCharReference());
-    return;
+void expandReference(Scanner& scanner, EntityTable& entities, UndeclaredEntityRule& undeclared,
+                     std::string& out) {
+  const Reference reference = readReference(scanner, entities, undeclared);
+  if (reference.character) {
+    appendUtf8(out, reference.character);
+  } else if (reference.entity) {
+    if (reference.entity->isExternal) {
+      scanner.failAt(reference.start, "an attribute value cannot refer to the external entity " +
+                                          Scanner::quote(reference.entity->name));
+    }
+    scanner.enter(*reference.entity, reference.start);
   }
-  ++scanner.p;
-  const std::string_view name = scanner.readName("after '&'");
-  scanner.expect(';', "after the entity name");
-  if (const char c = predefinedEntity(name)) {
-    out += c;
-    return;
-  }
-  Entity* entity = entities.findGeneral(name);
-  if (!entity) return undeclared.onReference(scanner, name, start);
-  if (entity->isUnparsed) scanner.failAt(start, "unparsed entity " + Scanner::quote(name) + " cannot be referenced");
-  if (entity->isExternal)
-    scanner.failAt(start, "an attribute value cannot refer to the external entity " + Scanner::quote(name));
-  scanner.enter(*entity, start);
 }
 
 }  // namespace
 
-void readAttributeValue(Scanner& scanner, EntityTable& entities, UndeclaredEntityRule& undeclared, std::string& out) {
+void readAttributeValue(Scanner& scanner, EntityTable& entities, UndeclaredEntityRule& undeclared,
+                        std::string& out) {
   if (!scanner.at('"') && !scanner.at('\'')) scanner.fail("expected a quoted value");
   const char quote = *scanner.p++;
   const std::size_t base = scanner.depth();
@@ -55,7 +50,7 @@ void readAttributeValue(Scanner& scanner, EntityTable& entities, UndeclaredEntit
       scanner.fail(scanner.depth() == base ? "'<' is not allowed in an attribute value"
                                            : "an entity used in an attribute value contains '<'");
     } else if (c == '&') {
-      readReference(scanner, entities, undeclared, out);
+      expandReference(scanner, entities, undeclared, out);
     } else {
       scanner.appendAttributeSpace(out);
     }

@@ -13,6 +13,7 @@ namespace vandrel::xml {
 
 // At the opening quote; leaves the scanner after the closing one. Entities referenced must be internal
 // and parsed, and their replacement text must not hold '<'.
-void readAttributeValue(Scanner& scanner, EntityTable& entities, UndeclaredEntityRule& undeclared, std::string& out);
+void readAttributeValue(Scanner& scanner, EntityTable& entities, UndeclaredEntityRule& undeclared,
+                        std::string& out);
 
 }  // namespace vandrel::xml

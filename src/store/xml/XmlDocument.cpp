@@ -7,7 +7,8 @@
 namespace vandrel::xml {
 
 ParseError::ParseError(std::string reason, int line, int column, Kind kind)
-    : std::runtime_error("Line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason),
+    : std::runtime_error("Line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                         reason),
       reason_(std::move(reason)),
       line_(line),
       column_(column),

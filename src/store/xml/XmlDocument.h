@@ -36,15 +36,18 @@ class ParseError : public std::runtime_error {
 };
 
 struct ParseOptions {
-  // Drop text nodes that hold nothing but white space (how the shortcut document is read).
+  // Drop text nodes that hold nothing but white space written as such (how the shortcut document is
+  // read). White space given by character references or in CDATA sections is data and always kept.
   bool dropWhitespaceText = true;
   // Keep comments and processing instructions in the tree.
   bool keepComments = true;
 };
 
-// Internal entities and default attributes may add at most this many bytes in all, so that a small
-// document cannot blow up into gigabytes ("billion laughs").
-inline constexpr std::size_t kMaxExpansionBytes = 8u << 20;
+// Internal entities and default attributes may add to a document at most the greater of
+// kMinExpansionLimit and kExpansionFactor times its size, so that a small document cannot blow up into
+// gigabytes ("billion laughs"), while a large one may use entities in proportion.
+inline constexpr std::size_t kMinExpansionLimit = 1u << 20;
+inline constexpr std::size_t kExpansionFactor = 4;
 
 class Document {
  public:

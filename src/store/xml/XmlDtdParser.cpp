@@ -16,12 +16,14 @@ constexpr StopSet kIgnoredSectionStops("<]");
 
 bool isPublicIdChar(char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  return c == ' ' || c == '\r' || c == '\n' || std::string_view("-'()+,./:=?;!*#@$_%").find(c) != std::string_view::npos;
+  return c == ' ' || c == '\r' || c == '\n' ||
+         std::string_view("-'()+,./:=?;!*#@$_%").find(c) != std::string_view::npos;
 }
 
 }  // namespace
 
-DtdParser::DtdParser(Scanner& scanner, EntityTable& entities, AttributeDeclarations& attributes, bool standalone)
+DtdParser::DtdParser(Scanner& scanner, EntityTable& entities, AttributeDeclarations& attributes,
+                     bool standalone)
     : scanner_(scanner),
       entities_(entities),
       attributes_(attributes),
@@ -87,8 +89,8 @@ void DtdParser::readInternalSubset() {
     } else if (s.startsWith("<?")) {
       s.readProcessingInstruction(nullptr);
     } else if (s.startsWith("<![") && !s.inDocument()) {
-      // Conditional sections belong to external declarations, which the replacement text of a
-      // parameter entity between declarations counts as.
+      // The replacement text of a parameter entity between declarations must match extSubsetDecl,
+      // which allows conditional sections; the internal subset itself does not.
       readConditionalSection();
     } else {
       s.fail("expected a markup declaration in the internal subset");
@@ -106,7 +108,8 @@ void DtdParser::readParameterEntityReference() {
   if (defaultValueRule_.mode() == Mode::Remember) defaultValueRule_.setMode(Mode::Skip);
   Entity* entity = entities_.findParameter(name);
   if (!entity || entity->isExternal) {
-    if (standalone_ && !entity) s.failAt(start, "parameter entity " + Scanner::quote(name) + " is not declared");
+    if (standalone_ && !entity)
+      s.failAt(start, "parameter entity " + Scanner::quote(name) + " is not declared");
     // Not read: an external parameter entity is never opened.
     if (!standalone_) processDeclarations_ = false;
     return;

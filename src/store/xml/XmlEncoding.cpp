@@ -33,12 +33,12 @@ bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names
 
 constexpr std::array<std::string_view, 2> kUtf8Names{"UTF-8", "UTF8"};
 constexpr std::array<std::string_view, 1> kUtf16Names{"UTF-16"};
-constexpr std::array<std::string_view, 10> kLatin1Names{"ISO-8859-1", "ISO_8859-1", "ISO_8859-1:1987", "ISO8859-1",
-                                                        "latin1",     "l1",         "iso-ir-100",      "IBM819",
-                                                        "CP819",      "csISOLatin1"};
+constexpr std::array<std::string_view, 10> kLatin1Names{
+    "ISO-8859-1", "ISO_8859-1", "ISO_8859-1:1987", "ISO8859-1", "latin1",
+    "l1",         "iso-ir-100", "IBM819",          "CP819",     "csISOLatin1"};
 constexpr std::array<std::string_view, 3> kWindows1252Names{"windows-1252", "cp1252", "x-cp1252"};
-constexpr std::array<std::string_view, 9> kAsciiNames{"US-ASCII", "ASCII",    "us",    "ANSI_X3.4-1968", "ISO646-US",
-                                                      "iso-ir-6", "IBM367",   "cp367", "csASCII"};
+constexpr std::array<std::string_view, 9> kAsciiNames{
+    "US-ASCII", "ASCII", "us", "ANSI_X3.4-1968", "ISO646-US", "iso-ir-6", "IBM367", "cp367", "csASCII"};
 
 // windows-1252 bytes 0x80-0x9F; 0 marks the five bytes the code page leaves undefined.
 constexpr std::array<char16_t, 32> kWindows1252High{
@@ -95,13 +95,8 @@ DeclaredName findDeclaredEncoding(std::string_view bytes) {
     return {};
   const std::size_t start = i;
   std::string_view name = quoted();
-  if (name.empty()) return {};
-  // EncName ::= [A-Za-z] ([A-Za-z0-9._] | '-')*; anything else is left for the parser to report.
-  for (std::size_t k = 0; k < name.size(); ++k) {
-    const char c = name[k];
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!letter && (k == 0 || !((c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'))) return {};
-  }
+  // A malformed name is left for the parser to report.
+  if (!isEncodingName(name)) return {};
   return {name, bytes.find(name, start)};
 }
 
@@ -136,7 +131,8 @@ DecodedText decodeUtf16(std::string_view bytes, bool bigEndian, Encoding encodin
       failAtOffset(out, out.size(), "unpaired UTF-16 surrogate", Kind::NotWellFormed);
     appendUtf8(out, unit);
   }
-  if (i < bytes.size()) failAtOffset(out, out.size(), "UTF-16 text ends in half a character", Kind::NotWellFormed);
+  if (i < bytes.size())
+    failAtOffset(out, out.size(), "UTF-16 text ends in half a character", Kind::NotWellFormed);
   return convertedText(std::move(out), encoding, true);
 }
 
@@ -150,10 +146,11 @@ DecodedText decodeSingleByte(std::string_view bytes, Encoding encoding, std::str
       continue;
     }
     char32_t c = b;
-    if (encoding == Encoding::Ascii || (encoding == Encoding::Windows1252 && b < 0xA0 && !kWindows1252High[b - 0x80])) {
+    if (encoding == Encoding::Ascii ||
+        (encoding == Encoding::Windows1252 && b < 0xA0 && !kWindows1252High[b - 0x80])) {
       char reason[96];
-      std::snprintf(reason, sizeof reason, "byte 0x%02X is not a character in the declared encoding '%.*s'", b,
-                    static_cast<int>(name.size()), name.data());
+      std::snprintf(reason, sizeof reason, "byte 0x%02X is not a character in the declared encoding '%.*s'",
+                    b, static_cast<int>(name.size()), name.data());
       failAtOffset(out, out.size(), reason, Kind::NotWellFormed);
     }
     if (encoding == Encoding::Windows1252 && b < 0xA0) c = kWindows1252High[b - 0x80];
@@ -163,6 +160,16 @@ DecodedText decodeSingleByte(std::string_view bytes, Encoding encoding, std::str
 }
 
 }  // namespace
+
+bool isEncodingName(std::string_view name) {
+  if (name.empty()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'))) return false;
+  }
+  return true;
+}
 
 bool encodingNameMatches(std::string_view name, Encoding encoding) {
   switch (encoding) {
@@ -202,7 +209,8 @@ DecodedText decodeDocument(std::string_view bytes) {
   if (isOneOf(name, kWindows1252Names)) return decodeSingleByte(bytes, Encoding::Windows1252, name);
   if (isOneOf(name, kAsciiNames)) return decodeSingleByte(bytes, Encoding::Ascii, name);
   if (equalsIgnoreCase(name.substr(0, 6), "UTF-16"))
-    failAtOffset(bytes, declared.offset, "the document declares UTF-16 but does not begin with a byte order mark",
+    failAtOffset(bytes, declared.offset,
+                 "the document declares UTF-16 but does not begin with a byte order mark",
                  Kind::NotWellFormed);
   failAtOffset(bytes, declared.offset,
                "encoding '" + std::string(name) +

@@ -26,6 +26,9 @@ struct DecodedText {
 // the parser, as it reads.
 DecodedText decodeDocument(std::string_view bytes);
 
+// Whether `name` has the form of an encoding name: EncName ::= [A-Za-z] ([A-Za-z0-9._] | '-')*.
+bool isEncodingName(std::string_view name);
+
 // Whether the name in an encoding declaration names `encoding` (IANA names and aliases, any case).
 bool encodingNameMatches(std::string_view name, Encoding encoding);
 

@@ -99,7 +99,8 @@ void Node::removeChild(Node* child) { detach(child); }
 
 bool Node::sameTreeAs(const Node& other) const {
   const auto sameNode = [](const Node& a, const Node& b) {
-    if (a.kind_ != b.kind_ || a.name_ != b.name_ || a.value_ != b.value_ || a.childCount_ != b.childCount_) return false;
+    if (a.kind_ != b.kind_ || a.name_ != b.name_ || a.value_ != b.value_ || a.childCount_ != b.childCount_)
+      return false;
     if (a.attributes_.size() != b.attributes_.size()) return false;
     for (std::size_t i = 0; i < a.attributes_.size(); ++i)
       if (a.attributes_[i].name != b.attributes_[i].name || a.attributes_[i].value != b.attributes_[i].value)

@@ -6,6 +6,7 @@
 #include "store/xml/XmlAttributeValue.h"
 #include "store/xml/XmlChars.h"
 #include "store/xml/XmlDtdParser.h"
+#include "store/xml/XmlReference.h"
 
 namespace vandrel::xml {
 
@@ -18,24 +19,12 @@ constexpr StopSet kSingleQuoteStops("'");
 // Beyond this many attributes in one start tag, duplicates are found with a hash set.
 constexpr std::size_t kAttributesSearchedInLine = 16;
 
-bool isAllSpace(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), isXmlSpace);
-}
+bool isAllSpace(std::string_view text) { return std::all_of(text.begin(), text.end(), isXmlSpace); }
 
 bool isVersionNumber(std::string_view v) {
   // VersionNum ::= '1.' [0-9]+; a 1.0 parser reads any 1.x document as 1.0.
   return v.size() > 2 && v.substr(0, 2) == "1." &&
          std::all_of(v.begin() + 2, v.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool isEncodingName(std::string_view name) {
-  if (name.empty()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-'))) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -45,7 +34,8 @@ Parser::Parser(const DecodedText& text, const ParseOptions& options)
 
 void Parser::parse(Node& top) {
   Scanner& s = scanner_;
-  if (s.startsWith("<?xml") && (s.end - s.p == 5 || isXmlSpace(s.p[5]) || s.p[5] == '?')) readXmlDeclaration();
+  if (s.startsWith("<?xml") && (s.end - s.p == 5 || isXmlSpace(s.p[5]) || s.p[5] == '?'))
+    readXmlDeclaration();
   bool sawDocumentType = false;
   while (readMisc(top)) {
     if (s.startsWith("<!DOCTYPE")) {
@@ -59,7 +49,7 @@ void Parser::parse(Node& top) {
     }
     if (s.at('<') && !s.startsWith("<!")) {
       readElementTree(top);
-      while (readMisc(top)) s.fail("only comments and processing instructions may follow the root element");
+      if (readMisc(top)) s.fail("only comments and processing instructions may follow the root element");
       return;
     }
     s.fail("expected the root element");
@@ -73,22 +63,24 @@ void Parser::readXmlDeclaration() {
   s.skipSpace();
   if (!s.startsWith("version")) s.fail("the XML declaration must begin with the version");
   const std::string_view version = readPseudoAttribute("version");
-  if (!isVersionNumber(version)) s.fail("version " + Scanner::quote(version) + " is not an XML 1.x version");
+  if (!isVersionNumber(version))
+    s.failAt(version.data(), "version " + Scanner::quote(version) + " is not an XML 1.x version");
   bool space = s.skipSpace();
   if (s.startsWith("encoding")) {
     if (!space) s.fail("expected white space before 'encoding'");
     const std::string_view name = readPseudoAttribute("encoding");
-    if (!isEncodingName(name)) s.fail(Scanner::quote(name) + " is not an encoding name");
+    if (!isEncodingName(name)) s.failAt(name.data(), Scanner::quote(name) + " is not an encoding name");
     if (!encodingNameMatches(name, text_.encoding)) {
-      s.fail("the encoding declaration " + Scanner::quote(name) +
-             (text_.byteOrderMark ? " contradicts the byte order mark" : " does not match the document's bytes"));
+      s.failAt(name.data(), "the encoding declaration " + Scanner::quote(name) +
+                                (text_.byteOrderMark ? " contradicts the byte order mark"
+                                                     : " does not match the document's bytes"));
     }
     space = s.skipSpace();
   }
   if (s.startsWith("standalone")) {
     if (!space) s.fail("expected white space before 'standalone'");
     const std::string_view value = readPseudoAttribute("standalone");
-    if (value != "yes" && value != "no") s.fail("standalone must be 'yes' or 'no'");
+    if (value != "yes" && value != "no") s.failAt(value.data(), "standalone must be 'yes' or 'no'");
     standalone_ = value == "yes";
     s.skipSpace();
   }
@@ -111,29 +103,32 @@ std::string_view Parser::readPseudoAttribute(std::string_view name) {
 
 bool Parser::readMisc(Node& top) {
   Scanner& s = scanner_;
-  std::string value;
   for (;;) {
     s.skipSpace();
     if (s.atEnd()) return false;
-    if (s.startsWith("<!--")) {
-      s.readComment(options_.keepComments ? &value : nullptr);
-      if (options_.keepComments) top.appendChild(std::make_unique<Node>(NodeKind::Comment, "", std::move(value)));
-    } else if (s.startsWith("<?")) {
-      const std::string_view target = s.readProcessingInstruction(options_.keepComments ? &value : nullptr);
-      if (options_.keepComments) {
-        top.appendChild(
-            std::make_unique<Node>(NodeKind::ProcessingInstruction, std::string(target), std::move(value)));
-      }
-    } else {
-      return true;
+    if (!s.startsWith("<!--") && !s.startsWith("<?")) return true;
+    readCommentOrInstruction(top);
+  }
+}
+
+void Parser::readCommentOrInstruction(Node& parent) {
+  Scanner& s = scanner_;
+  std::string* kept = options_.keepComments ? &markupText_ : nullptr;
+  markupText_.clear();
+  if (s.startsWith("<!--")) {
+    s.readComment(kept);
+    if (kept) parent.appendChild(std::make_unique<Node>(NodeKind::Comment, "", markupText_));
+  } else {
+    const std::string_view target = s.readProcessingInstruction(kept);
+    if (kept) {
+      parent.appendChild(
+          std::make_unique<Node>(NodeKind::ProcessingInstruction, std::string(target), markupText_));
     }
-    value.clear();
   }
 }
 
 void Parser::readElementTree(Node& top) {
   Scanner& s = scanner_;
-  std::string value;
   readStartTag(top);
   while (!open_.empty()) {
     if (s.atEnd()) {
@@ -141,31 +136,28 @@ void Parser::readElementTree(Node& top) {
       continue;
     }
     if (*s.p == '&') {
-      readReference();
-    } else if (*s.p != '<') {
+      expandReference();
+      continue;
+    }
+    if (*s.p != '<') {
       readText();
-    } else if (s.startsWith("</")) {
+      continue;
+    }
+    const char next = s.end - s.p > 1 ? s.p[1] : '\0';
+    if (next == '/') {
       flushText();
       readEndTag();
-    } else if (s.startsWith("<!--")) {
+    } else if (next != '!' && next != '?') {
+      flushText();
+      readStartTag(*open_.back());
+    } else if (next == '?' || s.startsWith("<!--")) {
       // Without kept comments the text on both sides joins up, as if the comment were not there.
       if (options_.keepComments) flushText();
-      s.readComment(options_.keepComments ? &value : nullptr);
-      if (options_.keepComments) open_.back()->appendChild(std::make_unique<Node>(NodeKind::Comment, "", std::move(value)));
-      value.clear();
-    } else if (s.startsWith("<?")) {
-      if (options_.keepComments) flushText();
-      const std::string_view target = s.readProcessingInstruction(options_.keepComments ? &value : nullptr);
-      if (options_.keepComments) {
-        open_.back()->appendChild(
-            std::make_unique<Node>(NodeKind::ProcessingInstruction, std::string(target), std::move(value)));
-      }
-      value.clear();
+      readCommentOrInstruction(*open_.back());
     } else if (s.startsWith("<![CDATA[")) {
       readCdataSection();
     } else {
-      flushText();
-      readStartTag(*open_.back());
+      s.fail("expected a comment or a CDATA section after '<!'");
     }
   }
 }
@@ -196,10 +188,9 @@ void Parser::readStartTag(Node& parent) {
       if (!empty) open_.push_back(&added);
       return;
     }
-    if (!space || !s.atNameStart()) {
-      s.fail(space || !s.atNameStart() ? "expected '>' or '/>' at the end of the start tag of " + Scanner::quote(name)
-                                       : "expected white space before the attribute");
-    }
+    if (!s.atNameStart())
+      s.fail("expected '>' or '/>' at the end of the start tag of " + Scanner::quote(name));
+    if (!space) s.fail("expected white space before the attribute");
     const char* attributeStart = s.p;
     const std::string_view attribute = s.readName("for the attribute");
     s.skipSpace();
@@ -216,10 +207,12 @@ void Parser::checkUniqueAttribute(std::string_view name, const char* where) {
   if (attributeNames_.size() < kAttributesSearchedInLine) {
     repeated = std::find(attributeNames_.begin(), attributeNames_.end(), name) != attributeNames_.end();
   } else {
-    if (manyAttributeNames_.empty()) manyAttributeNames_.insert(attributeNames_.begin(), attributeNames_.end());
+    if (manyAttributeNames_.empty())
+      manyAttributeNames_.insert(attributeNames_.begin(), attributeNames_.end());
     repeated = !manyAttributeNames_.insert(name).second;
   }
-  if (repeated) scanner_.failAt(where, "attribute " + Scanner::quote(name) + " appears twice in the start tag");
+  if (repeated)
+    scanner_.failAt(where, "attribute " + Scanner::quote(name) + " appears twice in the start tag");
   attributeNames_.push_back(name);
 }
 
@@ -239,29 +232,17 @@ void Parser::readEndTag() {
   open_.pop_back();
 }
 
-void Parser::readReference() {
-  Scanner& s = scanner_;
-  const char* start = s.p;
-  if (s.startsWith("&#")) {
-    appendUtf8(pendingText_, s.readCharReference());
-    pendingTextIsData_ = true;
-    return;
+void Parser::expandReference() {
+  const Reference reference = readReference(scanner_, entities_, undeclared_);
+  if (reference.character) {
+    appendUtf8(pendingText_, reference.character);
+    pendingTextIsData_ = pendingTextIsData_ || reference.isCharacterReference;
+  } else if (reference.entity && !reference.entity->isExternal) {
+    // External parsed entities are never read (no file is opened, nothing fetched): a reference to
+    // one is skipped and adds nothing to the tree.
+    scanner_.enter(*reference.entity, reference.start);
+    entityBases_.push_back(open_.size());
   }
-  ++s.p;
-  const std::string_view name = s.readName("after '&'");
-  s.expect(';', "after the entity name");
-  if (const char c = predefinedEntity(name)) {
-    pendingText_ += c;
-    return;
-  }
-  Entity* entity = entities_.findGeneral(name);
-  if (!entity) return undeclared_.onReference(s, name, start);
-  if (entity->isUnparsed) s.failAt(start, "unparsed entity " + Scanner::quote(name) + " cannot be referenced");
-  // External parsed entities are never read (no file is opened, nothing fetched): the reference is
-  // skipped and adds nothing to the tree.
-  if (entity->isExternal) return;
-  s.enter(*entity, start);
-  entityBases_.push_back(open_.size());
 }
 
 void Parser::readText() {

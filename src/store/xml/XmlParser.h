@@ -33,10 +33,12 @@ class Parser {
   std::string_view readPseudoAttribute(std::string_view name);
   // Comments, processing instructions and white space around the root; gives false at the end.
   bool readMisc(Node& top);
+  // At "<!--" or "<?": adds the comment or processing instruction to `parent` when they are kept.
+  void readCommentOrInstruction(Node& parent);
   void readElementTree(Node& top);
   void readStartTag(Node& parent);
   void readEndTag();
-  void readReference();
+  void expandReference();
   void readText();
   void readCdataSection();
   void leaveEntity();
@@ -55,9 +57,10 @@ class Parser {
   // open_.size() when each entity being expanded in content began: its elements must end in it.
   std::vector<std::size_t> entityBases_;
 
-  std::string pendingText_;  // character data since the last markup, merged across references
+  std::string pendingText_;         // character data since the last markup, merged across references
   bool pendingTextIsData_ = false;  // it holds a character reference or CDATA, so it is never layout
   std::string attributeValue_;
+  std::string markupText_;  // of a comment or processing instruction
   std::vector<std::string_view> attributeNames_;
   std::unordered_set<std::string_view> manyAttributeNames_;
 };

@@ -1,5 +1,6 @@
 #include "store/xml/XmlScanner.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "store/xml/XmlChars.h"
@@ -23,7 +24,10 @@ constexpr std::array<std::uint8_t, 128> kAsciiName = [] {
 }  // namespace
 
 Scanner::Scanner(std::string_view document)
-    : p(document.data()), end(document.data() + document.size()), document_(document) {}
+    : p(document.data()),
+      end(document.data() + document.size()),
+      document_(document),
+      expansionLimit_(std::max(kMinExpansionLimit, kExpansionFactor * document.size())) {}
 
 bool Scanner::consume(char c) {
   if (!at(c)) return false;
@@ -102,19 +106,27 @@ char32_t Scanner::readCharReference() {
   for (; p != end; ++p) {
     const char c = *p;
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hexadecimal && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hexadecimal && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else break;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hexadecimal && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hexadecimal && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      break;
     // Past U+10FFFF the value is wrong whatever follows; stop accumulating so it cannot overflow.
-    if (value > 0x10FFFF) tooLarge = true;
-    else value = value * base + static_cast<char32_t>(digit);
+    if (value > 0x10FFFF)
+      tooLarge = true;
+    else
+      value = value * base + static_cast<char32_t>(digit);
   }
-  if (p == digits) fail(hexadecimal ? "expected hexadecimal digits in a character reference"
-                                    : "expected digits in a character reference");
+  if (p == digits)
+    fail(hexadecimal ? "expected hexadecimal digits in a character reference"
+                     : "expected digits in a character reference");
   if (!consume(';')) fail("expected ';' at the end of a character reference");
   if (tooLarge || !isXmlChar(value)) {
-    failAt(start, "character reference '" + std::string(start, static_cast<std::size_t>(p - start)).substr(0, 40) +
+    failAt(start, "character reference '" +
+                      std::string(start, static_cast<std::size_t>(p - start)).substr(0, 40) +
                       "' does not stand for a character XML allows");
   }
   return value;
@@ -160,8 +172,8 @@ void Scanner::appendAttributeSpace(std::string& out) {
   out += ' ';
 }
 
-void Scanner::readUntil(std::string_view terminator, const StopSet& stops, std::string* out, const char* start,
-                        std::string_view what) {
+void Scanner::readUntil(std::string_view terminator, const StopSet& stops, std::string* out,
+                        const char* start, std::string_view what) {
   for (;;) {
     const char* run = p;
     p = scan(run, stops);
@@ -192,7 +204,8 @@ std::string_view Scanner::readProcessingInstruction(std::string* data) {
   const char* start = p;
   p += 2;
   const std::string_view target = readName("for the processing instruction");
-  if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l') {
+  if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' &&
+      (target[2] | 0x20) == 'l') {
     failAt(start, target == "xml" ? "the XML declaration is allowed only at the very start of the document"
                                   : "the processing-instruction target " + quote(target) + " is reserved");
   }
@@ -213,10 +226,10 @@ void Scanner::enter(Entity& entity, const char* referenceStart) {
 
 void Scanner::chargeExpansion(std::size_t bytes, const char* where) {
   expandedBytes_ += bytes;
-  if (expandedBytes_ > kMaxExpansionBytes) {
+  if (expandedBytes_ > expansionLimit_) {
     failAt(where,
            "entities and default attributes expand the document by more than " +
-               std::to_string(kMaxExpansionBytes) + " bytes",
+               std::to_string(expansionLimit_) + " bytes",
            ParseError::Kind::LimitExceeded);
   }
 }
@@ -248,10 +261,15 @@ void Scanner::failBadChar(const char* where) const { failAt(where, describeBadCh
 
 std::string Scanner::quote(std::string_view name) {
   constexpr std::size_t kLongest = 60;
-  if (name.size() <= kLongest) return std::string("'").append(name).append("'");
-  std::size_t cut = kLongest;
-  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-  return std::string("'").append(name.substr(0, cut)).append("...'");
+  std::size_t cut = name.size();
+  if (cut > kLongest) {
+    cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+  }
+  std::string quoted(1, '\'');
+  quoted.append(name.substr(0, cut));
+  quoted += cut < name.size() ? "...'" : "'";
+  return quoted;
 }
 
 }  // namespace vandrel::xml

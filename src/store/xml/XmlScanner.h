@@ -24,7 +24,9 @@ class StopSet {
 
   constexpr explicit StopSet(std::string_view stops) : classes_{} {
     for (int b = 0; b < 256; ++b)
-      classes_[b] = b >= 0x80 ? Multibyte : (b < 0x20 && b != '\t' && b != '\n' && b != '\r') ? Forbidden : Ordinary;
+      classes_[b] = b >= 0x80                                           ? Multibyte
+                    : (b < 0x20 && b != '\t' && b != '\n' && b != '\r') ? Forbidden
+                                                                        : Ordinary;
     for (char c : stops) classes_[static_cast<unsigned char>(c)] = Stop;
   }
   Class of(char c) const { return static_cast<Class>(classes_[static_cast<unsigned char>(c)]); }
@@ -80,10 +82,10 @@ class Scanner {
   std::size_t depth() const { return frames_.size(); }
   const Entity* entity() const { return frames_.empty() ? nullptr : frames_.back().entity; }
   // Continues in `entity`'s replacement text; the reference started at `referenceStart`. Fails on a
-  // recursive reference, and once all expansions together pass kMaxExpansionBytes.
+  // recursive reference, and once all expansions together pass the expansion limit.
   void enter(Entity& entity, const char* referenceStart);
-  // Counts `bytes` that the document gained at `where` (entities, default attributes) against
-  // kMaxExpansionBytes.
+  // Counts `bytes` that the document gained at `where` (entities, default attributes) against the
+  // expansion limit (see kMinExpansionLimit).
   void chargeExpansion(std::size_t bytes, const char* where);
   // At the end of an entity's replacement text: back to just after the reference.
   void leave();
@@ -118,6 +120,7 @@ class Scanner {
   std::string_view document_;
   std::vector<Frame> frames_;
   std::size_t expandedBytes_ = 0;
+  std::size_t expansionLimit_;
 };
 
 }  // namespace vandrel::xml

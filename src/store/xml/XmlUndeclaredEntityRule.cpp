@@ -6,11 +6,14 @@ namespace vandrel::xml {
 
 namespace {
 
-std::string undeclared(std::string_view name) { return "entity " + Scanner::quote(name) + " is not declared"; }
+std::string undeclared(std::string_view name) {
+  return "entity " + Scanner::quote(name) + " is not declared";
+}
 
 }  // namespace
 
-void UndeclaredEntityRule::onReference(const Scanner& scanner, std::string_view name, const char* referenceStart) {
+void UndeclaredEntityRule::onReference(const Scanner& scanner, std::string_view name,
+                                       const char* referenceStart) {
   switch (mode_) {
     case Mode::Fail:
       scanner.failAt(referenceStart, undeclared(name));

@@ -26,7 +26,8 @@ constexpr std::array<std::uint8_t, 256> actionTable(std::string_view escaped) {
 // that "]]>" never appears. In attribute values tab, LF and CR too, which reading would turn into spaces.
 constexpr auto kTextActions = actionTable("&<>\r");
 constexpr auto kAttributeActions = actionTable("&<\"\t\n\r");
-constexpr auto kCommentActions = actionTable("\r");
+// Comments and processing instructions have no references: their text is written as it is.
+constexpr auto kVerbatimActions = actionTable("");
 
 const char* referenceFor(char c) {
   switch (c) {
@@ -44,12 +45,14 @@ const char* referenceFor(char c) {
       return "&#10;";
     case '\r':
       return "&#13;";
-    default:
-      return " ";
+    default:  // ' ', written as a reference only in a text of white space alone
+      return "&#32;";
   }
 }
 
-[[noreturn]] void refuse(std::string_view what) { throw std::invalid_argument("cannot write XML: " + std::string(what)); }
+[[noreturn]] void refuse(std::string_view what) {
+  throw std::invalid_argument("cannot write XML: " + std::string(what));
+}
 
 // Appends `value` with the bytes the table marks escaped written as references; checks every character.
 void appendEscaped(std::string& out, std::string_view value, const std::array<std::uint8_t, 256>& actions,
@@ -83,7 +86,8 @@ void appendName(std::string& out, std::string_view name) {
   while (p != end) {
     std::size_t length;
     const char32_t c = decodeUtf8(p, end, length);
-    if (length == 0 || !(first ? isNameStartChar(c) : isNameChar(c))) refuse(std::string("'").append(name).append("' is not an XML name"));
+    if (length == 0 || !(first ? isNameStartChar(c) : isNameChar(c)))
+      refuse(std::string(name).append(" is not an XML name"));
     p += length;
     first = false;
   }
@@ -96,29 +100,35 @@ void appendText(std::string& out, const std::string& text) {
   for (char c : text) allSpace = allSpace && isXmlSpace(c);
   if (!allSpace) return appendEscaped(out, text, kTextActions, "text");
   // White space alone would read back as layout and be dropped; as references it is kept as data.
-  for (char c : text) out += c == ' ' ? "&#32;" : referenceFor(c);
+  for (char c : text) out += referenceFor(c);
 }
 
 void appendComment(std::string& out, const std::string& text) {
   if (text.find("--") != std::string::npos || (!text.empty() && text.back() == '-'))
     refuse("a comment cannot hold \"--\" or end in '-'");
+  // A CR would read back as LF.
+  if (text.find('\r') != std::string::npos) refuse("a comment cannot hold a carriage return");
   out += "<!--";
-  appendEscaped(out, text, kCommentActions, "a comment holding a carriage return");
+  appendEscaped(out, text, kVerbatimActions, "a comment");
   out += "-->";
 }
 
 void appendProcessingInstruction(std::string& out, const Node& node) {
   const std::string& target = node.name();
-  if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l')
+  if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' &&
+      (target[2] | 0x20) == 'l')
     refuse("a processing instruction cannot have the target 'xml'");
   const std::string& data = node.value();
   if (data.find("?>") != std::string::npos) refuse("processing-instruction data cannot hold \"?>\"");
-  if (!data.empty() && isXmlSpace(data.front())) refuse("processing-instruction data cannot begin with white space");
+  if (!data.empty() && isXmlSpace(data.front()))
+    refuse("processing-instruction data cannot begin with white space");
+  if (data.find('\r') != std::string::npos)
+    refuse("processing-instruction data cannot hold a carriage return");
   out += "<?";
   appendName(out, target);
   if (!data.empty()) {
     out += ' ';
-    appendEscaped(out, data, kCommentActions, "a processing instruction holding a carriage return");
+    appendEscaped(out, data, kVerbatimActions, "processing-instruction data");
   }
   out += "?>";
 }

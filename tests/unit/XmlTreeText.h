@@ -1,0 +1,44 @@
+#pragma once
+// A tree as one short line, for comparing parse results in tests:
+//   a[x=1](b,"text\n",<!--note-->,<?target data?>)
+
+#include <string>
+
+#include "store/xml/XmlNode.h"
+
+namespace vandrel::xml {
+
+inline std::string quotedForTest(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) out += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\t' ? "\\t" : std::string(1, c);
+  return out + "\"";
+}
+
+inline std::string treeText(const Node& node) {
+  switch (node.kind()) {
+    case NodeKind::Text:
+      return quotedForTest(node.value());
+    case NodeKind::Comment:
+      return "<!--" + node.value() + "-->";
+    case NodeKind::ProcessingInstruction:
+      return "<?" + node.name() + " " + node.value() + "?>";
+    case NodeKind::Element:
+      break;
+  }
+  std::string out = node.name();
+  if (!node.attributes().empty()) {
+    out += "[";
+    for (const Attribute& a : node.attributes())
+      out += (out.back() == '[' ? "" : ",") + a.name + "=" + a.value;
+    out += "]";
+  }
+  if (node.hasChildren()) {
+    out += "(";
+    for (const Node* c = node.firstChild(); c; c = c->nextSibling())
+      out += (c == node.firstChild() ? "" : ",") + treeText(*c);
+    out += ")";
+  }
+  return out;
+}
+
+}  // namespace vandrel::xml
