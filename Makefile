@@ -16,10 +16,11 @@ run: bootstrap windows
 bootstrap:
 	tools/bootstrap
 
-# Native: the portable core and its tests, with sanitizers and the fuzz targets (clang for libFuzzer).
+# Native: the portable core and its tests, with sanitizers and the fuzz targets (clang for libFuzzer);
+# the benchmarks are compiled too, so that they keep building, but run only by `make bench`.
 native:
 	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-	  -DVANDREL_SANITIZE=ON -DVANDREL_FUZZ=ON >/dev/null
+	  -DVANDREL_SANITIZE=ON -DVANDREL_FUZZ=ON -DVANDREL_BENCH=ON >/dev/null
 	cmake --build $(NATIVE) -j $(JOBS)
 
 # Windows: Vandel.exe and the Windows-side suite, cross-built with mingw-w64.

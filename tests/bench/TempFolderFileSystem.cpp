@@ -56,4 +56,14 @@ bool TempFolderFileSystem::folderExists(const std::string& path) {
   return std::filesystem::is_directory(path);
 }
 
+void TempFolderFileSystem::createFolder(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::create_directory(path, ignored);
+}
+
+void TempFolderFileSystem::copyFileIfAbsent(const std::string& from, const std::string& to) {
+  std::error_code ignored;
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::skip_existing, ignored);
+}
+
 }  // namespace vandrel::bench

@@ -23,6 +23,8 @@ class TempFolderFileSystem : public FileSystem {
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
   bool folderExists(const std::string& path) override;
+  void createFolder(const std::string& path) override;
+  void copyFileIfAbsent(const std::string& from, const std::string& to) override;
 
  private:
   std::filesystem::path folder_;

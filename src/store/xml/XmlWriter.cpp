@@ -79,7 +79,34 @@ void appendEscaped(std::string& out, std::string_view value, const std::array<st
   out.append(run, static_cast<std::size_t>(p - run));
 }
 
+// ASCII name characters, so that the usual names are checked with one look-up a byte.
+enum NameByte : std::uint8_t { NotName, NameStart, NameOnly };
+
+constexpr std::array<std::uint8_t, 128> nameByteTable() {
+  std::array<std::uint8_t, 128> table{};
+  for (int b = 0; b < 128; ++b) {
+    const bool letter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_' || b == ':';
+    const bool other = (b >= '0' && b <= '9') || b == '-' || b == '.';
+    table[b] = letter ? NameStart : other ? NameOnly : NotName;
+  }
+  return table;
+}
+constexpr auto kNameBytes = nameByteTable();
+
+bool isPlainAsciiName(std::string_view name) {
+  if (name.empty() || static_cast<unsigned char>(name[0]) >= 0x80 ||
+      kNameBytes[static_cast<unsigned char>(name[0])] != NameStart)
+    return false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80 || kNameBytes[static_cast<unsigned char>(c)] == NotName) return false;
+  return true;
+}
+
 void appendName(std::string& out, std::string_view name) {
+  if (isPlainAsciiName(name)) {
+    out += name;
+    return;
+  }
   const char* p = name.data();
   const char* end = p + name.size();
   bool first = true;
