@@ -23,6 +23,12 @@ void ShortcutIndex::clear() {
   nextRank_ = 0;
 }
 
+void ShortcutIndex::reserve(std::size_t records) {
+  records_.reserve(records);
+  byPathAndParam_.reserve(records);
+  byWord_.reserve(records);  // most records hold a word or more
+}
+
 void ShortcutIndex::addRecord(const ShortcutRecord& record) {
   IndexedRecord& added = records_[&record.node()];
   added = IndexedRecord{&record.node(), nextRank_++, record.path(), record.param()};

@@ -26,6 +26,8 @@ struct IndexedRecord {
 class ShortcutIndex {
  public:
   void clear();
+  // Room for `records` records, so that filing a whole document does not rehash as it grows.
+  void reserve(std::size_t records);
 
   // Files a record that has just become the last record of the document, under its path, param and words.
   void addRecord(const ShortcutRecord& record);

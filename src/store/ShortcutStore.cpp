@@ -38,9 +38,11 @@ void ShortcutStore::open(const std::string& commandsPath) {
   } catch (const xml::ParseError& error) {
     throw Error(loadErrorText(commandsPath, error));
   }
-  if (xml::Node* root = document_.root())
+  if (xml::Node* root = document_.root()) {
+    index_.reserve(root->childCount());
     for (xml::Node* child = root->firstChild(); child; child = child->nextSibling())
       if (ShortcutRecord::isRecord(*child)) index_.addRecord(ShortcutRecord(*child));
+  }
   open_ = true;
 }
 
