@@ -84,27 +84,12 @@ wine_fresh_prefix() {
 _vandrel_xvfb_pid=
 wine_ensure_display() {
   [ -n "${DISPLAY:-}" ] && return 0
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    _vandrel_xvfb_pid=$!
-    local i
-    for i in $(seq 1 50); do
-      [ -e "/tmp/.X11-unix/X$n" ] && { export DISPLAY=":$n"; return 0; }
-      kill -0 "$_vandrel_xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$_vandrel_xvfb_pid" 2>/dev/null
-    _vandrel_xvfb_pid=
-  done
-  echo "wine-env: could not start Xvfb" >&2
-  return 1
+  wine_private_display
 }
 
 wine_private_display() {
   # One start at a time, so that runs side by side never pick the same number; our numbers start above
-  # those of wine_ensure_display and of any desktop session.
+  # those of any desktop session.
   local n i
   mkdir -p "$VANDREL_BUILD/wine"
   exec 8>"$VANDREL_BUILD/wine/.display-lock"
