@@ -88,11 +88,10 @@ wine_ensure_display() {
 }
 
 wine_private_display() {
-  # One start at a time, so that runs side by side never pick the same number; our numbers start above
-  # those of any desktop session.
+  # One start at a time on the whole machine, so that runs side by side (from other checkouts too) never
+  # pick the same number; our numbers start above those of any desktop session.
   local n i
-  mkdir -p "$VANDREL_BUILD/wine"
-  exec 8>"$VANDREL_BUILD/wine/.display-lock"
+  exec 8>"${TMPDIR:-/tmp}/vandrel-display.lock"
   flock 8
   for n in $(seq 150 399); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
