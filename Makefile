@@ -5,9 +5,9 @@ NATIVE  := $(BUILD)/native
 WINDOWS := $(BUILD)/windows
 BENCH   := $(BUILD)/bench
 
-.PHONY: test run bootstrap native windows bench fuzz clean
+.PHONY: test run bootstrap native windows dist bench fuzz clean
 
-test: bootstrap native windows
+test: bootstrap native windows dist
 	tools/test-all $(NATIVE) $(WINDOWS) $(JOBS)
 
 run: bootstrap windows
@@ -27,6 +27,10 @@ native:
 windows:
 	cmake -S . -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
 	cmake --build $(WINDOWS) -j $(JOBS)
+
+# The per-user installer and the portable zip, made from dist/ into $(WINDOWS)/packages/.
+dist: bootstrap windows
+	tools/make-dist $(WINDOWS)
 
 # Benchmarks report figures; they are an optimised native build of their own.
 bench: bootstrap

@@ -1,0 +1,119 @@
+# The per-user installer, its uninstaller and the portable zip (tools/make-dist), in the prefix of a case.
+
+INSTALL_PACKAGES=${INSTALL_PACKAGES:-$E2E_BUILD/packages}
+INSTALL_SETUP=$INSTALL_PACKAGES/Vandrel-1.001-setup.exe
+INSTALL_ZIP=$INSTALL_PACKAGES/Vandrel-1.001-portable.zip
+INSTALLED_PROGRAM='C:\users\'"$(id -un)"'\AppData\Local\Programs\Vandrel\Vandel.exe'
+UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vandrel'
+INSTALL_RUN_KEY='HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
+INSTALL_CLASSES='HKCU\Software\Classes'
+
+_installed_dir() { echo "$E2E_C/users/$(id -un)/AppData/Local/Programs/Vandrel"; }
+_start_menu_link() { echo "$E2E_C/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vandrel.lnk"; }
+
+# _setup ARG...: run the installer to its end; its exit code.
+_setup() {
+  [ -f "$INSTALL_SETUP" ] || e2e_fail "no $INSTALL_SETUP: run make dist"
+  timeout 120 wine "$INSTALL_SETUP" "$@" >>"$E2E_DIR/setup.out" 2>&1
+}
+
+# The files of dist/ and the uninstaller in the program folder, the shortcut, the entry in the list of
+# installed programs, and the Run value the program's own "\+" writes.
+_check_installed() {
+  local dir f
+  dir=$(_installed_dir)
+  (cd "$VANDREL_DIST" && find . -type f) | while read -r f; do
+    cmp -s "$VANDREL_DIST/$f" "$dir/$f" || e2e_fail "installed ${f#./} differs from dist/"
+  done
+  e2e_check "the uninstaller" test -s "$dir/Uninstall.exe"
+  e2e_check "the Start-menu shortcut" test -s "$(_start_menu_link)"
+  local value want
+  while IFS='|' read -r value want; do
+    e2e_check "$value = $want" e2e_reg_is "$UNINSTALL_KEY" "$value" "$want"
+  done <<EOF2
+DisplayName|Vandrel
+DisplayVersion|1.001
+Publisher|Vandrel
+DisplayIcon|$INSTALLED_PROGRAM,0
+UninstallString|"${INSTALLED_PROGRAM%\\*}\\Uninstall.exe"
+QuietUninstallString|"${INSTALLED_PROGRAM%\\*}\\Uninstall.exe" /S
+EOF2
+  local size
+  size=$(wine reg query "$UNINSTALL_KEY" /v EstimatedSize 2>/dev/null | tr -d '\r' | awk '$2 == "REG_DWORD" { print $3 }')
+  [ -n "$size" ] && [ $((size)) -ge $(($(stat -c %s "$VANDREL_DIST/Vandel.exe") / 1024)) ] ||
+    e2e_fail "EstimatedSize ${size:-missing} KB, smaller than the program"
+  e2e_check "Run value" e2e_reg_is "$INSTALL_RUN_KEY" Vandrel "$INSTALLED_PROGRAM"
+}
+
+case_install_silent() {
+  _setup /S || e2e_fail "the silent install failed ($?)"
+  _check_installed
+
+  # Started from where it was installed, with the user's shortcuts.
+  E2E_PROGRAM=$INSTALLED_PROGRAM
+  _settings_of_an_earlier_run "$(_shortcut 'C:\e2e\doc.vtest' '' doc)"
+  e2e_start_vandel_closed
+  e2e_run_line doc
+  e2e_wait_opened 'C:\e2e\doc.vtest'
+}
+
+case_install_without_logon_start() {
+  e2e_reg_set "$INSTALL_RUN_KEY" Vandrel "$INSTALLED_PROGRAM"
+  # Unticked on the components page: an earlier copy here that does not start at logon.
+  e2e_reg_set "$SETTINGS" VandrelLocation "$INSTALLED_PROGRAM"
+  wine reg delete "$INSTALL_RUN_KEY" /v Vandrel /f >/dev/null 2>&1
+  _setup /S || e2e_fail "the silent install failed ($?)"
+  e2e_check "no Run value" e2e_reg_absent "$INSTALL_RUN_KEY" Vandrel
+  # The first start from there does not enrol it either.
+  E2E_PROGRAM=$INSTALLED_PROGRAM
+  e2e_start_vandel_closed
+  e2e_sentinel
+  e2e_check "still no Run value" e2e_reg_absent "$INSTALL_RUN_KEY" Vandrel
+}
+
+case_uninstall_silent() {
+  _setup /S || e2e_fail "the silent install failed ($?)"
+  E2E_PROGRAM=$INSTALLED_PROGRAM
+  _settings_of_an_earlier_run "$(_shortcut 'C:\e2e\doc.vtest' '' doc)"
+  printf 'an older list\r\n' >"$E2E_DATA/commands.xml.bak"
+  # A run writes the .rcf file type; "\x" ends it.
+  e2e_start_vandel_closed
+  e2e_wait "the .rcf file type" e2e_reg "$INSTALL_CLASSES\\VandrelCommandFile\\Shell\\Open\\Command" "" >/dev/null
+  e2e_hotkey_opens
+  e2e_type '\x'
+  e2e_key Return
+  e2e_wait "the program to end" eval '! e2e_vandel_running'
+  local data_before
+  data_before=$(cd "$E2E_DATA" && sha1sum commands.xml commands.xml.bak notes.txt structure.xsd)
+
+  # The uninstaller runs from a copy of itself in the temporary folder: wait for its work to show.
+  timeout 60 wine "$(_installed_dir)/Uninstall.exe" /S >>"$E2E_DIR/setup.out" 2>&1 || e2e_fail "the silent uninstall failed"
+  e2e_wait "the program folder removed" eval '! test -e "$(_installed_dir)"'
+  e2e_wait "the list entry removed" eval '! e2e_reg "$UNINSTALL_KEY" DisplayName >/dev/null'
+  e2e_check "the Start-menu shortcut removed" eval '! test -e "$(_start_menu_link)"'
+  e2e_check "the Run value removed" e2e_reg_absent "$INSTALL_RUN_KEY" Vandrel
+  e2e_check "the .rcf type removed" eval '! wine reg query "$INSTALL_CLASSES\\VandrelCommandFile" >/dev/null 2>&1'
+  e2e_check "the .rcf extension removed" eval '! wine reg query "$INSTALL_CLASSES\\.rcf" >/dev/null 2>&1'
+  e2e_check "the program's location forgotten" e2e_reg_absent "$SETTINGS" VandrelLocation
+  e2e_check "the user's hot key kept" e2e_reg_is "$SETTINGS" VandrelHotKey ctrl+alt+r
+  [ "$(cd "$E2E_DATA" && sha1sum commands.xml commands.xml.bak notes.txt structure.xsd)" = "$data_before" ] ||
+    e2e_fail "the user's data changed"
+}
+
+# Everything the portable zip holds sits in one folder, Vandrel, and is dist/ as it is; started from
+# a folder of its own, the program runs.
+case_portable_zip() {
+  local listed shipped
+  listed=$(unzip -Z1 "$INSTALL_ZIP" | grep -v '/$' | LC_ALL=C sort)
+  shipped=$(cd "$VANDREL_DIST" && find . -type f | sed 's|^\./|Vandrel/|' | LC_ALL=C sort)
+  [ "$listed" = "$shipped" ] || e2e_fail "the zip holds $(echo $listed), dist/ $(echo $shipped)"
+  mkdir -p "$E2E_C/Tools"
+  unzip -q "$INSTALL_ZIP" -d "$E2E_C/Tools"
+  local f
+  for f in $shipped; do cmp -s "$VANDREL_DIST/${f#Vandrel/}" "$E2E_C/Tools/$f" || e2e_fail "$f differs from dist/"; done
+  E2E_PROGRAM='C:\Tools\Vandrel\Vandel.exe'
+  _settings_of_an_earlier_run "$(_shortcut 'C:\e2e\doc.vtest' '' doc)"
+  e2e_start_vandel_closed
+  e2e_run_line doc
+  e2e_wait_opened 'C:\e2e\doc.vtest'
+}
