@@ -1,0 +1,17 @@
+#include "panel/PanelLayout.h"
+
+namespace vandrel {
+
+PanelLayout PanelLayoutAt(DisplayScale s) {
+  return {
+      .startWidth = s.px(376),
+      .titleHeight = s.px(17),
+      .closeWidth = s.px(16),
+      .rightMargin = s.px(5),
+      .captionFontHeight = s.px(11),
+      .closeFontHeight = s.px(13),
+      .memoFontHeight = s.px(13),
+  };
+}
+
+}  // namespace vandrel

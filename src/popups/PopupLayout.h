@@ -1,0 +1,25 @@
+#pragma once
+// The launch popup and the about box at one display scale.
+
+#include "platform/DisplayScale.h"
+
+namespace vandrel {
+
+// The popup: a square with a hairline outline around one picture.
+struct PopupLayout {
+  int size;
+  int outline;
+  int pictureSize;
+  int pictureOffset;  // from the top left corner to the picture's
+};
+
+PopupLayout PopupLayoutAt(DisplayScale scale);
+
+// The about box: the size of its picture.
+struct AboutLayout {
+  int width, height;
+};
+
+AboutLayout AboutLayoutAt(DisplayScale scale);
+
+}  // namespace vandrel

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "commandbar/BarLayout.h"
+#include "panel/PanelLayout.h"
+#include "platform/DisplayScale.h"
+#include "popups/PopupLayout.h"
+
+namespace vandrel {
+namespace {
+
+TEST(DisplayScaleTest, RoundsLengthsToTheNearestPixelHalvesAwayFromZero) {
+  struct Case {
+    int dpi, at96, expected;
+  } const cases[] = {
+      {96, 17, 17},  {144, 17, 26},  {144, 16, 24},    {144, 1, 2},   {144, -17, -26},
+      {120, 17, 21}, {120, 2, 3},    {192, 17, 34},    {168, 13, 23}, {144, 0, 0},
+      {0, 17, 17},   {-144, 17, 17}, {288, 376, 1128},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DisplayScale(c.dpi).px(c.at96), c.expected) << c.dpi << " dpi, " << c.at96;
+}
+
+TEST(DisplayScaleTest, PartsThatTouchAt96DpiStillTouch) {
+  // Three parts side by side from 4: 5, 7 and 9 pixels wide.
+  for (int dpi : {96, 120, 144, 168, 192, 216}) {
+    DisplayScale s(dpi);
+    EXPECT_EQ(s.px(4) + s.span(4, 5) + s.span(9, 7) + s.span(16, 9), s.px(25)) << dpi;
+  }
+}
+
+TEST(DisplayScaleTest, HairlinesStayWholePixels) {
+  struct Case {
+    int dpi, expected;
+  } const cases[] = {{96, 1}, {120, 1}, {144, 1}, {191, 1}, {192, 2}, {288, 3}};
+  for (const Case& c : cases) EXPECT_EQ(DisplayScale(c.dpi).line(), c.expected) << c.dpi;
+}
+
+// The windows at the three scales they are tested at, and at 125 %.
+TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
+  struct Case {
+    int dpi;
+    BarLayout bar;
+    PanelLayout panel;
+    PopupLayout popup;
+    AboutLayout about;
+  } const cases[] = {
+      {96,
+       {1, 17, 4, 143, 13, 120, 17, 16, 10, 16},
+       {376, 17, 16, 5, 11, 13, 13},
+       {34, 1, 32, 1},
+       {500, 400}},
+      {120,
+       {1, 21, 5, 179, 16, 150, 21, 20, 13, 20},
+       {470, 21, 20, 6, 14, 16, 16},
+       {43, 1, 40, 1},
+       {625, 500}},
+      {144,
+       {1, 26, 6, 215, 20, 180, 26, 24, 15, 25},
+       {564, 26, 24, 8, 17, 20, 20},
+       {51, 1, 48, 1},
+       {750, 600}},
+      {192,
+       {2, 34, 8, 286, 26, 240, 34, 32, 20, 33},
+       {752, 34, 32, 10, 22, 26, 26},
+       {68, 2, 64, 2},
+       {1000, 800}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    DisplayScale s(c.dpi);
+    BarLayout bar = BarLayoutAt(s);
+    EXPECT_EQ(bar.closedHeight, c.bar.closedHeight);
+    EXPECT_EQ(bar.openHeight, c.bar.openHeight);
+    EXPECT_EQ(bar.edit3Left, c.bar.edit3Left);
+    EXPECT_EQ(bar.edit3RightGap, c.bar.edit3RightGap);
+    EXPECT_EQ(bar.edit3FontHeight, c.bar.edit3FontHeight);
+    EXPECT_EQ(bar.label1Width, c.bar.label1Width);
+    EXPECT_EQ(bar.image1Width, c.bar.image1Width);
+    EXPECT_EQ(bar.emblemSize, c.bar.emblemSize);
+    EXPECT_EQ(bar.balloonAnchorX, c.bar.balloonAnchorX);
+    EXPECT_EQ(bar.balloonAnchorY, c.bar.balloonAnchorY);
+    // The emblem fits Image1 and the anchor lies on the bar's lower edge.
+    EXPECT_LE(bar.emblemSize, bar.image1Width);
+    EXPECT_EQ(bar.balloonAnchorY, bar.openHeight - 1);
+
+    PanelLayout panel = PanelLayoutAt(s);
+    EXPECT_EQ(panel.startWidth, c.panel.startWidth);
+    EXPECT_EQ(panel.titleHeight, c.panel.titleHeight);
+    EXPECT_EQ(panel.closeWidth, c.panel.closeWidth);
+    EXPECT_EQ(panel.rightMargin, c.panel.rightMargin);
+    EXPECT_EQ(panel.captionFontHeight, c.panel.captionFontHeight);
+    EXPECT_EQ(panel.closeFontHeight, c.panel.closeFontHeight);
+    EXPECT_EQ(panel.memoFontHeight, c.panel.memoFontHeight);
+
+    PopupLayout popup = PopupLayoutAt(s);
+    EXPECT_EQ(popup.size, c.popup.size);
+    EXPECT_EQ(popup.outline, c.popup.outline);
+    EXPECT_EQ(popup.pictureSize, c.popup.pictureSize);
+    EXPECT_EQ(popup.pictureOffset, c.popup.pictureOffset);
+    // The picture never covers the outline.
+    EXPECT_GE(popup.pictureOffset, popup.outline);
+    EXPECT_LE(popup.pictureOffset + popup.pictureSize, popup.size - popup.outline);
+
+    AboutLayout about = AboutLayoutAt(s);
+    EXPECT_EQ(about.width, c.about.width);
+    EXPECT_EQ(about.height, c.about.height);
+  }
+}
+
+}  // namespace
+}  // namespace vandrel
