@@ -25,30 +25,41 @@ emblem() {
     -draw "stroke-linecap round stroke-linejoin round polyline $((s * 22 / 100)),$((s * 26 / 100)) $((s * 46 / 100)),$((s * 50 / 100)) $((s * 22 / 100)),$((s * 74 / 100))" \
     -stroke none -fill white -draw "rectangle $((s * 54 / 100)),$((s * 66 / 100)) $((s * 80 / 100)),$((s * 78 / 100))"
 }
+
+# stored_picture ICO SIZE DRAW...: drawn once at 4 x SIZE, kept at SIZE and at 150 % and 200 % of it,
+# so that the popup shows it sharp at 144 and 192 dots per inch.
+stored_picture() {
+  local ico=$1 size=$2 s
+  shift 2
+  local big=$((size * 4)) frames=()
+  convert -size ${big}x${big} xc:none "$@" "PNG32:$tmp/big.png"
+  for s in $size $((size * 3 / 2)) $((size * 2)); do
+    convert "$tmp/big.png" -filter Box -resize ${s}x${s} "PNG32:$tmp/frame$s.png"
+    frames+=("$tmp/frame$s.png")
+  done
+  convert "${frames[@]}" "$ico"
+}
+
 for size in 16 24 32 48 256; do emblem $size; done
 convert "$tmp"/emblem{16,24,32,48,256}.png Vandel.ico
 
 # HTMLIco: a web page with a folded corner and lines of text, a blue globe in front of it.
-draw "$tmp/html.png" 32 \
+stored_picture HTMLIco.ico 32 \
   -fill white -stroke '#7A7A7A' -strokewidth 4 -draw "polygon 14,6 78,6 106,34 106,122 14,122" \
   -fill '#D0D0D0' -draw "polygon 78,6 78,34 106,34" \
   -stroke '#A0A0A0' -strokewidth 5 -draw "line 28,30 66,30" -draw "line 28,46 92,46" -draw "line 28,62 60,62" \
   -stroke '#1F5FAF' -strokewidth 4 -fill '#3C8CE6' -draw "circle 84,94 84,64" \
   -fill none -stroke '#D8ECFF' -strokewidth 4 -draw "ellipse 84,94 12,30 0,360" -draw "line 54,94 114,94" \
   -draw "line 60,78 108,78" -draw "line 60,110 108,110"
-convert "$tmp/html.png" HTMLIco.ico
 
 # GoogleIco: a blue letter g.
-draw "$tmp/google.png" 32 -font $font -pointsize 140 -fill '#2F6FE0' -gravity center -annotate +0-20 'g'
-convert "$tmp/google.png" GoogleIco.ico
+stored_picture GoogleIco.ico 32 -font $font -pointsize 140 -fill '#2F6FE0' -gravity center -annotate +0-20 'g'
 
 # YahooIco: a purple Y!.
-draw "$tmp/yahoo.png" 32 -font $font -pointsize 118 -fill '#8A3FE0' -stroke white -strokewidth 3 \
+stored_picture YahooIco.ico 32 -font $font -pointsize 118 -fill '#8A3FE0' -stroke white -strokewidth 3 \
   -gravity center -annotate +0+4 'Y!'
-convert "$tmp/yahoo.png" YahooIco.ico
 
 # NewIco: a blue plus sign above the word "new".
-draw "$tmp/new.png" 32 \
+stored_picture NewIco.ico 32 \
   -fill '#2F6FE0' -draw "rectangle 54,8 74,68" -draw "rectangle 34,28 94,48" \
   -font $font -pointsize 54 -fill '#6FA8FF' -gravity south -annotate +0+6 'new'
-convert "$tmp/new.png" NewIco.ico

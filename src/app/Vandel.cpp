@@ -68,7 +68,7 @@ int Run() {
   ui::ApplicationWindow application;
   TForm2 bar(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications}, shortcuts, lookups, shell,
                                   paths, ProgramPath(), Arguments()});
-  TForm1 panel(application.hwnd(), TForm2::ClosedHeight);
+  TForm1 panel(application.hwnd());
   TForm3 popup(application.hwnd());
   TForm4 about(application.hwnd());
   bar.connect(panel, popup, about);

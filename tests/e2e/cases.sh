@@ -97,7 +97,7 @@ _shows_popup_outline() {
 
 # A stored picture: our .ico over the popup's #333333, which shows through its transparent parts.
 _shows_stored_picture() {
-  _shows_popup_outline "$1" && _shows_picture "$1" $((E2E_SCREEN_WIDTH - 33)) 1 "$VANDREL_ROOT/resources/$2.ico" 333333 "$2"
+  _shows_popup_outline "$1" && _shows_picture "$1" $((E2E_SCREEN_WIDTH - 33)) 1 "$VANDREL_ROOT/resources/$2.ico[0]" 333333 "$2"
 }
 
 # A program's icon (the logger's) on a white square.

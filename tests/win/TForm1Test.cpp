@@ -18,7 +18,7 @@ std::wstring TextOf(HWND window) {
 class TForm1Test : public ::testing::Test {
  protected:
   testing::DesktopLock desktop;
-  TForm1 panel{nullptr, 1};
+  TForm1 panel{nullptr};
 };
 
 TEST_F(TForm1Test, IsHiddenAtTheLeftOfTheWorkAreaBelowTheClosedBar) {

@@ -107,7 +107,7 @@ class TForm2Test : public ::testing::Test {
   TForm2 bar{application.hwnd(),
              {{registry, files, knownFolders, keyNames, notifications}, shortcuts, lookups, shell, paths,
               "C:\\vandrel\\Vandel.exe", arguments}};
-  TForm1 panel{application.hwnd(), TForm2::ClosedHeight};
+  TForm1 panel{application.hwnd()};
   TForm3 popup{application.hwnd()};
   TForm4 about{application.hwnd()};
 };
@@ -341,7 +341,7 @@ TEST_F(TForm2Test, WelcomeOpensWithHelpSelectedAndABalloonThatEscCloses) {
   EXPECT_STREQ(text, L"Press ENTER to start.");
   // (Wine answers TTM_GETTITLE with nothing; the title and its icon are seen on the screen instead.)
   // Hanging below (10, 16) of the bar.
-  POINT anchor = TForm2::BalloonAnchor;
+  POINT anchor{bar.layout().balloonAnchorX, bar.layout().balloonAnchorY};
   ClientToScreen(bar.hwnd(), &anchor);
   RECT balloon;
   GetWindowRect(tip, &balloon);

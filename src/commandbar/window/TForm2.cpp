@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
+#include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
@@ -32,9 +33,20 @@ std::string HotKeyText(const HotKey& key, KeyNames& names) {
   return text + names.nameOf(key.virtualKey);
 }
 
-bool BeginsWith(const std::wstring& text, std::wstring_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool BeginsWith(const std::wstring& text, std::wstring_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+// The emblem at the size it is shown: the .ico holds 16, 24 and 32 pixels for 100, 150 and 200 %.
+ui::UniqueIcon LoadEmblem(int size) {
+  ui::UniqueIcon icon(
+      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
+                                    IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+  if (!icon) OutputDebugStringW(L"Vandel: LoadImage failed for the bar's emblem\n");
+  return icon;
+}
 
 }  // namespace
 
@@ -42,23 +54,29 @@ TForm2::TForm2(HWND owner, BarServices services)
     : services_(services),
       owner_(owner),
       JvApplicationHotKey1_(*this),
-      background_(CreateSolidBrush(ui::palette::Box)),
-      Edit3Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
-      Image1Picture_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
-                                                   IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
+      background_(CreateSolidBrush(ui::palette::Box)) {
   create({.className = L"TForm2",
           .title = L"Vandrel 1.001",
           .style = WS_POPUP | WS_CLIPCHILDREN,
           .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
           .parent = owner});
-  DockToWorkArea(ClosedHeight);
   SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA);
-  Edit3_.emplace(hwnd(), ES_LOWERCASE, RECT{Edit3Left, 0, Edit3Left + 1, OpenHeight},
-                 static_cast<ui::EditBoxEvents&>(*this));
-  SendMessageW(Edit3_->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Edit3Font_.get()), FALSE);
+  Edit3_.emplace(hwnd(), ES_LOWERCASE, RECT{0, 0, 1, 1}, static_cast<ui::EditBoxEvents&>(*this));
   JvBalloonHint1_.emplace(hwnd());
-  Layout();
+  ApplyScale(ui::WindowScale(hwnd()));
   FormCreate();
+}
+
+void TForm2::ApplyScale(DisplayScale scale) {
+  const bool open = isOpen();
+  layout_ = BarLayoutAt(scale);
+  // The edit box lets go of its old font before that is deleted.
+  ui::UniqueFont font = win32::FontDescription{"Arial", layout_.edit3FontHeight, FW_NORMAL}.create();
+  SendMessageW(Edit3_->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  Edit3Font_ = std::move(font);
+  Image1Picture_ = LoadEmblem(layout_.emblemSize);
+  DockToWorkArea(open ? layout_.openHeight : layout_.closedHeight);
+  Layout();
 }
 
 void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
@@ -74,7 +92,7 @@ void TForm2::connect(TForm1& panel, TForm3& popup, TForm4& about) {
 bool TForm2::isOpen() const {
   RECT r;
   GetWindowRect(hwnd(), &r);
-  return r.bottom - r.top >= 2;
+  return r.bottom - r.top > layout_.closedHeight;
 }
 
 void TForm2::SetHeight(int height) {
@@ -84,14 +102,14 @@ void TForm2::SetHeight(int height) {
 }
 
 void TForm2::FormClick() {
-  SetHeight(OpenHeight);
+  SetHeight(layout_.openHeight);
   ShowWindow(Edit3_->hwnd(), SW_SHOW);
   SetFocus(Edit3_->hwnd());
   Edit3_->select(0, -1);
 }
 
 void TForm2::CloseInputLine() {
-  SetHeight(ClosedHeight);
+  SetHeight(layout_.closedHeight);
   // The balloon's anchor now lies outside the bar.
   JvBalloonHint1_->hide();
   bool hadFocus = GetFocus() == Edit3_->hwnd();
@@ -101,10 +119,11 @@ void TForm2::CloseInputLine() {
 
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm2::dockBar() { DockToWorkArea(ClosedHeight); }
+void TForm2::dockBar() { DockToWorkArea(layout_.closedHeight); }
 
 void TForm2::closeBar() {
   ShowWindow(hwnd(), SW_HIDE);
@@ -139,7 +158,8 @@ void TForm2::showWelcome() {
   SetFocus(Edit3_->hwnd());
   Edit3_->setText(L"\\help");
   Edit3_->select(0, -1);
-  JvBalloonHint1_->show(BalloonAnchor, "Vandrel 1.001", "Press ENTER to start.");
+  JvBalloonHint1_->show({layout_.balloonAnchorX, layout_.balloonAnchorY}, "Vandrel 1.001",
+                        "Press ENTER to start.");
 }
 
 // --- keys ----------------------------------------------------------------------------------------
@@ -216,12 +236,12 @@ void TForm2::JvApplicationHotKey1HotKey() {
 RECT TForm2::Image1Rect() const {
   RECT client;
   GetClientRect(hwnd(), &client);
-  return {client.right - Image1Width, 0, client.right, OpenHeight};
+  return {client.right - layout_.image1Width, 0, client.right, layout_.openHeight};
 }
 
 RECT TForm2::Label1Rect() const {
   RECT image = Image1Rect();
-  return {image.left - Label1Width, 0, image.left, OpenHeight};
+  return {image.left - layout_.label1Width, 0, image.left, layout_.openHeight};
 }
 
 TForm2::Area TForm2::AreaAt(POINT client) const {
@@ -329,8 +349,9 @@ void TForm2::LogOff() {}
 void TForm2::Layout() {
   RECT client;
   GetClientRect(hwnd(), &client);
-  SetWindowPos(Edit3_->hwnd(), nullptr, Edit3Left, 0, std::max(0L, client.right - Edit3RightGap - Edit3Left),
-               OpenHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Edit3_->hwnd(), nullptr, layout_.edit3Left, 0,
+               std::max(0L, client.right - layout_.edit3RightGap - layout_.edit3Left), layout_.openHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
@@ -339,7 +360,9 @@ void TForm2::Paint(HDC dc) {
   GetClientRect(hwnd(), &client);
   FillRect(dc, &client, background_.get());
   RECT image = Image1Rect();
-  DrawIconEx(dc, image.left, image.top, Image1Picture_.get(), EmblemSize, EmblemSize, 0, nullptr, DI_NORMAL);
+  if (Image1Picture_)
+    DrawIconEx(dc, image.left, image.top, Image1Picture_.get(), layout_.emblemSize, layout_.emblemSize, 0,
+               nullptr, DI_NORMAL);
 }
 
 LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -378,8 +401,12 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (released == Area::Image1) Image1Click();
       return 0;
     }
+    case WM_DPICHANGED:  // moved to a display of another scale: docked again there, at the new size
+      ApplyScale(ui::ScaleOfDpiChange(wParam));
+      return 0;
     default:
-      if (ui::IsWorkAreaChange(message, wParam)) DockToWorkArea(isOpen() ? OpenHeight : ClosedHeight);
+      if (ui::IsWorkAreaChange(message, wParam))
+        DockToWorkArea(isOpen() ? layout_.openHeight : layout_.closedHeight);
       return PaintedWindow::handleMessage(message, wParam, lParam);
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commandbar/BarLayout.h"
 #include "commandbar/CommandInterpreter.h"
 #include "commandbar/ProgramPaths.h"
 #include "commandbar/SearchHosts.h"
@@ -16,8 +17,8 @@
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/GlobalHotKey.h"
 #include "platform/ui/InlineCompletion.h"
-#include "platform/ui/Shell.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Shell.h"
 #include "platform/win32/MarkerMutexes.h"
 #include "store/ShortcutStore.h"
 
@@ -35,22 +36,14 @@ struct BarServices {
   store::ShortcutStore& shortcuts;  // the shortcut document
   CommandLookups& lookups;          // the interpreter's view of it
   ui::Shell& shell;
-  ProgramPaths& paths;      // set by the start-up sequence
-  std::string programPath;  // the running program file
+  ProgramPaths& paths;                 // set by the start-up sequence
+  std::string programPath;             // the running program file
   std::vector<std::string> arguments;  // the command line after the program name
 };
 
 class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditBoxEvents {
  public:
-  static constexpr int ClosedHeight = 1;
-  static constexpr int OpenHeight = 17;
   static constexpr BYTE Alpha = 240;
-  static constexpr int Edit3Left = 4;
-  static constexpr int Edit3RightGap = 143;  // from Edit3's right edge to the bar's
-  static constexpr int Label1Width = 120;
-  static constexpr int Image1Width = 17;
-  static constexpr int EmblemSize = 16;
-  static constexpr POINT BalloonAnchor{10, 16};
 
   // `owner`: the hidden application window. Created hidden, docked closed at the top of the work area;
   // FormCreate marks the program as running.
@@ -91,6 +84,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void setHotKey(const HotKey& key) override;
 
   bool isOpen() const;
+  // Sizes and places at the scale of the display the bar is on.
+  const BarLayout& layout() const { return layout_; }
   ui::EditBox& Edit3() { return *Edit3_; }
   ui::BalloonTip& JvBalloonHint1() { return *JvBalloonHint1_; }
   ui::InlineCompletion& AutoComplete() { return AutoComplete_; }
@@ -107,6 +102,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void SetHeight(int height);
   void DockToWorkArea(int height);
   void Layout();
+  // Sizes, font and emblem for the display's scale, then docked again at the same state.
+  void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
   void ShowPopup(const Command& command);
   enum class Area { Form, Label1, Image1 };
@@ -121,6 +118,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   HotKey hotKey_;
   ui::GlobalHotKey JvApplicationHotKey1_;
   ui::InlineCompletion AutoComplete_;
+  BarLayout layout_ = BarLayoutAt(DisplayScale());
   ui::UniqueBrush background_;
   ui::UniqueFont Edit3Font_;
   ui::UniqueIcon Image1Picture_;

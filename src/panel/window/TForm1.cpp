@@ -1,7 +1,9 @@
 #include "panel/window/TForm1.h"
 
+#include "commandbar/BarLayout.h"
 #include "platform/Error.h"
 #include "platform/ui/Palette.h"
+#include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
 
@@ -9,8 +11,8 @@ namespace vandrel {
 
 namespace {
 
-RECT PageBounds(int width, int height) {
-  return {0, TForm1::TitleHeight, width - TForm1::RightMargin, height};
+RECT PageBounds(const PanelLayout& layout, int width, int height) {
+  return {0, layout.titleHeight, width - layout.rightMargin, height};
 }
 
 // Line ends as the edit control needs them: each CR, LF or CR LF becomes CR LF.
@@ -38,31 +40,43 @@ std::wstring FromAnsi(const std::string& bytes) {
 
 }  // namespace
 
-TForm1::TForm1(HWND owner, int barHeight)
-    : barHeight_(barHeight),
-      background_(CreateSolidBrush(ui::palette::WindowBackground)),
+TForm1::TForm1(HWND owner)
+    : background_(CreateSolidBrush(ui::palette::WindowBackground)),
       titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)),
-      memoBackground_(CreateSolidBrush(ui::palette::Box)),
-      Panel2Font_(win32::FontDescription{"Arial", 11, FW_BOLD}.create()),
-      Label4Font_(win32::FontDescription{"Arial", 13, FW_BOLD}.create()),
-      Memo1Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()) {
+      memoBackground_(CreateSolidBrush(ui::palette::Box)) {
   create({.className = L"TForm1",
           .style = WS_POPUP | WS_CLIPCHILDREN,
-          .bounds = {0, 0, StartWidth, 400},
+          .bounds = {0, 0, layout_.startWidth, 400},
           .parent = owner});
   RECT client;
   GetClientRect(hwnd(), &client);
-  RECT page = PageBounds(client.right, client.bottom);
+  RECT page = PageBounds(layout_, client.right, client.bottom);
   for (auto* panel : {&Panel3_, &Panel1_, &NotesPanel_, &cInfoPanel_}) {
     panel->emplace(hwnd(), page, ui::palette::WindowBackground);
     (*panel)->setEnabled(false);
   }
-  Memo1_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0,
-                           page.right - page.left, page.bottom - page.top, NotesPanel_->hwnd(), nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+  Memo1_ =
+      CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 0,
+                      0, page.right - page.left, page.bottom - page.top, NotesPanel_->hwnd(), nullptr,
+                      GetModuleHandleW(nullptr), nullptr);
   if (!Memo1_) throw Error("Cannot create the notes editor");
-  SendMessageW(Memo1_, WM_SETFONT, reinterpret_cast<WPARAM>(Memo1Font_.get()), FALSE);
+  ApplyScale(ui::WindowScale(hwnd()));
+}
+
+void TForm1::ApplyScale(DisplayScale scale) {
+  const DisplayScale previous = scale_;
+  scale_ = scale;
+  layout_ = PanelLayoutAt(scale);
+  width_ = width_ == 0 ? layout_.startWidth : width_ * scale.dpi() / previous.dpi();
+  barHeight_ = BarLayoutAt(scale).closedHeight;
+  Panel2Font_ = win32::FontDescription{"Arial", layout_.captionFontHeight, FW_BOLD}.create();
+  Label4Font_ = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
+  // The notes editor lets go of its old font before that is deleted.
+  ui::UniqueFont memoFont = win32::FontDescription{"Arial", layout_.memoFontHeight, FW_NORMAL}.create();
+  SendMessageW(Memo1_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont.get()), TRUE);
+  Memo1Font_ = std::move(memoFont);
   Dock();
+  Layout();
 }
 
 void TForm1::Dock() {
@@ -75,17 +89,18 @@ void TForm1::Layout() {
   if (!Memo1_) return;  // still being created
   RECT client;
   GetClientRect(hwnd(), &client);
-  RECT page = PageBounds(client.right, client.bottom);
+  RECT page = PageBounds(layout_, client.right, client.bottom);
   for (ui::Panel* panel : {&*Panel3_, &*Panel1_, &*NotesPanel_, &*cInfoPanel_})
     SetWindowPos(panel->hwnd(), nullptr, page.left, page.top, page.right - page.left, page.bottom - page.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(Memo1_, nullptr, 0, 0, page.right - page.left, page.bottom - page.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Memo1_, nullptr, 0, 0, page.right - page.left, page.bottom - page.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 void TForm1::OpenPage(const wchar_t* caption, ui::Panel& page) {
   Panel2Caption_ = caption;
-  RECT strip{0, 0, width_, TitleHeight};
+  RECT strip{0, 0, width_, layout_.titleHeight};
   InvalidateRect(hwnd(), &strip, TRUE);
   page.setEnabled(true);
   page.bringToFront();
@@ -128,7 +143,7 @@ int TForm1::ShortcutListWidth() const {
 RECT TForm1::Label4Rect() const {
   RECT client;
   GetClientRect(hwnd(), &client);
-  return {client.right - CloseWidth, 0, client.right, TitleHeight};
+  return {client.right - layout_.closeWidth, 0, client.right, layout_.titleHeight};
 }
 
 void TForm1::SetLabel4Hovered(bool hovered) {
@@ -145,14 +160,14 @@ void TForm1::SetLabel4Hovered(bool hovered) {
 void TForm1::Paint(HDC dc) {
   RECT client;
   GetClientRect(hwnd(), &client);
-  RECT strip{0, 0, client.right, TitleHeight};
+  RECT strip{0, 0, client.right, layout_.titleHeight};
   FillRect(dc, &strip, titleStrip_.get());
-  RECT margin{client.right - RightMargin, TitleHeight, client.right, client.bottom};
+  RECT margin{client.right - layout_.rightMargin, layout_.titleHeight, client.right, client.bottom};
   FillRect(dc, &margin, background_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ui::palette::Silver);
   HGDIOBJ previous = SelectObject(dc, Panel2Font_.get());
-  RECT caption{0, 0, client.right - 2 * CloseWidth, TitleHeight};
+  RECT caption{0, 0, client.right - 2 * layout_.closeWidth, layout_.titleHeight};
   DrawTextW(dc, Panel2Caption_.c_str(), -1, &caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, Label4Font_.get());
   SetTextColor(dc, Label4Hovered_ ? ui::palette::White : ui::palette::Silver);
@@ -165,6 +180,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       Layout();
+      return 0;
+    case WM_DPICHANGED:  // moved to a display of another scale: docked again there, laid out anew
+      ApplyScale(ui::ScaleOfDpiChange(wParam));
       return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:  // a read-only edit asks for this one

@@ -6,21 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "panel/PanelLayout.h"
 #include "platform/ui/GdiHandles.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Panel.h"
 
 namespace vandrel {
 
 class TForm1 : public ui::PaintedWindow {
  public:
-  static constexpr int StartWidth = 376;
-  static constexpr int TitleHeight = 17;
-  static constexpr int RightMargin = 5;  // Shape2
-  static constexpr int CloseWidth = 16;  // Label4
-
-  // `barHeight`: the closed command bar's height; the panel starts right below it.
-  TForm1(HWND owner, int barHeight);
+  // Docked right below the closed command bar.
+  explicit TForm1(HWND owner);
 
   // The page openings; each ends by showing the window in front of the others.
   void OpenAddPage();
@@ -42,6 +38,8 @@ class TForm1 : public ui::PaintedWindow {
   ui::Panel& NotesPanel() { return *NotesPanel_; }
   ui::Panel& cInfoPanel() { return *cInfoPanel_; }
   HWND Memo1() const { return Memo1_; }
+  // Sizes and places at the scale of the display the panel is on.
+  const PanelLayout& layout() const { return layout_; }
 
  protected:
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -50,12 +48,16 @@ class TForm1 : public ui::PaintedWindow {
   void OpenPage(const wchar_t* caption, ui::Panel& page);
   void Dock();
   void Layout();
+  // Sizes and fonts for the display's scale; the width kept in proportion, docked again.
+  void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
   RECT Label4Rect() const;
   void SetLabel4Hovered(bool hovered);
 
-  int barHeight_;
-  int width_ = StartWidth;
+  DisplayScale scale_;
+  PanelLayout layout_ = PanelLayoutAt(scale_);
+  int barHeight_ = 0;
+  int width_ = 0;  // until the display's scale is known
   std::wstring Panel2Caption_;
   bool Label4Hovered_ = false;
   ui::UniqueBrush background_, titleStrip_, memoBackground_;

@@ -4,6 +4,7 @@
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
+#include "platform/ui/WindowScale.h"
 
 namespace vandrel {
 
@@ -12,27 +13,31 @@ namespace {
 constexpr COLORREF Background = ui::palette::WindowBackground;
 constexpr UINT_PTR Timer1Id = 1;
 
-ui::UniqueIcon LoadStoredPicture(int id) {
-  ui::UniqueIcon icon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON,
-                                                    TForm3::PictureSize, TForm3::PictureSize, LR_DEFAULTCOLOR)));
+// At the size it is shown: the .ico files hold 32, 48 and 64 pixels for 100, 150 and 200 %.
+ui::UniqueIcon LoadStoredPicture(int id, int size) {
+  ui::UniqueIcon icon(static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
   if (!icon) throw Error("Cannot load a picture of the launch popup");
   return icon;
 }
 
 }  // namespace
 
-TForm3::TForm3(HWND owner)
-    : HTMLIco_(LoadStoredPicture(VANDREL_ICON_HTML)),
-      GoogleIco_(LoadStoredPicture(VANDREL_ICON_GOOGLE)),
-      YahooIco_(LoadStoredPicture(VANDREL_ICON_YAHOO)),
-      NewIco_(LoadStoredPicture(VANDREL_ICON_NEW)),
-      background_(CreateSolidBrush(Background)),
-      Timer1_(*this, Timer1Id) {
+TForm3::TForm3(HWND owner) : background_(CreateSolidBrush(Background)), Timer1_(*this, Timer1Id) {
   create({.className = L"TForm3",
           .style = WS_POPUP,
           .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-          .bounds = {0, 0, Size, Size},
           .parent = owner});
+  ApplyScale(ui::WindowScale(hwnd()));
+}
+
+void TForm3::ApplyScale(DisplayScale scale) {
+  layout_ = PopupLayoutAt(scale);
+  HTMLIco_ = LoadStoredPicture(VANDREL_ICON_HTML, layout_.pictureSize);
+  GoogleIco_ = LoadStoredPicture(VANDREL_ICON_GOOGLE, layout_.pictureSize);
+  YahooIco_ = LoadStoredPicture(VANDREL_ICON_YAHOO, layout_.pictureSize);
+  NewIco_ = LoadStoredPicture(VANDREL_ICON_NEW, layout_.pictureSize);
+  SetWindowPos(hwnd(), nullptr, 0, 0, layout_.size, layout_.size, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm3::SetStoredPicture(StoredPicture picture) {
@@ -47,14 +52,15 @@ void TForm3::DrawIconOf(const std::string& path) {
 
 void TForm3::ReplaceImage1(COLORREF background, HICON icon) {
   HDC screen = GetDC(nullptr);
-  Image1_.reset(CreateCompatibleBitmap(screen, PictureSize, PictureSize));
+  const int size = layout_.pictureSize;
+  Image1_.reset(CreateCompatibleBitmap(screen, size, size));
   ReleaseDC(nullptr, screen);
   if (!Image1_) throw Error("Cannot create the picture of the launch popup");
   ui::BitmapCanvas canvas(Image1_.get());
-  RECT all{0, 0, PictureSize, PictureSize};
+  RECT all{0, 0, size, size};
   ui::UniqueBrush fill(CreateSolidBrush(background));
   FillRect(canvas.dc(), &all, fill.get());
-  if (icon) DrawIconEx(canvas.dc(), 0, 0, icon, PictureSize, PictureSize, 0, nullptr, DI_NORMAL);
+  if (icon) DrawIconEx(canvas.dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
@@ -67,9 +73,9 @@ void TForm3::Show(int mode) {
 void TForm3::FormShow() {
   // The primary display's width in the program's own coordinates, so that the popup sits in the corner
   // also when the display is scaled.
-  const int left = GetSystemMetrics(SM_CXSCREEN) - Size;
+  const int left = GetSystemMetrics(SM_CXSCREEN) - layout_.size;
   Timer1_.start(Image1Tag_ == 0 ? ShortDisplayMs : LongDisplayMs);
-  SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, Size, Size, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, layout_.size, layout_.size, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void TForm3::Timer1Timer() {
@@ -78,13 +84,20 @@ void TForm3::Timer1Timer() {
 }
 
 void TForm3::Paint(HDC dc) {
-  RECT all{0, 0, Size, Size};
+  RECT all{0, 0, layout_.size, layout_.size};
   FillRect(dc, &all, background_.get());
-  // Shape1: the hollow black outline.
-  FrameRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  // Shape1: the hollow black outline, as many pixels thick as a hairline is at this scale.
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  for (int i = 0; i < layout_.outline; ++i) {
+    RECT ring{i, i, layout_.size - i, layout_.size - i};
+    FrameRect(dc, &ring, black);
+  }
   if (Image1_) {
     ui::BitmapCanvas picture(Image1_.get());
-    BitBlt(dc, 1, 1, PictureSize, PictureSize, picture.dc(), 0, 0, SRCCOPY);
+    BITMAP shown{};
+    GetObjectW(Image1_.get(), sizeof shown, &shown);
+    BitBlt(dc, layout_.pictureOffset, layout_.pictureOffset, shown.bmWidth, shown.bmHeight, picture.dc(), 0,
+           0, SRCCOPY);
   }
 }
 
@@ -95,6 +108,13 @@ LRESULT TForm3::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_TIMER:
       if (Timer1_.ticked(wParam)) Timer1Timer();
+      return 0;
+    case WM_DPICHANGED:  // at the corner of the display, at its new size
+      ApplyScale(ui::ScaleOfDpiChange(wParam));
+      if (IsWindowVisible(hwnd()))
+        SetWindowPos(hwnd(), nullptr, GetSystemMetrics(SM_CXSCREEN) - layout_.size, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
     default:
       return PaintedWindow::handleMessage(message, wParam, lParam);

@@ -1,6 +1,7 @@
 #include "popups/window/TForm4.h"
 
 #include "platform/ui/Palette.h"
+#include "platform/ui/WindowScale.h"
 
 namespace vandrel {
 
@@ -9,8 +10,10 @@ TForm4::TForm4(HWND owner) : background_(CreateSolidBrush(ui::palette::Box)), Ti
           .title = L"Vandrel 1.0",
           .style = WS_POPUP,
           .exStyle = WS_EX_LAYERED,
-          .bounds = {0, 0, Width, Height},
           .parent = owner});
+  layout_ = AboutLayoutAt(ui::WindowScale(hwnd()));
+  SetWindowPos(hwnd(), nullptr, 0, 0, layout_.width, layout_.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetAlpha(0);
 }
 
@@ -22,8 +25,9 @@ void TForm4::SetAlpha(BYTE alpha) {
 void TForm4::Show() {
   if (IsWindowVisible(hwnd())) return;
   if (!placed_) {
-    SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - Height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - layout_.width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - layout_.height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     placed_ = true;
   }
   FormShow();
@@ -83,6 +87,13 @@ LRESULT TForm4::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       Image1Click();
       return 0;
+    case WM_DPICHANGED: {  // the system's suggested place on the new display, at the new size
+      layout_ = AboutLayoutAt(ui::ScaleOfDpiChange(wParam));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, layout_.width, layout_.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     default:
       return Window::handleMessage(message, wParam, lParam);
   }

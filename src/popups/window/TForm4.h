@@ -1,17 +1,16 @@
 #pragma once
-// The about box: a borderless 500 x 400 window that fades in at the centre of the screen and fades out
-// again when clicked.
+// The about box: a borderless 500 x 400 window (at 96 dpi) that fades in at the centre of the screen and
+// fades out again when clicked.
 
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
+#include "popups/PopupLayout.h"
 
 namespace vandrel {
 
 class TForm4 : public ui::Window {
  public:
-  static constexpr int Width = 500;
-  static constexpr int Height = 400;
   static constexpr UINT FadeTickMs = 10;
   static constexpr int FadeStep = 5;
   enum class Fade { Idle = 0, Out = 1, In = 2 };  // the tag of Timer1
@@ -23,6 +22,7 @@ class TForm4 : public ui::Window {
   void Image1Click();
 
   Fade fade() const { return Timer1Tag_; }
+  const AboutLayout& layout() const { return layout_; }
 
  protected:
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -32,6 +32,7 @@ class TForm4 : public ui::Window {
   void Timer1Timer();
   void SetAlpha(BYTE alpha);
 
+  AboutLayout layout_ = AboutLayoutAt(DisplayScale());
   BYTE alpha_ = 0;
   bool placed_ = false;
   Fade Timer1Tag_ = Fade::Idle;
