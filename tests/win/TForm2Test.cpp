@@ -156,6 +156,51 @@ TEST_F(TForm2Test, IsAnAlwaysOnTopStripAcrossTheWorkAreaOneOrSeventeenPixelsHigh
   EXPECT_GT(emblem >> 16, 0xC0u) << std::hex << emblem;  // the emblem's orange
 }
 
+// Moved to a display of another scale, the bar docks again there in the state it was in, at that
+// scale's sizes, with its font and emblem to match; back at 96 dpi it is as it was.
+TEST_F(TForm2Test, ADisplayOfAnotherScaleDocksItAgainAtThatScalesSizes) {
+  struct Case {
+    int dpi;
+    bool open;
+    int height, fontHeight, image1Width;
+  } const cases[] = {{144, true, 26, 20, 26},
+                     {192, true, 34, 26, 34},
+                     {192, false, 2, 26, 34},
+                     {144, false, 1, 20, 26},
+                     {96, true, 17, 13, 17}};
+  RECT area = ui::PrimaryWorkArea();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    if (c.open) bar.FormClick();
+    RECT suggested{area.left, area.top, area.right, area.top + 1};
+    SendMessageW(bar.hwnd(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT r;
+    GetWindowRect(bar.hwnd(), &r);
+    EXPECT_EQ(r.left, area.left);
+    EXPECT_EQ(r.top, area.top);
+    EXPECT_EQ(r.right, area.right);
+    EXPECT_EQ(r.bottom - r.top, c.height);
+    EXPECT_EQ(bar.isOpen(), c.open);
+    RECT image = bar.Image1Rect();
+    EXPECT_EQ(image.right - image.left, c.image1Width);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(bar.Edit3().hwnd(), WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_EQ(font.lfHeight, -c.fontHeight);
+    if (c.open) {
+      RECT edit;
+      GetWindowRect(bar.Edit3().hwnd(), &edit);
+      EXPECT_EQ(edit.bottom - edit.top, c.height);
+      // The emblem, drawn at its scaled size, reaches the middle of Image1.
+      const int width = area.right - area.left;
+      unsigned emblem =
+          testing::PrintedPixel(bar.hwnd(), width, c.height, width - c.image1Width / 2, c.height / 2);
+      EXPECT_GT(emblem >> 16, 0xC0u) << std::hex << emblem;
+      SendMessageW(bar.Edit3().hwnd(), WM_CHAR, 27, 1);  // Esc closes it for the next case
+    }
+  }
+}
+
 TEST_F(TForm2Test, InputLineIsArialThirteenPixelsWhiteOnTheBarColour) {
   auto font = reinterpret_cast<HFONT>(SendMessageW(bar.Edit3().hwnd(), WM_GETFONT, 0, 0));
   LOGFONTW description{};

@@ -1,0 +1,92 @@
+// The launch popup, the manager panel and the about box when their display changes scale.
+#include <gtest/gtest.h>
+
+#include "WindowTesting.h"
+#include "panel/window/TForm1.h"
+#include "platform/ui/WindowScale.h"
+#include "platform/ui/WorkArea.h"
+#include "popups/window/TForm3.h"
+#include "popups/window/TForm4.h"
+
+namespace vandrel {
+namespace {
+
+void ChangeDpi(HWND window, int dpi, RECT suggested) {
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+RECT WindowRect(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return r;
+}
+
+TEST(WindowScale, TheTestDisplayIsAt96Dpi) { EXPECT_EQ(ui::WindowScale(GetDesktopWindow()).dpi(), 96); }
+
+TEST(WindowScale, PopupGrowsInTheCornerWithItsPictureAtTheNewSize) {
+  struct Case {
+    int dpi, size, outline, pictureOffset;
+  } const cases[] = {{144, 51, 1, 1}, {192, 68, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    TForm3 popup(nullptr);
+    popup.Show(0);
+    ChangeDpi(popup.hwnd(), c.dpi, WindowRect(popup.hwnd()));
+    popup.SetStoredPicture(StoredPicture::GoogleIco);
+    RECT r = WindowRect(popup.hwnd());
+    EXPECT_EQ(r.left, GetSystemMetrics(SM_CXSCREEN) - c.size);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right - r.left, c.size);
+    EXPECT_EQ(r.bottom - r.top, c.size);
+    HWND w = popup.hwnd();
+    const int last = c.size - 1;
+    for (int i = 0; i < c.outline; ++i)
+      for (auto [x, y] : {std::pair{i, i}, {last - i, last - i}, {c.size / 2, i}, {i, c.size / 2}})
+        EXPECT_EQ(testing::PrintedPixel(w, c.size, c.size, x, y), 0u) << x << "," << y;
+    // Inside the outline the transparent corner of the picture, then the letter's blue where the
+    // 96-dpi picture has it (9, 13), scaled.
+    EXPECT_EQ(testing::PrintedPixel(w, c.size, c.size, c.outline, c.outline), 0x333333u);
+    unsigned middle = testing::PrintedPixel(w, c.size, c.size, c.pictureOffset + 8 * c.dpi / 96,
+                                            c.pictureOffset + 12 * c.dpi / 96);
+    EXPECT_GT(middle & 0xFF, (middle >> 16) + 0x40) << std::hex << middle;
+  }
+}
+
+TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
+  testing::DesktopLock desktop;
+  struct Case {
+    int dpi, width, top, titleHeight;
+  } const cases[] = {{144, 564, 1, 26}, {192, 752, 2, 34}, {96, 376, 1, 17}};
+  RECT area = ui::PrimaryWorkArea();
+  TForm1 panel(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    ChangeDpi(panel.hwnd(), c.dpi, WindowRect(panel.hwnd()));
+    RECT r = WindowRect(panel.hwnd());
+    EXPECT_EQ(r.left, area.left);
+    EXPECT_EQ(r.top, area.top + c.top);
+    EXPECT_EQ(r.right - r.left, c.width);
+    EXPECT_EQ(r.bottom, area.bottom);
+    RECT page = WindowRect(panel.Panel1().hwnd());
+    EXPECT_EQ(page.top - r.top, c.titleHeight);
+    EXPECT_EQ(r.right - page.right, panel.layout().rightMargin);
+    const int height = r.bottom - r.top;
+    // The strip down to its scaled height, then the right margin.
+    EXPECT_EQ(testing::PrintedPixel(panel.hwnd(), c.width, height, c.width - 1, c.titleHeight - 1),
+              0x232323u);
+    EXPECT_EQ(testing::PrintedPixel(panel.hwnd(), c.width, height, c.width - 1, c.titleHeight), 0x333333u);
+  }
+}
+
+TEST(WindowScale, AboutBoxTakesTheSuggestedPlaceAtTheNewSize) {
+  TForm4 about(nullptr);
+  ChangeDpi(about.hwnd(), 144, {40, 30, 790, 630});
+  RECT r = WindowRect(about.hwnd());
+  EXPECT_EQ(r.left, 40);
+  EXPECT_EQ(r.top, 30);
+  EXPECT_EQ(r.right - r.left, 750);
+  EXPECT_EQ(r.bottom - r.top, 600);
+}
+
+}  // namespace
+}  // namespace vandrel
