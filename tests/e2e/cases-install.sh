@@ -117,3 +117,28 @@ case_portable_zip() {
   e2e_run_line doc
   e2e_wait_opened 'C:\e2e\doc.vtest'
 }
+
+# Ticked on the uninstaller's page, the box removes the program's own files from the data folder and
+# its settings; a file of the user's own there stays, and with it the folder.
+case_uninstall_removing_data() {
+  _setup /S || e2e_fail "the silent install failed ($?)"
+  E2E_PROGRAM=$INSTALLED_PROGRAM
+  _settings_of_an_earlier_run
+  printf 'an older list\r\n' >"$E2E_DATA/commands.xml.bak"
+  echo "the user's own file" >"$E2E_DATA/export.xml"
+  wine "$(_installed_dir)/Uninstall.exe" >>"$E2E_DIR/setup.out" 2>&1 &
+  _uninstaller_shown() { xdotool search --onlyvisible --name '^Vandrel 1.001 Uninstall' >/dev/null 2>&1; }
+  e2e_wait "the uninstaller" _uninstaller_shown
+  # The list of parts has the focus on its first line: the box is the next one.
+  e2e_key Down space
+  e2e_shot ticked >/dev/null
+  e2e_key Return
+  e2e_wait "the program folder removed" eval '! test -e "$(_installed_dir)"'
+  e2e_wait "the data removed" eval '! test -e "$E2E_DATA/commands.xml"'
+  local f
+  for f in commands.xml.bak notes.txt structure.xsd; do
+    [ -e "$E2E_DATA/$f" ] && e2e_fail "$f is still there"
+  done
+  e2e_check "the user's own file kept" test -s "$E2E_DATA/export.xml"
+  e2e_wait "the settings removed" eval '! wine reg query "$SETTINGS" >/dev/null 2>&1'
+}
