@@ -16,6 +16,8 @@ struct BarLayout {
   int image1Width;
   int emblemSize;  // the picture drawn at Image1's top left
   int balloonAnchorX, balloonAnchorY;
+
+  bool operator==(const BarLayout&) const = default;
 };
 
 BarLayout BarLayoutAt(DisplayScale scale);

@@ -14,6 +14,8 @@ struct PanelLayout {
   int captionFontHeight;  // Panel2: Arial 8 pt bold
   int closeFontHeight;    // Label4: Arial 10 pt bold
   int memoFontHeight;
+
+  bool operator==(const PanelLayout&) const = default;
 };
 
 PanelLayout PanelLayoutAt(DisplayScale scale);

@@ -11,6 +11,8 @@ struct PopupLayout {
   int outline;
   int pictureSize;
   int pictureOffset;  // from the top left corner to the picture's
+
+  bool operator==(const PopupLayout&) const = default;
 };
 
 PopupLayout PopupLayoutAt(DisplayScale scale);
@@ -18,6 +20,8 @@ PopupLayout PopupLayoutAt(DisplayScale scale);
 // The about box: the size of its picture.
 struct AboutLayout {
   int width, height;
+
+  bool operator==(const AboutLayout&) const = default;
 };
 
 AboutLayout AboutLayoutAt(DisplayScale scale);

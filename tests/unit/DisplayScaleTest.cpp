@@ -69,41 +69,17 @@ TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
     SCOPED_TRACE(c.dpi);
     DisplayScale s(c.dpi);
     BarLayout bar = BarLayoutAt(s);
-    EXPECT_EQ(bar.closedHeight, c.bar.closedHeight);
-    EXPECT_EQ(bar.openHeight, c.bar.openHeight);
-    EXPECT_EQ(bar.edit3Left, c.bar.edit3Left);
-    EXPECT_EQ(bar.edit3RightGap, c.bar.edit3RightGap);
-    EXPECT_EQ(bar.edit3FontHeight, c.bar.edit3FontHeight);
-    EXPECT_EQ(bar.label1Width, c.bar.label1Width);
-    EXPECT_EQ(bar.image1Width, c.bar.image1Width);
-    EXPECT_EQ(bar.emblemSize, c.bar.emblemSize);
-    EXPECT_EQ(bar.balloonAnchorX, c.bar.balloonAnchorX);
-    EXPECT_EQ(bar.balloonAnchorY, c.bar.balloonAnchorY);
+    EXPECT_EQ(bar, c.bar);
     // The emblem fits Image1 and the anchor lies on the bar's lower edge.
     EXPECT_LE(bar.emblemSize, bar.image1Width);
     EXPECT_EQ(bar.balloonAnchorY, bar.openHeight - 1);
-
-    PanelLayout panel = PanelLayoutAt(s);
-    EXPECT_EQ(panel.startWidth, c.panel.startWidth);
-    EXPECT_EQ(panel.titleHeight, c.panel.titleHeight);
-    EXPECT_EQ(panel.closeWidth, c.panel.closeWidth);
-    EXPECT_EQ(panel.rightMargin, c.panel.rightMargin);
-    EXPECT_EQ(panel.captionFontHeight, c.panel.captionFontHeight);
-    EXPECT_EQ(panel.closeFontHeight, c.panel.closeFontHeight);
-    EXPECT_EQ(panel.memoFontHeight, c.panel.memoFontHeight);
-
+    EXPECT_EQ(PanelLayoutAt(s), c.panel);
     PopupLayout popup = PopupLayoutAt(s);
-    EXPECT_EQ(popup.size, c.popup.size);
-    EXPECT_EQ(popup.outline, c.popup.outline);
-    EXPECT_EQ(popup.pictureSize, c.popup.pictureSize);
-    EXPECT_EQ(popup.pictureOffset, c.popup.pictureOffset);
+    EXPECT_EQ(popup, c.popup);
     // The picture never covers the outline.
     EXPECT_GE(popup.pictureOffset, popup.outline);
     EXPECT_LE(popup.pictureOffset + popup.pictureSize, popup.size - popup.outline);
-
-    AboutLayout about = AboutLayoutAt(s);
-    EXPECT_EQ(about.width, c.about.width);
-    EXPECT_EQ(about.height, c.about.height);
+    EXPECT_EQ(AboutLayoutAt(s), c.about);
   }
 }
 
