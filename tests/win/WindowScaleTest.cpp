@@ -29,7 +29,8 @@ TEST(WindowScale, PopupGrowsInTheCornerWithItsPictureAtTheNewSize) {
   } const cases[] = {{144, 51, 1, 1}, {192, 68, 2, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dpi);
-    TForm3 popup(nullptr);
+    std::unique_ptr<TForm3> made = testing::Made(TForm3::Create(nullptr));
+    TForm3& popup = *made;
     popup.Show(0);
     ChangeDpi(popup.hwnd(), c.dpi, WindowRect(popup.hwnd()));
     popup.SetStoredPicture(StoredPicture::GoogleIco);
@@ -58,7 +59,8 @@ TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
     int dpi, width, top, titleHeight;
   } const cases[] = {{144, 564, 1, 26}, {192, 752, 2, 34}, {96, 376, 1, 17}};
   RECT area = ui::PrimaryWorkArea();
-  TForm1 panel(nullptr);
+  std::unique_ptr<TForm1> made = testing::Made(TForm1::Create(nullptr));
+  TForm1& panel = *made;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dpi);
     ChangeDpi(panel.hwnd(), c.dpi, WindowRect(panel.hwnd()));
@@ -79,7 +81,8 @@ TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
 }
 
 TEST(WindowScale, AboutBoxTakesTheSuggestedPlaceAtTheNewSize) {
-  TForm4 about(nullptr);
+  std::unique_ptr<TForm4> made = testing::Made(TForm4::Create(nullptr));
+  TForm4& about = *made;
   ChangeDpi(about.hwnd(), 144, {40, 30, 790, 630});
   RECT r = WindowRect(about.hwnd());
   EXPECT_EQ(r.left, 40);

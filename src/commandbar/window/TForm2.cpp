@@ -12,6 +12,7 @@
 #include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
@@ -33,48 +34,71 @@ std::string HotKeyText(const HotKey& key, KeyNames& names) {
   return text + names.nameOf(key.virtualKey);
 }
 
-bool BeginsWith(const std::wstring& text, std::wstring_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
+bool BeginsWith(const std::wstring& text, std::wstring_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 // The emblem at the size it is shown: the .ico holds 16, 24 and 32 pixels for 100, 150 and 200 %.
+// Without it the bar still works: the picture stays blank.
 ui::UniqueIcon LoadEmblem(int size) {
   ui::UniqueIcon icon(
       static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
                                     IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
-  if (!icon) OutputDebugStringW(L"Vandel: LoadImage failed for the bar's emblem\n");
+  if (!icon) win32::TraceFailure("LoadImageW");
   return icon;
 }
 
 }  // namespace
 
+std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services) {
+  return ui::MakeWhole(std::unique_ptr<TForm2>(new TForm2(owner, services)));
+}
+
 TForm2::TForm2(HWND owner, BarServices services)
     : services_(services),
       owner_(owner),
       JvApplicationHotKey1_(*this),
-      background_(CreateSolidBrush(ui::palette::Box)) {
-  create({.className = L"TForm2",
-          .title = L"Vandrel 1.001",
-          .style = WS_POPUP | WS_CLIPCHILDREN,
-          .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
-          .parent = owner});
-  SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA);
-  Edit3_.emplace(hwnd(), ES_LOWERCASE, RECT{0, 0, 1, 1}, static_cast<ui::EditBoxEvents&>(*this));
-  JvBalloonHint1_.emplace(hwnd());
+      background_(CreateSolidBrush(ui::palette::Box)) {}
+
+bool TForm2::build() {
+  if (!createWindow({.className = L"TForm2",
+                     .title = L"Vandrel 1.001",
+                     .style = WS_POPUP | WS_CLIPCHILDREN,
+                     .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
+                     .parent = owner_}))
+    return false;
+  if (!SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA))
+    win32::TraceFailure("SetLayeredWindowAttributes");
+  // Laid out at the display's scale by ApplyScale.
+  Edit3_ = ui::EditBox::Create({.parent = hwnd(),
+                                .bounds = {0, 0, 1, 1},
+                                .style = ES_LOWERCASE,
+                                .colours = ui::Colours{ui::palette::White, ui::palette::Box},
+                                .events = this});
+  if (!Edit3_) return false;
+  Edit3_->setVisible(false);
+  Label1_ = ui::Panel::Create({.parent = hwnd(), .bounds = {0, 0, 1, 1}, .background = ui::palette::Box});
+  Image1_ = ui::PictureButton::Create(
+      {.parent = hwnd(), .bounds = {0, 0, 1, 1}, .background = ui::palette::Box, .onClick = [this] {
+         Image1Click();
+       }});
+  JvBalloonHint1_ = ui::BalloonTip::Create(hwnd());
+  if (!Label1_ || !Image1_ || !JvBalloonHint1_) return false;
   ApplyScale(ui::WindowScale(hwnd()));
   FormCreate();
+  return true;
 }
 
 void TForm2::ApplyScale(DisplayScale scale) {
   const bool open = isOpen();
   layout_ = BarLayoutAt(scale);
-  // The edit box lets go of its old font before that is deleted.
   ui::UniqueFont font = win32::FontDescription{"Arial", layout_.edit3FontHeight, FW_NORMAL}.create();
-  SendMessageW(Edit3_->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  // The edit box lets go of its old font before that is deleted.
+  Edit3_->setFont(font.get());
   Edit3Font_ = std::move(font);
-  Image1Picture_ = LoadEmblem(layout_.emblemSize);
+  ui::UniqueIcon emblem = LoadEmblem(layout_.emblemSize);
+  Image1_->setPicture(emblem.get(), layout_.emblemSize);
+  Image1Picture_ = std::move(emblem);
   DockToWorkArea(open ? layout_.openHeight : layout_.closedHeight);
   Layout();
 }
@@ -119,8 +143,7 @@ void TForm2::CloseInputLine() {
 
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm2::dockBar() { DockToWorkArea(layout_.closedHeight); }
@@ -244,11 +267,10 @@ RECT TForm2::Label1Rect() const {
   return {image.left - layout_.label1Width, 0, image.left, layout_.openHeight};
 }
 
-TForm2::Area TForm2::AreaAt(POINT client) const {
-  RECT image = Image1Rect(), label = Label1Rect();
-  if (PtInRect(&image, client)) return Area::Image1;
-  if (PtInRect(&label, client)) return Area::Label1;
-  return Area::Form;
+bool TForm2::OnFormSurface(POINT client) const {
+  RECT surface;
+  GetClientRect(hwnd(), &surface);
+  return PtInRect(&surface, client) && ChildWindowFromPointEx(hwnd(), client, CWP_SKIPINVISIBLE) == hwnd();
 }
 
 void TForm2::Image1Click() {
@@ -349,9 +371,11 @@ void TForm2::LogOff() {}
 void TForm2::Layout() {
   RECT client;
   GetClientRect(hwnd(), &client);
-  SetWindowPos(Edit3_->hwnd(), nullptr, layout_.edit3Left, 0,
-               std::max(0L, client.right - layout_.edit3RightGap - layout_.edit3Left), layout_.openHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const int left = layout_.edit3Left;
+  Edit3_->setBounds(
+      {left, 0, left + std::max(0L, client.right - layout_.edit3RightGap - left), layout_.openHeight});
+  Label1_->setBounds(Label1Rect());
+  Image1_->setBounds(Image1Rect());
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
@@ -359,23 +383,13 @@ void TForm2::Paint(HDC dc) {
   RECT client;
   GetClientRect(hwnd(), &client);
   FillRect(dc, &client, background_.get());
-  RECT image = Image1Rect();
-  if (Image1Picture_)
-    DrawIconEx(dc, image.left, image.top, Image1Picture_.get(), layout_.emblemSize, layout_.emblemSize, 0,
-               nullptr, DI_NORMAL);
 }
 
 LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
-      if (Edit3_) Layout();
+      Layout();
       return 0;
-    case WM_CTLCOLOREDIT: {
-      HDC dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, ui::palette::White);
-      SetBkColor(dc, ui::palette::Box);
-      return reinterpret_cast<LRESULT>(background_.get());
-    }
     case WM_CHAR:
       FormKeyPress(static_cast<wchar_t>(wParam));
       return 0;
@@ -389,18 +403,19 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();
       return 0;
     case WM_LBUTTONDOWN:
-      pressed_ = AreaAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      pressed_ = true;
       SetCapture(hwnd());
       return 0;
     case WM_LBUTTONUP: {
-      ReleaseCapture();
-      std::optional<Area> pressed = std::exchange(pressed_, std::nullopt);
-      Area released = AreaAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-      if (pressed != released) return 0;
-      if (released == Area::Form) FormClick();
-      if (released == Area::Image1) Image1Click();
+      const bool pressed = std::exchange(pressed_, false);  // before releasing: that says the capture changed
+      if (GetCapture() == hwnd()) ReleaseCapture();
+      if (pressed && OnFormSurface({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+        FormClick();
       return 0;
     }
+    case WM_CAPTURECHANGED:
+      pressed_ = false;
+      return 0;
     case WM_DPICHANGED:  // moved to a display of another scale: docked again there, at the new size
       ApplyScale(ui::ScaleOfDpiChange(wParam));
       return 0;

@@ -40,27 +40,42 @@ std::wstring FromAnsi(const std::string& bytes) {
 
 }  // namespace
 
+std::unique_ptr<TForm1> TForm1::Create(HWND owner) {
+  return ui::MakeWhole(std::unique_ptr<TForm1>(new TForm1(owner)));
+}
+
 TForm1::TForm1(HWND owner)
-    : background_(CreateSolidBrush(ui::palette::WindowBackground)),
-      titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)),
-      memoBackground_(CreateSolidBrush(ui::palette::Box)) {
-  create({.className = L"TForm1",
-          .style = WS_POPUP | WS_CLIPCHILDREN,
-          .bounds = {0, 0, layout_.startWidth, 400},
-          .parent = owner});
+    : owner_(owner),
+      background_(CreateSolidBrush(ui::palette::WindowBackground)),
+      titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)) {}
+
+bool TForm1::build() {
+  if (!createWindow({.className = L"TForm1",
+                     .style = WS_POPUP | WS_CLIPCHILDREN,
+                     .bounds = {0, 0, layout_.startWidth, 400},
+                     .parent = owner_}))
+    return false;
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT page = PageBounds(layout_, client.right, client.bottom);
   for (auto* panel : {&Panel3_, &Panel1_, &NotesPanel_, &cInfoPanel_}) {
-    panel->emplace(hwnd(), page, ui::palette::WindowBackground);
+    *panel =
+        ui::Panel::Create({.parent = hwnd(), .bounds = page, .background = ui::palette::WindowBackground});
+    if (!*panel) return false;
     (*panel)->setEnabled(false);
   }
-  Memo1_ =
-      CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 0,
-                      0, page.right - page.left, page.bottom - page.top, NotesPanel_->hwnd(), nullptr,
-                      GetModuleHandleW(nullptr), nullptr);
-  if (!Memo1_) throw Error("Cannot create the notes editor");
+  Memo1_ = ui::Memo::Create({.parent = NotesPanel_->hwnd(),
+                             .bounds = {0, 0, page.right - page.left, page.bottom - page.top},
+                             .colours = ui::Colours{ui::palette::Silver, ui::palette::Box}});
+  Label4_ = ui::LabelButton::Create({.parent = hwnd(),
+                                     .bounds = Label4Rect(),
+                                     .caption = "x",
+                                     .colours = {ui::palette::Silver, ui::palette::TitleStrip},
+                                     .hoverColours = ui::Colours{ui::palette::White, ui::palette::TitleStrip},
+                                     .onClick = [this] { Label4Click(); }});
+  if (!Memo1_ || !Label4_) return false;
   ApplyScale(ui::WindowScale(hwnd()));
+  return true;
 }
 
 void TForm1::ApplyScale(DisplayScale scale) {
@@ -70,11 +85,13 @@ void TForm1::ApplyScale(DisplayScale scale) {
   width_ = width_ == 0 ? layout_.startWidth : width_ * scale.dpi() / previous.dpi();
   barHeight_ = BarLayoutAt(scale).closedHeight;
   Panel2Font_ = win32::FontDescription{"Arial", layout_.captionFontHeight, FW_BOLD}.create();
-  Label4Font_ = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
-  // The notes editor lets go of its old font before that is deleted.
-  ui::UniqueFont memoFont = win32::FontDescription{"Arial", layout_.memoFontHeight, FW_NORMAL}.create();
-  SendMessageW(Memo1_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont.get()), TRUE);
-  Memo1Font_ = std::move(memoFont);
+  // The controls let go of their old fonts before those are deleted.
+  ui::UniqueFont label4Font = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
+  ui::UniqueFont memo1Font = win32::FontDescription{"Arial", layout_.memoFontHeight, FW_NORMAL}.create();
+  Label4_->setFont(label4Font.get());
+  Memo1_->setFont(memo1Font.get());
+  Label4Font_ = std::move(label4Font);
+  Memo1Font_ = std::move(memo1Font);
   Dock();
   Layout();
 }
@@ -86,15 +103,12 @@ void TForm1::Dock() {
 }
 
 void TForm1::Layout() {
-  if (!Memo1_) return;  // still being created
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT page = PageBounds(layout_, client.right, client.bottom);
-  for (ui::Panel* panel : {&*Panel3_, &*Panel1_, &*NotesPanel_, &*cInfoPanel_})
-    SetWindowPos(panel->hwnd(), nullptr, page.left, page.top, page.right - page.left, page.bottom - page.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(Memo1_, nullptr, 0, 0, page.right - page.left, page.bottom - page.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  for (ui::Panel* panel : {&*Panel3_, &*Panel1_, &*NotesPanel_, &*cInfoPanel_}) panel->setBounds(page);
+  Memo1_->setBounds({0, 0, page.right - page.left, page.bottom - page.top});
+  Label4_->setBounds(Label4Rect());
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
@@ -114,12 +128,12 @@ void TForm1::OpenAddPage() { OpenPage(L"Add commands", *Panel3_); }
 void TForm1::OpenEditPage() { OpenPage(L"Edit commands", *Panel1_); }
 
 void TForm1::OpenNotesPage() {
-  SendMessageW(Memo1_, EM_SETREADONLY, FALSE, 0);
+  Memo1_->setReadOnly(false);
   OpenPage(L"notes", *NotesPanel_);
 }
 
 void TForm1::OpenHelpPage() {
-  SendMessageW(Memo1_, EM_SETREADONLY, TRUE, 0);
+  Memo1_->setReadOnly(true);
   OpenPage(L"list of all commands", *NotesPanel_);
 }
 
@@ -130,9 +144,7 @@ void TForm1::Label4Click() {
   for (ui::Panel* panel : {&*Panel1_, &*Panel3_, &*NotesPanel_, &*cInfoPanel_}) panel->setEnabled(false);
 }
 
-void TForm1::LoadNotes(const std::string& fileBytes) {
-  SetWindowTextW(Memo1_, WithCrLf(FromAnsi(fileBytes)).c_str());
-}
+void TForm1::LoadNotes(const std::string& fileBytes) { Memo1_->setText(WithCrLf(FromAnsi(fileBytes))); }
 
 int TForm1::ShortcutListWidth() const {
   RECT page;
@@ -144,17 +156,6 @@ RECT TForm1::Label4Rect() const {
   RECT client;
   GetClientRect(hwnd(), &client);
   return {client.right - layout_.closeWidth, 0, client.right, layout_.titleHeight};
-}
-
-void TForm1::SetLabel4Hovered(bool hovered) {
-  if (hovered == Label4Hovered_) return;
-  Label4Hovered_ = hovered;
-  RECT label = Label4Rect();
-  InvalidateRect(hwnd(), &label, TRUE);
-  if (hovered) {
-    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd(), 0};
-    TrackMouseEvent(&track);
-  }
 }
 
 void TForm1::Paint(HDC dc) {
@@ -169,10 +170,6 @@ void TForm1::Paint(HDC dc) {
   HGDIOBJ previous = SelectObject(dc, Panel2Font_.get());
   RECT caption{0, 0, client.right - 2 * layout_.closeWidth, layout_.titleHeight};
   DrawTextW(dc, Panel2Caption_.c_str(), -1, &caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, Label4Font_.get());
-  SetTextColor(dc, Label4Hovered_ ? ui::palette::White : ui::palette::Silver);
-  RECT label = Label4Rect();
-  DrawTextW(dc, L"x", 1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, previous);
 }
 
@@ -184,41 +181,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:  // moved to a display of another scale: docked again there, laid out anew
       ApplyScale(ui::ScaleOfDpiChange(wParam));
       return 0;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:  // a read-only edit asks for this one
-      if (reinterpret_cast<HWND>(lParam) != Memo1_) break;
-      SetTextColor(reinterpret_cast<HDC>(wParam), ui::palette::Silver);
-      SetBkColor(reinterpret_cast<HDC>(wParam), ui::palette::Box);
-      return reinterpret_cast<LRESULT>(memoBackground_.get());
-    case WM_MOUSEMOVE: {
-      POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      RECT label = Label4Rect();
-      SetLabel4Hovered(PtInRect(&label, at) != FALSE);
-      return 0;
-    }
     case WM_CLOSE:  // hidden as by its "x", never destroyed before the program ends
       Label4Click();
       return 0;
-    case WM_MOUSELEAVE:
-      SetLabel4Hovered(false);
-      return 0;
-    case WM_SETCURSOR: {
-      POINT at;
-      GetCursorPos(&at);
-      ScreenToClient(hwnd(), &at);
-      RECT label = Label4Rect();
-      if (LOWORD(lParam) == HTCLIENT && PtInRect(&label, at)) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-      }
-      break;
-    }
-    case WM_LBUTTONUP: {
-      POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      RECT label = Label4Rect();
-      if (PtInRect(&label, at)) Label4Click();
-      return 0;
-    }
     default:
       if (ui::IsWorkAreaChange(message, wParam)) Dock();
       break;

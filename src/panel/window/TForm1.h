@@ -3,11 +3,13 @@
 // with a title strip naming the open page and four pages stacked in one place. Hidden until the
 // command interpreter opens one of its pages; the "x" of the title strip hides it again.
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "panel/PanelLayout.h"
 #include "platform/ui/GdiHandles.h"
+#include "platform/ui/LabelButton.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Panel.h"
 
@@ -15,8 +17,8 @@ namespace vandrel {
 
 class TForm1 : public ui::PaintedWindow {
  public:
-  // Docked right below the closed command bar.
-  explicit TForm1(HWND owner);
+  // Docked right below the closed command bar. Nothing when a window cannot be made.
+  static std::unique_ptr<TForm1> Create(HWND owner);
 
   // The page openings; each ends by showing the window in front of the others.
   void OpenAddPage();
@@ -37,14 +39,19 @@ class TForm1 : public ui::PaintedWindow {
   ui::Panel& Panel1() { return *Panel1_; }
   ui::Panel& NotesPanel() { return *NotesPanel_; }
   ui::Panel& cInfoPanel() { return *cInfoPanel_; }
-  HWND Memo1() const { return Memo1_; }
-  // Sizes and places at the scale of the display the panel is on.
+  ui::Memo& Memo1() { return *Memo1_; }
+  ui::LabelButton& Label4() { return *Label4_; }
+  // The scale of the display the panel is on, and its frame at that scale. The pages lay out their
+  // 96-dpi places with scale().px and are laid out again when it changes.
+  DisplayScale scale() const { return scale_; }
   const PanelLayout& layout() const { return layout_; }
 
  protected:
+  bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  explicit TForm1(HWND owner);
   void OpenPage(const wchar_t* caption, ui::Panel& page);
   void Dock();
   void Layout();
@@ -52,18 +59,18 @@ class TForm1 : public ui::PaintedWindow {
   void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
   RECT Label4Rect() const;
-  void SetLabel4Hovered(bool hovered);
 
+  HWND owner_;
   DisplayScale scale_;
   PanelLayout layout_ = PanelLayoutAt(scale_);
   int barHeight_ = 0;
   int width_ = 0;  // until the display's scale is known
   std::wstring Panel2Caption_;
-  bool Label4Hovered_ = false;
-  ui::UniqueBrush background_, titleStrip_, memoBackground_;
+  ui::UniqueBrush background_, titleStrip_;
   ui::UniqueFont Panel2Font_, Label4Font_, Memo1Font_;
-  std::optional<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
-  HWND Memo1_ = nullptr;  // a child of NotesPanel, destroyed with it
+  std::unique_ptr<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
+  std::unique_ptr<ui::Memo> Memo1_;  // on NotesPanel
+  std::unique_ptr<ui::LabelButton> Label4_;
 };
 
 }  // namespace vandrel

@@ -5,6 +5,7 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/WindowScale.h"
+#include "platform/win32/Trace.h"
 
 namespace vandrel {
 
@@ -14,30 +15,40 @@ constexpr COLORREF Background = ui::palette::WindowBackground;
 constexpr UINT_PTR Timer1Id = 1;
 
 // At the size it is shown: the .ico files hold 32, 48 and 64 pixels for 100, 150 and 200 %.
-ui::UniqueIcon LoadStoredPicture(int id, int size) {
-  ui::UniqueIcon icon(static_cast<HICON>(
+bool LoadStoredPicture(int id, int size, ui::UniqueIcon& icon) {
+  icon.reset(static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
-  if (!icon) throw Error("Cannot load a picture of the launch popup");
-  return icon;
+  if (!icon) win32::TraceFailure("LoadImageW");
+  return static_cast<bool>(icon);
 }
 
 }  // namespace
 
-TForm3::TForm3(HWND owner) : background_(CreateSolidBrush(Background)), Timer1_(*this, Timer1Id) {
-  create({.className = L"TForm3",
-          .style = WS_POPUP,
-          .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-          .parent = owner});
-  ApplyScale(ui::WindowScale(hwnd()));
+std::unique_ptr<TForm3> TForm3::Create(HWND owner) {
+  return ui::MakeWhole(std::unique_ptr<TForm3>(new TForm3(owner)));
 }
 
-void TForm3::ApplyScale(DisplayScale scale) {
+TForm3::TForm3(HWND owner)
+    : owner_(owner), background_(CreateSolidBrush(Background)), Timer1_(*this, Timer1Id) {}
+
+bool TForm3::build() {
+  return createWindow({.className = L"TForm3",
+                       .style = WS_POPUP,
+                       .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                       .parent = owner_}) &&
+         ApplyScale(ui::WindowScale(hwnd()));
+}
+
+bool TForm3::ApplyScale(DisplayScale scale) {
   layout_ = PopupLayoutAt(scale);
-  HTMLIco_ = LoadStoredPicture(VANDREL_ICON_HTML, layout_.pictureSize);
-  GoogleIco_ = LoadStoredPicture(VANDREL_ICON_GOOGLE, layout_.pictureSize);
-  YahooIco_ = LoadStoredPicture(VANDREL_ICON_YAHOO, layout_.pictureSize);
-  NewIco_ = LoadStoredPicture(VANDREL_ICON_NEW, layout_.pictureSize);
+  const int size = layout_.pictureSize;
+  if (!LoadStoredPicture(VANDREL_ICON_HTML, size, HTMLIco_) ||
+      !LoadStoredPicture(VANDREL_ICON_GOOGLE, size, GoogleIco_) ||
+      !LoadStoredPicture(VANDREL_ICON_YAHOO, size, YahooIco_) ||
+      !LoadStoredPicture(VANDREL_ICON_NEW, size, NewIco_))
+    return false;
   SetWindowPos(hwnd(), nullptr, 0, 0, layout_.size, layout_.size, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
 }
 
 void TForm3::SetStoredPicture(StoredPicture picture) {

@@ -2,6 +2,7 @@
 // The launch popup: a 34 x 34 square (at 96 dpi) at the top right of the primary display that confirms
 // what was just opened with one 32 x 32 picture, and hides itself after 2 seconds (5 in the import mode).
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/GdiHandles.h"
@@ -18,7 +19,8 @@ class TForm3 : public ui::PaintedWindow {
   static constexpr UINT ShortDisplayMs = 2000;  // mode 0: what the input line opened or searched
   static constexpr UINT LongDisplayMs = 5000;   // other modes: shortcuts imported from a command file
 
-  explicit TForm3(HWND owner);
+  // Nothing when the window or one of its stored pictures cannot be made.
+  static std::unique_ptr<TForm3> Create(HWND owner);
 
   // A showing in three steps: the picture of Image1, then Show with the mode.
   // A stored picture; its transparent parts show the popup's background.
@@ -35,15 +37,18 @@ class TForm3 : public ui::PaintedWindow {
   const PopupLayout& layout() const { return layout_; }
 
  protected:
+  bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  explicit TForm3(HWND owner);
   void FormShow();
   void Timer1Timer();
   void ReplaceImage1(COLORREF background, HICON icon);
   // Sizes and stored pictures for the display's scale; the next picture is drawn at that size.
-  void ApplyScale(DisplayScale scale);
+  bool ApplyScale(DisplayScale scale);
 
+  HWND owner_;
   PopupLayout layout_ = PopupLayoutAt(DisplayScale());
   ui::UniqueIcon HTMLIco_, GoogleIco_, YahooIco_, NewIco_;
   ui::UniqueBitmap Image1_;
