@@ -84,7 +84,7 @@ class TForm2Test : public ::testing::Test {
   ~TForm2Test() override { SetKeysHeld({}); }
 
   std::wstring Text() { return bar.Edit3().text(); }
-  ui::Selection Selection() { return bar.Edit3().selection(); }
+  TextRange Selection() { return bar.Edit3().selection(); }
   void Type(const std::wstring& text) { TypeChars(bar.Edit3().hwnd(), text); }
   void Press(wchar_t key) { SendMessageW(bar.Edit3().hwnd(), WM_CHAR, key, 1); }
   void KeyDown(UINT key) { SendMessageW(bar.Edit3().hwnd(), WM_KEYDOWN, key, 1); }
@@ -277,7 +277,7 @@ TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
 }
 
 TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
-  bar.AutoComplete().setWords({"\\help", "\\hlp", "\\h", "notepad"});
+  bar.AutoComplete().setWords({u"\\help", u"\\hlp", u"\\h", u"notepad"});
   bar.FormClick();
   struct Step {
     const wchar_t* typed;

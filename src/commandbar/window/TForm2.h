@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commandbar/CommandInterpreter.h"
+#include "commandbar/InputLine.h"
 #include "commandbar/ProgramPaths.h"
 #include "commandbar/SearchHosts.h"
 #include "commandbar/StartupSequence.h"
@@ -15,12 +16,12 @@
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/GlobalHotKey.h"
-#include "platform/ui/InlineCompletion.h"
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Shell.h"
 #include "platform/win32/MarkerMutexes.h"
+#include "platform/win32/Win32TextCase.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {
@@ -75,7 +76,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void FormShow();
   void FormClick();
   void FormKeyPress(wchar_t key);
-  void Edit3KeyPress(wchar_t key);
+  // True when the input line must not take the character.
+  bool Edit3KeyPress(wchar_t key);
   void Edit3KeyDown(UINT virtualKey);
   void Image1Click();
   void JvApplicationHotKey1HotKey();
@@ -95,7 +97,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   bool isOpen() const;
   ui::EditBox& Edit3() { return *Edit3_; }
   ui::BalloonTip& JvBalloonHint1() { return *JvBalloonHint1_; }
-  ui::InlineCompletion& AutoComplete() { return AutoComplete_; }
+  InlineCompletion& AutoComplete() { return Edit3Line_.AutoComplete(); }
   RECT Label1Rect() const;
   RECT Image1Rect() const;
 
@@ -124,7 +126,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   SearchHosts searchHosts_;
   HotKey hotKey_;
   ui::GlobalHotKey JvApplicationHotKey1_;
-  ui::InlineCompletion AutoComplete_;
+  win32::Win32TextCase textCase_;
+  InputLine Edit3Line_{textCase_};
   ui::UniqueBrush background_;
   ui::UniqueFont Edit3Font_;
   ui::UniqueIcon Image1Picture_;
