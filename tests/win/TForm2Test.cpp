@@ -1,22 +1,21 @@
-#include "commandbar/window/TForm2.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "WindowTesting.h"
+#include "commandbar/StoreCommandLookups.h"
+#include "commandbar/window/TForm2.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
-#include "commandbar/StoreCommandLookups.h"
 #include "fakes/MemoryDrives.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
 #include "panel/window/TForm1.h"
+#include "platform/Error.h"
+#include "platform/ErrorReportText.h"
 #include "platform/ui/ApplicationWindow.h"
-#include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WorkArea.h"
-#include "platform/Error.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "popups/window/TForm3.h"
@@ -504,24 +503,11 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
     reason = error.what();
   }
   ASSERT_FALSE(reason.empty());
-  EXPECT_EQ(box.text, win32::toUtf16(ui::ErrorReportText(reason)));
+  EXPECT_EQ(box.text, win32::toUtf16(ErrorReportText(reason)));
   EXPECT_EQ(GetWindowTextLengthW(panel.Memo1().hwnd()), 0);  // step 14 did not run
   EXPECT_TRUE(IsWindow(bar.hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
   EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
-}
-
-TEST(ErrorReportText, AddsAPeriodWhenTheLastCharacterSortsAfterIt) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Failed to set data for 'Vandrel'", "Failed to set data for 'Vandrel'"},  // a quote sorts before it
-      {"Not well-formed", "Not well-formed."},
-      {"Done.", "Done."},
-      {"Stopped!", "Stopped!"},        // '!' sorts before '.'
-      {"(line 3)", "(line 3)"},
-      {"Datei \xC3\xBC", "Datei \xC3\xBC."},  // a non-ASCII letter
-      {"", ""},
-  };
-  for (auto [text, shown] : cases) EXPECT_EQ(ui::ErrorReportText(text), shown) << text;
 }
 
 }  // namespace

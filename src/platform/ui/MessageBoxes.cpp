@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/ui/ErrorReport.h"
+#include "platform/ErrorReportText.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
