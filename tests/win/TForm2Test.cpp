@@ -3,13 +3,15 @@
 #include <map>
 
 #include "WindowTesting.h"
-#include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/TForm2.h"
+#include "fakes/CountingShellNotifications.h"
+#include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryDrives.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
+#include "fakes/RecordingShell.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ErrorReportText.h"
@@ -27,26 +29,6 @@ using testing::PumpUntil;
 using testing::TypeChars;
 
 namespace {
-
-class RecordingShell : public ui::Shell {
- public:
-  bool execute(const Request& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<Request> requests;
-};
-
-class FixedKnownFolders : public KnownFolders {
- public:
-  std::string roamingAppData() override { return "C:\\users\\me\\AppData\\Roaming"; }
-};
-
-class CountingShellNotifications : public ShellNotifications {
- public:
-  void associationsChanged() override { ++count; }
-  int count = 0;
-};
 
 int Height(HWND window) {
   RECT r;
@@ -93,25 +75,24 @@ class TForm2Test : public ::testing::Test {
   ui::ApplicationWindow& application = *applicationWindow;
   fakes::MemoryRegistry registry;
   fakes::MemoryFileSystem files;
-  FixedKnownFolders knownFolders;
+  fakes::FixedKnownFolders knownFolders{"C:\\users\\me\\AppData\\Roaming"};
   win32::Win32KeyNames keyNames;
-  CountingShellNotifications notifications;
+  fakes::CountingShellNotifications notifications;
   fakes::FixedTextWidth textWidth;
   fakes::LatinCollation collation;
   store::ShortcutStore shortcuts{files, textWidth, collation};
   fakes::MemoryDrives drives;
-  StoreCommandLookups lookups{shortcuts, files, drives};
-  RecordingShell shell;
+  fakes::RecordingShell shell;
   ProgramPaths paths;
   std::vector<std::string> arguments;
   std::unique_ptr<TForm2> barWindow = testing::Made(
-      TForm2::Create(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications},
-                                          shortcuts,
-                                          lookups,
-                                          shell,
-                                          paths,
-                                          "C:\\vandrel\\Vandel.exe",
-                                          arguments}));
+      TForm2::Create(application.hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications},
+                                          .drives = drives,
+                                          .store = shortcuts,
+                                          .shell = shell,
+                                          .paths = paths,
+                                          .programPath = "C:\\vandrel\\Vandel.exe",
+                                          .arguments = arguments}));
   TForm2& bar = *barWindow;
   std::unique_ptr<TForm1> panelWindow =
       testing::Made(TForm1::Create(application.hwnd(), TForm2::ClosedHeight));

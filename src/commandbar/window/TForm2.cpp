@@ -35,12 +35,14 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services) {
 
 TForm2::TForm2(HWND owner, BarServices services)
     : services_(services),
+      lookups_(services.store, services.ports.files, services.drives),
       owner_(owner),
       JvApplicationHotKey1_(*this),
       background_(CreateSolidBrush(ui::palette::Box)),
       Edit3Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
-      Image1Picture_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
-                                                   IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
+      Image1Picture_(
+          static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
+                                        IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
   // Without its emblem the bar still works: the picture stays blank.
   if (!Image1Picture_) win32::TraceFailure("LoadImageW");
 }
@@ -135,13 +137,13 @@ void TForm2::Show() {
 }
 
 void TForm2::FormShow() {
-  RunStartupSequence(services_.programPath, services_.arguments, services_.ports, *this, services_.paths);
+  RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
+                     services_.paths);
 }
 
-void TForm2::openDocument(const std::string& commandsPath) { services_.shortcuts.open(commandsPath); }
+int TForm2::shortcutListWidth() { return panel_->ShortcutListWidth(); }
 
-void TForm2::loadLists() {
-  store::LoadResult lists = services_.shortcuts.Load(panel_->ShortcutListWidth());
+void TForm2::showLists(const store::LoadResult& lists) {
   std::vector<std::u16string> words;
   words.reserve(lists.commandBarWords.size());
   for (const std::string& word : lists.commandBarWords) {
@@ -151,7 +153,7 @@ void TForm2::loadLists() {
   AutoComplete().setWords(std::move(words));
 }
 
-void TForm2::loadNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
+void TForm2::showNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
 
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
@@ -274,7 +276,7 @@ void TForm2::ShowPopup(const Command& command) {
 }
 
 void TForm2::ExecuteCommand(const std::string& line) {
-  Command command = InterpretCommand(line, services_.lookups, searchHosts_);
+  Command command = InterpretCommand(line, lookups_, searchHosts_);
   switch (command.action) {
     case CommandAction::Launch:
       if (command.shell) Zel_ShellExecute(command.shell->file, command.shell->parameters);

@@ -12,6 +12,7 @@
 #include "commandbar/ProgramPaths.h"
 #include "commandbar/SearchHosts.h"
 #include "commandbar/StartupSequence.h"
+#include "commandbar/StoreCommandLookups.h"
 #include "platform/ui/BalloonTip.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
@@ -35,8 +36,8 @@ enum class PowerKind { Shutdown, Restart };
 // What the bar works with besides its own windows.
 struct BarServices {
   StartupPorts ports;
-  store::ShortcutStore& shortcuts;  // the shortcut document
-  CommandLookups& lookups;          // the interpreter's view of it
+  Drives& drives;
+  store::ShortcutStore& store;  // the shortcut document, opened by the start-up sequence
   ui::Shell& shell;
   ProgramPaths& paths;      // set by the start-up sequence
   std::string programPath;  // the running program file
@@ -87,9 +88,9 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void hideApplicationWindow() override;
   void dockBar() override;
   void showWelcome() override;
-  void openDocument(const std::string& commandsPath) override;
-  void loadLists() override;
-  void loadNotes(const std::string& fileBytes) override;
+  int shortcutListWidth() override;
+  void showLists(const store::LoadResult& lists) override;
+  void showNotes(const std::string& fileBytes) override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
@@ -119,6 +120,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   bool OnFormSurface(POINT client) const;
 
   BarServices services_;
+  StoreCommandLookups lookups_;  // the interpreter's view of the store
   HWND owner_;
   TForm1* panel_ = nullptr;
   TForm3* popup_ = nullptr;
