@@ -13,7 +13,7 @@ _start_menu_link() { echo "$E2E_C/users/$(id -un)/AppData/Roaming/Microsoft/Wind
 
 # _setup ARG...: run the installer to its end; its exit code.
 _setup() {
-  [ -f "$INSTALL_SETUP" ] || e2e_fail "no $INSTALL_SETUP: run make dist"
+  [ "$INSTALL_SETUP" -nt "$VANDREL_DIST/Vandel.exe" ] || e2e_fail "no $INSTALL_SETUP as new as dist/: run make dist"
   timeout 120 wine "$INSTALL_SETUP" "$@" >>"$E2E_DIR/setup.out" 2>&1
 }
 
@@ -22,9 +22,9 @@ _setup() {
 _check_installed() {
   local dir f
   dir=$(_installed_dir)
-  (cd "$VANDREL_DIST" && find . -type f) | while read -r f; do
+  while read -r f; do
     cmp -s "$VANDREL_DIST/$f" "$dir/$f" || e2e_fail "installed ${f#./} differs from dist/"
-  done
+  done < <(cd "$VANDREL_DIST" && find . -type f)
   e2e_check "the uninstaller" test -s "$dir/Uninstall.exe"
   e2e_check "the Start-menu shortcut" test -s "$(_start_menu_link)"
   local value want
@@ -103,6 +103,7 @@ case_uninstall_silent() {
 # Everything the portable zip holds sits in one folder, Vandrel, and is dist/ as it is; started from
 # a folder of its own, the program runs.
 case_portable_zip() {
+  [ "$INSTALL_ZIP" -nt "$VANDREL_DIST/Vandel.exe" ] || e2e_fail "no $INSTALL_ZIP as new as dist/: run make dist"
   local listed shipped
   listed=$(unzip -Z1 "$INSTALL_ZIP" | grep -v '/$' | LC_ALL=C sort)
   shipped=$(cd "$VANDREL_DIST" && find . -type f | sed 's|^\./|Vandrel/|' | LC_ALL=C sort)

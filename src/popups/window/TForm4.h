@@ -7,6 +7,7 @@
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
+#include "popups/FadeState.h"
 #include "popups/PopupLayout.h"
 
 namespace vandrel {
@@ -14,8 +15,7 @@ namespace vandrel {
 class TForm4 : public ui::Window {
  public:
   static constexpr UINT FadeTickMs = 10;
-  static constexpr int FadeStep = 5;
-  enum class Fade { Idle = 0, Out = 1, In = 2 };  // the tag of Timer1
+  using Fade = FadeState::Fade;  // the tag of Timer1
 
   // Nothing when the window cannot be made.
   static std::unique_ptr<TForm4> Create(HWND owner);
@@ -24,7 +24,7 @@ class TForm4 : public ui::Window {
   void Show();
   void Image1Click();
 
-  Fade fade() const { return Timer1Tag_; }
+  Fade fade() const { return Timer1Tag_.fade(); }
   const AboutLayout& layout() const { return layout_; }
 
  protected:
@@ -35,13 +35,12 @@ class TForm4 : public ui::Window {
   explicit TForm4(HWND owner);
   void FormShow();
   void Timer1Timer();
-  void SetAlpha(BYTE alpha);
+  void ApplyAlpha();
 
   HWND owner_;
   AboutLayout layout_ = AboutLayoutAt(DisplayScale());
-  BYTE alpha_ = 0;
   bool placed_ = false;
-  Fade Timer1Tag_ = Fade::Idle;
+  FadeState Timer1Tag_;
   ui::UniqueBrush background_;
   // Runs only while fading: an idle tick would do nothing.
   ui::Timer Timer1_;
