@@ -205,6 +205,7 @@ SectionEnd
 Section /o "un.Also remove my shortcuts, notes and settings" UnSecUserData
   Delete "${DATA_FOLDER}\commands.xml"
   Delete "${DATA_FOLDER}\commands.xml.bak"
+  Delete "${DATA_FOLDER}\commands.xml.*.tmp" ; what a save cut short leaves
   Delete "${DATA_FOLDER}\notes.txt"
   Delete "${DATA_FOLDER}\structure.xsd"
   RMDir "${DATA_FOLDER}"

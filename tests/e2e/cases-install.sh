@@ -126,6 +126,7 @@ case_uninstall_removing_data() {
   E2E_PROGRAM=$INSTALLED_PROGRAM
   _settings_of_an_earlier_run
   printf 'an older list\r\n' >"$E2E_DATA/commands.xml.bak"
+  printf '<vandel/>' >"$E2E_DATA/commands.xml.0123456789abcdef.tmp"
   echo "the user's own file" >"$E2E_DATA/export.xml"
   wine "$(_installed_dir)/Uninstall.exe" >>"$E2E_DIR/setup.out" 2>&1 &
   _uninstaller_shown() { xdotool search --onlyvisible --name '^Vandrel 1.001 Uninstall' >/dev/null 2>&1; }
@@ -137,7 +138,7 @@ case_uninstall_removing_data() {
   e2e_wait "the program folder removed" eval '! test -e "$(_installed_dir)"'
   e2e_wait "the data removed" eval '! test -e "$E2E_DATA/commands.xml"'
   local f
-  for f in commands.xml.bak notes.txt structure.xsd; do
+  for f in commands.xml.bak commands.xml.0123456789abcdef.tmp notes.txt structure.xsd; do
     [ -e "$E2E_DATA/$f" ] && e2e_fail "$f is still there"
   done
   e2e_check "the user's own file kept" test -s "$E2E_DATA/export.xml"
