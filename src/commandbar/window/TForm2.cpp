@@ -98,7 +98,9 @@ bool TForm2::isOpen() const {
 void TForm2::SetHeight(int height) {
   RECT r;
   GetWindowRect(hwnd(), &r);
-  SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+                "SetWindowPos");
 }
 
 void TForm2::FormClick() {
@@ -119,7 +121,9 @@ void TForm2::CloseInputLine() {
 
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
+                             SWP_NOZORDER | SWP_NOACTIVATE),
+                "SetWindowPos");
 }
 
 void TForm2::dockBar() { DockToWorkArea(ClosedHeight); }
