@@ -241,7 +241,7 @@ RECT TForm2::Label1Rect() const {
   return {image.left - Label1Width, 0, image.left, OpenHeight};
 }
 
-bool TForm2::OnFormSurface(POINT client) const {
+bool TForm2::onFormSurface(POINT client) const {
   RECT surface;
   GetClientRect(hwnd(), &surface);
   return PtInRect(&surface, client) && ChildWindowFromPointEx(hwnd(), client, CWP_SKIPINVISIBLE) == hwnd();
@@ -382,7 +382,7 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP: {
       const bool pressed = std::exchange(pressed_, false);  // before releasing: that says the capture changed
       if (GetCapture() == hwnd()) ReleaseCapture();
-      if (pressed && OnFormSurface({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+      if (pressed && onFormSurface({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
         FormClick();
       return 0;
     }

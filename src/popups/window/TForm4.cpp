@@ -20,11 +20,11 @@ bool TForm4::build() {
                      .bounds = {0, 0, Width, Height},
                      .parent = owner_}))
     return false;
-  ApplyAlpha();
+  applyAlpha();
   return true;
 }
 
-void TForm4::ApplyAlpha() {
+void TForm4::applyAlpha() {
   if (!SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(Timer1Tag_.alpha()), LWA_ALPHA))
     win32::TraceFailure("SetLayeredWindowAttributes");
 }
@@ -54,7 +54,7 @@ void TForm4::Image1Click() {
 
 void TForm4::Timer1Timer() {
   FadeState::Tick tick = Timer1Tag_.tick();
-  if (tick.alphaChanged) ApplyAlpha();
+  if (tick.alphaChanged) applyAlpha();
   if (tick.stopTimer) Timer1_.stop();
   if (tick.hide) ShowWindow(hwnd(), SW_HIDE);
 }
