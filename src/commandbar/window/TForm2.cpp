@@ -113,7 +113,9 @@ bool TForm2::isOpen() const {
 void TForm2::SetHeight(int height) {
   RECT r;
   GetWindowRect(hwnd(), &r);
-  SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+                "SetWindowPos");
 }
 
 void TForm2::FormClick() {
@@ -134,7 +136,9 @@ void TForm2::CloseInputLine() {
 
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
+                             SWP_NOZORDER | SWP_NOACTIVATE),
+                "SetWindowPos");
 }
 
 void TForm2::dockBar() { DockToWorkArea(layout_.closedHeight); }
@@ -203,9 +207,8 @@ bool TForm2::editKeyPress(wchar_t character) { return Edit3KeyPress(character); 
 void TForm2::editKeyDown(UINT virtualKey) { Edit3KeyDown(virtualKey); }
 
 void TForm2::Edit3KeyDown(UINT) {
-  std::wstring text = Edit3_->text();
-  std::optional<BoxText> named = InputLine::keyDown(
-      std::u16string(text.begin(), text.end()), {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
+  std::optional<BoxText> named =
+      InputLine::keyDown(Edit3_->boxText().text, {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
   if (!named) return;
   Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
   Edit3_->select(named->selection.start, named->selection.end);
@@ -253,7 +256,7 @@ RECT TForm2::Label1Rect() const {
   return {image.left - layout_.label1Width, 0, image.left, layout_.openHeight};
 }
 
-bool TForm2::OnFormSurface(POINT client) const {
+bool TForm2::onFormSurface(POINT client) const {
   RECT surface;
   GetClientRect(hwnd(), &surface);
   return PtInRect(&surface, client) && ChildWindowFromPointEx(hwnd(), client, CWP_SKIPINVISIBLE) == hwnd();
@@ -395,7 +398,7 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP: {
       const bool pressed = std::exchange(pressed_, false);  // before releasing: that says the capture changed
       if (GetCapture() == hwnd()) ReleaseCapture();
-      if (pressed && OnFormSurface({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+      if (pressed && onFormSurface({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
         FormClick();
       return 0;
     }

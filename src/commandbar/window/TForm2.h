@@ -114,7 +114,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void Paint(HDC dc) override;
   void ShowPopup(const Command& command);
   // Whether a point of the client area is on the bar's own surface, not on one of its children.
-  bool OnFormSurface(POINT client) const;
+  bool onFormSurface(POINT client) const;
 
   BarServices services_;
   StoreCommandLookups lookups_;  // the interpreter's view of the store

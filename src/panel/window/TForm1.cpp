@@ -6,6 +6,7 @@
 #include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel {
@@ -77,7 +78,9 @@ void TForm1::ApplyScale(DisplayScale scale) {
 void TForm1::Dock() {
   RECT area = ui::PrimaryWorkArea();
   int top = area.top + barHeight_;
-  SetWindowPos(hwnd(), nullptr, area.left, top, width_, area.bottom - top, SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(
+      SetWindowPos(hwnd(), nullptr, area.left, top, width_, area.bottom - top, SWP_NOZORDER | SWP_NOACTIVATE),
+      "SetWindowPos");
 }
 
 void TForm1::Layout() {
@@ -97,7 +100,7 @@ void TForm1::OpenPage(const wchar_t* caption, ui::Panel& page) {
   page.setEnabled(true);
   page.bringToFront();
   ShowWindow(hwnd(), SW_SHOW);
-  SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  win32::Traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), "SetWindowPos");
   SetForegroundWindow(hwnd());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowScale.h"
 
+#include "platform/win32/Trace.h"
+
 namespace vandrel::ui {
 
 namespace {
@@ -14,8 +16,8 @@ GetDpiForWindowFunction LookUpGetDpiForWindow() {
 
 int ScreenDpi(HWND window) {
   HDC dc = GetDC(window);
-  if (!dc) {
-    OutputDebugStringW(L"Vandel: GetDC failed; the display is taken for 96 dpi\n");
+  if (!dc) {  // the display is taken for 96 dpi
+    win32::TraceFailure("GetDC");
     return DisplayScale::BaseDpi;
   }
   int dpi = GetDeviceCaps(dc, LOGPIXELSY);
@@ -29,7 +31,7 @@ DisplayScale WindowScale(HWND window) {
   static const GetDpiForWindowFunction getDpiForWindow = LookUpGetDpiForWindow();
   if (getDpiForWindow) {
     if (UINT dpi = getDpiForWindow(window)) return DisplayScale(static_cast<int>(dpi));
-    OutputDebugStringW(L"Vandel: GetDpiForWindow failed; the screen's dpi is used\n");
+    win32::TraceFailure("GetDpiForWindow");  // the screen's dpi is used instead
   }
   return DisplayScale(ScreenDpi(window));
 }

@@ -47,7 +47,9 @@ bool TForm3::ApplyScale(DisplayScale scale) {
       !LoadStoredPicture(VANDREL_ICON_YAHOO, size, YahooIco_) ||
       !LoadStoredPicture(VANDREL_ICON_NEW, size, NewIco_))
     return false;
-  SetWindowPos(hwnd(), nullptr, 0, 0, layout_.size, layout_.size, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, layout_.size, layout_.size,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+                "SetWindowPos");
   return true;
 }
 
@@ -86,7 +88,9 @@ void TForm3::FormShow() {
   // also when the display is scaled.
   const int left = GetSystemMetrics(SM_CXSCREEN) - layout_.size;
   Timer1_.start(Image1Tag_ == 0 ? ShortDisplayMs : LongDisplayMs);
-  SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, layout_.size, layout_.size, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  win32::Traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, layout_.size, layout_.size,
+                             SWP_NOACTIVATE | SWP_SHOWWINDOW),
+                "SetWindowPos");
 }
 
 void TForm3::Timer1Timer() {
@@ -106,7 +110,7 @@ void TForm3::Paint(HDC dc) {
   if (Image1_) {
     ui::BitmapCanvas picture(Image1_.get());
     BITMAP shown{};
-    GetObjectW(Image1_.get(), sizeof shown, &shown);
+    if (!GetObjectW(Image1_.get(), sizeof shown, &shown)) win32::TraceFailure("GetObjectW");
     BitBlt(dc, layout_.pictureOffset, layout_.pictureOffset, shown.bmWidth, shown.bmHeight, picture.dc(), 0,
            0, SRCCOPY);
   }
@@ -123,8 +127,9 @@ LRESULT TForm3::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:  // at the corner of the display, at its new size
       ApplyScale(ui::ScaleOfDpiChange(wParam));
       if (IsWindowVisible(hwnd()))
-        SetWindowPos(hwnd(), nullptr, GetSystemMetrics(SM_CXSCREEN) - layout_.size, 0, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        win32::Traced(SetWindowPos(hwnd(), nullptr, GetSystemMetrics(SM_CXSCREEN) - layout_.size, 0, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
+                      "SetWindowPos");
       InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
     default:

@@ -21,12 +21,14 @@ bool TForm4::build() {
                      .parent = owner_}))
     return false;
   layout_ = AboutLayoutAt(ui::WindowScale(hwnd()));
-  SetWindowPos(hwnd(), nullptr, 0, 0, layout_.width, layout_.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ApplyAlpha();
+  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, layout_.width, layout_.height,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+                "SetWindowPos");
+  applyAlpha();
   return true;
 }
 
-void TForm4::ApplyAlpha() {
+void TForm4::applyAlpha() {
   if (!SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(Timer1Tag_.alpha()), LWA_ALPHA))
     win32::TraceFailure("SetLayeredWindowAttributes");
 }
@@ -34,9 +36,10 @@ void TForm4::ApplyAlpha() {
 void TForm4::Show() {
   if (IsWindowVisible(hwnd())) return;
   if (!placed_) {
-    SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - layout_.width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - layout_.height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    win32::Traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - layout_.width) / 2,
+                               (GetSystemMetrics(SM_CYSCREEN) - layout_.height) / 2, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
+                  "SetWindowPos");
     placed_ = true;
   }
   FormShow();
@@ -55,7 +58,7 @@ void TForm4::Image1Click() {
 
 void TForm4::Timer1Timer() {
   FadeState::Tick tick = Timer1Tag_.tick();
-  if (tick.alphaChanged) ApplyAlpha();
+  if (tick.alphaChanged) applyAlpha();
   if (tick.stopTimer) Timer1_.stop();
   if (tick.hide) ShowWindow(hwnd(), SW_HIDE);
 }
@@ -82,8 +85,9 @@ LRESULT TForm4::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED: {  // the system's suggested place on the new display, at the new size
       layout_ = AboutLayoutAt(ui::ScaleOfDpiChange(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, layout_.width, layout_.height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      win32::Traced(SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, layout_.width,
+                                 layout_.height, SWP_NOZORDER | SWP_NOACTIVATE),
+                    "SetWindowPos");
       return 0;
     }
     default:
