@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "store/CaseFold.h"
 #include "store/CommandWord.h"
+#include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
 #include "store/ShortcutListText.h"
 #include "store/StorableText.h"
@@ -30,7 +31,7 @@ void ShortcutStore::open(const std::string& commandsPath) {
   document_ = xml::Document();
   commandsPath_ = commandsPath;
 
-  std::optional<std::string> bytes = files_.readFile(commandsPath);
+  std::optional<std::string> bytes = files_.readFile(commandsPath, kCommandsFileSizeLimit);
   if (!bytes) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
   try {
     // Comments of a hand-edited file are kept so that saving does not lose them.

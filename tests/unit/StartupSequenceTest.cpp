@@ -40,6 +40,7 @@ class RecordingWindow : public StartupWindow {
   void loadLists() override { events.push_back("loadLists"); }
   void loadNotes(const std::string& fileBytes) override { events.push_back("loadNotes " + fileBytes); }
   void setSearchHosts(const SearchHosts& hosts) override { events.push_back("setSearchHosts " + hosts.google); }
+  void showMessage(const std::string& text) override { events.push_back("showMessage " + text); }
 
   Events events;
   HotKey hotKey{true, true, true, 1};
@@ -138,6 +139,19 @@ TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
   EXPECT_EQ(fileAt("commands.xml"), "<vandel/>");
   EXPECT_EQ(fileAt("structure.xsd"), "<old-schema/>");
   EXPECT_EQ(files.writes, 0);
+}
+
+TEST_F(StartupSequenceTest, AMissingCommandsFileIsRestoredFromItsBackupAndTheUserTold) {
+  installed();
+  files.files.erase(std::string(kDataDir) + "commands.xml");
+  files.files[std::string(kDataDir) + "commands.xml.bak"] = "<vandel><shortcut/></vandel>";
+  run();
+  EXPECT_EQ(fileAt("commands.xml"), "<vandel><shortcut/></vandel>");
+  EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
+                                   "showMessage commands.xml was missing. The shortcuts were restored from "
+                                   "commands.xml.bak.",
+                                   std::string("openDocument ") + kDataDir + "commands.xml", "loadLists",
+                                   "loadNotes milk\r\n"}));
 }
 
 TEST_F(StartupSequenceTest, AMovedOrRenamedProgramIsEnrolledAgain) {
