@@ -1,7 +1,7 @@
 #include "commandbar/DataFolderRecovery.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::string_view kCommandsName = "commands.xml";
 constexpr std::string_view kBackupName = "commands.xml.bak";
-constexpr std::initializer_list<std::string_view> kSavedNames = {kCommandsName, kBackupName, "notes.txt"};
+constexpr std::string_view kSavedNames[] = {kCommandsName, kBackupName, "notes.txt"};
 
 bool isOurTemporaryFile(const FolderEntry& entry) {
-  return !entry.isFolder && std::any_of(kSavedNames.begin(), kSavedNames.end(), [&](std::string_view saved) {
+  return !entry.isFolder && std::any_of(std::begin(kSavedNames), std::end(kSavedNames), [&](std::string_view saved) {
            return IsTemporaryNameOf(entry.name, saved);
          });
 }

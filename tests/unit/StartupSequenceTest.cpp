@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "fakes/FakeKeyNames.h"
+#include "fakes/FixedKnownFolders.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
 #include "platform/Error.h"
@@ -47,11 +48,6 @@ class RecordingWindow : public StartupWindow {
   std::string documentError;
 };
 
-class FixedKnownFolders : public KnownFolders {
- public:
-  std::string roamingAppData() override { return "D:\\Profiles\\ann\\Roaming"; }
-};
-
 class SilentShell : public ShellNotifications {
  public:
   void associationsChanged() override { ++notifications; }
@@ -82,7 +78,7 @@ struct StartupRig {
 
   fakes::MemoryRegistry registry;
   fakes::MemoryFileSystem files;
-  FixedKnownFolders knownFolders;
+  fakes::FixedKnownFolders knownFolders{"D:\\Profiles\\ann\\Roaming"};
   fakes::FakeKeyNames keyNames;
   SilentShell shell;
   StartupPorts ports{registry, files, knownFolders, keyNames, shell};

@@ -85,6 +85,8 @@ void Win32FileSystem::replaceFile(const std::string& path, std::string_view byte
   const DWORD targetAttributes = GetFileAttributesW(target->c_str());
   const bool replacing = targetAttributes != INVALID_FILE_ATTRIBUTES;
   if (replacing && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY)) fail("create", path, "A folder has that name");
+  // Windows refuses to rename onto a read-only file; said here, so that no file system lets it through.
+  if (replacing && (targetAttributes & FILE_ATTRIBUTE_READONLY)) failSaving(path, ERROR_ACCESS_DENIED);
   const auto [folder, name] = splitFolder(*target);
 
   std::optional<TemporaryFile> replacement = TemporaryFile::createIn(folder, name);
@@ -92,11 +94,10 @@ void Win32FileSystem::replaceFile(const std::string& path, std::string_view byte
   if (const DWORD error = writeAndFlush(replacement->handle(), bytes)) failSaving(path, error);
   replacement->close();
 
-  std::optional<TemporaryFile> backup;
-  if (keepBackup && replacing) {
-    backup = TemporaryFile::linkOrCopyIn(folder, name + L".bak", *target);
-    if (!backup) failSaving(path, GetLastError());
-  }
+  const bool backingUp = keepBackup && replacing;
+  std::optional<TemporaryFile> backup =
+      backingUp ? TemporaryFile::linkOrCopyIn(folder, name + L".bak", *target) : std::nullopt;
+  if (backingUp && !backup) failSaving(path, GetLastError());
   if (!replacement->moveTo(*target)) failSaving(path, GetLastError());
   // The save itself is done: a backup that cannot take its name (a read-only .bak) is traced, not raised.
   if (backup && !backup->moveTo(*target + L".bak")) traceFailure(L"keeping " + *target + L".bak", GetLastError());
