@@ -35,7 +35,8 @@ void ShortcutStore::open(const std::string& commandsPath) {
   if (!bytes) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
   try {
     // Comments of a hand-edited file are kept so that saving does not lose them.
-    document_ = xml::Document::parse(*bytes, {.dropWhitespaceText = true, .keepComments = true});
+    document_ = xml::Document::parse(
+        *bytes, {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
   } catch (const xml::ParseError& error) {
     throw Error(loadErrorText(commandsPath, error));
   }
