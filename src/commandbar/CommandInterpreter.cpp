@@ -89,11 +89,13 @@ std::optional<Command> OpenShortcut(const std::string& line, CommandLookups& loo
   }
   // A "www." path opens as the web site, as a typed "www." line does, so that a file of that name in the
   // current folder cannot stand in for it. The picture test is case-sensitive, unlike PathValid.
-  std::string file = store::startsWithIgnoreAsciiCase(target.path, "www.") ? "http://" + target.path : target.path;
+  std::string file =
+      store::startsWithIgnoreAsciiCase(target.path, "www.") ? "http://" + target.path : target.path;
   if (HasAddressScheme(file)) file = ShellSafeAddress(file);
   if (startsWith(target.path, "www.") || isAddress(target.path))
     return Launch(1, std::move(file), std::move(target.param), PopupPicture::Html);
-  return Launch(1, std::move(file), std::move(target.param), PopupPicture::AssociatedIcon, std::move(target.path));
+  return Launch(1, std::move(file), std::move(target.param), PopupPicture::AssociatedIcon,
+                std::move(target.path));
 }
 
 // Rule 20.
@@ -115,7 +117,8 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
   for (const BuiltInRule& rule : kBuiltInRules) {
     if (!claims(rule, line)) continue;
     if (rule.rule == kControlPanelRule)
-      return Launch(kControlPanelRule, ControlPanelProgram(lookups), "shell32.dll,Control_RunDLL", PopupPicture::None);
+      return Launch(kControlPanelRule, ControlPanelProgram(lookups), "shell32.dll,Control_RunDLL",
+                    PopupPicture::None);
     Command command;
     command.rule = rule.rule;
     command.action = rule.action;
@@ -123,11 +126,12 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
   }
 
   if (startsWith(line, "g "))
- return LaunchAddress(17, "http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8", "",
-                  PopupPicture::Google);
+    return LaunchAddress(17,
+                         "http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8",
+                         "", PopupPicture::Google);
   if (startsWith(line, "y "))
- return LaunchAddress(18, "http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
-                  PopupPicture::Yahoo);
+    return LaunchAddress(18, "http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
+                         PopupPicture::Yahoo);
   if (startsWith(line, "www.")) return LaunchAddress(19, "http://" + line, "", PopupPicture::Html);
   return OpenWithShell(line, lookups);
 }

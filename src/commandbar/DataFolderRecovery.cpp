@@ -18,9 +18,9 @@ constexpr std::string_view kBackupName = "commands.xml.bak";
 constexpr std::string_view kSavedNames[] = {kCommandsName, kBackupName, "notes.txt"};
 
 bool isOurTemporaryFile(const FolderEntry& entry) {
-  return !entry.isFolder && std::any_of(std::begin(kSavedNames), std::end(kSavedNames), [&](std::string_view saved) {
-           return IsTemporaryNameOf(entry.name, saved);
-         });
+  return !entry.isFolder &&
+         std::any_of(std::begin(kSavedNames), std::end(kSavedNames),
+                     [&](std::string_view saved) { return IsTemporaryNameOf(entry.name, saved); });
 }
 
 // The copies commands.xml may be restored from, newest first.
@@ -29,8 +29,9 @@ std::vector<FolderEntry> restoreCandidates(const std::vector<FolderEntry>& entri
   for (const FolderEntry& entry : entries)
     if (!entry.isFolder && (entry.name == kBackupName || IsTemporaryNameOf(entry.name, kCommandsName)))
       candidates.push_back(entry);
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const FolderEntry& a, const FolderEntry& b) { return a.lastWriteTime > b.lastWriteTime; });
+  std::stable_sort(candidates.begin(), candidates.end(), [](const FolderEntry& a, const FolderEntry& b) {
+    return a.lastWriteTime > b.lastWriteTime;
+  });
   return candidates;
 }
 

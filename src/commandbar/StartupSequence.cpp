@@ -59,7 +59,8 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
   paths.CommandsPath = paths.DataDir + "commands.xml";
   if (!ports.files.folderExists(paths.DataDir)) ports.files.createFolder(paths.DataDir);  // 9
   // 10, after a crash or a lost file: restored from a copy when there is one, with a word to the user.
-  if (std::optional<std::string> restored = RecoverCommandsFile(ports.files, paths.DataDir, paths.CommandsPath))
+  if (std::optional<std::string> restored =
+          RecoverCommandsFile(ports.files, paths.DataDir, paths.CommandsPath))
     window.showMessage(*restored);
   if (!ports.files.fileExists(paths.CommandsPath))
     ports.files.replaceFile(paths.CommandsPath, store::kNewCommandsFile, false);

@@ -36,8 +36,10 @@ std::string WrapLongRuns(std::string_view text, std::size_t maxRun) {
     std::size_t end = 0;
     const bool space = isSpace(text[0]);
     while (end < text.size() && isSpace(text[end]) == space) ++end;
-    if (space) wrapped.append(text.substr(0, end));
-    else appendWrapped(wrapped, text.substr(0, end), maxRun);
+    if (space)
+      wrapped.append(text.substr(0, end));
+    else
+      appendWrapped(wrapped, text.substr(0, end), maxRun);
     text.remove_prefix(end);
   }
   return wrapped;

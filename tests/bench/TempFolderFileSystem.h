@@ -19,7 +19,8 @@ class TempFolderFileSystem : public FileSystem {
   // `name` inside the folder.
   std::string pathOf(const std::string& name) const;
 
-  std::optional<std::string> readFile(const std::string& path, std::uint64_t sizeLimit = kNoSizeLimit) override;
+  std::optional<std::string> readFile(const std::string& path,
+                                      std::uint64_t sizeLimit = kNoSizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
   bool folderExists(const std::string& path) override;

@@ -20,7 +20,8 @@ std::optional<std::string> nameIn(const std::string& folder, const std::string& 
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, std::uint64_t sizeLimit) {
   auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
-  if (it->second.size() > sizeLimit) throw Error("Cannot open file \"" + path + "\". " + FileTooLargeReason(sizeLimit));
+  if (it->second.size() > sizeLimit)
+    throw Error("Cannot open file \"" + path + "\". " + FileTooLargeReason(sizeLimit));
   return it->second;
 }
 

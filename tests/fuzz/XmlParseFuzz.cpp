@@ -305,8 +305,8 @@ std::string withoutUnprocessedDeclarations(const std::string& text) {
       // "<!ENTITY % name 'value'>" declares an internal parameter entity; the first declaration binds.
       std::istringstream words(text.substr(i + 8, end - i - 9));
       std::string percent, name, value;
-      if (!drop && entity && words >> percent >> name >> value && percent == "%" && declared.insert(name).second &&
-          (value[0] == '"' || value[0] == '\''))
+      if (!drop && entity && words >> percent >> name >> value && percent == "%" &&
+          declared.insert(name).second && (value[0] == '"' || value[0] == '\''))
         internalEntities.insert(name);
     } else if (text[i] == '%') {
       end = past(text.find(';', i), 1);

@@ -33,9 +33,10 @@ class FakeLookups : public CommandLookups {
       {"quoted", {"http://a.example/\" --flag \"z", "p q"}},
       {"Web", {"WWW.example.com", ""}},
   };
-  std::set<std::string> validPaths = {"C:\\Windows\\notepad.exe", "www.example.com", "http://example.com/",
-                                      "ftp://files.example/", "HTTP://EXAMPLE.COM", "http://news.example/",
-                                      "http://a.example/\" --flag \"z", "WWW.example.com"};
+  std::set<std::string> validPaths = {
+      "C:\\Windows\\notepad.exe",       "www.example.com",    "http://example.com/",
+      "ftp://files.example/",           "HTTP://EXAMPLE.COM", "http://news.example/",
+      "http://a.example/\" --flag \"z", "WWW.example.com"};
   std::set<std::string> existing = {"c:", "d:", "c:\\windows", "c:\\x.txt"};
   std::set<char> drivesWithMedium = {'c'};
 };
@@ -63,7 +64,8 @@ const std::string kRundll32 = "C:\\windows\\system32\\rundll32.exe";
 
 const Case kCases[] = {
     // 1: shortcuts, before every built-in rule; the picture test is case-sensitive.
-    {"np", Opens(1, "C:\\Windows\\notepad.exe", "/a b", PopupPicture::AssociatedIcon, "C:\\Windows\\notepad.exe")},
+    {"np",
+     Opens(1, "C:\\Windows\\notepad.exe", "/a b", PopupPicture::AssociatedIcon, "C:\\Windows\\notepad.exe")},
     // A "www." path opens as the site; an address goes percent-encoded, its parameters as they are.
     {"web", Opens(1, "http://www.example.com", "", PopupPicture::Html)},
     {"Web", Opens(1, "http://WWW.example.com", "", PopupPicture::AssociatedIcon, "WWW.example.com")},
@@ -125,11 +127,13 @@ const Case kCases[] = {
     {"\\c ", Shell("\\c ")},
     {"\\exit2", Shell("\\exit2")},
     // 17 and 18: spaces become "+"; a quote or a control character is percent-encoded.
-    {"g red fox", Opens(17, "http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
+    {"g red fox",
+     Opens(17, "http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
     {"g ", Opens(17, "http://www.google.com/search?q=&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
-    {"g  a&b=c d\xC3\xA9 ", Opens(17, "http://www.google.com/search?q=+a&b=c+d\xC3\xA9+&ie=utf-8&oe=utf-8", "",
-                                 PopupPicture::Google)},
-    {"g \"a\"\tb", Opens(17, "http://www.google.com/search?q=%22a%22%09b&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
+    {"g  a&b=c d\xC3\xA9 ", Opens(17, "http://www.google.com/search?q=+a&b=c+d\xC3\xA9+&ie=utf-8&oe=utf-8",
+                                  "", PopupPicture::Google)},
+    {"g \"a\"\tb",
+     Opens(17, "http://www.google.com/search?q=%22a%22%09b&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
     {"y red fox", Opens(18, "http://search.yahoo.com/search?p=red+fox&ei=UTF-8", "", PopupPicture::Yahoo)},
     {"y ", Opens(18, "http://search.yahoo.com/search?p=&ei=UTF-8", "", PopupPicture::Yahoo)},
     {"g", Shell("g")},
@@ -138,7 +142,8 @@ const Case kCases[] = {
     // 19.
     {"www.example.org", Opens(19, "http://www.example.org", "", PopupPicture::Html)},
     {"www.", Opens(19, "http://www.", "", PopupPicture::Html)},
-    {"www.a.example/\" --flag \"z", Opens(19, "http://www.a.example/%22%20--flag%20%22z", "", PopupPicture::Html)},
+    {"www.a.example/\" --flag \"z",
+     Opens(19, "http://www.a.example/%22%20--flag%20%22z", "", PopupPicture::Html)},
     {"wwwexample", Shell("wwwexample")},
     // 20: addresses, existing files and folders, bare drives.
     {"http://x.example/a b", Opens(20, "http://x.example/a%20b", "", PopupPicture::Html)},

@@ -1,9 +1,8 @@
-#include "commandbar/DataFolderRecovery.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "commandbar/DataFolderRecovery.h"
 #include "fakes/MemoryFileSystem.h"
 #include "platform/Error.h"
 #include "platform/TemporaryName.h"
@@ -17,11 +16,15 @@ constexpr const char* kDataDir = "C:\\Data\\Vandrel1.0\\";
 const std::string kOld = "<vandel><shortcut><path>C:\\old</path></shortcut></vandel>";
 const std::string kNew = "<vandel><shortcut><path>C:\\new</path></shortcut></vandel>";
 const std::string kTorn = "<vandel><shortcut><pa";
-const std::string kFromBackup = "commands.xml was missing. The shortcuts were restored from commands.xml.bak.";
+const std::string kFromBackup =
+    "commands.xml was missing. The shortcuts were restored from commands.xml.bak.";
 const std::string kFromTemporary =
-    "commands.xml was missing. The shortcuts were restored from the copy that an interrupted save left behind.";
+    "commands.xml was missing. The shortcuts were restored from the copy that an interrupted save left "
+    "behind.";
 
-std::string temporaryOf(const std::string& name, std::uint64_t unique) { return TemporaryNameFor(name, unique); }
+std::string temporaryOf(const std::string& name, std::uint64_t unique) {
+  return TemporaryNameFor(name, unique);
+}
 
 struct FileAt {
   std::string bytes;
@@ -55,7 +58,9 @@ TEST_F(DataFolderRecoveryTest, AMissingCommandsFileComesBackFromTheNewestCopyTha
     Files after;
     std::string message;
   } cases[] = {
-      {"the backup alone", {{"commands.xml.bak", {kOld}}}, {{"commands.xml", kOld}, {"commands.xml.bak", kOld}},
+      {"the backup alone",
+       {{"commands.xml.bak", {kOld}}},
+       {{"commands.xml", kOld}, {"commands.xml.bak", kOld}},
        kFromBackup},
       {"a whole temporary file newer than the backup",
        {{"commands.xml.bak", {kOld, 1}}, {temporaryOf("commands.xml", 7), {kNew, 2}}},
@@ -65,8 +70,10 @@ TEST_F(DataFolderRecoveryTest, AMissingCommandsFileComesBackFromTheNewestCopyTha
        {{"commands.xml.bak", {kOld, 1}}, {temporaryOf("commands.xml", 7), {kTorn, 2}}},
        {{"commands.xml", kOld}, {"commands.xml.bak", kOld}},
        kFromBackup},
-      {"a whole temporary file and no backup", {{temporaryOf("commands.xml", 9), {kNew, 2}}},
-       {{"commands.xml", kNew}}, kFromTemporary},
+      {"a whole temporary file and no backup",
+       {{temporaryOf("commands.xml", 9), {kNew, 2}}},
+       {{"commands.xml", kNew}},
+       kFromTemporary},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,12 +115,15 @@ TEST_F(DataFolderRecoveryTest, WhatCannotBeMadeGoodIsReportedAndLeftAsItIs) {
     bool folderNamedCommands;
     std::string error;
   } cases[] = {
-      {"a folder named commands.xml", {{temporaryOf("commands.xml", 1), {kNew}}, {"commands.xml.bak", {kOld}}}, true,
+      {"a folder named commands.xml",
+       {{temporaryOf("commands.xml", 1), {kNew}}, {"commands.xml.bak", {kOld}}},
+       true,
        "Cannot open file \"C:\\Data\\Vandrel1.0\\commands.xml\". A folder has that name"},
       {"a backup that does not read",
        {{"commands.xml.bak", {kTorn, 2}}, {temporaryOf("commands.xml", 1), {kTorn, 1}}},
        false,
-       "commands.xml is missing, and its backup \"C:\\Data\\Vandrel1.0\\commands.xml.bak\" cannot be read: Line 1, "
+       "commands.xml is missing, and its backup \"C:\\Data\\Vandrel1.0\\commands.xml.bak\" cannot be read: "
+       "Line 1, "
        "column 22: "},
   };
   for (const auto& c : cases) {
@@ -143,14 +153,15 @@ TEST(TemporaryNameTest, OnlyTheNamesOfOurOwnSchemeAreRecognised) {
       {ours, true},
       {"COMMANDS.XML.0123456789ABCDEF.TMP", true},  // Windows names ignore case
       {TemporaryNameFor("commands.xml", 0), true},
-      {"commands.xml.0123456789abcde.tmp", false},    // a digit short
-      {"commands.xml.0123456789abcdeg.tmp", false},   // not hexadecimal
+      {"commands.xml.0123456789abcde.tmp", false},       // a digit short
+      {"commands.xml.0123456789abcdeg.tmp", false},      // not hexadecimal
       {"commands.xml.bak.0123456789abcdef.tmp", false},  // the backup's, not this file's
       {"commands.xml_0123456789abcdef.tmp", false},
       {"commands.xml.0123456789abcdef.tmp.txt", false},
       {"commands.xml", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsTemporaryNameOf(c.candidate, "commands.xml"), c.recognised) << c.candidate;
+  for (const auto& c : cases)
+    EXPECT_EQ(IsTemporaryNameOf(c.candidate, "commands.xml"), c.recognised) << c.candidate;
 }
 
 }  // namespace

@@ -143,11 +143,12 @@ TEST_F(StartupSequenceTest, AMissingCommandsFileIsRestoredFromItsBackupAndTheUse
   files.files[std::string(kDataDir) + "commands.xml.bak"] = "<vandel><shortcut/></vandel>";
   run();
   EXPECT_EQ(fileAt("commands.xml"), "<vandel><shortcut/></vandel>");
-  EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
-                                   "showMessage commands.xml was missing. The shortcuts were restored from "
-                                   "commands.xml.bak.",
-                                   std::string("openDocument ") + kDataDir + "commands.xml", "loadLists",
-                                   "loadNotes milk\r\n"}));
+  EXPECT_EQ(
+      window.events,
+      (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
+              "showMessage commands.xml was missing. The shortcuts were restored from "
+              "commands.xml.bak.",
+              std::string("openDocument ") + kDataDir + "commands.xml", "loadLists", "loadNotes milk\r\n"}));
 }
 
 TEST_F(StartupSequenceTest, AMovedOrRenamedProgramIsEnrolledAgain) {

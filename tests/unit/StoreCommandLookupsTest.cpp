@@ -30,7 +30,8 @@ TEST(StoreCommandLookups, CarriesTheStoreAndPathChecksIntoTheRules) {
   EXPECT_EQ(drive.iconPath, "e:\\");
   EXPECT_EQ(drives.asked, "E");
 
-  EXPECT_EQ(InterpretCommand("\\c", lookups, SearchHosts{}).shell->file, "C:\\windows\\system32\\rundll32.exe");
+  EXPECT_EQ(InterpretCommand("\\c", lookups, SearchHosts{}).shell->file,
+            "C:\\windows\\system32\\rundll32.exe");
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST_F(Win32FileSystemTest, AFailedReplaceLeavesTheOldFileWholeAndRaisesTheReaso
       EXPECT_EQ(here.contents("commands.xml"), "old");
       // A second name of a file held open cannot be removed: only one of ours, which start-up clears away.
       std::set<std::string> names = here.names();
-      std::erase_if(names, [](const std::string& name) { return IsTemporaryNameOf(name, "commands.xml.bak"); });
+      std::erase_if(names,
+                    [](const std::string& name) { return IsTemporaryNameOf(name, "commands.xml.bak"); });
       EXPECT_EQ(names, (std::set<std::string>{"commands.xml"}));
     }
   }

@@ -24,7 +24,8 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // The whole file, or nothing when it does not exist. Throws vandrel::Error when it exists but cannot
   // be read, or holds more than `sizeLimit` bytes (refused before it is read, with FileTooLargeReason).
-  virtual std::optional<std::string> readFile(const std::string& path, std::uint64_t sizeLimit = kNoSizeLimit) = 0;
+  virtual std::optional<std::string> readFile(const std::string& path,
+                                              std::uint64_t sizeLimit = kNoSizeLimit) = 0;
   // Puts `bytes` at `path` crash-safely: written to a temporary file in the same folder and flushed, then
   // moved into place in one rename, so that at every instant `path` holds the old bytes or the new. When
   // `keepBackup` and a file was replaced, the replaced version is kept as path + ".bak". Throws
@@ -44,7 +45,8 @@ class FileSystem {
 
 // The reason part of the error that readFile raises for a file above `sizeLimit`.
 inline std::string FileTooLargeReason(std::uint64_t sizeLimit) {
-  return "The file is larger than " + std::to_string(sizeLimit >> 20) + " MB, more than a shortcut file can be";
+  return "The file is larger than " + std::to_string(sizeLimit >> 20) +
+         " MB, more than a shortcut file can be";
 }
 
 }  // namespace vandrel

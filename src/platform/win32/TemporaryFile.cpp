@@ -49,17 +49,20 @@ std::optional<TemporaryFile> TemporaryFile::makeIn(const std::wstring& folder, c
   return std::nullopt;
 }
 
-std::optional<TemporaryFile> TemporaryFile::createIn(const std::wstring& folder, const std::wstring& targetName) {
+std::optional<TemporaryFile> TemporaryFile::createIn(const std::wstring& folder,
+                                                     const std::wstring& targetName) {
   FileHandle handle;
   std::optional<TemporaryFile> file = makeIn(folder, targetName, [&](const std::wstring& path) -> DWORD {
-    handle.reset(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    handle.reset(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     return handle ? ERROR_SUCCESS : GetLastError();
   });
   if (file) file->handle_ = std::move(handle);
   return file;
 }
 
-std::optional<TemporaryFile> TemporaryFile::linkOrCopyIn(const std::wstring& folder, const std::wstring& targetName,
+std::optional<TemporaryFile> TemporaryFile::linkOrCopyIn(const std::wstring& folder,
+                                                         const std::wstring& targetName,
                                                          const std::wstring& source) {
   return makeIn(folder, targetName, [&](const std::wstring& path) -> DWORD {
     if (CreateHardLinkW(path.c_str(), source.c_str(), nullptr)) return ERROR_SUCCESS;
@@ -78,7 +81,8 @@ TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : path_(std::exchange(other.path_, {})), handle_(std::move(other.handle_)) {}
 
 bool TemporaryFile::moveTo(const std::wstring& target) {
-  if (!MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return false;
+  if (!MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return false;
   path_.clear();
   return true;
 }

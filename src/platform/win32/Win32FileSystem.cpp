@@ -20,7 +20,9 @@ namespace {
   throw Error(std::string("Cannot ") + action + " file \"" + path + "\". " + reason);
 }
 
-[[noreturn]] void failSaving(const std::string& path, DWORD error) { fail("create", path, systemMessage(error)); }
+[[noreturn]] void failSaving(const std::string& path, DWORD error) {
+  fail("create", path, systemMessage(error));
+}
 
 // Every call goes through the long form, so that a path beyond MAX_PATH works; a path that cannot be
 // made full (an invalid name) is used as given, for the call to fail on.
@@ -59,7 +61,8 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path, st
   }
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.get(), &size)) fail("read", path, systemMessage(GetLastError()));
-  if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit) fail("open", path, FileTooLargeReason(sizeLimit));
+  if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit)
+    fail("open", path, FileTooLargeReason(sizeLimit));
 
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(size.QuadPart));
@@ -84,7 +87,8 @@ void Win32FileSystem::replaceFile(const std::string& path, std::string_view byte
   if (!target) failSaving(path, GetLastError());
   const DWORD targetAttributes = GetFileAttributesW(target->c_str());
   const bool replacing = targetAttributes != INVALID_FILE_ATTRIBUTES;
-  if (replacing && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY)) fail("create", path, "A folder has that name");
+  if (replacing && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    fail("create", path, "A folder has that name");
   // Windows refuses to rename onto a read-only file; said here, so that no file system lets it through.
   if (replacing && (targetAttributes & FILE_ATTRIBUTE_READONLY)) failSaving(path, ERROR_ACCESS_DENIED);
   const auto [folder, name] = splitFolder(*target);
@@ -100,7 +104,8 @@ void Win32FileSystem::replaceFile(const std::string& path, std::string_view byte
   if (backingUp && !backup) failSaving(path, GetLastError());
   if (!replacement->moveTo(*target)) failSaving(path, GetLastError());
   // The save itself is done: a backup that cannot take its name (a read-only .bak) is traced, not raised.
-  if (backup && !backup->moveTo(*target + L".bak")) traceFailure(L"keeping " + *target + L".bak", GetLastError());
+  if (backup && !backup->moveTo(*target + L".bak"))
+    traceFailure(L"keeping " + *target + L".bak", GetLastError());
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {
@@ -118,7 +123,8 @@ std::vector<FolderEntry> Win32FileSystem::listFolder(const std::string& folder) 
   if (!pattern.empty() && pattern.back() != L'\\') pattern += L'\\';
   pattern += L'*';
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  HANDLE search =
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) {
     traceFailure(L"listing " + pattern, GetLastError());
     return {};
@@ -150,7 +156,8 @@ void Win32FileSystem::createFolder(const std::string& path) {
 
 void Win32FileSystem::copyFileIfAbsent(const std::string& from, const std::string& to) {
   const std::wstring source = systemPath(from);
-  if (!CopyFileW(source.c_str(), systemPath(to).c_str(), TRUE)) traceFailure(L"CopyFileW " + source, GetLastError());
+  if (!CopyFileW(source.c_str(), systemPath(to).c_str(), TRUE))
+    traceFailure(L"CopyFileW " + source, GetLastError());
 }
 
 }  // namespace vandrel::win32

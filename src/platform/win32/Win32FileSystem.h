@@ -7,7 +7,8 @@ namespace vandrel::win32 {
 
 class Win32FileSystem : public FileSystem {
  public:
-  std::optional<std::string> readFile(const std::string& path, std::uint64_t sizeLimit = kNoSizeLimit) override;
+  std::optional<std::string> readFile(const std::string& path,
+                                      std::uint64_t sizeLimit = kNoSizeLimit) override;
   // MoveFileExW with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH; the backup is a hard link to (or
   // a copy of) the replaced file, made before the rename and renamed onto the .bak after it.
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;

@@ -201,7 +201,8 @@ DecodedText decodeDocument(std::string_view bytes) {
   // UTF-8 text holds no zero byte at all.
   if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'))
     throw ParseError(
-        "the file is in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark",
+        "the file is in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order "
+        "mark",
         1, 1, Kind::UnsupportedEncoding);
   if (startsWithBytes(bytes, {0x4C, 0x6F, 0xA7, 0x94}))
     throw ParseError("EBCDIC documents are not supported", 1, 1, Kind::UnsupportedEncoding);
