@@ -46,7 +46,7 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services) {
 
 TForm2::TForm2(HWND owner, BarServices services)
     : services_(services),
-      lookups_(services.store, services.ports.files, services.drives),
+      lookups_(services.store, services.ports.files, services.drives, services.ports.knownFolders),
       owner_(owner),
       JvApplicationHotKey1_(*this),
       background_(CreateSolidBrush(ui::palette::Box)) {}
@@ -173,6 +173,8 @@ void TForm2::showLists(const store::LoadResult& lists) {
 }
 
 void TForm2::showNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
+
+void TForm2::showMessage(const std::string& text) { ui::ShowPlainMessage(text); }
 
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
