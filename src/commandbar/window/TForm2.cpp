@@ -11,6 +11,7 @@
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/SystemMessage.h"
 #include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm3.h"
@@ -137,7 +138,9 @@ void TForm2::Show() {
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   if (shown_) return;
   shown_ = true;
-  PostMessageW(hwnd(), FormShowMessage, 0, 0);
+  // Without it the start-up sequence never runs: that is the user's to hear.
+  if (!PostMessageW(hwnd(), FormShowMessage, 0, 0))
+    throw Error("Cannot start up: " + win32::systemMessage(GetLastError()));
 }
 
 void TForm2::FormShow() {
@@ -163,7 +166,7 @@ void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
 void TForm2::showWelcome() {
   FormClick();
-  SetForegroundWindow(hwnd());
+  win32::Traced(SetForegroundWindow(hwnd()), "SetForegroundWindow");
   SetFocus(Edit3_->hwnd());
   Edit3_->setText(L"\\help");
   Edit3_->select(0, -1);
@@ -220,7 +223,7 @@ void TForm2::setHotKey(const HotKey& key) {
 
 void TForm2::JvApplicationHotKey1HotKey() {
   ShowWindow(hwnd(), SW_SHOWNORMAL);
-  SetForegroundWindow(hwnd());
+  win32::Traced(SetForegroundWindow(hwnd()), "SetForegroundWindow");
   SetFocus(hwnd());
   FormClick();
   // The form taking the focus gives it to its active control, the input line.

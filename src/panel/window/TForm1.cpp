@@ -88,7 +88,7 @@ void TForm1::OpenPage(const wchar_t* caption, ui::Panel& page) {
   page.bringToFront();
   ShowWindow(hwnd(), SW_SHOW);
   win32::Traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), "SetWindowPos");
-  SetForegroundWindow(hwnd());
+  win32::Traced(SetForegroundWindow(hwnd()), "SetForegroundWindow");
 }
 
 void TForm1::OpenAddPage() { OpenPage(L"Add commands", *Panel3_); }

@@ -4,6 +4,7 @@
 
 #include "platform/ErrorReportText.h"
 #include "platform/win32/ProgramFile.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -12,8 +13,9 @@ namespace {
 
 void ShowBox(const std::string& text, UINT icon) {
   // No owner but task-modal: every window of the program waits for the answer, as for a dialog of its own.
-  MessageBoxW(nullptr, win32::toUtf16(text).c_str(), ProgramTitle().c_str(),
-              MB_OK | icon | MB_TASKMODAL | MB_SETFOREGROUND);
+  if (!MessageBoxW(nullptr, win32::toUtf16(text).c_str(), ProgramTitle().c_str(),
+                   MB_OK | icon | MB_TASKMODAL | MB_SETFOREGROUND))
+    win32::TraceFailure("MessageBoxW");  // nowhere left to tell the user
 }
 
 }  // namespace
