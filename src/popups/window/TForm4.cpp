@@ -1,7 +1,7 @@
 #include "popups/window/TForm4.h"
 
 #include "platform/ui/Palette.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel {
 
@@ -26,16 +26,16 @@ bool TForm4::build() {
 
 void TForm4::applyAlpha() {
   if (!SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(Timer1Tag_.alpha()), LWA_ALPHA))
-    win32::TraceFailure("SetLayeredWindowAttributes");
+    win32::traceFailure(L"SetLayeredWindowAttributes", GetLastError());
 }
 
 void TForm4::Show() {
   if (IsWindowVisible(hwnd())) return;
   if (!placed_) {
-    win32::Traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
+    win32::traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
                                (GetSystemMetrics(SM_CYSCREEN) - Height) / 2, 0, 0,
                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
-                  "SetWindowPos");
+                  L"SetWindowPos");
     placed_ = true;
   }
   FormShow();
