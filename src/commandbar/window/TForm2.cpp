@@ -11,8 +11,9 @@
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
@@ -34,7 +35,7 @@ ui::UniqueIcon LoadEmblem(int size) {
   ui::UniqueIcon icon(
       static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
                                     IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
-  if (!icon) win32::TraceFailure("LoadImageW");
+  if (!icon) win32::traceFailure(L"LoadImageW", GetLastError());
   return icon;
 }
 
@@ -59,7 +60,7 @@ bool TForm2::build() {
                      .parent = owner_}))
     return false;
   if (!SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA))
-    win32::TraceFailure("SetLayeredWindowAttributes");
+    win32::traceFailure(L"SetLayeredWindowAttributes", GetLastError());
   // Laid out at the display's scale by ApplyScale.
   Edit3_ = ui::EditBox::Create({.parent = hwnd(),
                                 .bounds = {0, 0, 1, 1},
@@ -113,9 +114,9 @@ bool TForm2::isOpen() const {
 void TForm2::SetHeight(int height) {
   RECT r;
   GetWindowRect(hwnd(), &r);
-  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height,
+  win32::traced(SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
-                "SetWindowPos");
+                L"SetWindowPos");
 }
 
 void TForm2::FormClick() {
@@ -136,9 +137,9 @@ void TForm2::CloseInputLine() {
 
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  win32::Traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
+  win32::traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
                              SWP_NOZORDER | SWP_NOACTIVATE),
-                "SetWindowPos");
+                L"SetWindowPos");
 }
 
 void TForm2::dockBar() { DockToWorkArea(layout_.closedHeight); }
@@ -152,7 +153,9 @@ void TForm2::Show() {
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   if (shown_) return;
   shown_ = true;
-  PostMessageW(hwnd(), FormShowMessage, 0, 0);
+  // Without it the start-up sequence never runs: that is the user's to hear.
+  if (!PostMessageW(hwnd(), FormShowMessage, 0, 0))
+    throw Error("Cannot start up: " + win32::systemMessage(GetLastError()));
 }
 
 void TForm2::FormShow() {
@@ -180,7 +183,7 @@ void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
 void TForm2::showWelcome() {
   FormClick();
-  SetForegroundWindow(hwnd());
+  win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(Edit3_->hwnd());
   Edit3_->setText(L"\\help");
   Edit3_->select(0, -1);
@@ -238,7 +241,7 @@ void TForm2::setHotKey(const HotKey& key) {
 
 void TForm2::JvApplicationHotKey1HotKey() {
   ShowWindow(hwnd(), SW_SHOWNORMAL);
-  SetForegroundWindow(hwnd());
+  win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(hwnd());
   FormClick();
   // The form taking the focus gives it to its active control, the input line.

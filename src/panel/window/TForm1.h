@@ -40,10 +40,7 @@ class TForm1 : public ui::PaintedWindow {
   ui::Panel& NotesPanel() { return *NotesPanel_; }
   ui::Panel& cInfoPanel() { return *cInfoPanel_; }
   ui::Memo& Memo1() { return *Memo1_; }
-  ui::LabelButton& Label4() { return *Label4_; }
-  // The scale of the display the panel is on, and its frame at that scale. The pages lay out their
-  // 96-dpi places with scale().px and are laid out again when it changes.
-  DisplayScale scale() const { return scale_; }
+  // The panel's frame at the scale of the display it is on.
   const PanelLayout& layout() const { return layout_; }
 
  protected:

@@ -19,7 +19,7 @@ void ShowBox(const std::string& text, UINT icon) {
   // No owner but task-modal: every window of the program waits for the answer, as for a dialog of its own.
   if (!MessageBoxW(nullptr, win32::toUtf16(WrapLongRuns(text, kLongestLine)).c_str(), ProgramTitle().c_str(),
                    MB_OK | icon | MB_TASKMODAL | MB_SETFOREGROUND))
-    win32::traceFailure(L"MessageBoxW", GetLastError());
+    win32::traceFailure(L"MessageBoxW", GetLastError());  // nowhere left to tell the user
 }
 
 }  // namespace

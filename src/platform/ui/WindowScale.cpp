@@ -1,6 +1,6 @@
 #include "platform/ui/WindowScale.h"
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
 
@@ -17,7 +17,7 @@ GetDpiForWindowFunction LookUpGetDpiForWindow() {
 int ScreenDpi(HWND window) {
   HDC dc = GetDC(window);
   if (!dc) {  // the display is taken for 96 dpi
-    win32::TraceFailure("GetDC");
+    win32::traceFailure(L"GetDC", GetLastError());
     return DisplayScale::BaseDpi;
   }
   int dpi = GetDeviceCaps(dc, LOGPIXELSY);
@@ -31,7 +31,7 @@ DisplayScale WindowScale(HWND window) {
   static const GetDpiForWindowFunction getDpiForWindow = LookUpGetDpiForWindow();
   if (getDpiForWindow) {
     if (UINT dpi = getDpiForWindow(window)) return DisplayScale(static_cast<int>(dpi));
-    win32::TraceFailure("GetDpiForWindow");  // the screen's dpi is used instead
+    win32::traceFailure(L"GetDpiForWindow", GetLastError());  // the screen's dpi is used instead
   }
   return DisplayScale(ScreenDpi(window));
 }

@@ -18,4 +18,9 @@ void traceFailure(std::wstring_view what, unsigned long error) {
   OutputDebugStringW(line.c_str());
 }
 
+bool traced(bool succeeded, std::wstring_view what) {
+  if (!succeeded) traceFailure(what, GetLastError());
+  return succeeded;
+}
+
 }  // namespace vandrel::win32

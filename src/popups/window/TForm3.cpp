@@ -5,7 +5,7 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/WindowScale.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel {
 
@@ -18,7 +18,7 @@ constexpr UINT_PTR Timer1Id = 1;
 bool LoadStoredPicture(int id, int size, ui::UniqueIcon& icon) {
   icon.reset(static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
-  if (!icon) win32::TraceFailure("LoadImageW");
+  if (!icon) win32::traceFailure(L"LoadImageW", GetLastError());
   return static_cast<bool>(icon);
 }
 
@@ -47,9 +47,9 @@ bool TForm3::ApplyScale(DisplayScale scale) {
       !LoadStoredPicture(VANDREL_ICON_YAHOO, size, YahooIco_) ||
       !LoadStoredPicture(VANDREL_ICON_NEW, size, NewIco_))
     return false;
-  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, layout_.size, layout_.size,
+  win32::traced(SetWindowPos(hwnd(), nullptr, 0, 0, layout_.size, layout_.size,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
-                "SetWindowPos");
+                L"SetWindowPos");
   return true;
 }
 
@@ -88,9 +88,9 @@ void TForm3::FormShow() {
   // also when the display is scaled.
   const int left = GetSystemMetrics(SM_CXSCREEN) - layout_.size;
   Timer1_.start(Image1Tag_ == 0 ? ShortDisplayMs : LongDisplayMs);
-  win32::Traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, layout_.size, layout_.size,
+  win32::traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, layout_.size, layout_.size,
                              SWP_NOACTIVATE | SWP_SHOWWINDOW),
-                "SetWindowPos");
+                L"SetWindowPos");
 }
 
 void TForm3::Timer1Timer() {
@@ -110,7 +110,7 @@ void TForm3::Paint(HDC dc) {
   if (Image1_) {
     ui::BitmapCanvas picture(Image1_.get());
     BITMAP shown{};
-    if (!GetObjectW(Image1_.get(), sizeof shown, &shown)) win32::TraceFailure("GetObjectW");
+    if (!GetObjectW(Image1_.get(), sizeof shown, &shown)) win32::traceFailure(L"GetObjectW", GetLastError());
     BitBlt(dc, layout_.pictureOffset, layout_.pictureOffset, shown.bmWidth, shown.bmHeight, picture.dc(), 0,
            0, SRCCOPY);
   }
@@ -127,9 +127,9 @@ LRESULT TForm3::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:  // at the corner of the display, at its new size
       ApplyScale(ui::ScaleOfDpiChange(wParam));
       if (IsWindowVisible(hwnd()))
-        win32::Traced(SetWindowPos(hwnd(), nullptr, GetSystemMetrics(SM_CXSCREEN) - layout_.size, 0, 0, 0,
+        win32::traced(SetWindowPos(hwnd(), nullptr, GetSystemMetrics(SM_CXSCREEN) - layout_.size, 0, 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
-                      "SetWindowPos");
+                      L"SetWindowPos");
       InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
     default:

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Palette.h"
 #include "platform/ui/WindowScale.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel {
 
@@ -21,25 +21,25 @@ bool TForm4::build() {
                      .parent = owner_}))
     return false;
   layout_ = AboutLayoutAt(ui::WindowScale(hwnd()));
-  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, layout_.width, layout_.height,
+  win32::traced(SetWindowPos(hwnd(), nullptr, 0, 0, layout_.width, layout_.height,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
-                "SetWindowPos");
+                L"SetWindowPos");
   applyAlpha();
   return true;
 }
 
 void TForm4::applyAlpha() {
   if (!SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(Timer1Tag_.alpha()), LWA_ALPHA))
-    win32::TraceFailure("SetLayeredWindowAttributes");
+    win32::traceFailure(L"SetLayeredWindowAttributes", GetLastError());
 }
 
 void TForm4::Show() {
   if (IsWindowVisible(hwnd())) return;
   if (!placed_) {
-    win32::Traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - layout_.width) / 2,
+    win32::traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - layout_.width) / 2,
                                (GetSystemMetrics(SM_CYSCREEN) - layout_.height) / 2, 0, 0,
                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
-                  "SetWindowPos");
+                  L"SetWindowPos");
     placed_ = true;
   }
   FormShow();
@@ -85,9 +85,9 @@ LRESULT TForm4::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED: {  // the system's suggested place on the new display, at the new size
       layout_ = AboutLayoutAt(ui::ScaleOfDpiChange(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      win32::Traced(SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, layout_.width,
+      win32::traced(SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, layout_.width,
                                  layout_.height, SWP_NOZORDER | SWP_NOACTIVATE),
-                    "SetWindowPos");
+                    L"SetWindowPos");
       return 0;
     }
     default:
