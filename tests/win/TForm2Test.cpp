@@ -266,7 +266,7 @@ TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
 }
 
 TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
-  bar.AutoComplete().setWords({"\\help", "\\hlp", "\\h", "notepad"});
+  bar.AutoComplete().setWords(ui::toCompletionWords({"\\help", "\\hlp", "\\h", "notepad"}));
   bar.FormClick();
   struct Step {
     const wchar_t* typed;

@@ -125,8 +125,8 @@ void TForm2::FormShow() {
 void TForm2::openDocument(const std::string& commandsPath) { services_.shortcuts.open(commandsPath); }
 
 void TForm2::loadLists() {
-  store::LoadResult lists = services_.shortcuts.Load(panel_->ShortcutListWidth());
-  AutoComplete_.setWords(lists.commandBarWords);
+  const store::LoadResult lists = services_.shortcuts.Load();
+  AutoComplete_.setWords(ui::toCompletionWords(*lists.commandBarWords));
 }
 
 void TForm2::loadNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }

@@ -25,18 +25,26 @@ void DeleteBackwards(EditBox& box) {
 
 }  // namespace
 
-void InlineCompletion::setWords(const std::vector<std::string>& words) {
-  words_.clear();
-  words_.reserve(words.size());
-  for (const std::string& word : words) words_.push_back(win32::toUtf16(word));
+CompletionWords toCompletionWords(const std::vector<std::string>& utf8Words) {
+  auto words = std::make_shared<std::vector<std::wstring>>();
+  words->reserve(utf8Words.size());
+  for (const std::string& word : utf8Words) words->push_back(win32::toUtf16(word));
+  return words;
 }
+
+void InlineCompletion::setWords(CompletionWords words) { words_ = std::move(words); }
 
 const std::wstring* InlineCompletion::firstWordBeginningWith(const std::wstring& candidate) const {
   const int length = static_cast<int>(candidate.size());
-  for (const std::wstring& word : words_) {
-    if (word.size() >= candidate.size() &&
-        CompareStringOrdinal(word.data(), length, candidate.data(), length, TRUE) == CSTR_EQUAL)
-      return &word;
+  // Two ASCII first characters that differ, ignoring the case of A to Z, rule a word out without asking
+  // the system: most words of a long list go that way. (The candidate always holds the typed character.)
+  const auto foldAscii = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c; };
+  const wchar_t first = foldAscii(candidate.front());
+  for (const std::wstring& word : *words_) {
+    if (word.size() < candidate.size()) continue;
+    const wchar_t wordFirst = foldAscii(word.front());
+    if (first < 0x80 && wordFirst < 0x80 && first != wordFirst) continue;
+    if (CompareStringOrdinal(word.data(), length, candidate.data(), length, TRUE) == CSTR_EQUAL) return &word;
   }
   return nullptr;
 }
@@ -49,7 +57,8 @@ bool InlineCompletion::complete(EditBox& box, wchar_t character) const {
   if (character == Tab || character == Escape) return false;
   Selection selection = box.selection();
   std::wstring text = box.text();
-  std::wstring candidate = (selection.start != selection.end ? text.substr(0, selection.start) : text) + character;
+  std::wstring candidate =
+      (selection.start != selection.end ? text.substr(0, selection.start) : text) + character;
   const std::wstring* word = firstWordBeginningWith(candidate);
   if (!word) return false;
   box.setText(candidate + word->substr(candidate.size()));

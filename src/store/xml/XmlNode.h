@@ -1,48 +1,50 @@
 #pragma once
-// One node of an XML tree held in memory. Text is UTF-8. A node owns its children; children form a
-// doubly linked list so that sibling steps are constant time and removal does not shift a vector.
+// One node of an XML tree held in memory. Text is UTF-8. Nodes live in their document's arena
+// (XmlArena.h): names and values are views into the document's own bytes or into the arena, so a node owns
+// nothing and is never destroyed on its own. Children form a list linked both ways (the first child's
+// backward link is the last child), so that sibling steps, appending and removal are constant time.
+// What allocates (new nodes, texts, attributes) is asked of the Document.
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vandrel::xml {
 
-enum class NodeKind { Element, Text, Comment, ProcessingInstruction };
+enum class NodeKind : std::uint8_t { Element, Text, Comment, ProcessingInstruction };
 
 struct Attribute {
-  std::string name;   // qualified name as written, e.g. "xmlns:xsi"
-  std::string value;  // normalised value, entities expanded
+  std::string_view name;   // qualified name as written, e.g. "xmlns:xsi"
+  std::string_view value;  // normalised value, entities expanded
 };
 
 class Node {
  public:
-  Node(NodeKind kind, std::string name, std::string value = {});
-  ~Node();  // iterative: a very deep tree must not overflow the stack
-  Node(const Node&) = delete;
-  Node& operator=(const Node&) = delete;
+  // `name` and `value` must live as long as the node: views into the document or its arena.
+  explicit Node(NodeKind kind, std::string_view name = {}, std::string_view value = {});
 
   NodeKind kind() const { return kind_; }
   bool isElement() const { return kind_ == NodeKind::Element; }
   // Element name or processing-instruction target; empty for text and comments.
-  const std::string& name() const { return name_; }
+  std::string_view name() const { return {name_, nameLength_}; }
   // Character data of a text node, comment or processing instruction.
-  const std::string& value() const { return value_; }
-  void setValue(std::string value) { value_ = std::move(value); }
+  std::string_view value() const { return {value_, valueLength_}; }
+  void setValue(std::string_view value);
 
-  const std::vector<Attribute>& attributes() const { return attributes_; }
-  std::vector<Attribute>& attributes() { return attributes_; }
+  std::span<const Attribute> attributes() const { return {attributes_, attributeCount_}; }
+  std::span<Attribute> attributes() { return {attributes_, attributeCount_}; }
 
   Node* parent() const { return parent_; }
-  Node* firstChild() const { return firstChild_.get(); }
-  Node* lastChild() const { return lastChild_; }
-  Node* nextSibling() const { return next_.get(); }
-  Node* previousSibling() const { return previous_; }
+  Node* firstChild() const { return firstChild_; }
+  Node* lastChild() const { return firstChild_ ? firstChild_->previous_ : nullptr; }
+  Node* nextSibling() const { return next_; }
+  Node* previousSibling() const { return parent_ && parent_->firstChild_ != this ? previous_ : nullptr; }
   bool hasChildren() const { return firstChild_ != nullptr; }
-  std::size_t childCount() const { return childCount_; }
+  // Counted by walking the children.
+  std::size_t childCount() const;
   // The children in document order, as a list.
   std::vector<Node*> children() const;
   // First child element whose name equals `name` exactly (case-sensitive), or nullptr.
@@ -52,37 +54,35 @@ class Node {
 
   // The concatenated text of all descendant text nodes; an element without content reads as "".
   std::string text() const;
-  // Replaces all children with one text node (none when `text` is empty).
-  void setText(std::string_view text);
 
-  // Appends `child` after the last child and returns it.
-  Node& appendChild(std::unique_ptr<Node> child);
+  // Appends `child`, which belongs to no parent, after the last child and returns it.
+  Node& appendChild(Node& child);
   // Inserts `child` before `next`, which must be a child of this node; nullptr appends. Returns `child`.
-  Node& insertBefore(Node* next, std::unique_ptr<Node> child);
-  // Appends a new empty element in no namespace and returns it.
-  Node& appendElement(std::string_view name);
-  // Removes and destroys the child at `index` (from 0); does nothing when out of range.
+  Node& insertBefore(Node* next, Node& child);
+  // Unlinks the child at `index` (from 0); does nothing when out of range.
   void removeChild(std::size_t index);
-  // Removes and destroys `child`, which must be a child of this node.
-  void removeChild(Node* child);
+  // Unlinks `child`, which must be a child of this node.
+  void removeChild(Node& child);
+  void removeAllChildren();
 
   // Whether `other` is the same tree: kinds, names, values and attributes (in order) of this node and all
   // its descendants. Parent and siblings are not compared.
   bool sameTreeAs(const Node& other) const;
 
  private:
-  std::unique_ptr<Node> detach(Node* child);
+  friend class Document;
 
-  NodeKind kind_;
-  std::string name_;
-  std::string value_;
-  std::vector<Attribute> attributes_;
+  const char* name_;
+  const char* value_;
+  Attribute* attributes_ = nullptr;  // room for std::bit_ceil(attributeCount_) of them
   Node* parent_ = nullptr;
-  std::unique_ptr<Node> firstChild_;
-  Node* lastChild_ = nullptr;
-  std::unique_ptr<Node> next_;
-  Node* previous_ = nullptr;
-  std::size_t childCount_ = 0;
+  Node* firstChild_ = nullptr;
+  Node* next_ = nullptr;
+  Node* previous_ = nullptr;  // the last sibling for the first child
+  std::uint32_t nameLength_;
+  std::uint32_t valueLength_;
+  std::uint32_t attributeCount_ = 0;
+  NodeKind kind_;
 };
 
 }  // namespace vandrel::xml
