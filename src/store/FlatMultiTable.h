@@ -1,50 +1,47 @@
 #pragma once
 // A hash table of record ids in one flat array: open addressing with linear probing, many entries per
-// key, no allocation per entry. The table keeps only a key's hash, the record's id and a small payload;
-// whether an entry holds the key asked for is the caller's test, so keys can be views into the document
-// rather than copies. Removed entries leave a mark that probing passes over until the next rehash.
+// key, no allocation per entry. An entry holds a record's `id` and whatever the owner needs to tell keys
+// apart; the table stores no key and no hash: whether an entry holds the key asked for is the caller's
+// test, and `HashOf` gives an entry's hash again when the table grows. So keys can be views into the
+// document rather than copies. Removed entries leave a mark that probing passes over until the next rehash.
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace vandrel::store {
 
-struct NoPayload {};
+inline constexpr std::uint32_t kNoRecord = std::numeric_limits<std::uint32_t>::max();
 
-template <typename Payload = NoPayload>
+template <typename Entry, typename HashOf>
 class FlatMultiTable {
  public:
-  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-
-  struct Entry {
-    std::uint32_t hash;
-    std::uint32_t id;
-    [[no_unique_address]] Payload payload;
-  };
+  explicit FlatMultiTable(HashOf hashOf) : hashOf_(std::move(hashOf)) {}
 
   void clear() {
     slots_.clear();
     used_ = live_ = 0;
   }
 
-  // Room for `entries` entries with the table at most half full.
+  // Room for `entries` entries without growing, the table then at most about 60 % full.
   void reserve(std::size_t entries) {
-    if (entries * 2 > slots_.size()) rehash(std::bit_ceil(std::max<std::size_t>(16, entries * 2)));
+    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, entries + entries * 2 / 3));
+    if (capacity > slots_.size()) rehash(capacity);
   }
 
-  void insert(std::uint32_t hash, std::uint32_t id, Payload payload = {}) {
-    if ((used_ + 1) * 10 > slots_.size() * 7)
-      rehash(std::bit_ceil(std::max<std::size_t>(16, (live_ + 1) * 4)));
+  void insert(std::uint32_t hash, const Entry& entry) {
+    if ((used_ + 1) * 4 > slots_.size() * 3)
+      rehash(std::bit_ceil(std::max<std::size_t>(16, (live_ + 1) * 3)));
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       Entry& slot = slots_[at];
       if (slot.id == kEmpty || slot.id == kRemoved) {
         if (slot.id == kEmpty) ++used_;
-        slot = Entry{hash, id, payload};
+        slot = entry;
         ++live_;
         return;
       }
@@ -58,46 +55,48 @@ class FlatMultiTable {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask; slots_[at].id != kEmpty; at = (at + 1) & mask) {
       const Entry& slot = slots_[at];
-      if (slot.id != kRemoved && slot.hash == hash && matches(slot)) visit(slot);
+      if (slot.id != kRemoved && matches(slot)) visit(slot);
     }
   }
 
-  // The smallest id among the matching entries, or kNone.
+  // The smallest id among the matching entries, or kNoRecord.
   template <typename Matches>
   std::uint32_t smallestId(std::uint32_t hash, Matches matches) const {
-    std::uint32_t smallest = kNone;
+    std::uint32_t smallest = kNoRecord;
     forEach(hash, matches, [&](const Entry& entry) { smallest = std::min(smallest, entry.id); });
     return smallest;
   }
 
-  // Removes one matching entry; false when there is none.
+  // Removes one matching entry, if there is one.
   template <typename Matches>
-  bool eraseOne(std::uint32_t hash, Matches matches) {
-    if (slots_.empty()) return false;
+  void eraseOne(std::uint32_t hash, Matches matches) {
+    if (slots_.empty()) return;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask; slots_[at].id != kEmpty; at = (at + 1) & mask) {
       Entry& slot = slots_[at];
-      if (slot.id != kRemoved && slot.hash == hash && matches(slot)) {
+      if (slot.id != kRemoved && matches(slot)) {
         slot.id = kRemoved;
         --live_;
-        return true;
+        return;
       }
     }
-    return false;
   }
 
  private:
-  static constexpr std::uint32_t kEmpty = kNone;
-  static constexpr std::uint32_t kRemoved = kNone - 1;
+  static constexpr std::uint32_t kEmpty = kNoRecord;
+  static constexpr std::uint32_t kRemoved = kNoRecord - 1;
 
   void rehash(std::size_t capacity) {
-    std::vector<Entry> old(capacity, Entry{0, kEmpty, {}});
+    Entry empty{};
+    empty.id = kEmpty;
+    std::vector<Entry> old(capacity, empty);
     old.swap(slots_);
     used_ = live_ = 0;
     for (const Entry& entry : old)
-      if (entry.id != kEmpty && entry.id != kRemoved) insert(entry.hash, entry.id, entry.payload);
+      if (entry.id != kEmpty && entry.id != kRemoved) insert(hashOf_(entry), entry);
   }
 
+  HashOf hashOf_;
   std::vector<Entry> slots_;  // a power of two of them, or none
   std::size_t used_ = 0;      // slots not empty, removed ones included
   std::size_t live_ = 0;

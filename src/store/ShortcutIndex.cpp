@@ -22,6 +22,17 @@ std::uint32_t hashFolded(std::uint32_t hash, std::string_view text) {
 
 }  // namespace
 
+ShortcutIndex::ShortcutIndex() : byWord_(WordHashOf{}), byPathAndParam_(PathHashOf{&records_}) {}
+
+std::uint32_t ShortcutIndex::WordHashOf::operator()(const WordEntry& entry) const {
+  return wordHash(entry.text());
+}
+
+std::uint32_t ShortcutIndex::PathHashOf::operator()(const RecordEntry& entry) const {
+  const IndexedRecord& record = (*records)[entry.id];
+  return pathHash(record.path, record.param);
+}
+
 void ShortcutIndex::clear() {
   byWord_.clear();
   byPathAndParam_.clear();
@@ -38,7 +49,7 @@ std::uint32_t ShortcutIndex::addRecord(const ShortcutRecord& record) {
   const auto id = static_cast<std::uint32_t>(records_.size());
   const IndexedRecord& added =
       records_.emplace_back(IndexedRecord{&record.node(), record.path(), record.param(), id});
-  byPathAndParam_.insert(pathHash(added.path, added.param), id);
+  byPathAndParam_.insert(pathHash(added.path, added.param), {id});
   record.forEachWord([&](std::string_view word) { addWord(id, word); });
   return id;
 }
@@ -52,12 +63,12 @@ void ShortcutIndex::removeRecord(std::uint32_t id, const ShortcutRecord& record)
 }
 
 void ShortcutIndex::addWord(std::uint32_t id, std::string_view word) {
-  byWord_.insert(wordHash(word), id, word);
+  byWord_.insert(wordHash(word), {word.data(), static_cast<std::uint32_t>(word.size()), id});
 }
 
 void ShortcutIndex::removeWord(std::uint32_t id, std::string_view word) {
   byWord_.eraseOne(wordHash(word), [&](const auto& entry) {
-    return entry.id == id && equalsIgnoringAsciiCase(entry.payload, word);
+    return entry.id == id && equalsIgnoringAsciiCase(entry.text(), word);
   });
 }
 
@@ -67,12 +78,12 @@ void ShortcutIndex::pathOrParamChanged(std::uint32_t id, const ShortcutRecord& r
                            [&](const auto& entry) { return entry.id == id; });
   changed.path = record.path();
   changed.param = record.param();
-  byPathAndParam_.insert(pathHash(changed.path, changed.param), id);
+  byPathAndParam_.insert(pathHash(changed.path, changed.param), {id});
 }
 
 const IndexedRecord* ShortcutIndex::firstWithWord(std::string_view word) const {
   return byId(byWord_.smallestId(
-      wordHash(word), [&](const auto& entry) { return equalsIgnoringAsciiCase(entry.payload, word); }));
+      wordHash(word), [&](const auto& entry) { return equalsIgnoringAsciiCase(entry.text(), word); }));
 }
 
 auto ShortcutIndex::samePathAndParam(std::string_view path, std::string_view param) const {
@@ -105,7 +116,7 @@ std::uint32_t ShortcutIndex::pathHash(std::string_view path, std::string_view pa
 }
 
 const IndexedRecord* ShortcutIndex::byId(std::uint32_t id) const {
-  return id == FlatMultiTable<>::kNone ? nullptr : &records_[id];
+  return id == kNoRecord ? nullptr : &records_[id];
 }
 
 }  // namespace vandrel::store

@@ -25,6 +25,11 @@ struct IndexedRecord {
 
 class ShortcutIndex {
  public:
+  ShortcutIndex();
+  // The tables' hash functions point into the index itself.
+  ShortcutIndex(const ShortcutIndex&) = delete;
+  ShortcutIndex& operator=(const ShortcutIndex&) = delete;
+
   void clear();
   // Room for `records` records holding `words` words, so that filing a whole document does not rehash.
   void reserve(std::size_t records, std::size_t words);
@@ -32,13 +37,13 @@ class ShortcutIndex {
   // Files a record that has just become the last record of the document, under its path, param and words;
   // gives its id.
   std::uint32_t addRecord(const ShortcutRecord& record);
-  // Forgets a record and all its words.
+  // Forgets a record and all its words; `record` is the one with that id.
   void removeRecord(std::uint32_t id, const ShortcutRecord& record);
   // `word` must live as long as the document.
   void addWord(std::uint32_t id, std::string_view word);
   // Forgets one occurrence of `word` in the record.
   void removeWord(std::uint32_t id, std::string_view word);
-  // Re-files a record whose path or param text has just been changed.
+  // Re-files a record whose path or param text has just been changed; `record` is the one with that id.
   void pathOrParamChanged(std::uint32_t id, const ShortcutRecord& record);
 
   // Lookups. A record given is valid until the next record is added.
@@ -50,14 +55,32 @@ class ShortcutIndex {
   std::vector<const IndexedRecord*> withPathAndParam(std::string_view path, std::string_view param) const;
 
  private:
+  // A word as stored in the document, for the record that holds it.
+  struct WordEntry {
+    const char* word;
+    std::uint32_t length;
+    std::uint32_t id;
+    std::string_view text() const { return {word, length}; }
+  };
+  struct RecordEntry {
+    std::uint32_t id;
+  };
+  struct WordHashOf {
+    std::uint32_t operator()(const WordEntry& entry) const;
+  };
+  struct PathHashOf {
+    const std::vector<IndexedRecord>* records;
+    std::uint32_t operator()(const RecordEntry& entry) const;
+  };
+
   static std::uint32_t wordHash(std::string_view word);
   static std::uint32_t pathHash(std::string_view path, std::string_view param);
   const IndexedRecord* byId(std::uint32_t id) const;
   auto samePathAndParam(std::string_view path, std::string_view param) const;
 
-  FlatMultiTable<std::string_view> byWord_;  // the payload is the word as stored
-  FlatMultiTable<> byPathAndParam_;
   std::vector<IndexedRecord> records_;  // by id
+  FlatMultiTable<WordEntry, WordHashOf> byWord_;
+  FlatMultiTable<RecordEntry, PathHashOf> byPathAndParam_;
 };
 
 }  // namespace vandrel::store

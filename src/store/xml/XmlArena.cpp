@@ -17,9 +17,10 @@ constexpr std::size_t kLargestGrowth = std::size_t{4} << 20;
 Arena::Arena(std::size_t expectedBytes) : nextBlockSize_(std::max(kSmallestBlock, expectedBytes)) {}
 
 void* Arena::allocate(std::size_t bytes, std::size_t alignment) {
+  // Alignments are powers of two.
   auto aligned = [&](char* p) {
     const auto address = reinterpret_cast<std::uintptr_t>(p);
-    return p + ((alignment - address % alignment) % alignment);
+    return p + (((address + alignment - 1) & ~(alignment - 1)) - address);
   };
   char* at = next_ ? aligned(next_) : nullptr;
   if (!at || at > end_ || static_cast<std::size_t>(end_ - at) < bytes) {

@@ -80,14 +80,14 @@ void Document::setText(Node& element, std::string_view text) {
 }
 
 void Document::addAttribute(Node& element, std::string_view name, std::string_view value) {
-  const std::uint32_t count = element.attributeCount_;
+  const std::uint32_t count = element.dataLength_;
   if (count == 0 || std::has_single_bit(count)) {
     Attribute* grown = arena_->makeArray<Attribute>(std::bit_ceil(count + 1));
     std::copy(element.attributes_, element.attributes_ + count, grown);
     element.attributes_ = grown;
   }
   element.attributes_[count] = {arena_->copy(name), arena_->copy(value)};
-  element.attributeCount_ = count + 1;
+  element.dataLength_ = count + 1;
 }
 
 std::string_view Document::textOf(const Node& element) {

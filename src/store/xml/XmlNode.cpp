@@ -4,16 +4,21 @@
 
 namespace vandrel::xml {
 
+static_assert(sizeof(Node) <= 64);
+
 Node::Node(NodeKind kind, std::string_view name, std::string_view value)
-    : name_(name.data()),
-      value_(value.data()),
-      nameLength_(static_cast<std::uint32_t>(name.size())),
-      valueLength_(static_cast<std::uint32_t>(value.size())),
-      kind_(kind) {}
+    : name_(name.data()), nameLength_(static_cast<std::uint32_t>(name.size())), kind_(kind) {
+  if (kind == NodeKind::Element) {
+    attributes_ = nullptr;
+    dataLength_ = 0;
+  } else {
+    setValue(value);
+  }
+}
 
 void Node::setValue(std::string_view value) {
   value_ = value.data();
-  valueLength_ = static_cast<std::uint32_t>(value.size());
+  dataLength_ = static_cast<std::uint32_t>(value.size());
 }
 
 std::size_t Node::childCount() const {
@@ -112,10 +117,10 @@ void Node::removeAllChildren() {
 bool Node::sameTreeAs(const Node& other) const {
   const auto sameNode = [](const Node& a, const Node& b) {
     if (a.kind_ != b.kind_ || a.name() != b.name() || a.value() != b.value()) return false;
-    if (a.attributeCount_ != b.attributeCount_ || !a.firstChild_ != !b.firstChild_) return false;
-    return std::equal(
-        a.attributes_, a.attributes_ + a.attributeCount_, b.attributes_,
-        [](const Attribute& x, const Attribute& y) { return x.name == y.name && x.value == y.value; });
+    if (!a.firstChild_ != !b.firstChild_) return false;
+    return std::ranges::equal(a.attributes(), b.attributes(), [](const Attribute& x, const Attribute& y) {
+      return x.name == y.name && x.value == y.value;
+    });
   };
   // Both trees walked in step, without recursion; a sibling list that ends early on one side only fails.
   const Node* a = this;

@@ -30,12 +30,18 @@ class Node {
   bool isElement() const { return kind_ == NodeKind::Element; }
   // Element name or processing-instruction target; empty for text and comments.
   std::string_view name() const { return {name_, nameLength_}; }
-  // Character data of a text node, comment or processing instruction.
-  std::string_view value() const { return {value_, valueLength_}; }
+  // Character data of a text node, comment or processing instruction; empty for an element.
+  std::string_view value() const {
+    return isElement() ? std::string_view() : std::string_view(value_, dataLength_);
+  }
+  // Of a text node, comment or processing instruction.
   void setValue(std::string_view value);
 
-  std::span<const Attribute> attributes() const { return {attributes_, attributeCount_}; }
-  std::span<Attribute> attributes() { return {attributes_, attributeCount_}; }
+  // An element's attributes; none for other nodes.
+  std::span<const Attribute> attributes() const {
+    return {isElement() ? attributes_ : nullptr, attributeCount()};
+  }
+  std::span<Attribute> attributes() { return {isElement() ? attributes_ : nullptr, attributeCount()}; }
 
   Node* parent() const { return parent_; }
   Node* firstChild() const { return firstChild_; }
@@ -72,16 +78,21 @@ class Node {
  private:
   friend class Document;
 
+  std::uint32_t attributeCount() const { return isElement() ? dataLength_ : 0; }
+
+  // An element has attributes and no value, other nodes the other way round; they share the room, which
+  // keeps a node at 64 bytes.
   const char* name_;
-  const char* value_;
-  Attribute* attributes_ = nullptr;  // room for std::bit_ceil(attributeCount_) of them
+  union {
+    const char* value_;
+    Attribute* attributes_;  // room for std::bit_ceil(dataLength_) of them
+  };
   Node* parent_ = nullptr;
   Node* firstChild_ = nullptr;
   Node* next_ = nullptr;
   Node* previous_ = nullptr;  // the last sibling for the first child
   std::uint32_t nameLength_;
-  std::uint32_t valueLength_;
-  std::uint32_t attributeCount_ = 0;
+  std::uint32_t dataLength_;  // of the value, or the number of attributes
   NodeKind kind_;
 };
 

@@ -76,8 +76,7 @@ class Parser {
   std::string pendingText_;
   bool pendingTextIsData_ = false;  // it holds a character reference or CDATA, so it is never layout
   std::string attributeValue_;
-  std::string markupText_;             // of a comment or processing instruction
-  std::vector<Attribute> attributes_;  // of the start tag being read
+  std::string markupText_;  // of a comment or processing instruction
   std::vector<std::string_view> attributeNames_;
   std::unordered_set<std::string_view> manyAttributeNames_;
 };

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   const std::string_view parser = argv[1];
   std::ifstream in(argv[2], std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.eof()) {
+  if (!in || bytes.empty()) {
     std::fprintf(stderr, "cannot read %s\n", argv[2]);
     return 2;
   }
