@@ -28,11 +28,13 @@ windows:
 	cmake -S . -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
 	cmake --build $(WINDOWS) -j $(JOBS)
 
-# Benchmarks report figures; they are an optimised native build of their own.
+# Benchmarks report figures; they are an optimised native build of their own. The ratios against the
+# document's targets come last; the start-up figures under Wine are tests/e2e/bench-startup.sh's.
 bench: bootstrap
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON >/dev/null
-	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
+	cmake --build $(BENCH) -j $(JOBS) --target benchmarks ParseOnce
 	$(BENCH)/tests/bench/benchmarks
+	tests/bench/ratios.sh $(BENCH)
 
 # A longer fuzzing session than the short runs inside `make test`.
 FUZZ_SECONDS ?= 300

@@ -177,6 +177,7 @@ void appendCanonical(std::string& out, const Node& parent) {
         out += "\"";
       }
       out += ">";
+      appendCanonical(out, n->inlineText());
       appendCanonical(out, *n);
       out.append("</").append(n->name()).append(">");
     }

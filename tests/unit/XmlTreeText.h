@@ -33,7 +33,9 @@ inline std::string treeText(const Node& node) {
       out.append(out.back() == '[' ? "" : ",").append(a.name).append("=").append(a.value);
     out += "]";
   }
-  if (node.hasChildren()) {
+  // An inline text is shown as the one text child it stands for.
+  if (!node.inlineText().empty()) out += "(" + quotedForTest(node.inlineText()) + ")";
+  if (node.firstChild()) {
     out += "(";
     for (const Node* c = node.firstChild(); c; c = c->nextSibling())
       out += (c == node.firstChild() ? "" : ",") + treeText(*c);

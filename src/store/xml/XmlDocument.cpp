@@ -76,10 +76,20 @@ Node& Document::appendElement(Node& parent, std::string_view name) {
 
 void Document::setText(Node& element, std::string_view text) {
   element.removeAllChildren();
-  if (!text.empty()) element.appendChild(createNode(NodeKind::Text, {}, text));
+  if (text.empty()) return;
+  if (element.attributeCount() == 0)
+    element.setInlineText(arena_->copy(text));
+  else
+    element.appendChild(createNode(NodeKind::Text, {}, text));
 }
 
 void Document::addAttribute(Node& element, std::string_view name, std::string_view value) {
+  if (!element.inlineText().empty()) {
+    // The attributes take the room of the inline text, which becomes a child node.
+    Node& text = *arena_->make<Node>(NodeKind::Text, std::string_view(), element.inlineText());
+    element.setInlineText({});
+    element.appendChild(text);
+  }
   const std::uint32_t count = element.dataLength_;
   if (count == 0 || std::has_single_bit(count)) {
     Attribute* grown = arena_->makeArray<Attribute>(std::bit_ceil(count + 1));
@@ -92,7 +102,7 @@ void Document::addAttribute(Node& element, std::string_view name, std::string_vi
 
 std::string_view Document::textOf(const Node& element) {
   const Node* first = element.firstChild();
-  if (!first) return {};
+  if (!first) return element.inlineText();
   if (!first->nextSibling() && first->kind() == NodeKind::Text) return first->value();
   return arena_->copy(element.text());
 }

@@ -16,6 +16,12 @@ Node::Node(NodeKind kind, std::string_view name, std::string_view value)
   }
 }
 
+void Node::setInlineText(std::string_view text) {
+  inlineText_ = !text.empty();
+  value_ = text.data();
+  dataLength_ = static_cast<std::uint32_t>(text.size());
+}
+
 void Node::setValue(std::string_view value) {
   value_ = value.data();
   dataLength_ = static_cast<std::uint32_t>(value.size());
@@ -47,11 +53,12 @@ bool Node::hasElementChildren() const {
 
 std::string Node::text() const {
   if (kind_ == NodeKind::Text) return std::string(value());
-  std::string out;
-  // Depth-first walk without recursion; only text nodes contribute.
+  std::string out(inlineText());
+  // Depth-first walk without recursion; only text nodes and inline texts contribute.
   const Node* n = firstChild_;
   while (n) {
     if (n->kind_ == NodeKind::Text) out += n->value();
+    out += n->inlineText();
     if (n->firstChild_) {
       n = n->firstChild_;
       continue;
@@ -112,11 +119,14 @@ void Node::removeChild(Node& child) {
 
 void Node::removeAllChildren() {
   while (firstChild_) removeChild(*firstChild_);
+  if (inlineText_) setInlineText({});
 }
 
 bool Node::sameTreeAs(const Node& other) const {
   const auto sameNode = [](const Node& a, const Node& b) {
-    if (a.kind_ != b.kind_ || a.name() != b.name() || a.value() != b.value()) return false;
+    if (a.kind_ != b.kind_ || a.name() != b.name() || a.value() != b.value() ||
+        a.inlineText() != b.inlineText())
+      return false;
     if (!a.firstChild_ != !b.firstChild_) return false;
     return std::ranges::equal(a.attributes(), b.attributes(), [](const Attribute& x, const Attribute& y) {
       return x.name == y.name && x.value == y.value;

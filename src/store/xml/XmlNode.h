@@ -37,6 +37,11 @@ class Node {
   // Of a text node, comment or processing instruction.
   void setValue(std::string_view value);
 
+  // The text an element holds itself, or empty (see above).
+  std::string_view inlineText() const {
+    return inlineText_ ? std::string_view(value_, dataLength_) : std::string_view();
+  }
+
   // An element's attributes; none for other nodes.
   std::span<const Attribute> attributes() const {
     return {isElement() ? attributes_ : nullptr, attributeCount()};
@@ -48,7 +53,8 @@ class Node {
   Node* lastChild() const { return firstChild_ ? firstChild_->previous_ : nullptr; }
   Node* nextSibling() const { return next_; }
   Node* previousSibling() const { return parent_ && parent_->firstChild_ != this ? previous_ : nullptr; }
-  bool hasChildren() const { return firstChild_ != nullptr; }
+  // Whether the node has content: child nodes or an inline text.
+  bool hasChildren() const { return firstChild_ != nullptr || inlineText_; }
   // Counted by walking the children.
   std::size_t childCount() const;
   // The children in document order, as a list.
@@ -58,7 +64,8 @@ class Node {
   // True when some child is an element, i.e. the node holds markup rather than plain text.
   bool hasElementChildren() const;
 
-  // The concatenated text of all descendant text nodes; an element without content reads as "".
+  // The concatenated text of all descendant text nodes and inline texts; an element without content
+  // reads as "".
   std::string text() const;
 
   // Appends `child`, which belongs to no parent, after the last child and returns it.
@@ -69,6 +76,7 @@ class Node {
   void removeChild(std::size_t index);
   // Unlinks `child`, which must be a child of this node.
   void removeChild(Node& child);
+  // Removes all content: child nodes and any inline text.
   void removeAllChildren();
 
   // Whether `other` is the same tree: kinds, names, values and attributes (in order) of this node and all
@@ -77,11 +85,14 @@ class Node {
 
  private:
   friend class Document;
+  friend class Parser;
 
-  std::uint32_t attributeCount() const { return isElement() ? dataLength_ : 0; }
+  std::uint32_t attributeCount() const { return isElement() && !inlineText_ ? dataLength_ : 0; }
+  // Only for an element without attributes or child nodes; `text` must live as long as the node.
+  void setInlineText(std::string_view text);
 
-  // An element has attributes and no value, other nodes the other way round; they share the room, which
-  // keeps a node at 64 bytes.
+  // An element has attributes or an inline text and no value, other nodes a value; they share the room,
+  // which keeps a node at 64 bytes.
   const char* name_;
   union {
     const char* value_;
@@ -92,8 +103,9 @@ class Node {
   Node* next_ = nullptr;
   Node* previous_ = nullptr;  // the last sibling for the first child
   std::uint32_t nameLength_;
-  std::uint32_t dataLength_;  // of the value, or the number of attributes
+  std::uint32_t dataLength_;  // of the value or inline text, or the number of attributes
   NodeKind kind_;
+  bool inlineText_ = false;
 };
 
 }  // namespace vandrel::xml

@@ -146,7 +146,7 @@ void Parser::readElementTree(Node& top) {
     }
     const char next = s.end - s.p > 1 ? s.p[1] : '\0';
     if (next == '/') {
-      flushText();
+      flushText(/*beforeEndTag=*/true);
       readEndTag();
     } else if (next != '!' && next != '?') {
       flushText();
@@ -306,13 +306,18 @@ std::string& Parser::editablePendingText() {
   return pendingText_;
 }
 
-void Parser::flushText() {
+void Parser::flushText(bool beforeEndTag) {
   const std::string_view text = pendingRun_.empty() ? std::string_view(pendingText_) : pendingRun_;
   const bool layout = !pendingTextIsData_ && isAllSpace(text);
   pendingTextIsData_ = false;
   if (!text.empty() && !(layout && options_.dropWhitespaceText)) {
     const std::string_view kept = pendingRun_.empty() ? arena_.copy(pendingText_) : pendingRun_;
-    open_.back()->appendChild(*arena_.make<Node>(NodeKind::Text, std::string_view(), kept));
+    Node& element = *open_.back();
+    // The text is the element's whole content when its end tag follows and nothing came before.
+    if (beforeEndTag && !element.hasChildren() && element.attributes().empty())
+      element.setInlineText(kept);
+    else
+      element.appendChild(*arena_.make<Node>(NodeKind::Text, std::string_view(), kept));
   }
   pendingRun_ = {};
   pendingText_.clear();

@@ -51,7 +51,8 @@ class Parser {
   void appendRun(const char* run, std::size_t length);
   // The pending text from here on is built in pendingText_.
   std::string& editablePendingText();
-  void flushText();
+  // Adds the pending text to the open element; `beforeEndTag` when the element's end tag follows.
+  void flushText(bool beforeEndTag = false);
   // A name read from the current input, as a view that lives as long as the document.
   std::string_view keep(std::string_view name);
   void checkUniqueAttribute(std::string_view name, const char* where);

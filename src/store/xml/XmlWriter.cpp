@@ -98,7 +98,8 @@ bool isPlainAsciiName(std::string_view name) {
       kNameBytes[static_cast<unsigned char>(name[0])] != NameStart)
     return false;
   for (char c : name)
-    if (static_cast<unsigned char>(c) >= 0x80 || kNameBytes[static_cast<unsigned char>(c)] == NotName) return false;
+    if (static_cast<unsigned char>(c) >= 0x80 || kNameBytes[static_cast<unsigned char>(c)] == NotName)
+      return false;
   return true;
 }
 
@@ -201,9 +202,13 @@ std::string writeDocument(const Node& top, std::size_t expectedSize) {
     switch (node->kind()) {
       case NodeKind::Element:
         appendStartTag(out, *node);
-        if (node->hasChildren()) {
+        if (node->firstChild()) {
           node = node->firstChild();
           continue;
+        }
+        if (node->hasChildren()) {
+          appendText(out, node->inlineText());
+          appendEndTag(out, *node);
         }
         break;
       case NodeKind::Text:
