@@ -29,8 +29,8 @@ windows:
 	cmake --build $(WINDOWS) -j $(JOBS)
 
 # Benchmarks report figures; they are an optimised native build of their own. The ratios against the
-# document's targets come last; the start-up figures under Wine are tests/e2e/bench-startup.sh's.
-bench: bootstrap
+# document's targets come last, with the figures under Wine (completion, start-up time and memory).
+bench: bootstrap windows
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON >/dev/null
 	cmake --build $(BENCH) -j $(JOBS) --target benchmarks ParseOnce
 	$(BENCH)/tests/bench/benchmarks

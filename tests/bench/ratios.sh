@@ -4,12 +4,15 @@
 #   - one parse of commands.xml with 100,000 shortcuts in a fresh process each time, as start-up parses:
 #     ours against libxml2 and pugixml on the same bytes (medians of RUNS runs, taken in turn);
 #   - saving at 10k and 100k against a plain write of the same bytes;
-#   - opening (read, parse, index) and Load from 1k to 100k shortcuts against the growth of the data.
-# The start-up figures under Wine are tests/e2e/bench-startup.sh's.
+#   - opening (read, parse, index) and Load from 1k to 100k shortcuts against the growth of the data;
+#   - under Wine, when the Windows build is there (WINDOWS_BUILD, build/windows by default): keystroke
+#     completion at 100k, and start-up time and memory at 10k and 100k (tests/e2e/bench-startup.sh).
 #
 #   tests/bench/ratios.sh BENCH_BUILD_DIR [RUNS]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: $0 BENCH_BUILD_DIR [RUNS]}
+windows_build=${WINDOWS_BUILD:-$here/../../build/windows}
 runs=${2:-11}
 benchmarks=$build/tests/bench/benchmarks
 parse_once=$build/tests/bench/ParseOnce
@@ -68,3 +71,13 @@ for n in (10000, 100000):
     o, l, p = ms('ParseOurs/%d' % n), ms('ParseLibxml2/%d' % n), ms('ParsePugixml/%d' % n)
     print('parse %dk, warm loop: ours %.2f ms, libxml2 %.2f ms, pugixml %.2f ms: %.2fx / %.2fx' % (n // 1000, o, l, p, o / l, o / p))
 PY
+
+completion=$windows_build/tests/CompletionBench.exe
+if [ -f "$completion" ]; then
+  "$here/../../tools/with-wine" wine "$completion" 2>/dev/null
+  for shortcuts in 10000 100000; do
+    SHORTCUTS=$shortcuts "$here/../e2e/bench-startup.sh" 5 | tail -n 4
+  done
+else
+  echo "no $completion: make windows first for the figures under Wine"
+fi

@@ -266,7 +266,8 @@ TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
 }
 
 TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
-  bar.AutoComplete().setWords(ui::toCompletionWords({"\\help", "\\hlp", "\\h", "notepad"}));
+  bar.AutoComplete().setWords(
+      std::make_shared<const ui::CompletionWordList>(std::vector<std::string>{"\\help", "\\hlp", "\\h", "notepad"}));
   bar.FormClick();
   struct Step {
     const wchar_t* typed;

@@ -126,7 +126,7 @@ void TForm2::openDocument(const std::string& commandsPath) { services_.shortcuts
 
 void TForm2::loadLists() {
   const store::LoadResult lists = services_.shortcuts.Load();
-  AutoComplete_.setWords(ui::toCompletionWords(*lists.commandBarWords));
+  AutoComplete_.setWords(std::make_shared<const ui::CompletionWordList>(*lists.commandBarWords));
 }
 
 void TForm2::loadNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }

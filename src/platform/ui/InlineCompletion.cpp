@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include "platform/win32/Utf16.h"
-
 namespace vandrel::ui {
 
 namespace {
@@ -23,30 +21,37 @@ void DeleteBackwards(EditBox& box) {
   SendMessageW(box.hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
 }
 
-}  // namespace
+enum class PrefixMatch { No, Yes, AskTheSystem };
 
-CompletionWords toCompletionWords(const std::vector<std::string>& utf8Words) {
-  auto words = std::make_shared<std::vector<std::wstring>>();
-  words->reserve(utf8Words.size());
-  for (const std::string& word : utf8Words) words->push_back(win32::toUtf16(word));
-  return words;
+// Whether `word` begins with `candidate` ignoring case, decided here while the characters are ASCII (two
+// ASCII characters are equal ignoring case exactly when they are after folding A to Z); the system's
+// comparison decides from the first other character on. Most words of a long list go without a call.
+PrefixMatch asciiPrefixMatch(std::wstring_view word, std::wstring_view candidate) {
+  const auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c; };
+  for (std::size_t i = 0; i < candidate.size(); ++i) {
+    if (word[i] >= 0x80 || candidate[i] >= 0x80) return PrefixMatch::AskTheSystem;
+    if (fold(word[i]) != fold(candidate[i])) return PrefixMatch::No;
+  }
+  return PrefixMatch::Yes;
 }
+
+}  // namespace
 
 void InlineCompletion::setWords(CompletionWords words) { words_ = std::move(words); }
 
-const std::wstring* InlineCompletion::firstWordBeginningWith(const std::wstring& candidate) const {
+std::wstring_view InlineCompletion::firstWordBeginningWith(const std::wstring& candidate) const {
   const int length = static_cast<int>(candidate.size());
-  // Two ASCII first characters that differ, ignoring the case of A to Z, rule a word out without asking
-  // the system: most words of a long list go that way. (The candidate always holds the typed character.)
-  const auto foldAscii = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c; };
-  const wchar_t first = foldAscii(candidate.front());
-  for (const std::wstring& word : *words_) {
+  const CompletionWordList& words = *words_;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::wstring_view word = words[i];
     if (word.size() < candidate.size()) continue;
-    const wchar_t wordFirst = foldAscii(word.front());
-    if (first < 0x80 && wordFirst < 0x80 && first != wordFirst) continue;
-    if (CompareStringOrdinal(word.data(), length, candidate.data(), length, TRUE) == CSTR_EQUAL) return &word;
+    const PrefixMatch match = asciiPrefixMatch(word, candidate);
+    if (match == PrefixMatch::No) continue;
+    if (match == PrefixMatch::Yes ||
+        CompareStringOrdinal(word.data(), length, candidate.data(), length, TRUE) == CSTR_EQUAL)
+      return word;
   }
-  return nullptr;
+  return {};
 }
 
 bool InlineCompletion::complete(EditBox& box, wchar_t character) const {
@@ -59,9 +64,9 @@ bool InlineCompletion::complete(EditBox& box, wchar_t character) const {
   std::wstring text = box.text();
   std::wstring candidate =
       (selection.start != selection.end ? text.substr(0, selection.start) : text) + character;
-  const std::wstring* word = firstWordBeginningWith(candidate);
-  if (!word) return false;
-  box.setText(candidate + word->substr(candidate.size()));
+  const std::wstring_view word = firstWordBeginningWith(candidate);
+  if (!word.data()) return false;
+  box.setText(candidate + std::wstring(word.substr(candidate.size())));
   box.select(static_cast<int>(candidate.size()), -1);
   return true;
 }

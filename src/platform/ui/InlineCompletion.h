@@ -3,17 +3,13 @@
 // beginning of a listed word brings in the rest of the first such word, selected, so that typing on
 // narrows the match and Enter takes it.
 
-#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "platform/ui/CompletionWordList.h"
 #include "platform/ui/EditBox.h"
 
 namespace vandrel::ui {
-
-// A word list in order of preference, in the edit box's UTF-16; one list may serve several boxes.
-using CompletionWords = std::shared_ptr<const std::vector<std::wstring>>;
-CompletionWords toCompletionWords(const std::vector<std::string>& utf8Words);
 
 class InlineCompletion {
  public:
@@ -24,8 +20,9 @@ class InlineCompletion {
   bool complete(EditBox& box, wchar_t character) const;
 
  private:
-  const std::wstring* firstWordBeginningWith(const std::wstring& candidate) const;
-  CompletionWords words_ = std::make_shared<const std::vector<std::wstring>>();
+  // The first word that begins with `candidate`, ignoring case; an empty view with no data when none does.
+  std::wstring_view firstWordBeginningWith(const std::wstring& candidate) const;
+  CompletionWords words_ = std::make_shared<const CompletionWordList>();
 };
 
 }  // namespace vandrel::ui
