@@ -294,6 +294,15 @@ TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
   Type(L"N");
   EXPECT_EQ(Text(), L"notepad");
   EXPECT_EQ(Selection().start, 1);
+  // Beyond ASCII the system's comparison decides: an Ä begins with ä, not with a.
+  bar.AutoComplete().setWords(
+      std::make_shared<const ui::CompletionWordList>(std::vector<std::string>{"\xC3\x84pfel", "apfel"}));
+  bar.Edit3().setText(L"");
+  Type(L"a");
+  EXPECT_EQ(Text(), L"apfel");
+  bar.Edit3().setText(L"");
+  Type(L"\u00E4");
+  EXPECT_EQ(Text(), L"\u00E4pfel");
 }
 
 TEST_F(TForm2Test, HeldModifiersAddTheirNamesToAHotKeyLine) {

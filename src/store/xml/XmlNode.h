@@ -4,6 +4,10 @@
 // nothing and is never destroyed on its own. Children form a list linked both ways (the first child's
 // backward link is the last child), so that sibling steps, appending and removal are constant time.
 // What allocates (new nodes, texts, attributes) is asked of the Document.
+//
+// An element without attributes whose whole content is one text holds that text itself (inlineText())
+// instead of in a child node: most elements of a shortcut document are such, and this saves a node each.
+// Such an element has no child nodes, yet hasChildren() is true since it has content.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,9 +48,9 @@ class Node {
 
   // An element's attributes; none for other nodes.
   std::span<const Attribute> attributes() const {
-    return {isElement() ? attributes_ : nullptr, attributeCount()};
+    return {attributeCount() ? attributes_ : nullptr, attributeCount()};
   }
-  std::span<Attribute> attributes() { return {isElement() ? attributes_ : nullptr, attributeCount()}; }
+  std::span<Attribute> attributes() { return {attributeCount() ? attributes_ : nullptr, attributeCount()}; }
 
   Node* parent() const { return parent_; }
   Node* firstChild() const { return firstChild_; }
