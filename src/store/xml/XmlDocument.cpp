@@ -11,11 +11,11 @@ namespace vandrel::xml {
 
 namespace {
 
-// Every node but the top one begins at a '<' or follows an end tag, so the count of '<' bounds the
-// nodes of a document without DTD, give or take its text nodes; three quarters of it is about what a
-// shortcut document takes. A first block of that size keeps a parse to a few allocations.
+// An element has a start and an end tag, or one empty-element tag, and holds its text itself when the
+// text is all it holds; so a shortcut document has about one node for every two '<', a few more where
+// elements are empty. A first block of that size keeps a parse to a few allocations.
 std::size_t expectedArenaBytes(std::string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) * sizeof(Node) * 3 / 4;
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) * sizeof(Node) * 9 / 16;
 }
 
 }  // namespace
