@@ -35,22 +35,21 @@ mkdir -p "$E2E_DATA"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# The Linux process that runs the Windows program named $1 in this prefix (other prefixes may run it too).
-process_of() {
-  local pid
+# The private memory in KiB of the program named $1 in this prefix (other prefixes may run it too): of
+# the Linux processes whose command line names it (Wine's loader may be one of them), the largest.
+private_kib_of() {
+  local pid kib largest=0
   for pid in $(pgrep -f "$1"); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return 0; }
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
+    kib=$(awk '/^(Private_Clean|Private_Dirty|Swap):/ { kib += $2 } END { print kib + 0 }' "/proc/$pid/smaps_rollup" 2>/dev/null) || continue
+    ((kib > largest)) && largest=$kib
   done
-  return 1
-}
-
-private_kib() {
-  awk '/^(Private_Clean|Private_Dirty|Swap):/ { kib += $2 } END { print kib + 0 }' "/proc/$1/smaps_rollup"
+  echo "$largest"
 }
 
 # one_run PROGRAM: prints "window_ms ready_ms memory_kib", the times from the moment the process is started.
 one_run() {
-  local start window ready pid id deadline process memory
+  local start window ready pid id deadline memory
   start=$(now_ms)
   wine "$1" >/dev/null 2>&1 &
   pid=$!
@@ -68,7 +67,7 @@ one_run() {
     [ $SECONDS -lt $deadline ] || { echo "timeout" >&2; kill "$pid"; return 1; }
   done
   sleep 0.5
-  process=$(process_of "${1##*\\}") && memory=$(private_kib "$process") || memory=0
+  memory=$(private_kib_of "${1##*\\}")
   kill "$pid"
   wait "$pid" 2>/dev/null
   e2e_wait "the window to go" eval '! e2e_bar_window >/dev/null'
