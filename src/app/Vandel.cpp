@@ -61,7 +61,7 @@ int Run() {
   win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
   store::ShortcutStore shortcuts(files, listTextWidth, collation);
-  StoreCommandLookups lookups(shortcuts, files, drives);
+  StoreCommandLookups lookups(shortcuts, files, drives, knownFolders);
   ui::Win32Shell shell;
   ProgramPaths paths;
 

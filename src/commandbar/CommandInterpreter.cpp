@@ -4,6 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "commandbar/AddressEncoding.h"
+#include "store/AsciiCase.h"
+
 namespace vandrel {
 namespace {
 
@@ -56,10 +59,21 @@ Command Launch(int rule, std::string file, std::string parameters, PopupPicture 
   return command;
 }
 
+// An address goes to the shell percent-encoded, so that it stays one argument of its handler.
+Command LaunchAddress(int rule, std::string_view address, std::string parameters, PopupPicture popup) {
+  return Launch(rule, ShellSafeAddress(address), std::move(parameters), popup);
+}
+
 std::string SearchTerms(const std::string& line) {
   std::string terms = line.substr(2);
   std::replace(terms.begin(), terms.end(), ' ', '+');
   return terms;
+}
+
+// By its full path, so that no rundll32.exe in the current folder or on the search path runs instead.
+std::string ControlPanelProgram(CommandLookups& lookups) {
+  const std::string folder = lookups.systemFolder();
+  return folder.empty() ? "rundll32.exe" : folder + "\\rundll32.exe";
 }
 
 // Rule 1; nothing when no shortcut with a path has the line as a command word.
@@ -73,17 +87,21 @@ std::optional<Command> OpenShortcut(const std::string& line, CommandLookups& loo
     refusal.message = "Path don't exists or drive empty.";
     return refusal;
   }
-  // The picture test is case-sensitive, unlike PathValid.
+  // A "www." path opens as the web site, as a typed "www." line does, so that a file of that name in the
+  // current folder cannot stand in for it. The picture test is case-sensitive, unlike PathValid.
+  std::string file =
+      store::startsWithIgnoreAsciiCase(target.path, "www.") ? "http://" + target.path : target.path;
+  if (HasAddressScheme(file)) file = ShellSafeAddress(file);
   if (startsWith(target.path, "www.") || isAddress(target.path))
-    return Launch(1, target.path, target.param, PopupPicture::Html);
-  std::string iconPath = target.path;
-  return Launch(1, std::move(target.path), std::move(target.param), PopupPicture::AssociatedIcon,
-                std::move(iconPath));
+    return Launch(1, std::move(file), std::move(target.param), PopupPicture::Html);
+  return Launch(1, std::move(file), std::move(target.param), PopupPicture::AssociatedIcon,
+                std::move(target.path));
 }
 
 // Rule 20.
 Command OpenWithShell(const std::string& line, CommandLookups& lookups) {
-  if (isAddress(line)) return Launch(20, line, "", PopupPicture::Html);
+  if (isAddress(line)) return LaunchAddress(20, line, "", PopupPicture::Html);
+  if (HasAddressScheme(line)) return LaunchAddress(20, line, "", PopupPicture::None);
   if (!lookups.fileOrFolderExists(line)) return Launch(20, line, "", PopupPicture::None);
   std::string iconPath = line;
   // A bare drive ("c:") shows the icon of its root folder.
@@ -99,7 +117,8 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
   for (const BuiltInRule& rule : kBuiltInRules) {
     if (!claims(rule, line)) continue;
     if (rule.rule == kControlPanelRule)
-      return Launch(kControlPanelRule, "rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None);
+      return Launch(kControlPanelRule, ControlPanelProgram(lookups), "shell32.dll,Control_RunDLL",
+                    PopupPicture::None);
     Command command;
     command.rule = rule.rule;
     command.action = rule.action;
@@ -107,12 +126,13 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
   }
 
   if (startsWith(line, "g "))
-    return Launch(17, "http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8", "",
-                  PopupPicture::Google);
+    return LaunchAddress(17,
+                         "http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8",
+                         "", PopupPicture::Google);
   if (startsWith(line, "y "))
-    return Launch(18, "http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
-                  PopupPicture::Yahoo);
-  if (startsWith(line, "www.")) return Launch(19, "http://" + line, "", PopupPicture::Html);
+    return LaunchAddress(18, "http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
+                         PopupPicture::Yahoo);
+  if (startsWith(line, "www.")) return LaunchAddress(19, "http://" + line, "", PopupPicture::Html);
   return OpenWithShell(line, lookups);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "fakes/FakeKeyNames.h"
+#include "fakes/FixedKnownFolders.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
 #include "platform/Error.h"
@@ -40,15 +41,11 @@ class RecordingWindow : public StartupWindow {
   void loadLists() override { events.push_back("loadLists"); }
   void loadNotes(const std::string& fileBytes) override { events.push_back("loadNotes " + fileBytes); }
   void setSearchHosts(const SearchHosts& hosts) override { events.push_back("setSearchHosts " + hosts.google); }
+  void showMessage(const std::string& text) override { events.push_back("showMessage " + text); }
 
   Events events;
   HotKey hotKey{true, true, true, 1};
   std::string documentError;
-};
-
-class FixedKnownFolders : public KnownFolders {
- public:
-  std::string roamingAppData() override { return "D:\\Profiles\\ann\\Roaming"; }
 };
 
 class SilentShell : public ShellNotifications {
@@ -81,7 +78,7 @@ struct StartupRig {
 
   fakes::MemoryRegistry registry;
   fakes::MemoryFileSystem files;
-  FixedKnownFolders knownFolders;
+  fakes::FixedKnownFolders knownFolders{"D:\\Profiles\\ann\\Roaming"};
   fakes::FakeKeyNames keyNames;
   SilentShell shell;
   StartupPorts ports{registry, files, knownFolders, keyNames, shell};
@@ -138,6 +135,20 @@ TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
   EXPECT_EQ(fileAt("commands.xml"), "<vandel/>");
   EXPECT_EQ(fileAt("structure.xsd"), "<old-schema/>");
   EXPECT_EQ(files.writes, 0);
+}
+
+TEST_F(StartupSequenceTest, AMissingCommandsFileIsRestoredFromItsBackupAndTheUserTold) {
+  installed();
+  files.files.erase(std::string(kDataDir) + "commands.xml");
+  files.files[std::string(kDataDir) + "commands.xml.bak"] = "<vandel><shortcut/></vandel>";
+  run();
+  EXPECT_EQ(fileAt("commands.xml"), "<vandel><shortcut/></vandel>");
+  EXPECT_EQ(
+      window.events,
+      (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
+              "showMessage commands.xml was missing. The shortcuts were restored from "
+              "commands.xml.bak.",
+              std::string("openDocument ") + kDataDir + "commands.xml", "loadLists", "loadNotes milk\r\n"}));
 }
 
 TEST_F(StartupSequenceTest, AMovedOrRenamedProgramIsEnrolledAgain) {

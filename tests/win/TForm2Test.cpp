@@ -8,6 +8,7 @@
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
 #include "commandbar/StoreCommandLookups.h"
+#include "fakes/FixedKnownFolders.h"
 #include "fakes/MemoryDrives.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
@@ -36,11 +37,6 @@ class RecordingShell : public ui::Shell {
     return true;
   }
   std::vector<Request> requests;
-};
-
-class FixedKnownFolders : public KnownFolders {
- public:
-  std::string roamingAppData() override { return "C:\\users\\me\\AppData\\Roaming"; }
 };
 
 class CountingShellNotifications : public ShellNotifications {
@@ -93,14 +89,14 @@ class TForm2Test : public ::testing::Test {
   ui::ApplicationWindow application;
   fakes::MemoryRegistry registry;
   fakes::MemoryFileSystem files;
-  FixedKnownFolders knownFolders;
+  fakes::FixedKnownFolders knownFolders;
   win32::Win32KeyNames keyNames;
   CountingShellNotifications notifications;
   fakes::FixedTextWidth textWidth;
   fakes::LatinCollation collation;
   store::ShortcutStore shortcuts{files, textWidth, collation};
   fakes::MemoryDrives drives;
-  StoreCommandLookups lookups{shortcuts, files, drives};
+  StoreCommandLookups lookups{shortcuts, files, drives, knownFolders};
   RecordingShell shell;
   ProgramPaths paths;
   std::vector<std::string> arguments;

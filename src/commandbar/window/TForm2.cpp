@@ -131,6 +131,8 @@ void TForm2::loadLists() {
 
 void TForm2::loadNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
 
+void TForm2::showMessage(const std::string& text) { ui::ShowPlainMessage(text); }
+
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
 void TForm2::showWelcome() {

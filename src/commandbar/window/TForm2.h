@@ -87,6 +87,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void loadLists() override;
   void loadNotes(const std::string& fileBytes) override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
+  void showMessage(const std::string& text) override;
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
 

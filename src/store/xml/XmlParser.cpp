@@ -270,24 +270,27 @@ void Parser::readCdataSection() {
   const char* start = s.p;
   s.p += 9;  // "<![CDATA["
   pendingTextIsData_ = true;
-  std::string& pendingText = editablePendingText();
   for (;;) {
     const char* run = s.p;
     s.p = s.scan(run, kCdataStops);
-    pendingText.append(run, static_cast<std::size_t>(s.p - run));
+    appendRun(run, static_cast<std::size_t>(s.p - run));
     if (s.atEnd()) s.failAt(start, "the CDATA section is not closed");
     if (*s.p == '\r') {
-      s.appendCarriageReturn(pendingText);
+      s.appendCarriageReturn(editablePendingText());
     } else if (s.consume("]]>")) {
       return;
     } else {
-      pendingText += *s.p++;
+      appendRun(s.p++, 1);
     }
   }
 }
 
 void Parser::appendRun(const char* run, std::size_t length) {
   if (length == 0) return;
+  const std::size_t pending = pendingRun_.empty() ? pendingText_.size() : pendingRun_.size();
+  if (pending + length > options_.maxTextBytes)
+    scanner_.failAt(run, "a text is longer than " + std::to_string(options_.maxTextBytes >> 10) + " KB",
+                    ParseError::Kind::LimitExceeded);
   const bool inDocument = scanner_.inDocument();
   if (inDocument && pendingText_.empty() && pendingRun_.empty()) {
     pendingRun_ = {run, length};

@@ -46,8 +46,8 @@ class Parser {
   void readText();
   void readCdataSection();
   void leaveEntity();
-  // Adds a run of the current input to the pending text: kept as a view while the runs are contiguous
-  // in the document.
+  // Adds a run of the current input to the pending text, within the text limit: kept as a view while the
+  // runs are contiguous in the document.
   void appendRun(const char* run, std::size_t length);
   // The pending text from here on is built in pendingText_.
   std::string& editablePendingText();
