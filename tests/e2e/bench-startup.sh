@@ -40,7 +40,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 private_kib_of() {
   local pid kib largest=0
   for pid in $(pgrep -f "$1"); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
     kib=$(awk '/^(Private_Clean|Private_Dirty|Swap):/ { kib += $2 } END { print kib + 0 }' "/proc/$pid/smaps_rollup" 2>/dev/null) || continue
     ((kib > largest)) && largest=$kib
   done
