@@ -1,5 +1,6 @@
-// The shortcut store at 1k, 10k and 100k shortcuts of three words each: opening, Load, lookups,
-// and a change with its save; with plain std::ofstream writes of the same size as the yardstick for saving.
+// The shortcut store at 1k, 10k and 100k shortcuts of three words each: opening, Load, the list texts,
+// lookups, and a change with its save; with plain std::ofstream writes of the same size as the yardstick
+// for saving.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "CommandsXml.h"
 #include "TempFolderFileSystem.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
@@ -19,27 +21,9 @@ namespace {
 
 constexpr int kListWidth = 300;
 
-std::string wordOf(int record, int k) { return "t" + std::to_string(record) + static_cast<char>('a' + k); }
-
-// A commands.xml as the program writes it: no indentation, every fourth shortcut with parameters.
-std::string shortcutDocument(int count) {
-  std::string xml =
-      "<?xml version=\"1.0\"?><vandel xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-      "xsi:noNamespaceSchemaLocation=\"Structure.xsd\">";
-  for (int i = 0; i < count; ++i) {
-    const std::string n = std::to_string(i);
-    xml += "<shortcut><path>C:\\Program Files\\Tool " + n + "\\tool" + n + ".exe</path><param>";
-    if (i % 4 == 0) xml += "--profile " + n;
-    xml += "</param><commands>";
-    for (int k = 0; k < 3; ++k) xml += "<command>" + wordOf(i, k) + "</command>";
-    xml += "</commands></shortcut>";
-  }
-  return xml + "</vandel>";
-}
-
 // A store opened over a real file holding `count` shortcuts.
 struct OpenStore {
-  explicit OpenStore(int count) : bytes(shortcutDocument(count)) { reopen(); }
+  explicit OpenStore(int count) : bytes(commandsXml(count)) { reopen(); }
   void reopen() {
     files.replaceFile(path, bytes, false);
     store.open(path);
@@ -67,9 +51,16 @@ void BM_Open(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * open.bytes.size()));
 }
 
+// The completion word lists, as start-up builds them.
 void BM_Load(benchmark::State& state) {
   OpenStore open(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(open.store.Load(kListWidth));
+  for (auto _ : state) benchmark::DoNotOptimize(open.store.Load());
+}
+
+// The shortcut list's items, as the edit page asks for them.
+void BM_ListTexts(benchmark::State& state) {
+  OpenStore open(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(open.store.ListTexts(kListWidth));
 }
 
 // Looks up `words` in turn, some in another case than stored.
@@ -139,6 +130,7 @@ void sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(10
 
 BENCHMARK(BM_Open)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListTexts)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindPathByCommand)->Apply(sizes);
 BENCHMARK(BM_FindPathByCommandAllWords)->Apply(sizes);
 BENCHMARK(BM_AddShortcutWithSave)->Apply(sizes)->Unit(benchmark::kMillisecond);

@@ -81,7 +81,6 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void hideApplicationWindow() override;
   void dockBar() override;
   void showWelcome() override;
-  int shortcutListWidth() override;
   void showLists(const store::LoadResult& lists) override;
   void showNotes(const std::string& fileBytes) override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
