@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/win32/TraceFailure.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::win32 {
@@ -24,8 +24,8 @@ constexpr wchar_t kBiosKey[] = L"HARDWARE\\DESCRIPTION\\System\\BIOS";
 constexpr wchar_t kProcessorKey[] = L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0";
 
 // A value the machine simply lacks is not worth a trace; any other failure is.
-void TraceUnlessMissing(const char* what, LSTATUS status) {
-  if (status != ERROR_FILE_NOT_FOUND) TraceFailure(what, static_cast<unsigned long>(status));
+void TraceUnlessMissing(LSTATUS status) {
+  if (status != ERROR_FILE_NOT_FOUND) TraceFailure("RegGetValueW", static_cast<unsigned long>(status));
 }
 
 std::string MachineString(const wchar_t* key, const wchar_t* name) {
@@ -39,7 +39,7 @@ std::string MachineString(const wchar_t* key, const wchar_t* name) {
       continue;
     }
     if (status != ERROR_SUCCESS) {
-      TraceUnlessMissing("reading a system registry value", status);
+      TraceUnlessMissing(status);
       return {};
     }
     buffer.resize(bytes / sizeof(wchar_t));
@@ -51,7 +51,7 @@ std::string MachineString(const wchar_t* key, const wchar_t* name) {
 unsigned MachineNumber(const wchar_t* key, const wchar_t* name) {
   DWORD value = 0, bytes = sizeof value;
   LSTATUS status = RegGetValueW(HKEY_LOCAL_MACHINE, key, name, RRF_RT_REG_DWORD, nullptr, &value, &bytes);
-  if (status != ERROR_SUCCESS) TraceUnlessMissing("reading a system registry number", status);
+  if (status != ERROR_SUCCESS) TraceUnlessMissing(status);
   return status == ERROR_SUCCESS ? value : 0;
 }
 
@@ -60,7 +60,7 @@ std::string ComputerName(COMPUTER_NAME_FORMAT format) {
   if (GetComputerNameExW(format, nullptr, &size)) return {};  // no such name: a computer in no domain
   std::wstring name(size, L'\0');
   if (GetLastError() != ERROR_MORE_DATA || !GetComputerNameExW(format, name.data(), &size)) {
-    TraceFailure("GetComputerNameExW", GetLastError());
+    TraceFailure("GetComputerNameExW");
     return {};
   }
   name.resize(size);
@@ -119,12 +119,12 @@ Firmware FirmwareFromSmbios() {
   constexpr DWORD kRawSmbios = 0x52534D42;  // "RSMB"
   UINT size = GetSystemFirmwareTable(kRawSmbios, 0, nullptr, 0);
   if (size == 0) {
-    TraceFailure("GetSystemFirmwareTable", GetLastError());
+    TraceFailure("GetSystemFirmwareTable");
     return firmware;
   }
   std::vector<unsigned char> raw(size);
   if (GetSystemFirmwareTable(kRawSmbios, 0, raw.data(), size) != size || size < 8) {
-    TraceFailure("GetSystemFirmwareTable", GetLastError());
+    TraceFailure("GetSystemFirmwareTable");
     return firmware;
   }
   DWORD length;
@@ -189,7 +189,7 @@ std::string ShortDate(const std::string& firmwareDate) {
   wchar_t text[80];
   if (month < 1 || month > 12 || day < 1 || day > 31 ||
       !GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &date, nullptr, text, 80, nullptr)) {
-    TraceFailure("GetDateFormatEx", GetLastError());
+    TraceFailure("GetDateFormatEx");
     return {};
   }
   return toUtf8(text);
@@ -230,7 +230,7 @@ void ReadProcessor(ComputerFacts& facts) {
   if (extended >= 0x80000001u && __get_cpuid(0x80000001u, &a, &b, &c, &d)) facts.is64Bits = (d >> 29) & 1;
   if (extended >= 0x80000006u && __get_cpuid(0x80000006u, &a, &b, &c, &d)) facts.l2CacheKB = c >> 16;
   facts.processorCount = GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
-  if (facts.processorCount == 0) TraceFailure("GetActiveProcessorCount", GetLastError());
+  if (facts.processorCount == 0) TraceFailure("GetActiveProcessorCount");
   facts.normalFrequencyMHz = MachineNumber(kProcessorKey, L"~MHz");
 }
 
@@ -244,7 +244,7 @@ void ReadOperatingSystem(ComputerFacts& facts) {
   OSVERSIONINFOW version{};
   version.dwOSVersionInfoSize = sizeof version;
   if (!rtlGetVersion || rtlGetVersion(&version) != 0) {
-    TraceFailure("RtlGetVersion", GetLastError());
+    TraceFailure("RtlGetVersion");
     return;
   }
   facts.versionBuild = version.dwBuildNumber;
@@ -277,7 +277,7 @@ ComputerFacts Win32ComputerInformation::read() {
     facts.totalPageFileMemory = memory.ullTotalPageFile;
     facts.totalVirtualMemory = memory.ullTotalVirtual;
   } else {
-    TraceFailure("GlobalMemoryStatusEx", GetLastError());
+    TraceFailure("GlobalMemoryStatusEx");
   }
 
   ReadOperatingSystem(facts);
