@@ -1,11 +1,13 @@
 #include "platform/win32/Win32ComputerInformation.h"
 
-// winsock2 before windows.h, for the adapter addresses.
+// winsock2 before windows.h, and iphlpapi after both, for the adapter addresses.
+#include <winsock2.h>
+//
+#include <windows.h>
+//
 #include <cpuid.h>
 #include <iphlpapi.h>
 #include <lm.h>
-#include <windows.h>
-#include <winsock2.h>
 
 #include <algorithm>
 #include <cstdio>
