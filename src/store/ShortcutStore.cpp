@@ -71,6 +71,27 @@ LoadResult ShortcutStore::Load(int listWidth) const {
   return result;
 }
 
+std::vector<ShortcutFields> ShortcutStore::Shortcuts() const {
+  std::vector<ShortcutFields> fields;
+  const xml::Node* root = open_ ? document_.root() : nullptr;
+  if (!root) return fields;
+  for (xml::Node* child = root->firstChild(); child; child = child->nextSibling()) {
+    if (!ShortcutRecord::isRecord(*child)) continue;
+    const ShortcutRecord record(*child);
+    fields.push_back({record.path(), record.param(), record.words()});
+  }
+  return fields;
+}
+
+std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view word) const {
+  const IndexedRecord* found = open_ ? index_.firstWithWord(word) : nullptr;
+  if (!found) return std::nullopt;
+  std::size_t position = 0;
+  for (const xml::Node* child = document_.root()->firstChild(); child != found->node; child = child->nextSibling())
+    if (ShortcutRecord::isRecord(*child)) ++position;
+  return position;
+}
+
 ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
   if (!open_) return {};
   const IndexedRecord* found = index_.firstWithWord(word);

@@ -23,6 +23,14 @@ struct ShortcutTarget {
   std::string param;
 };
 
+// One record's fields, as the edit page takes them.
+struct ShortcutFields {
+  std::string path;
+  std::string param;
+  std::vector<std::string> words;
+  bool operator==(const ShortcutFields&) const = default;
+};
+
 class ShortcutStore {
  public:
   // `listTextWidth` measures in the font of the shortcut list's detail lines.
@@ -40,6 +48,11 @@ class ShortcutStore {
 
   // The list items for a shortcut list `listWidth` pixels wide, and both completion word lists.
   LoadResult Load(int listWidth) const;
+
+  // Every record's fields, in document order: the order of `Load`'s list items.
+  std::vector<ShortcutFields> Shortcuts() const;
+  // The place in document order of the first record that has `word` among its words; nothing when none.
+  std::optional<std::size_t> PositionOfCommand(std::string_view word) const;
 
   // The path and parameters of the first record (in document order) that has `word` among its words,
   // ignoring case, untrimmed; two empty texts when none has.
