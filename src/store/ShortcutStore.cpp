@@ -87,7 +87,8 @@ std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view wor
   const IndexedRecord* found = open_ ? index_.firstWithWord(word) : nullptr;
   if (!found) return std::nullopt;
   std::size_t position = 0;
-  for (const xml::Node* child = document_.root()->firstChild(); child != found->node; child = child->nextSibling())
+  for (const xml::Node* child = document_.root()->firstChild(); child != found->node;
+       child = child->nextSibling())
     if (ShortcutRecord::isRecord(*child)) ++position;
   return position;
 }
