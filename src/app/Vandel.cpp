@@ -9,6 +9,7 @@
 #include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/TForm2.h"
 #include "panel/window/TForm1.h"
+#include "platform/Error.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Win32Shell.h"
@@ -49,6 +50,13 @@ std::vector<std::string> Arguments() {
   return arguments;
 }
 
+// The windows are all needed: one that cannot be made ends the program with the error box.
+template <class W>
+std::unique_ptr<W> Required(std::unique_ptr<W> window) {
+  if (!window) throw Error("Cannot create a window");
+  return window;
+}
+
 int Run() {
   win32::ComApartment com;
   win32::Win32Registry registry;
@@ -65,15 +73,21 @@ int Run() {
   ui::Win32Shell shell;
   ProgramPaths paths;
 
-  ui::ApplicationWindow application;
-  TForm2 bar(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications}, shortcuts, lookups, shell,
-                                  paths, ProgramPath(), Arguments()});
-  TForm1 panel(application.hwnd(), TForm2::ClosedHeight);
-  TForm3 popup(application.hwnd());
-  TForm4 about(application.hwnd());
-  bar.connect(panel, popup, about);
+  auto application = Required(ui::ApplicationWindow::Create());
+  auto bar =
+      Required(TForm2::Create(application->hwnd(), {{registry, files, knownFolders, keyNames, notifications},
+                                                    shortcuts,
+                                                    lookups,
+                                                    shell,
+                                                    paths,
+                                                    ProgramPath(),
+                                                    Arguments()}));
+  auto panel = Required(TForm1::Create(application->hwnd(), TForm2::ClosedHeight));
+  auto popup = Required(TForm3::Create(application->hwnd()));
+  auto about = Required(TForm4::Create(application->hwnd()));
+  bar->connect(*panel, *popup, *about);
 
-  bar.Show();
+  bar->Show();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);

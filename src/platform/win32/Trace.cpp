@@ -12,7 +12,7 @@ namespace vandrel::win32 {
 void TraceFailure(const char* call) { TraceFailure(call, GetLastError()); }
 
 void TraceFailure(const char* call, unsigned long errorCode) {
-  std::string line = "Vandel: " + std::string(call) + " failed: " + systemMessage(errorCode) + "\n";
+  std::string line = std::string("Vandrel: ") + call + " failed: " + systemMessage(errorCode) + "\n";
   OutputDebugStringW(toUtf16(line).c_str());
 }
 
