@@ -91,6 +91,7 @@ void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
 
 void TForm2::connect(TForm1& panel, TForm3& popup, TForm4& about) {
   panel_ = &panel;
+  panel.setReload([this] { loadLists(); });
   popup_ = &popup;
   about_ = &about;
 }
@@ -153,6 +154,7 @@ void TForm2::openDocument(const std::string& commandsPath) { services_.shortcuts
 void TForm2::loadLists() {
   store::LoadResult lists = services_.shortcuts.Load(panel_->ShortcutListWidth());
   AutoComplete_.setWords(lists.commandBarWords);
+  panel_->ShowLists(lists);
 }
 
 void TForm2::loadNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
