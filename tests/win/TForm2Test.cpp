@@ -4,7 +4,11 @@
 
 #include <map>
 
+#include "RecordingShell.h"
 #include "WindowTesting.h"
+#include "fakes/FixedComputerInformation.h"
+#include "fakes/Latin1CodePage.h"
+#include "fakes/MemoryShellLinks.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
 #include "commandbar/StoreCommandLookups.h"
@@ -29,14 +33,7 @@ using testing::TypeChars;
 
 namespace {
 
-class RecordingShell : public ui::Shell {
- public:
-  bool execute(const Request& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<Request> requests;
-};
+using testing::RecordingShell;
 
 class FixedKnownFolders : public KnownFolders {
  public:
@@ -104,6 +101,9 @@ class TForm2Test : public ::testing::Test {
   StoreCommandLookups lookups{shortcuts, files, drives};
   RecordingShell shell;
   ProgramPaths paths;
+  fakes::MemoryShellLinks links;
+  fakes::FixedComputerInformation computer;
+  fakes::Latin1CodePage codePage;
   std::vector<std::string> arguments;
   std::unique_ptr<TForm2> barWindow = testing::Made(
       TForm2::Create(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications},
@@ -115,7 +115,8 @@ class TForm2Test : public ::testing::Test {
                                           arguments}));
   TForm2& bar = *barWindow;
   std::unique_ptr<TForm1> panelWindow =
-      testing::Made(TForm1::Create(application.hwnd(), TForm2::ClosedHeight));
+      testing::Made(TForm1::Create(application.hwnd(), TForm2::ClosedHeight,
+                                   {shortcuts, files, links, computer, codePage, shell, paths}));
   TForm1& panel = *panelWindow;
   std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
   TForm3& popup = *popupWindow;

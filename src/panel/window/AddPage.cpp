@@ -35,8 +35,8 @@ std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text());
 
 }  // namespace
 
-std::unique_ptr<AddPage> AddPage::Create(HWND Panel3, HWND owner, const AddPageFonts& fonts, PanelServices services,
-                                         std::function<void()> reload) {
+std::unique_ptr<AddPage> AddPage::Create(HWND Panel3, HWND owner, const AddPageFonts& fonts,
+                                         PanelServices services, std::function<void()> reload) {
   std::unique_ptr<AddPage> page(new AddPage(owner, fonts, services, std::move(reload)));
   if (!page->build(Panel3)) return nullptr;
   return page;
@@ -54,8 +54,10 @@ bool AddPage::build(HWND Panel3) {
 
   Shape1_ = ui::Panel::Create({Panel3, {8, 14, 8 + 36, 14 + 36}, ui::palette::Box});
   if (!Shape1_) return false;
-  Image3_ = ui::PictureButton::Create(
-      {.parent = Shape1_->hwnd(), .bounds = {2, 2, 2 + 32, 2 + 32}, .pictureSize = 32, .background = ui::palette::Box});
+  Image3_ = ui::PictureButton::Create({.parent = Shape1_->hwnd(),
+                                       .bounds = {2, 2, 2 + 32, 2 + 32},
+                                       .pictureSize = 32,
+                                       .background = ui::palette::Box});
   Label1_ = ui::StaticText::Create({Panel3, {48, 8, 48 + 100, 8 + 14}, "Path:", caption, fonts_.caption});
   Edit1_ = ui::EditBox::Create({.parent = Panel3,
                                 .bounds = {48, 24, 48 + 276, 24 + 21},
@@ -77,14 +79,19 @@ bool AddPage::build(HWND Panel3) {
                                        .background = ui::palette::WindowBackground,
                                        .cursor = IDC_HAND,
                                        .onClick = [this] { Image2Click(); }});
-  Label2_ = ui::StaticText::Create({Panel3, {8, 56, 8 + 100, 56 + 14}, "Parameters:", caption, fonts_.caption});
-  Edit2_ = ui::EditBox::Create(
-      {.parent = Panel3, .bounds = {8, 72, 8 + 356, 72 + 21}, .style = WS_TABSTOP, .colours = box, .font = fonts_.box});
-  Label3_ = ui::StaticText::Create({Panel3, {8, 104, 8 + 100, 104 + 14}, "Commands:", caption, fonts_.caption});
+  Label2_ =
+      ui::StaticText::Create({Panel3, {8, 56, 8 + 100, 56 + 14}, "Parameters:", caption, fonts_.caption});
+  Edit2_ = ui::EditBox::Create({.parent = Panel3,
+                                .bounds = {8, 72, 8 + 356, 72 + 21},
+                                .style = WS_TABSTOP,
+                                .colours = box,
+                                .font = fonts_.box});
+  Label3_ =
+      ui::StaticText::Create({Panel3, {8, 104, 8 + 100, 104 + 14}, "Commands:", caption, fonts_.caption});
   ScrollBox1_ = ui::Panel::Create({Panel3, {8, 120, 8 + 356, 120 + 297}, ui::palette::WindowBackground});
   Panel5_ = ui::Panel::Create({Panel3, {0, height_ - 41, width_, height_}, ui::palette::WindowBackground});
-  if (!Image3_ || !Label1_ || !Edit1_ || !Image1_ || !Image2_ || !Label2_ || !Edit2_ || !Label3_ || !ScrollBox1_ ||
-      !Panel5_)
+  if (!Image3_ || !Label1_ || !Edit1_ || !Image1_ || !Image2_ || !Label2_ || !Edit2_ || !Label3_ ||
+      !ScrollBox1_ || !Panel5_)
     return false;
   Label6_ = ui::LabelButton::Create({.parent = Panel5_->hwnd(),
                                      .bounds = {8, 8, 8 + 356, 8 + 25},
@@ -120,16 +127,18 @@ std::unique_ptr<ui::EditBox> AddPage::MakeRowBox(int row) {
   return made;
 }
 
-std::unique_ptr<ui::LabelButton> AddPage::MakeRowLabel(int row, const char* caption, std::function<void()> onClick) {
+std::unique_ptr<ui::LabelButton> AddPage::MakeRowLabel(int row, const char* caption,
+                                                       std::function<void()> onClick) {
   const int top = panel::AddCommandRows::TopOf(row);
   RECT scroll;
   GetClientRect(ScrollBox1_->hwnd(), &scroll);
-  return ui::LabelButton::Create({.parent = ScrollBox1_->hwnd(),
-                                  .bounds = {scroll.right - RowButtonWidth, top, scroll.right, top + RowHeight},
-                                  .caption = caption,
-                                  .colours = {ui::palette::BoxText, ui::palette::Box},
-                                  .font = fonts_.boxBold,
-                                  .onClick = std::move(onClick)});
+  return ui::LabelButton::Create(
+      {.parent = ScrollBox1_->hwnd(),
+       .bounds = {scroll.right - RowButtonWidth, top, scroll.right, top + RowHeight},
+       .caption = caption,
+       .colours = {ui::palette::BoxText, ui::palette::Box},
+       .font = fonts_.boxBold,
+       .onClick = std::move(onClick)});
 }
 
 ui::LabelButton& AddPage::RowLabel(int row) {
@@ -240,8 +249,8 @@ void AddPage::TakeDroppedPath(const std::string& path) {
 
 void AddPage::Label6Click() {
   std::vector<std::string> words = rows_.CollectWords();
-  panel::AddOutcome outcome =
-      panel::AddShortcutFromPage(services_.shortcuts, services_.files, Utf8Text(*Edit1_), Utf8Text(*Edit2_), words);
+  panel::AddOutcome outcome = panel::AddShortcutFromPage(services_.shortcuts, services_.files,
+                                                         Utf8Text(*Edit1_), Utf8Text(*Edit2_), words);
   if (!outcome.message.empty()) ui::ShowPlainMessage(outcome.message);
   if (!outcome.stored) return;
   reload_();
@@ -254,7 +263,8 @@ void AddPage::Image1Click() {
 }
 
 void AddPage::Image2Click() {
-  if (std::optional<std::string> chosen = ui::ChooseFolder(owner_, L"Select folder")) TakeDroppedPath(*chosen);
+  if (std::optional<std::string> chosen = ui::ChooseFolder(owner_, L"Select folder"))
+    TakeDroppedPath(*chosen);
 }
 
 }  // namespace vandrel

@@ -27,12 +27,14 @@ std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text());
 void DrawLine(HDC dc, const std::string& text, int x, int y, int right) {
   std::wstring wide = win32::toUtf16(text);
   RECT bounds{x, y, right, y + 100};
-  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &bounds, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &bounds,
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 }  // namespace
 
-EditPage::EditPage(HWND owner, const EditPageFonts& fonts, PanelServices services, std::function<void()> reload)
+EditPage::EditPage(HWND owner, const EditPageFonts& fonts, PanelServices services,
+                   std::function<void()> reload)
     : owner_(owner),
       fonts_(fonts),
       services_(services),
@@ -78,44 +80,52 @@ bool EditPage::build(HWND Panel1) {
                                        .colours = box,
                                        .font = fonts_.box,
                                        .events = this});
-  JvListBox1_ = ui::OwnerDrawnListBox::Create({.parent = Panel1,
-                                               .bounds = {0, 28, width, height - Panel4Height},
-                                               .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
-                                               .font = fonts_.list,
-                                               .measureItem = [this](const std::string& text) { return MeasureEntry(text); },
-                                               .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
-                                               .onSelectionChange = [this] { JvListBox1Click(); }});
-  Panel4_ = ui::Panel::Create({Panel1, {0, height - Panel4Height, width, height}, ui::palette::WindowBackground});
+  JvListBox1_ = ui::OwnerDrawnListBox::Create(
+      {.parent = Panel1,
+       .bounds = {0, 28, width, height - Panel4Height},
+       .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
+       .font = fonts_.list,
+       .measureItem = [this](const std::string& text) { return MeasureEntry(text); },
+       .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
+       .onSelectionChange = [this] { JvListBox1Click(); }});
+  Panel4_ =
+      ui::Panel::Create({Panel1, {0, height - Panel4Height, width, height}, ui::palette::WindowBackground});
   if (!findLabel_ || !LabeledEdit3_ || !JvListBox1_ || !Panel4_) return false;
   HWND area = Panel4_->hwnd();
   pathLabel_ = ui::StaticText::Create({area, {8, 8, 8 + 100, 8 + 14}, "Path:", caption, fonts_.label});
-  LabeledEdit1_ = ui::EditBox::Create(
-      {.parent = area, .bounds = {8, 24, 8 + 218, 24 + 21}, .style = WS_TABSTOP, .colours = box, .font = fonts_.box});
-  Image4_ = ui::PictureButton::Create({.parent = area,
-                                       .bounds = {226, 24, 226 + 21, 24 + 21},
-                                       .picture = browseFileIcon_.get(),
-                                       .pictureSize = 21,
-                                       .background = ui::palette::WindowBackground,
-                                       .cursor = IDC_HAND,
-                                       .onClick =
-                                           [this] {
-                                             if (auto chosen = ui::ChooseFileToOpen({.owner = owner_, .title = L"Select file"}))
-                                               LabeledEdit1_->setText(win32::toUtf16(*chosen));
-                                           }});
+  LabeledEdit1_ = ui::EditBox::Create({.parent = area,
+                                       .bounds = {8, 24, 8 + 218, 24 + 21},
+                                       .style = WS_TABSTOP,
+                                       .colours = box,
+                                       .font = fonts_.box});
+  Image4_ = ui::PictureButton::Create(
+      {.parent = area,
+       .bounds = {226, 24, 226 + 21, 24 + 21},
+       .picture = browseFileIcon_.get(),
+       .pictureSize = 21,
+       .background = ui::palette::WindowBackground,
+       .cursor = IDC_HAND,
+       .onClick = [this] {
+         if (auto chosen = ui::ChooseFileToOpen({.owner = owner_, .title = L"Select file"}))
+           LabeledEdit1_->setText(win32::toUtf16(*chosen));
+       }});
   Image5_ = ui::PictureButton::Create({.parent = area,
                                        .bounds = {247, 24, 247 + 21, 24 + 21},
                                        .picture = browseFolderIcon_.get(),
                                        .pictureSize = 21,
                                        .background = ui::palette::WindowBackground,
                                        .cursor = IDC_HAND,
-                                       .onClick =
-                                           [this] {
-                                             if (auto chosen = ui::ChooseFolder(owner_, L"Select folder"))
-                                               LabeledEdit1_->setText(win32::toUtf16(*chosen));
-                                           }});
-  paramLabel_ = ui::StaticText::Create({area, {8, 48, 8 + 100, 48 + 14}, "Parameters:", caption, fonts_.label});
-  LabeledEdit2_ = ui::EditBox::Create(
-      {.parent = area, .bounds = {8, 64, 8 + 261, 64 + 21}, .style = WS_TABSTOP, .colours = box, .font = fonts_.box});
+                                       .onClick = [this] {
+                                         if (auto chosen = ui::ChooseFolder(owner_, L"Select folder"))
+                                           LabeledEdit1_->setText(win32::toUtf16(*chosen));
+                                       }});
+  paramLabel_ =
+      ui::StaticText::Create({area, {8, 48, 8 + 100, 48 + 14}, "Parameters:", caption, fonts_.label});
+  LabeledEdit2_ = ui::EditBox::Create({.parent = area,
+                                       .bounds = {8, 64, 8 + 261, 64 + 21},
+                                       .style = WS_TABSTOP,
+                                       .colours = box,
+                                       .font = fonts_.box});
   Label7_ = ui::LabelButton::Create({.parent = area,
                                      .bounds = {273, 24, 273 + 41, 24 + 61},
                                      .caption = "save",
@@ -137,7 +147,10 @@ bool EditPage::build(HWND Panel1) {
              model_.grid().MoveTo(row, model_.boundCheck());
              ShowGrid();
            },
-       .onDoubleClick = [this](int row) { if (row >= 0) ValueListEditor2_->editRow(row); },
+       .onDoubleClick =
+           [this](int row) {
+             if (row >= 0) ValueListEditor2_->editRow(row);
+           },
        .editableFirstColumn = true,
        .onEditEnd = [this](int row, const std::string& word) { return GridEditEnd(row, word); },
        .onEditCancel =
@@ -158,9 +171,11 @@ bool EditPage::build(HWND Panel1) {
          if (column == 0) return ui::Colours{ui::palette::BoxText, fill};
          return ui::Colours{rows[row].exists == "yes" ? BoundRed : NewBlue, fill};
        },
-       .titleColours = [](int column) {
-         return ui::Colours{column == 0 ? ui::palette::BoxText : ui::palette::Silver, ui::palette::TitleStrip};
-       }});
+       .titleColours =
+           [](int column) {
+             return ui::Colours{column == 0 ? ui::palette::BoxText : ui::palette::Silver,
+                                ui::palette::TitleStrip};
+           }});
   Label10_ = ui::LabelButton::Create({.parent = area,
                                       .bounds = {273, 104, 273 + 41, 104 + 121},
                                       .caption = "save",
@@ -236,13 +251,14 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   const std::string path(panel::EntryLines(item.text).front());
   const bool folder = services_.files.folderExists(path);
   const bool file = !folder && services_.files.fileExists(path);
-  const panel::PathKind kind = folder                                     ? panel::PathKind::Folder
-                               : file                                     ? panel::PathKind::File
+  const panel::PathKind kind = folder                                    ? panel::PathKind::Folder
+                               : file                                    ? panel::PathKind::File
                                : store::PathValid(services_.files, path) ? panel::PathKind::OtherValid
-                                                                          : panel::PathKind::Missing;
+                                                                         : panel::PathKind::Missing;
   const panel::EntryLayout layout = panel::LayOutEntry(item.text, kind, lineHeight_);
   SetBkMode(item.dc, TRANSPARENT);
-  HGDIOBJ previous = SelectObject(item.dc, layout.titlePoints == 12 ? titleFont_.get() : missingTitleFont_.get());
+  HGDIOBJ previous =
+      SelectObject(item.dc, layout.titlePoints == 12 ? titleFont_.get() : missingTitleFont_.get());
   SetTextColor(item.dc, layout.dimmed ? Dimmed : ui::palette::White);
   DrawLine(item.dc, layout.title.text, r.left + panel::kEntryTextLeft, r.top + layout.title.y, r.right);
   SelectObject(item.dc, fonts_.list);

@@ -7,8 +7,10 @@
 
 namespace vandrel {
 
-std::unique_ptr<HelpFileButton> HelpFileButton::Create(HWND parent, RECT bounds, std::function<void()> onClick) {
-  return ui::MakeWhole(std::unique_ptr<HelpFileButton>(new HelpFileButton(parent, bounds, std::move(onClick))));
+std::unique_ptr<HelpFileButton> HelpFileButton::Create(HWND parent, RECT bounds,
+                                                       std::function<void()> onClick) {
+  return ui::MakeWhole(
+      std::unique_ptr<HelpFileButton>(new HelpFileButton(parent, bounds, std::move(onClick))));
 }
 
 bool HelpFileButton::build() {
@@ -45,8 +47,8 @@ void HelpFileButton::Paint(HDC dc) {
   BITMAP size{};
   GetObjectW(shown, sizeof size, &size);
   ui::BitmapCanvas canvas(shown);
-  BitBlt(dc, (client.right - size.bmWidth) / 2, (client.bottom - size.bmHeight) / 2, size.bmWidth, size.bmHeight,
-         canvas.dc(), 0, 0, SRCCOPY);
+  BitBlt(dc, (client.right - size.bmWidth) / 2, (client.bottom - size.bmHeight) / 2, size.bmWidth,
+         size.bmHeight, canvas.dc(), 0, 0, SRCCOPY);
 }
 
 LRESULT HelpFileButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

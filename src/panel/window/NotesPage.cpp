@@ -15,8 +15,7 @@ constexpr int Panel6Height = 25, Panel7Height = 31, Panel9Height = 54;
 
 }  // namespace
 
-NotesPage::NotesPage(HWND owner, PanelServices services)
-    : owner_(owner), services_(services) {}
+NotesPage::NotesPage(HWND owner, PanelServices services) : owner_(owner), services_(services) {}
 
 std::unique_ptr<NotesPage> NotesPage::Create(HWND NotesPanel, HWND owner, const NotesPageFonts& fonts,
                                              PanelServices services) {
@@ -80,7 +79,9 @@ void NotesPage::Layout() {
     ui::Panel& strip;
     int height;
     bool shown;
-  } strips[] = {{*Panel6_, Panel6Height, !helpMode_}, {*Panel7_, Panel7Height, !helpMode_}, {*Panel9_, Panel9Height, helpMode_}};
+  } strips[] = {{*Panel6_, Panel6Height, !helpMode_},
+                {*Panel7_, Panel7Height, !helpMode_},
+                {*Panel9_, Panel9Height, helpMode_}};
   for (const auto& each : strips) {
     each.strip.setVisible(each.shown);
     if (!each.shown) continue;
@@ -135,7 +136,8 @@ void NotesPage::setMemoText(const std::string& text) { Memo1_->setText(win32::to
 bool NotesPage::confirm(const std::string& question) { return ui::AskYesNo(question); }
 
 std::optional<std::string> NotesPage::chooseFileToImport() {
-  return ui::ChooseFileToOpen({.owner = owner_, .title = L"Import to notes", .filters = {{L"All (*.*)", L"*.*"}}});
+  return ui::ChooseFileToOpen(
+      {.owner = owner_, .title = L"Import to notes", .filters = {{L"All (*.*)", L"*.*"}}});
 }
 
 std::optional<std::string> NotesPage::chooseFileToExport() {

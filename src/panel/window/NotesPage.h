@@ -67,7 +67,8 @@ class NotesPage : private panel::NotesView {
   bool helpMode_ = false;
   std::unique_ptr<ui::Panel> Panel6_, Panel7_, Panel9_;
   std::unique_ptr<ui::CheckBox> CheckBox1_;
-  std::unique_ptr<ui::FlatButton> SpeedButton11_, SpeedButton13_, SpeedButton12_, SpeedButton14_, SpeedButton15_;
+  std::unique_ptr<ui::FlatButton> SpeedButton11_, SpeedButton13_, SpeedButton12_, SpeedButton14_,
+      SpeedButton15_;
   std::unique_ptr<HelpFileButton> JvImage1_;
   std::unique_ptr<ui::Memo> Memo1_;
 };

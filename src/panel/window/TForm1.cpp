@@ -74,11 +74,11 @@ bool TForm1::build() {
     if (reload_) reload_();
   };
   add_ = AddPage::Create(Panel3_->hwnd(), hwnd(),
-                         {captionFont_.get(), memoFont_.get(), boxBoldFont_.get(), buttonFont_.get()}, services_,
-                         reload);
+                         {captionFont_.get(), memoFont_.get(), boxBoldFont_.get(), buttonFont_.get()},
+                         services_, reload);
   edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(),
-                           {captionFont_.get(), memoFont_.get(), windowFont_.get(), buttonFont_.get()}, services_,
-                           reload);
+                           {captionFont_.get(), memoFont_.get(), windowFont_.get(), buttonFont_.get()},
+                           services_, reload);
   notes_ = NotesPage::Create(NotesPanel_->hwnd(), hwnd(), {windowFont_.get(), memoFont_.get()}, services_);
   info_ = InfoPage::Create(cInfoPanel_->hwnd(), windowFont_.get(), services_.computer);
   if (!Label4_ || !Label5_ || !add_ || !edit_ || !notes_ || !info_) return false;

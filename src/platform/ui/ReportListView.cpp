@@ -18,11 +18,12 @@ bool ReportListView::build() {
   if (!InitCommonControlsEx(&controls)) win32::TraceFailure("InitCommonControlsEx");
   const DWORD titleRow = args_.titleRow ? 0 : LVS_NOCOLUMNHEADER;
   const DWORD editable = args_.editableFirstColumn ? LVS_EDITLABELS : 0;
-  if (!createChild({.className = WC_LISTVIEWW,
-                    .parent = args_.parent,
-                    .bounds = args_.bounds,
-                    .style = WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | titleRow | editable,
-                    .font = args_.font}))
+  if (!createChild(
+          {.className = WC_LISTVIEWW,
+           .parent = args_.parent,
+           .bounds = args_.bounds,
+           .style = WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | titleRow | editable,
+           .font = args_.font}))
     return false;
   DWORD extended = LVS_EX_FULLROWSELECT | (args_.gridLines ? LVS_EX_GRIDLINES : 0);
   SendMessageW(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
@@ -119,7 +120,8 @@ LRESULT ReportListView::customDraw(LPARAM lParam) const {
       draw.nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);
       return CDRF_NOTIFYSUBITEMDRAW;
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
-      if (std::optional<Colours> look = args_.cellColours(static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem)) {
+      if (std::optional<Colours> look =
+              args_.cellColours(static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem)) {
         draw.clrText = look->text;
         draw.clrTextBk = look->background;
       }
