@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/TForm2.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
@@ -17,6 +16,7 @@
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/GdiTextWidth.h"
+#include "platform/win32/ProgramFile.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32AnsiCodePage.h"
 #include "platform/win32/Win32Collation.h"
@@ -35,15 +35,6 @@
 namespace {
 
 using namespace vandrel;
-
-std::string ProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) return win32::toUtf8(std::wstring_view(path.data(), length));
-    path.resize(path.size() * 2);
-  }
-}
 
 std::vector<std::string> Arguments() {
   int count = 0;
@@ -73,19 +64,18 @@ int Run() {
   win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
   store::ShortcutStore shortcuts(files, listTextWidth, collation);
-  StoreCommandLookups lookups(shortcuts, files, drives);
   ui::Win32Shell shell;
   ProgramPaths paths;
 
   auto application = Required(ui::ApplicationWindow::Create());
-  auto bar =
-      Required(TForm2::Create(application->hwnd(), {{registry, files, knownFolders, keyNames, notifications},
-                                                    shortcuts,
-                                                    lookups,
-                                                    shell,
-                                                    paths,
-                                                    ProgramPath(),
-                                                    Arguments()}));
+  auto bar = Required(
+      TForm2::Create(application->hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications},
+                                           .drives = drives,
+                                           .store = shortcuts,
+                                           .shell = shell,
+                                           .paths = paths,
+                                           .programPath = win32::ProgramPath(),
+                                           .arguments = Arguments()}));
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;

@@ -46,7 +46,8 @@ TEST(HelpText, EveryListedCommandIsABuiltInCommand) {
     const std::string_view optionalDelay = " optional[time(sec)]";
     if (command.ends_with(optionalDelay)) command.resize(command.size() - optionalDelay.size());
     Command result = InterpretCommand(command, lookups, SearchHosts{});
-    EXPECT_TRUE(result.rule > 1 && result.rule < 17) << command << " falls to rule " << result.rule;
+    EXPECT_TRUE(result.action != CommandAction::Launch && result.action != CommandAction::RefusePath)
+        << command << " is no built-in command";
     ++commands;
   }
   EXPECT_EQ(commands, 36);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "RecordingShell.h"
+#include "fakes/RecordingShell.h"
 #include "WindowTesting.h"
 #include "fakes/FixedComputerInformation.h"
 #include "fakes/FixedTextWidth.h"
@@ -30,7 +30,7 @@ struct PanelPorts {
   fakes::MemoryShellLinks links;
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;
-  RecordingShell shell;
+  fakes::RecordingShell shell;
   ProgramPaths paths;
 };
 

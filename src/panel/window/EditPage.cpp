@@ -239,7 +239,7 @@ void EditPage::ShowLists(const store::LoadResult& lists) {
   SendMessageW(JvListBox1_->hwnd(), WM_SETREDRAW, TRUE, 0);
   InvalidateRect(JvListBox1_->hwnd(), nullptr, TRUE);
   model_.Reloaded();
-  if (lists.findBoxWords) AutoComplete_.setWords(*lists.findBoxWords);
+  if (lists.findBoxWords) AutoComplete_.setWords(win32::toUtf16Words(*lists.findBoxWords));
 }
 
 int EditPage::MeasureEntry(const std::string& text) const { return panel::EntryHeight(text, lineHeight_); }
@@ -363,7 +363,9 @@ bool EditPage::editKeyPress(wchar_t character) {
     Find();
     return true;
   }
-  return AutoComplete_.complete(*LabeledEdit3_, character);
+  CompletionStep step = AutoComplete_.complete(LabeledEdit3_->boxText(), static_cast<char16_t>(character));
+  if (step.edit) LabeledEdit3_->apply(*step.edit);
+  return step.consumed;
 }
 
 void EditPage::Find() {

@@ -10,14 +10,15 @@
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
-#include "platform/ui/InlineCompletion.h"
 #include "platform/ui/LabelButton.h"
 #include "platform/ui/OwnerDrawnListBox.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/StaticText.h"
+#include "platform/win32/Win32TextCase.h"
 #include "store/LoadResult.h"
+#include "text/InlineCompletion.h"
 
 namespace vandrel {
 
@@ -77,7 +78,8 @@ class EditPage : private ui::EditBoxEvents {
   PanelServices services_;
   std::function<void()> reload_;
   panel::EditPageModel model_;
-  ui::InlineCompletion AutoComplete_;
+  win32::Win32TextCase textCase_;
+  InlineCompletion AutoComplete_{textCase_};
   int lineHeight_ = 14;
   ui::UniqueFont titleFont_, missingTitleFont_;
   ui::UniqueIcon NotExistIco_, HtmlIco_, browseFileIcon_, browseFolderIcon_;

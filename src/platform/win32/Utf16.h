@@ -1,12 +1,17 @@
 #pragma once
-// The one pair of conversions between the program's UTF-8 texts and the UTF-16 of the W functions.
+// The one pair of conversions between the program's UTF-8 texts and the UTF-16 of the W functions, and
+// the reading of texts that files keep in the ANSI code page.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vandrel::win32 {
 
 std::wstring toUtf16(std::string_view utf8);
 std::string toUtf8(std::wstring_view utf16);
+// A word list as the completion of a text box takes it.
+std::vector<std::u16string> toUtf16Words(const std::vector<std::string>& utf8Words);
+std::wstring ansiToUtf16(std::string_view ansi);
 
 }  // namespace vandrel::win32

@@ -7,15 +7,7 @@
 
 namespace vandrel::win32 {
 
-std::string Win32AnsiCodePage::toUtf8(std::string_view ansi) {
-  if (ansi.empty()) return {};
-  const int size = static_cast<int>(ansi.size());
-  int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  if (length == 0 || !MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, wide.data(), length))
-    TraceFailure("MultiByteToWideChar");
-  return win32::toUtf8(wide);
-}
+std::string Win32AnsiCodePage::toUtf8(std::string_view ansi) { return win32::toUtf8(ansiToUtf16(ansi)); }
 
 std::optional<std::string> Win32AnsiCodePage::fromUtf8(std::string_view utf8) {
   if (utf8.empty()) return std::string();

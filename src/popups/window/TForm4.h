@@ -7,6 +7,7 @@
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
+#include "popups/FadeState.h"
 
 namespace vandrel {
 
@@ -15,8 +16,7 @@ class TForm4 : public ui::Window {
   static constexpr int Width = 500;
   static constexpr int Height = 400;
   static constexpr UINT FadeTickMs = 10;
-  static constexpr int FadeStep = 5;
-  enum class Fade { Idle = 0, Out = 1, In = 2 };  // the tag of Timer1
+  using Fade = FadeState::Fade;  // the tag of Timer1
 
   // Nothing when the window cannot be made.
   static std::unique_ptr<TForm4> Create(HWND owner);
@@ -25,7 +25,7 @@ class TForm4 : public ui::Window {
   void Show();
   void Image1Click();
 
-  Fade fade() const { return Timer1Tag_; }
+  Fade fade() const { return Timer1Tag_.fade(); }
 
  protected:
   bool build() override;
@@ -35,12 +35,11 @@ class TForm4 : public ui::Window {
   explicit TForm4(HWND owner);
   void FormShow();
   void Timer1Timer();
-  void SetAlpha(BYTE alpha);
+  void ApplyAlpha();
 
   HWND owner_;
-  BYTE alpha_ = 0;
   bool placed_ = false;
-  Fade Timer1Tag_ = Fade::Idle;
+  FadeState Timer1Tag_;
   ui::UniqueBrush background_;
   // Runs only while fading: an idle tick would do nothing.
   ui::Timer Timer1_;

@@ -1,11 +1,11 @@
 #pragma once
-// A shell that only records what it was asked to open.
+// The windows' shell for tests (Windows side only): every request is recorded and reported as started.
 
 #include <vector>
 
 #include "platform/ui/Shell.h"
 
-namespace vandrel::testing {
+namespace vandrel::fakes {
 
 class RecordingShell : public ui::Shell {
  public:
@@ -16,4 +16,4 @@ class RecordingShell : public ui::Shell {
   std::vector<Request> requests;
 };
 
-}  // namespace vandrel::testing
+}  // namespace vandrel::fakes
