@@ -46,7 +46,10 @@ TEST(HelpText, EveryListedCommandIsABuiltInCommand) {
     const std::string_view optionalDelay = " optional[time(sec)]";
     if (command.ends_with(optionalDelay)) command.resize(command.size() - optionalDelay.size());
     Command result = InterpretCommand(command, lookups, SearchHosts{});
-    EXPECT_TRUE(result.action != CommandAction::Launch && result.action != CommandAction::RefusePath)
+    // A built-in that opens something (the Control Panel) opens its own target, not the typed line.
+    const bool handedToShell =
+        result.action == CommandAction::Launch && result.shell && result.shell->file == command;
+    EXPECT_TRUE(!handedToShell && result.action != CommandAction::RefusePath)
         << command << " is no built-in command";
     ++commands;
   }
