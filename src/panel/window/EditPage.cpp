@@ -233,11 +233,7 @@ void EditPage::Open() {
 }
 
 void EditPage::ShowLists(const store::LoadResult& lists) {
-  SendMessageW(JvListBox1_->hwnd(), WM_SETREDRAW, FALSE, 0);
-  JvListBox1_->clear();
-  for (const std::string& item : lists.listItems) JvListBox1_->add(item);
-  SendMessageW(JvListBox1_->hwnd(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(JvListBox1_->hwnd(), nullptr, TRUE);
+  JvListBox1_->replaceAll(lists.listItems);
   model_.Reloaded();
   if (lists.findBoxWords) AutoComplete_.setWords(win32::toUtf16Words(*lists.findBoxWords));
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Control.h"
 
@@ -36,6 +37,8 @@ class OwnerDrawnListBox : public Control {
 
   // Appended, measured as it is added.
   void add(const std::string& text);
+  // The list's entries replaced by these, drawn once at the end.
+  void replaceAll(const std::vector<std::string>& texts);
   void clear();
   int count() const;
   std::string text(int index) const;
@@ -52,6 +55,7 @@ class OwnerDrawnListBox : public Control {
  private:
   explicit OwnerDrawnListBox(const OwnerDrawnListBoxArgs& args) : Control(args.colours), args_(args) {}
   void draw(const DRAWITEMSTRUCT& item) const;
+  static LRESULT CALLBACK FillingParentProcedure(HWND parent, UINT message, WPARAM wParam, LPARAM lParam);
 
   OwnerDrawnListBoxArgs args_;
   // WM_MEASUREITEM carries no text for a list that keeps its strings: the one being added.
