@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "fakes/RecordingShell.h"
 #include "WindowTesting.h"
 #include "fakes/FixedComputerInformation.h"
 #include "fakes/FixedTextWidth.h"
@@ -12,6 +11,7 @@
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryShellLinks.h"
+#include "fakes/RecordingShell.h"
 #include "panel/window/TForm1.h"
 
 namespace vandrel::testing {

@@ -1,9 +1,8 @@
-#include "panel/window/TForm1.h"
-
 #include <gtest/gtest.h>
 
 #include "PanelRig.h"
 #include "WindowTesting.h"
+#include "panel/window/TForm1.h"
 #include "platform/ui/WorkArea.h"
 
 namespace vandrel {
@@ -50,7 +49,8 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
     EXPECT_EQ(panel.Panel2Caption(), opening.caption);
     EXPECT_TRUE(IsWindowVisible(panel.hwnd()));
     EXPECT_TRUE(page.enabled());
-    EXPECT_EQ(GetWindow(panel.hwnd(), GW_CHILD), page.hwnd()) << "front page for " << ::testing::PrintToString(opening.caption);
+    EXPECT_EQ(GetWindow(panel.hwnd(), GW_CHILD), page.hwnd())
+        << "front page for " << ::testing::PrintToString(opening.caption);
   }
   // The title strip: #232323 with the caption in silver.
   EXPECT_EQ(testing::PrintedPixel(panel.hwnd(), 376, 17, 300, 1), 0x232323u);
