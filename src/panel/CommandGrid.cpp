@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Error.h"
-#include "store/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::panel {
 
@@ -20,7 +20,7 @@ void CommandGrid::Clear() { Fill({}); }
 void CommandGrid::SetWord(const std::string& word) {
   if (word.find('=') != std::string::npos) throw Error("Key may not contain equals sign (\"=\")");
   for (size_t i = 0; i < rows_.size(); ++i)
-    if (static_cast<int>(i) != current_ && !word.empty() && store::equalsIgnoreAsciiCase(rows_[i].word, word))
+    if (static_cast<int>(i) != current_ && !word.empty() && equalsIgnoreAsciiCase(rows_[i].word, word))
       throw Error("A key with the name of \"" + word + "\" already exists");
   rows_[current_].word = word;
   if (!word.empty()) currentIsNew_ = false;

@@ -1,6 +1,6 @@
 #include "panel/ShortcutListEntry.h"
 
-#include "store/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::panel {
 
@@ -19,7 +19,7 @@ std::string_view FileName(std::string_view path) {
 
 bool IsWebAddress(std::string_view path) {
   for (std::string_view prefix : {"http://", "ftp://", "www."})
-    if (store::startsWithIgnoreAsciiCase(path, prefix)) return true;
+    if (startsWithIgnoreAsciiCase(path, prefix)) return true;
   return false;
 }
 

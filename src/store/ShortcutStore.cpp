@@ -5,11 +5,12 @@
 #include <set>
 
 #include "platform/Error.h"
-#include "store/CaseFold.h"
 #include "store/CommandWord.h"
+#include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
 #include "store/ShortcutListText.h"
 #include "store/StorableText.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::store {
 
@@ -30,11 +31,12 @@ void ShortcutStore::open(const std::string& commandsPath) {
   document_ = xml::Document();
   commandsPath_ = commandsPath;
 
-  std::optional<std::string> bytes = files_.readFile(commandsPath);
+  std::optional<std::string> bytes = files_.readFile(commandsPath, kCommandsFileSizeLimit);
   if (!bytes) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
   try {
     // Comments of a hand-edited file are kept so that saving does not lose them.
-    document_ = xml::Document::parse(*bytes, {.dropWhitespaceText = true, .keepComments = true});
+    document_ = xml::Document::parse(
+        *bytes, {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
   } catch (const xml::ParseError& error) {
     throw Error(loadErrorText(commandsPath, error));
   }
@@ -141,7 +143,7 @@ bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
 
 void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath,
                                  std::string_view oldParam, std::string_view newParam) {
-  if (equalsIgnoringAsciiCase(oldPath, newPath) && equalsIgnoringAsciiCase(oldParam, newParam)) return;
+  if (equalsIgnoreAsciiCase(oldPath, newPath) && equalsIgnoreAsciiCase(oldParam, newParam)) return;
   if (!open_) return;
   xml::Node* node = findRecord(oldPath, oldParam);
   if (!node) return;
@@ -149,7 +151,7 @@ void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newP
   // Whether the path may change is decided before the parameters change; the record itself cannot be the
   // one found, since its path equals the old path and the new one differs from it.
   const bool pathChanges =
-      !newPath.empty() && !equalsIgnoringAsciiCase(newPath, oldPath) && !findRecord(newPath, newParam);
+      !newPath.empty() && !equalsIgnoreAsciiCase(newPath, oldPath) && !findRecord(newPath, newParam);
   requireStorableText(newParam, "parameters");
   if (pathChanges) requireStorableText(newPath, "path");
 

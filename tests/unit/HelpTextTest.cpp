@@ -38,6 +38,7 @@ TEST(HelpText, EveryListedCommandIsABuiltInCommand) {
     bool pathValid(const std::string&) override { return false; }
     bool diskInDrive(char) override { return false; }
     bool fileOrFolderExists(const std::string&) override { return false; }
+    std::string systemFolder() override { return "C:\\windows\\system32"; }
   } lookups;
   int commands = 0;
   for (std::string_view line : HelpTextLines()) {

@@ -92,6 +92,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void showLists(const store::LoadResult& lists) override;
   void showNotes(const std::string& fileBytes) override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
+  void showMessage(const std::string& text) override;
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
 
@@ -117,7 +118,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void Paint(HDC dc) override;
   void ShowPopup(const Command& command);
   // Whether a point of the client area is on the bar's own surface, not on one of its children.
-  bool OnFormSurface(POINT client) const;
+  bool onFormSurface(POINT client) const;
 
   BarServices services_;
   StoreCommandLookups lookups_;  // the interpreter's view of the store

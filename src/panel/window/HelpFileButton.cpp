@@ -3,7 +3,7 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel {
 
@@ -34,7 +34,7 @@ void HelpFileButton::setHovered(bool hovered) {
   hovered_ = hovered;
   if (hovered) {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd(), 0};
-    if (!TrackMouseEvent(&track)) win32::TraceFailure("TrackMouseEvent");
+    if (!TrackMouseEvent(&track)) win32::traceFailure(L"TrackMouseEvent", GetLastError());
   }
   InvalidateRect(hwnd(), nullptr, FALSE);
 }

@@ -4,7 +4,7 @@
 
 #include "commandbar/InfoReport.h"
 #include "platform/ui/Palette.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel {
 
@@ -24,7 +24,7 @@ std::unique_ptr<InfoPage> InfoPage::Create(HWND cInfoPanel, HFONT font, Computer
   // A list view's rows are as high as its small images: one of 1 x 18 makes them 18 px.
   // The list view destroys it with itself.
   HIMAGELIST rows = ImageList_Create(1, RowHeight, ILC_COLOR, 0, 1);
-  if (!rows) win32::TraceFailure("ImageList_Create");
+  if (!rows) win32::traceFailure(L"ImageList_Create", GetLastError());
   SendMessageW(page->CompInfo_->hwnd(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(rows));
   // No focus and no input: the report is only read.
   page->CompInfo_->setEnabled(false);

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -13,7 +13,7 @@ std::string FirstDroppedFile(HDROP drop) {
   if (UINT length = DragQueryFileW(drop, 0, nullptr, 0); length > 0) {
     path.resize(length + 1);
     UINT copied = DragQueryFileW(drop, 0, path.data(), length + 1);
-    if (copied == 0) win32::TraceFailure("DragQueryFileW");
+    if (copied == 0) win32::traceFailure(L"DragQueryFileW", GetLastError());
     path.resize(copied);
   }
   DragFinish(drop);

@@ -1,7 +1,7 @@
 #include "platform/ui/OwnerDrawnListBox.h"
 
 #include "platform/Error.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -54,7 +54,7 @@ void OwnerDrawnListBox::replaceAll(const std::vector<std::string>& texts) {
   // thousand inserts took seconds. The inserts go straight to the system's list procedure, and the
   // parent's procedure is swapped for one that answers the measuring directly, until the list is full.
   WNDCLASSW system{};
-  if (!GetClassInfoW(nullptr, L"LISTBOX", &system)) win32::TraceFailure("GetClassInfoW");
+  if (!GetClassInfoW(nullptr, L"LISTBOX", &system)) win32::traceFailure(L"GetClassInfoW", GetLastError());
   const WNDPROC listProcedure = system.lpfnWndProc ? system.lpfnWndProc : DefWindowProcW;
   HWND parent = GetParent(hwnd());
   SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);

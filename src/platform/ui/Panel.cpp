@@ -1,6 +1,6 @@
 #include "platform/ui/Panel.h"
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
 
@@ -9,11 +9,8 @@ std::unique_ptr<Panel> Panel::Create(const PanelArgs& args) {
 }
 
 bool Panel::build() {
-  background_.reset(CreateSolidBrush(args_.background));
-  if (!background_) {
-    win32::TraceFailure("CreateSolidBrush");
-    return false;
-  }
+  background_ = SolidBrush(args_.background);
+  if (!background_) return false;
   return createWindow({.className = L"VandrelPanel",
                        .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                        // Tab goes on into the panel's own controls.
@@ -24,7 +21,7 @@ bool Panel::build() {
 
 void Panel::bringToFront() {
   if (!SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE))
-    win32::TraceFailure("SetWindowPos");
+    win32::traceFailure(L"SetWindowPos", GetLastError());
 }
 
 LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

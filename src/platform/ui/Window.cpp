@@ -3,14 +3,14 @@
 #include <commctrl.h>
 
 #include "platform/ui/ErrorReport.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
 
 namespace {
 
-constexpr wchar_t ObjectProperty[] = L"Vandrel.Window";
-constexpr UINT_PTR SubclassId = 1;
+constexpr wchar_t kObjectProperty[] = L"Vandrel.Window";
+constexpr UINT_PTR kSubclassId = 1;
 
 // Children get ids of their own: WM_MEASUREITEM names its sender by id alone. WM_COMMAND carries 16 bits
 // of it, so the ids go round below 0x8000.
@@ -51,15 +51,15 @@ HWND SenderOf(HWND parent, UINT message, LPARAM lParam) {
 
 Window::~Window() {
   whole_ = false;  // the derived parts are gone: what destruction sends gets the default handling
-  if (hwnd_ && !DestroyWindow(hwnd_)) win32::TraceFailure("DestroyWindow");
+  if (hwnd_ && !DestroyWindow(hwnd_)) win32::traceFailure(L"DestroyWindow", GetLastError());
 }
 
-Window* Window::FromHandle(HWND window) { return static_cast<Window*>(GetPropW(window, ObjectProperty)); }
+Window* Window::FromHandle(HWND window) { return static_cast<Window*>(GetPropW(window, kObjectProperty)); }
 
 void Window::setBounds(const RECT& r) {
   if (!SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                     SWP_NOZORDER | SWP_NOACTIVATE))
-    win32::TraceFailure("SetWindowPos");
+    win32::traceFailure(L"SetWindowPos", GetLastError());
 }
 
 void Window::setVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
@@ -79,7 +79,7 @@ bool Window::createWindow(const WindowCreation& creation) {
     windowClass.hCursor = LoadCursorW(nullptr, creation.cursor);
     windowClass.lpszClassName = creation.className;
     if (!RegisterClassExW(&windowClass)) {
-      win32::TraceFailure("RegisterClassExW");
+      win32::traceFailure(L"RegisterClassExW", GetLastError());
       return false;
     }
   }
@@ -87,7 +87,7 @@ bool Window::createWindow(const WindowCreation& creation) {
   if (!CreateWindowExW(creation.exStyle, creation.className, creation.title, creation.style, r.left, r.top,
                        r.right - r.left, r.bottom - r.top, creation.parent, NextChildId(creation.style),
                        instance, this)) {
-    win32::TraceFailure("CreateWindowExW");
+    win32::traceFailure(L"CreateWindowExW", GetLastError());
     return false;
   }
   return true;
@@ -99,13 +99,14 @@ bool Window::createControl(const WindowCreation& creation) {
                                  r.top, r.right - r.left, r.bottom - r.top, creation.parent,
                                  NextChildId(creation.style), GetModuleHandleW(nullptr), nullptr);
   if (!control) {
-    win32::TraceFailure("CreateWindowExW");
+    win32::traceFailure(L"CreateWindowExW", GetLastError());
     return false;
   }
   attach(control);
   // Without its subclass the control would take input that its object never sees.
-  if (!SetWindowSubclass(control, &Window::controlProcedure, SubclassId, reinterpret_cast<DWORD_PTR>(this))) {
-    win32::TraceFailure("SetWindowSubclass");
+  if (!SetWindowSubclass(control, &Window::controlProcedure, kSubclassId,
+                         reinterpret_cast<DWORD_PTR>(this))) {
+    win32::traceFailure(L"SetWindowSubclass", GetLastError());
     return false;
   }
   subclassed_ = true;
@@ -114,11 +115,11 @@ bool Window::createControl(const WindowCreation& creation) {
 
 void Window::attach(HWND hwnd) {
   hwnd_ = hwnd;
-  if (!SetPropW(hwnd, ObjectProperty, this)) win32::TraceFailure("SetPropW");
+  if (!SetPropW(hwnd, kObjectProperty, this)) win32::traceFailure(L"SetPropW", GetLastError());
 }
 
 void Window::detach() {
-  RemovePropW(hwnd_, ObjectProperty);
+  RemovePropW(hwnd_, kObjectProperty);
   hwnd_ = nullptr;
 }
 
@@ -162,7 +163,7 @@ LRESULT CALLBACK Window::controlProcedure(HWND hwnd, UINT message, WPARAM wParam
                                           DWORD_PTR self) {
   auto& control = *reinterpret_cast<Window*>(self);
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, &Window::controlProcedure, SubclassId);
+    RemoveWindowSubclass(hwnd, &Window::controlProcedure, kSubclassId);
     control.detach();
     control.subclassed_ = false;
     return DefSubclassProc(hwnd, message, wParam, lParam);

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::win32 {
@@ -18,7 +18,7 @@ std::optional<std::string> Win32AnsiCodePage::fromUtf8(std::string_view utf8) {
   int length =
       WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, nullptr, &lossy);
   if (length == 0) {
-    TraceFailure("WideCharToMultiByte");
+    traceFailure(L"WideCharToMultiByte", GetLastError());
     return std::nullopt;
   }
   if (lossy) return std::nullopt;

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::win32 {
@@ -27,7 +27,7 @@ constexpr wchar_t kProcessorKey[] = L"HARDWARE\\DESCRIPTION\\System\\CentralProc
 
 // A value the machine simply lacks is not worth a trace; any other failure is.
 void TraceUnlessMissing(LSTATUS status) {
-  if (status != ERROR_FILE_NOT_FOUND) TraceFailure("RegGetValueW", static_cast<unsigned long>(status));
+  if (status != ERROR_FILE_NOT_FOUND) traceFailure(L"RegGetValueW", static_cast<unsigned long>(status));
 }
 
 std::string MachineString(const wchar_t* key, const wchar_t* name) {
@@ -62,7 +62,7 @@ std::string ComputerName(COMPUTER_NAME_FORMAT format) {
   if (GetComputerNameExW(format, nullptr, &size)) return {};  // no such name: a computer in no domain
   std::wstring name(size, L'\0');
   if (GetLastError() != ERROR_MORE_DATA || !GetComputerNameExW(format, name.data(), &size)) {
-    TraceFailure("GetComputerNameExW");
+    traceFailure(L"GetComputerNameExW", GetLastError());
     return {};
   }
   name.resize(size);
@@ -73,7 +73,7 @@ std::string Workgroup() {
   LPBYTE info = nullptr;
   NET_API_STATUS status = NetWkstaGetInfo(nullptr, 100, &info);
   if (status != NERR_Success) {
-    TraceFailure("NetWkstaGetInfo", status);
+    traceFailure(L"NetWkstaGetInfo", status);
     return {};
   }
   std::string group = toUtf8(reinterpret_cast<WKSTA_INFO_100*>(info)->wki100_langroup);
@@ -92,7 +92,7 @@ std::string IpAddress() {
          ERROR_BUFFER_OVERFLOW)
     buffer.resize(size);
   if (status != ERROR_SUCCESS) {
-    if (status != ERROR_NO_DATA) TraceFailure("GetAdaptersAddresses", status);
+    if (status != ERROR_NO_DATA) traceFailure(L"GetAdaptersAddresses", status);
     return {};
   }
   for (auto* adapter = reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()); adapter;
@@ -121,12 +121,12 @@ Firmware FirmwareFromSmbios() {
   constexpr DWORD kRawSmbios = 0x52534D42;  // "RSMB"
   UINT size = GetSystemFirmwareTable(kRawSmbios, 0, nullptr, 0);
   if (size == 0) {
-    TraceFailure("GetSystemFirmwareTable");
+    traceFailure(L"GetSystemFirmwareTable", GetLastError());
     return firmware;
   }
   std::vector<unsigned char> raw(size);
   if (GetSystemFirmwareTable(kRawSmbios, 0, raw.data(), size) != size || size < 8) {
-    TraceFailure("GetSystemFirmwareTable");
+    traceFailure(L"GetSystemFirmwareTable", GetLastError());
     return firmware;
   }
   DWORD length;
@@ -191,7 +191,7 @@ std::string ShortDate(const std::string& firmwareDate) {
   wchar_t text[80];
   if (month < 1 || month > 12 || day < 1 || day > 31 ||
       !GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &date, nullptr, text, 80, nullptr)) {
-    TraceFailure("GetDateFormatEx");
+    traceFailure(L"GetDateFormatEx", GetLastError());
     return {};
   }
   return toUtf8(text);
@@ -232,7 +232,7 @@ void ReadProcessor(ComputerFacts& facts) {
   if (extended >= 0x80000001u && __get_cpuid(0x80000001u, &a, &b, &c, &d)) facts.is64Bits = (d >> 29) & 1;
   if (extended >= 0x80000006u && __get_cpuid(0x80000006u, &a, &b, &c, &d)) facts.l2CacheKB = c >> 16;
   facts.processorCount = GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
-  if (facts.processorCount == 0) TraceFailure("GetActiveProcessorCount");
+  if (facts.processorCount == 0) traceFailure(L"GetActiveProcessorCount", GetLastError());
   facts.normalFrequencyMHz = MachineNumber(kProcessorKey, L"~MHz");
 }
 
@@ -246,7 +246,7 @@ void ReadOperatingSystem(ComputerFacts& facts) {
   OSVERSIONINFOW version{};
   version.dwOSVersionInfoSize = sizeof version;
   if (!rtlGetVersion || rtlGetVersion(&version) != 0) {
-    TraceFailure("RtlGetVersion");
+    traceFailure(L"RtlGetVersion", GetLastError());
     return;
   }
   facts.versionBuild = version.dwBuildNumber;
@@ -279,7 +279,7 @@ ComputerFacts Win32ComputerInformation::read() {
     facts.totalPageFileMemory = memory.ullTotalPageFile;
     facts.totalVirtualMemory = memory.ullTotalVirtual;
   } else {
-    TraceFailure("GlobalMemoryStatusEx");
+    traceFailure(L"GlobalMemoryStatusEx", GetLastError());
   }
 
   ReadOperatingSystem(facts);

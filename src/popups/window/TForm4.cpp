@@ -1,7 +1,7 @@
 #include "popups/window/TForm4.h"
 
 #include "platform/ui/Palette.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel {
 
@@ -20,22 +20,22 @@ bool TForm4::build() {
                      .bounds = {0, 0, Width, Height},
                      .parent = owner_}))
     return false;
-  ApplyAlpha();
+  applyAlpha();
   return true;
 }
 
-void TForm4::ApplyAlpha() {
+void TForm4::applyAlpha() {
   if (!SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(Timer1Tag_.alpha()), LWA_ALPHA))
-    win32::TraceFailure("SetLayeredWindowAttributes");
+    win32::traceFailure(L"SetLayeredWindowAttributes", GetLastError());
 }
 
 void TForm4::Show() {
   if (IsWindowVisible(hwnd())) return;
   if (!placed_) {
-    win32::Traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
+    win32::traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
                                (GetSystemMetrics(SM_CYSCREEN) - Height) / 2, 0, 0,
                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
-                  "SetWindowPos");
+                  L"SetWindowPos");
     placed_ = true;
   }
   FormShow();
@@ -54,7 +54,7 @@ void TForm4::Image1Click() {
 
 void TForm4::Timer1Timer() {
   FadeState::Tick tick = Timer1Tag_.tick();
-  if (tick.alphaChanged) ApplyAlpha();
+  if (tick.alphaChanged) applyAlpha();
   if (tick.stopTimer) Timer1_.stop();
   if (tick.hide) ShowWindow(hwnd(), SW_HIDE);
 }

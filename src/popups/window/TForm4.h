@@ -35,7 +35,7 @@ class TForm4 : public ui::Window {
   explicit TForm4(HWND owner);
   void FormShow();
   void Timer1Timer();
-  void ApplyAlpha();
+  void applyAlpha();
 
   HWND owner_;
   bool placed_ = false;
