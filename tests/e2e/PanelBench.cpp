@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
   // An argument: that size alone.
   std::vector<int> sizes = {100, 10000, 100000};
   if (argc > 1) sizes = {std::atoi(argv[1])};
-  std::printf("%-9s %9s %9s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "edit page", "select",
-              "keystroke");
+  // "fill": the whole list at once; "part": the longest of the parts it is filled in while idle.
+  std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "part", "edit page",
+              "select", "keystroke");
   for (int count : sizes) {
     fakes::MemoryFileSystem files;
     files.files[kCommands] = Document(count);
@@ -79,12 +80,20 @@ int main(int argc, char** argv) {
     ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
     auto panel = TForm1::Create(nullptr, 1, {shortcuts, files, links, computer, codePage, shell, paths});
     if (!panel) return 1;
-    std::vector<double> open, load, fill, page, select, key;
+    std::vector<double> open, load, fill, part, page, select, key;
     for (int run = 0; run < 5; ++run) {
       open.push_back(Milliseconds([&] { shortcuts.open(kCommands); }));
       store::LoadResult lists;
       load.push_back(Milliseconds([&] { lists = shortcuts.Load(panel->ShortcutListWidth()); }));
-      fill.push_back(Milliseconds([&] { panel->ShowLists(lists); }));
+      fill.push_back(Milliseconds([&] {
+        panel->ShowLists(lists);
+        panel->editPage().FillAll();
+      }));
+      panel->ShowLists(lists);
+      double longest = 0;
+      for (bool more = true; more;)
+        longest = std::max(longest, Milliseconds([&] { more = panel->editPage().FillSome(); }));
+      part.push_back(longest);
       page.push_back(Milliseconds([&] {
         panel->OpenEditPage();
         UpdateWindow(panel->hwnd());
@@ -104,8 +113,8 @@ int main(int argc, char** argv) {
       }));
       panel->Label4Click();
     }
-    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open), Median(load), Median(fill),
-                Median(page), Median(select), Median(key));
+    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open), Median(load),
+                Median(fill), Median(part), Median(page), Median(select), Median(key));
   }
   return 0;
 }

@@ -88,7 +88,8 @@ TEST_F(PagesTest, AddPageGrowsAndRenamesItsRowsAndAdds) {
             std::string::npos)
       << Saved();
   EXPECT_EQ(reloads, 1);
-  EXPECT_EQ(panel.editPage().JvListBox1().count(), 4) << "the edit page's list already holds it";
+  panel.OpenEditPage();
+  EXPECT_EQ(panel.editPage().JvListBox1().count(), 4) << "the edit page's list holds it";
   EXPECT_EQ(add.rows().count(), 1);
   EXPECT_EQ(Text(add.Edit1()), "");
   EXPECT_EQ(add.Image3(), nullptr);
@@ -289,6 +290,12 @@ TEST_F(PagesTest, InfoPageReadsTheFactsAtEveryOpening) {
   GetClientRect(grid.hwnd(), &client);
   EXPECT_EQ(grid.columnWidth(0), 139);
   EXPECT_EQ(grid.columnWidth(1), client.right - 139 - 2);
+}
+
+TEST_F(PagesTest, ShortcutListFillsWhileTheProgramWaits) {
+  EditPage& edit = panel.editPage();
+  ASSERT_TRUE(testing::PumpUntil([&] { return edit.JvListBox1().count() == 3; }));
+  EXPECT_EQ(edit.JvListBox1().text(2), "C:\\Tools\rparams: -v\rcommands: verbose");
 }
 
 TEST_F(PagesTest, WidthToggleGoesToTheDesktopAndBackTo384) {

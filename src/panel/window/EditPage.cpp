@@ -224,6 +224,7 @@ int EditPage::ListWidth() const {
 }
 
 void EditPage::Open() {
+  FillAll();
   model_.Open();
   LabeledEdit1_->setText(L"");
   LabeledEdit2_->setText(L"");
@@ -233,9 +234,29 @@ void EditPage::Open() {
 }
 
 void EditPage::ShowLists(const store::LoadResult& lists) {
-  JvListBox1_->replaceAll(lists.listItems);
+  // The list is filled a part at a time while the program waits for input, and at once when it is
+  // needed; a long list then keeps neither start-up nor a change waiting.
+  JvListBox1_->clear();
+  unlisted_ = lists.listItems;
+  listed_ = 0;
+  if (!unlisted_.empty() && fillLater_) fillLater_();
   model_.Reloaded();
   if (lists.findBoxWords) AutoComplete_.setWords(win32::toUtf16Words(*lists.findBoxWords));
+}
+
+bool EditPage::FillSome() {
+  const size_t part = std::min(unlisted_.size() - listed_, FillPart);
+  JvListBox1_->addAll(std::span(unlisted_).subspan(listed_, part));
+  listed_ += part;
+  if (listed_ < unlisted_.size()) return true;
+  unlisted_.clear();
+  listed_ = 0;
+  return false;
+}
+
+void EditPage::FillAll() {
+  while (FillSome()) {
+  }
 }
 
 int EditPage::MeasureEntry(const std::string& text) const { return panel::EntryHeight(text, lineHeight_); }
@@ -326,6 +347,7 @@ void EditPage::GridKeyDown(UINT key) {
 void EditPage::Reloaded() {
   // The owner reloads every list, which comes back here through ShowLists.
   reload_();
+  FillAll();
   model_.Reselect();
   if (model_.selected()) {
     JvListBox1_->select(*model_.selected());
@@ -351,7 +373,7 @@ void EditPage::Label9Click() {
   if (!model_.selected() || !ui::AskYesNo(kDeleteQuestion)) return;
   model_.Delete(ListWidth());
   reload_();
-  Open();
+  Open();  // fills the list
 }
 
 bool EditPage::editKeyPress(wchar_t character) {
@@ -365,6 +387,7 @@ bool EditPage::editKeyPress(wchar_t character) {
 }
 
 void EditPage::Find() {
+  FillAll();
   LabeledEdit3_->select(0, -1);
   std::optional<int> entry = model_.Find(Utf8Text(*LabeledEdit3_));
   if (!entry) return;

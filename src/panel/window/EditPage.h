@@ -32,13 +32,19 @@ struct EditPageFonts {
 class EditPage : private ui::EditBoxEvents {
  public:
   static constexpr int Panel4Height = 231;
+  static constexpr size_t FillPart = 1000;  // entries, a few milliseconds' work
 
   static std::unique_ptr<EditPage> Create(HWND Panel1, HWND owner, const EditPageFonts& fonts,
                                           PanelServices services, std::function<void()> reload);
 
   // Opening the page: nothing selected, the boxes, the grid and the find box empty.
   void Open();
+  // The lists from Load. The shortcut list is filled by FillSome, called again while it returns true
+  // (`fillLater` asks for that), or at once when the page needs it.
   void ShowLists(const store::LoadResult& lists);
+  void setFillLater(std::function<void()> fillLater) { fillLater_ = std::move(fillLater); }
+  bool FillSome();
+  void FillAll();
   void Resize(int width, int height);
   int ListWidth() const;
 
@@ -90,6 +96,9 @@ class EditPage : private ui::EditBoxEvents {
   std::unique_ptr<ui::PictureButton> Image4_, Image5_;
   std::unique_ptr<ui::ReportListView> ValueListEditor2_;
   std::unique_ptr<ui::LabelButton> Label7_, Label10_, Label9_;
+  std::function<void()> fillLater_;
+  std::vector<std::string> unlisted_;  // the entries being filled in, `listed_` of them done
+  size_t listed_ = 0;
   bool showingGrid_ = false;  // the grid is being refilled: its selection changes are ours
 };
 

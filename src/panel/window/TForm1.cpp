@@ -82,6 +82,7 @@ bool TForm1::build() {
   notes_ = NotesPage::Create(NotesPanel_->hwnd(), hwnd(), {windowFont_.get(), memoFont_.get()}, services_);
   info_ = InfoPage::Create(cInfoPanel_->hwnd(), windowFont_.get(), services_.computer);
   if (!Label4_ || !Label5_ || !add_ || !edit_ || !notes_ || !info_) return false;
+  edit_->setFillLater([this] { listFill_.start(1); });
   Layout();
   return true;
 }
@@ -199,6 +200,11 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       Layout();
+      return 0;
+    case WM_TIMER:
+      // Ticks come only when no other message waits: the list fills while the user does nothing.
+      if (!listFill_.ticked(wParam)) break;
+      if (!edit_->FillSome()) listFill_.stop();
       return 0;
     case WM_CLOSE:  // hidden as by its "x", never destroyed before the program ends
       Label4Click();

@@ -17,6 +17,7 @@
 #include "platform/ui/LabelButton.h"
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
 #include "store/LoadResult.h"
 
 namespace vandrel {
@@ -97,6 +98,7 @@ class TForm1 : public ui::PaintedWindow {
   std::unique_ptr<EditPage> edit_;
   std::unique_ptr<NotesPage> notes_;
   std::unique_ptr<InfoPage> info_;
+  ui::Timer listFill_{*this, 1};
 };
 
 }  // namespace vandrel

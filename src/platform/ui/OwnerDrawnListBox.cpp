@@ -29,7 +29,7 @@ void OwnerDrawnListBox::add(const std::string& text) {
 
 namespace {
 
-// The list being filled by replaceAll, and its parent's own procedure while a quicker one stands in.
+// The list being filled by addAll, and its parent's own procedure while a quicker one stands in.
 thread_local const OwnerDrawnListBox* filling = nullptr;
 thread_local WNDPROC fillingParentProcedure = nullptr;
 
@@ -48,7 +48,7 @@ LRESULT CALLBACK OwnerDrawnListBox::FillingParentProcedure(HWND parent, UINT mes
   return CallWindowProcW(fillingParentProcedure, parent, message, wParam, lParam);
 }
 
-void OwnerDrawnListBox::replaceAll(const std::vector<std::string>& texts) {
+void OwnerDrawnListBox::addAll(std::span<const std::string> texts) {
   // Filling goes round the program's window layer: under Wine, its lookup of a message's window object
   // asks the server for a window property, and the subclass of the list does the same, so that ten
   // thousand inserts took seconds. The inserts go straight to the system's list procedure, and the
@@ -58,7 +58,6 @@ void OwnerDrawnListBox::replaceAll(const std::vector<std::string>& texts) {
   const WNDPROC listProcedure = system.lpfnWndProc ? system.lpfnWndProc : DefWindowProcW;
   HWND parent = GetParent(hwnd());
   SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
-  clear();
   SendMessageW(hwnd(), LB_INITSTORAGE, texts.size(), texts.size() * 64 * sizeof(wchar_t));
   filling = this;
   fillingParentProcedure = reinterpret_cast<WNDPROC>(

@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/ui/Control.h"
 
@@ -37,8 +37,8 @@ class OwnerDrawnListBox : public Control {
 
   // Appended, measured as it is added.
   void add(const std::string& text);
-  // The list's entries replaced by these, drawn once at the end.
-  void replaceAll(const std::vector<std::string>& texts);
+  // Appended, as add does, and drawn once at the end.
+  void addAll(std::span<const std::string> texts);
   void clear();
   int count() const;
   std::string text(int index) const;
