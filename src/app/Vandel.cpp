@@ -11,18 +11,22 @@
 #include "platform/Error.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/TabNavigation.h"
 #include "platform/ui/Win32Shell.h"
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/GdiTextWidth.h"
 #include "platform/win32/ProgramFile.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32AnsiCodePage.h"
 #include "platform/win32/Win32Collation.h"
+#include "platform/win32/Win32ComputerInformation.h"
 #include "platform/win32/Win32Drives.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "platform/win32/Win32KnownFolders.h"
 #include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32ShellLinks.h"
 #include "platform/win32/Win32ShellNotifications.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
@@ -72,7 +76,11 @@ int Run() {
                                            .paths = paths,
                                            .programPath = win32::ProgramPath(),
                                            .arguments = Arguments()}));
-  auto panel = Required(TForm1::Create(application->hwnd(), TForm2::ClosedHeight));
+  win32::Win32ShellLinks links;
+  win32::Win32ComputerInformation computer;
+  win32::Win32AnsiCodePage codePage;
+  auto panel = Required(TForm1::Create(application->hwnd(), TForm2::ClosedHeight,
+                                       {shortcuts, files, links, computer, codePage, shell, paths}));
   auto popup = Required(TForm3::Create(application->hwnd()));
   auto about = Required(TForm4::Create(application->hwnd()));
   bar->connect(*panel, *popup, *about);
@@ -80,6 +88,7 @@ int Run() {
   bar->Show();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (ui::MoveFocusOnTab(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

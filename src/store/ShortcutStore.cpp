@@ -81,6 +81,27 @@ std::vector<std::string> ShortcutStore::ListTexts(int listWidth) {
   return items;
 }
 
+std::vector<ShortcutFields> ShortcutStore::Shortcuts() {
+  std::vector<ShortcutFields> fields;
+  if (!open_) return fields;
+  forEachRecord([&](const ShortcutRecord& record) {
+    ShortcutFields& shortcut =
+        fields.emplace_back(ShortcutFields{std::string(record.path()), std::string(record.param()), {}});
+    record.forEachWord([&](std::string_view word) { shortcut.words.emplace_back(word); });
+  });
+  return fields;
+}
+
+std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view word) const {
+  const IndexedRecord* found = open_ ? index_.firstWithWord(word) : nullptr;
+  if (!found) return std::nullopt;
+  std::size_t position = 0;
+  for (const xml::Node* child = document_.root()->firstChild(); child != found->node;
+       child = child->nextSibling())
+    if (ShortcutRecord::isRecord(*child)) ++position;
+  return position;
+}
+
 ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
   if (!open_) return {};
   const IndexedRecord* found = index_.firstWithWord(word);

@@ -5,12 +5,15 @@
 #include "WindowTesting.h"
 #include "commandbar/window/TForm2.h"
 #include "fakes/CountingShellNotifications.h"
+#include "fakes/FixedComputerInformation.h"
 #include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
+#include "fakes/Latin1CodePage.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryDrives.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
+#include "fakes/MemoryShellLinks.h"
 #include "fakes/RecordingShell.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
@@ -85,6 +88,9 @@ class TForm2Test : public ::testing::Test {
   fakes::MemoryDrives drives;
   fakes::RecordingShell shell;
   ProgramPaths paths;
+  fakes::MemoryShellLinks links;
+  fakes::FixedComputerInformation computer;
+  fakes::Latin1CodePage codePage;
   std::vector<std::string> arguments;
   std::unique_ptr<TForm2> barWindow = testing::Made(
       TForm2::Create(application.hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications},
@@ -95,8 +101,8 @@ class TForm2Test : public ::testing::Test {
                                           .programPath = "C:\\vandrel\\Vandel.exe",
                                           .arguments = arguments}));
   TForm2& bar = *barWindow;
-  std::unique_ptr<TForm1> panelWindow =
-      testing::Made(TForm1::Create(application.hwnd(), TForm2::ClosedHeight));
+  std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(
+      application.hwnd(), TForm2::ClosedHeight, {shortcuts, files, links, computer, codePage, shell, paths}));
   TForm1& panel = *panelWindow;
   std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
   TForm3& popup = *popupWindow;

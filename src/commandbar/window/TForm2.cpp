@@ -85,6 +85,7 @@ void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
 
 void TForm2::connect(TForm1& panel, TForm3& popup, TForm4& about) {
   panel_ = &panel;
+  panel.setReload([this] { showLists(services_.store.Load()); });
   popup_ = &popup;
   about_ = &about;
 }
@@ -151,6 +152,7 @@ void TForm2::FormShow() {
 
 void TForm2::showLists(const store::LoadResult& lists) {
   AutoComplete().setWords(ui::MakeCompletionWords(*lists.commandBarWords));
+  panel_->ShowLists(lists);
 }
 
 void TForm2::showNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }

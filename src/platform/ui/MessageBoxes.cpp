@@ -33,6 +33,11 @@ std::wstring ProgramTitle() {
 
 void ShowPlainMessage(const std::string& text) { ShowBox(text, 0); }
 
+bool AskYesNo(const std::string& question) {
+  return MessageBoxW(nullptr, win32::toUtf16(question).c_str(), L"Confirm",
+                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1 | MB_TASKMODAL | MB_SETFOREGROUND) == IDYES;
+}
+
 void ShowErrorBox(const std::string& text) { ShowBox(ErrorReportText(text), MB_ICONSTOP); }
 
 }  // namespace vandrel::ui
