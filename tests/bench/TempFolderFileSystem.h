@@ -22,6 +22,7 @@ class TempFolderFileSystem : public FileSystem {
   std::optional<std::string> readFile(const std::string& path) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
+  std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;

@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of the file system. Paths are UTF-8.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class FileSystem {
   // as path + ".bak". Throws vandrel::Error on failure, and the old file is then left whole.
   virtual void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) = 0;
   virtual bool fileExists(const std::string& path) = 0;
+  // The size in bytes of an existing file; nothing for a folder or a missing file.
+  virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
   virtual bool folderExists(const std::string& path) = 0;
   // Creates one folder level; failure is not reported (the caller goes on without it).
   virtual void createFolder(const std::string& path) = 0;

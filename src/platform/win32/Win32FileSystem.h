@@ -12,6 +12,7 @@ class Win32FileSystem : public FileSystem {
   // version always passes through a backup name, which is what lets a failed replace put it back.
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
+  std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
