@@ -1,26 +1,32 @@
-// Program entry: the platform services, the four windows in their order (command bar, manager panel,
-// launch popup, about box), all hidden, and the one message loop, which ends when the command bar closes.
-#include <windows.h>
+// Program entry: one instance per program file (a later start hands its arguments over and ends), the
+// platform services, the four windows in their order (command bar, manager panel, launch popup, about
+// box), all hidden, and the one message loop, which ends when the command bar closes.
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "commandbar/HandOver.h"
 #include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/TForm2.h"
 #include "panel/window/TForm1.h"
 #include "platform/ui/ApplicationWindow.h"
+#include "platform/ui/InstanceWindow.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/Win32Dialogs.h"
 #include "platform/ui/Win32Shell.h"
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/GdiTextWidth.h"
+#include "platform/win32/SingleInstance.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Collation.h"
 #include "platform/win32/Win32Drives.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "platform/win32/Win32KnownFolders.h"
+#include "platform/win32/Win32Power.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32ShellNotifications.h"
 #include "popups/window/TForm3.h"
@@ -49,7 +55,33 @@ std::vector<std::string> Arguments() {
   return arguments;
 }
 
+// The running instance has another current folder: a file named relative to this start's travels as its
+// full path.
+std::vector<std::string> AbsoluteArguments(std::vector<std::string> arguments) {
+  for (std::string& argument : arguments) {
+    const std::wstring given = win32::toUtf16(argument);
+    DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    if (length == 0) continue;
+    std::wstring full(length, L'\0');
+    length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
+    full.resize(length);
+    const DWORD attributes = GetFileAttributesW(full.c_str());
+    if (length != 0 && attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+      argument = win32::toUtf8(full);
+  }
+  return arguments;
+}
+
 int Run() {
+  const std::string programPath = ProgramPath();
+  const std::vector<std::string> arguments = Arguments();
+  const std::wstring identity = win32::InstanceIdentity(win32::toUtf16(programPath));
+  const std::optional<win32::KernelHandle> instance = win32::ClaimInstance(identity);
+  if (!instance) {
+    win32::HandOverToRunningInstance(identity, EncodeHandOver(AbsoluteArguments(arguments)));
+    return 0;
+  }
+
   win32::ComApartment com;
   win32::Win32Registry registry;
   win32::Win32FileSystem files;
@@ -63,15 +95,27 @@ int Run() {
   store::ShortcutStore shortcuts(files, listTextWidth, collation);
   StoreCommandLookups lookups(shortcuts, files, drives);
   ui::Win32Shell shell;
+  win32::Win32Power power;
+  ui::Win32Dialogs dialogs;
   ProgramPaths paths;
 
   ui::ApplicationWindow application;
-  TForm2 bar(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications}, shortcuts, lookups, shell,
-                                  paths, ProgramPath(), Arguments()});
+  TForm2 bar(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications},
+                                  shortcuts,
+                                  lookups,
+                                  shell,
+                                  power,
+                                  dialogs,
+                                  paths,
+                                  programPath,
+                                  arguments});
   TForm1 panel(application.hwnd(), TForm2::ClosedHeight);
   TForm3 popup(application.hwnd());
   TForm4 about(application.hwnd());
   bar.connect(panel, popup, about);
+  ui::InstanceWindow instanceWindow(identity, [&bar](const std::vector<std::string>& handedOver) {
+    bar.JvAppInstances1CmdLineReceived(handedOver);
+  });
 
   bar.Show();
   MSG message;

@@ -1,22 +1,23 @@
-#include "commandbar/window/TForm2.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "WindowTesting.h"
+#include "commandbar/StoreCommandLookups.h"
+#include "commandbar/window/TForm2.h"
+#include "fakes/FakePower.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
-#include "commandbar/StoreCommandLookups.h"
 #include "fakes/MemoryDrives.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
+#include "fakes/ScriptedDialogs.h"
 #include "panel/window/TForm1.h"
+#include "platform/Error.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WorkArea.h"
-#include "platform/Error.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "popups/window/TForm3.h"
@@ -102,11 +103,20 @@ class TForm2Test : public ::testing::Test {
   fakes::MemoryDrives drives;
   StoreCommandLookups lookups{shortcuts, files, drives};
   RecordingShell shell;
+  fakes::FakePower power;
+  fakes::ScriptedDialogs dialogs;
   ProgramPaths paths;
   std::vector<std::string> arguments;
   TForm2 bar{application.hwnd(),
-             {{registry, files, knownFolders, keyNames, notifications}, shortcuts, lookups, shell, paths,
-              "C:\\vandrel\\Vandel.exe", arguments}};
+             {{registry, files, knownFolders, keyNames, notifications},
+              shortcuts,
+              lookups,
+              shell,
+              power,
+              dialogs,
+              paths,
+              "C:\\vandrel\\Vandel.exe",
+              arguments}};
   TForm1 panel{application.hwnd(), TForm2::ClosedHeight};
   TForm3 popup{application.hwnd()};
   TForm4 about{application.hwnd()};

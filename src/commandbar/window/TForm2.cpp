@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "commandbar/HandOver.h"
 #include "commandbar/SettingsCommands.h"
+#include "commandbar/UpdateCheck.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ui/MessageBoxes.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/TraceFailure.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
@@ -23,6 +26,8 @@ constexpr wchar_t Enter = 13, Escape = 27;
 // Posted by the first showing, so that the start-up sequence runs from the message loop, under the
 // general error report, before any input.
 constexpr UINT FormShowMessage = WM_APP + 1;
+// Posted by the update check's worker thread with its outcome.
+constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
 
 std::string HotKeyText(const HotKey& key, KeyNames& names) {
   std::string text;
@@ -120,6 +125,12 @@ void TForm2::Show() {
 
 void TForm2::FormShow() {
   RunStartupSequence(services_.programPath, services_.arguments, services_.ports, *this, services_.paths);
+  started_ = true;
+  // A command file opened from the shell started the program: it is imported now that the document is open.
+  if (HandOverActionFor(services_.arguments, services_.ports.files) == HandOverAction::ImportCommandFile)
+    ImportCommandFile(services_.arguments.front());
+  for (const std::vector<std::string>& arguments : std::exchange(waitingHandOvers_, {}))
+    ActOnArguments(arguments);
 }
 
 void TForm2::openDocument(const std::string& commandsPath) { services_.shortcuts.open(commandsPath); }
@@ -318,11 +329,70 @@ void TForm2::ExecuteCommand(const std::string& line) {
   }
 }
 
-void TForm2::UpdateCheck() {}
+void TForm2::TurnOffRestart(PowerKind kind, const std::string& line) {
+  vandrel::TurnOffRestart(
+      kind, line, services_.paths.ProgramDir,
+      {services_.power, services_.dialogs, services_.ports.files, [this](const std::string& path) {
+         services_.shell.execute({hwnd(), L"open", path, "", SW_SHOWMINIMIZED});
+       }});
+}
 
-void TForm2::TurnOffRestart(PowerKind, const std::string&) {}
+void TForm2::LogOff() { vandrel::LogOff(services_.power, services_.dialogs); }
 
-void TForm2::LogOff() {}
+// --- the update check ----------------------------------------------------------------------------
+
+void TForm2::UpdateCheck(std::function<void()> whenTold) {
+  if (whenTold) afterUpdateCheck_.push_back(std::move(whenTold));
+  if (IdHTTP1_.running()) return;
+  if (!IdHTTP1_.start(hwnd(), UpdateAnsweredMessage,
+                      UpdateRequest(ReadProductAddresses(services_.ports.registry)))) {
+    TellUpdateOutcome(std::nullopt, services_.dialogs, [](const std::string&) {});
+    for (const std::function<void()>& then : std::exchange(afterUpdateCheck_, {})) then();
+  }
+}
+
+void TForm2::UpdateCheckAnswered(LPARAM outcome) {
+  TellUpdateOutcome(IdHTTP1_.finish(outcome), services_.dialogs,
+                    [this](const std::string& address) { Zel_ShellExecute(address, ""); });
+  for (const std::function<void()>& then : std::exchange(afterUpdateCheck_, {})) then();
+}
+
+// --- later starts and command files --------------------------------------------------------------
+
+void TForm2::JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments) {
+  if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
+  if (!SetForegroundWindow(hwnd())) win32::TraceFailure("SetForegroundWindow");
+  if (started_)
+    ActOnArguments(arguments);
+  else
+    waitingHandOvers_.push_back(arguments);
+}
+
+void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
+  switch (HandOverActionFor(arguments, services_.ports.files)) {
+    case HandOverAction::CloseProgram:
+      closeBar();
+      break;
+    case HandOverAction::ImportCommandFile:
+      ImportCommandFile(arguments.front());
+      break;
+    case HandOverAction::Nothing:
+      break;
+  }
+}
+
+void TForm2::ImportCommandFile(const std::string& path) {
+  const CommandFileImportPorts ports{
+      services_.ports.files, services_.shortcuts,
+      [this](const std::string& target) { return services_.lookups.pathValid(target); }, win32::ansiToUtf8};
+  if (std::optional<std::string> refusal = vandrel::ImportCommandFile(path, ports, *this))
+    services_.dialogs.showPlain(*refusal);
+}
+
+void TForm2::showNewShortcuts() {
+  popup_->SetStoredPicture(StoredPicture::NewIco);
+  popup_->Show(1);
+}
 
 // --- the window ----------------------------------------------------------------------------------
 
@@ -361,6 +431,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case FormShowMessage:
       FormShow();
+      return 0;
+    case UpdateAnsweredMessage:
+      UpdateCheckAnswered(lParam);
       return 0;
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();

@@ -1,0 +1,100 @@
+#include "platform/win32/WinHttpGet.h"
+
+#include <windows.h>
+#include <winhttp.h>
+
+#include "platform/win32/TraceFailure.h"
+#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Utf16.h"
+
+namespace vandrel::win32 {
+namespace {
+
+struct InternetHandleTraits {
+  using Value = HINTERNET;
+  static Value invalid() noexcept { return nullptr; }
+  static void close(Value handle) noexcept { WinHttpCloseHandle(handle); }
+};
+using InternetHandle = UniqueHandle<InternetHandleTraits>;
+
+// Name resolution, connecting, sending and receiving: 30 seconds in all at most.
+constexpr int kResolveMs = 5000, kConnectMs = 10000, kSendMs = 5000, kReceiveMs = 10000;
+
+// A failed call is traced; the caller then has no reply.
+bool Succeeded(BOOL result, const char* call) {
+  if (!result) TraceFailure(call);
+  return result;
+}
+
+std::optional<std::string> ReadBody(HINTERNET request) {
+  std::string body;
+  for (;;) {
+    DWORD available = 0;
+    if (!Succeeded(WinHttpQueryDataAvailable(request, &available), "WinHttpQueryDataAvailable"))
+      return std::nullopt;
+    if (available == 0) return body;
+    const std::size_t start = body.size();
+    body.resize(start + available);
+    DWORD read = 0;
+    if (!Succeeded(WinHttpReadData(request, body.data() + start, available, &read), "WinHttpReadData"))
+      return std::nullopt;
+    body.resize(start + read);
+  }
+}
+
+}  // namespace
+
+HttpOutcome WinHttpGet(const HttpRequest& request) {
+  const std::wstring url = toUtf16(request.url);
+  URL_COMPONENTS parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
+  if (!Succeeded(WinHttpCrackUrl(url.c_str(), 0, 0, &parts), "WinHttpCrackUrl")) return std::nullopt;
+  const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
+  const std::wstring object = std::wstring(parts.lpszUrlPath, parts.dwUrlPathLength) +
+                              std::wstring(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+
+  InternetHandle session(WinHttpOpen(toUtf16(request.userAgent).c_str(), WINHTTP_ACCESS_TYPE_NO_PROXY,
+                                     WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+  if (!Succeeded(session ? TRUE : FALSE, "WinHttpOpen")) return std::nullopt;
+  if (!Succeeded(WinHttpSetTimeouts(session.get(), kResolveMs, kConnectMs, kSendMs, kReceiveMs),
+                 "WinHttpSetTimeouts"))
+    return std::nullopt;
+  InternetHandle connection(WinHttpConnect(session.get(), host.c_str(), parts.nPort, 0));
+  if (!Succeeded(connection ? TRUE : FALSE, "WinHttpConnect")) return std::nullopt;
+  InternetHandle get(WinHttpOpenRequest(connection.get(), L"GET", object.c_str(), L"HTTP/1.1",
+                                        WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
+                                        parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
+  if (!Succeeded(get ? TRUE : FALSE, "WinHttpOpenRequest")) return std::nullopt;
+
+  // A redirect is a reply of its own, not a page to go on to.
+  DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
+  if (!Succeeded(WinHttpSetOption(get.get(), WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never),
+                 "WinHttpSetOption(redirect policy)"))
+    return std::nullopt;
+  std::wstring headers;
+  for (const auto& [name, value] : request.headers)
+    headers += toUtf16(name) + L": " + toUtf16(value) + L"\r\n";
+  if (!headers.empty() &&
+      !Succeeded(WinHttpAddRequestHeaders(get.get(), headers.c_str(), static_cast<DWORD>(headers.size()),
+                                          WINHTTP_ADDREQ_FLAG_ADD | WINHTTP_ADDREQ_FLAG_REPLACE),
+                 "WinHttpAddRequestHeaders"))
+    return std::nullopt;
+
+  if (!Succeeded(
+          WinHttpSendRequest(get.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0),
+          "WinHttpSendRequest") ||
+      !Succeeded(WinHttpReceiveResponse(get.get(), nullptr), "WinHttpReceiveResponse"))
+    return std::nullopt;
+
+  DWORD status = 0, size = sizeof status;
+  if (!Succeeded(WinHttpQueryHeaders(get.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                                     WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX),
+                 "WinHttpQueryHeaders"))
+    return std::nullopt;
+  std::optional<std::string> body = ReadBody(get.get());
+  if (!body) return std::nullopt;
+  return HttpReply{static_cast<int>(status), std::move(*body)};
+}
+
+}  // namespace vandrel::win32

@@ -1,0 +1,99 @@
+# End-to-end cases of the system commands: power actions (read back from what Wine traces of the
+# requests, which it never passes on to the host), later starts and command files, the update check
+# against a local stand-in server, and the about box.
+
+# Wine's traces of the shutdown, abort and log-off requests.
+E2E_POWER_TRACE='+advapi,fixme+advapi,+process'
+
+# _shutdown_traced DELAY FORCE RESTART: the request with the planned-shutdown reason, for this computer.
+_shutdown_traced() {
+  grep -qE "fixme:advapi:InitiateSystemShutdownExW L\"\\\\\\\\\\\\\\\\[^\"]+\" L\"$4\" $1 $2 $3 0x80000000" "$E2E_DIR/vandel.out"
+}
+_shutdown_requests() { grep -c 'InitiateSystemShutdownExW' "$E2E_DIR/vandel.out"; }
+_abort_traced() { grep -q 'AbortSystemShutdownW' "$E2E_DIR/vandel.out"; }
+_log_off_traced() { grep -q 'cmdline L"C:\\\\windows\\\\system32\\\\wineboot.exe --end-session' "$E2E_DIR/vandel.out"; }
+
+_boxes_opened() { grep -c 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out"; }
+# _answer CAPTION TEXT KEY: wait for the box, answer it with KEY, and wait until it has closed or the
+# next box has opened.
+_answer() {
+  e2e_wait_message "$1" "$2"
+  local opened
+  opened=$(_boxes_opened)
+  e2e_key "$3"
+  _answered() {
+    [ "$(_boxes_opened)" -gt "$opened" ] || ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+  }
+  e2e_wait "the box \"$2\" to be answered" _answered "$1"
+}
+
+# The abort offer: at the top-left corner of the desktop, in the manager panel's #333333.
+_shows_abort_offer() {
+  local id x y w h
+  id=$(xdotool search --onlyvisible --name '^Confirm$' 2>/dev/null | head -n 1) && [ -n "$id" ] || return 1
+  read -r x y w h < <(e2e_geometry "$id") || return 1
+  [ "$x $y" = "0 0" ] || { echo "abort offer at ($x, $y), expected (0, 0)" >&2; return 1; }
+  e2e_colours "$1" 10 $((h - 8)) 20 4 | grep -qx 333333 || { echo "no #333333 in the abort offer" >&2; return 1; }
+}
+
+case_shutdown_delayed_then_aborted() {
+  _settings_of_an_earlier_run
+  E2E_WINEDEBUG=$E2E_POWER_TRACE e2e_start_vandel_closed
+  e2e_run_line '\s 120'
+  _answer Confirm 'Shutdown system?' Return
+  e2e_wait "the shutdown request" _shutdown_traced 120 1 0 'Shutdown\.\.\.'
+  e2e_wait_message Confirm 'Abort system Shutdown?'
+  _wait_drawn abort-offer _shows_abort_offer
+  e2e_key Return
+  e2e_wait "the abort request" _abort_traced
+  # The delay goes whole, past 16 bits; Cancel leaves it pending.
+  e2e_run_line '\r 70000'
+  _answer Confirm 'Restart system?' Return
+  e2e_wait "the restart request" _shutdown_traced 70000 1 1 'Restarting\.\.\.'
+  _answer Confirm 'Abort system Restart?' Escape
+  e2e_sentinel
+  [ "$(grep -c AbortSystemShutdownW "$E2E_DIR/vandel.out")" = 1 ] || e2e_fail "Cancel aborted the restart"
+}
+
+case_power_immediate_and_refused() {
+  _settings_of_an_earlier_run
+  E2E_WINEDEBUG=$E2E_POWER_TRACE e2e_start_vandel_closed
+  # No delay: no abort offer.
+  e2e_run_line '\r'
+  _answer Confirm 'Restart system?' Return
+  e2e_wait "the restart request" _shutdown_traced 0 1 1 'Restarting\.\.\.'
+  # More than the system allows: refused before the question.
+  e2e_run_line '\s 315360001'
+  _answer Vandel 'A delay of 315360001 seconds is more than the system allows (315360000 seconds).' Return
+  e2e_sentinel
+  grep -q 'Abort system' "$E2E_DIR/vandel.out" && e2e_fail "an abort offer without a delay"
+  [ "$(_shutdown_requests)" = 1 ] || e2e_fail "$(_shutdown_requests) shutdown requests, expected 1"
+}
+
+case_power_answered_no() {
+  _settings_of_an_earlier_run
+  E2E_WINEDEBUG=$E2E_POWER_TRACE e2e_start_vandel_closed
+  e2e_run_line '\s 120'
+  _answer Confirm 'Shutdown system?' n
+  # Escape answers No as well.
+  e2e_run_line '\t'
+  _answer Confirm 'Shutdown system?' Escape
+  e2e_run_line '\l'
+  _answer Confirm 'Log Off?' n
+  e2e_sentinel
+  [ "$(_shutdown_requests)" = 0 ] || e2e_fail "a shutdown was requested"
+  grep -q 'SeShutdownPrivilege' "$E2E_DIR/vandel.out" && e2e_fail "the privilege was asked for after No"
+  _log_off_traced && e2e_fail "a log-off was requested"
+  return 0
+}
+
+case_log_off() {
+  _settings_of_an_earlier_run
+  E2E_WINEDEBUG=$E2E_POWER_TRACE e2e_start_vandel_closed
+  e2e_run_line '\logoff'
+  _answer Confirm 'Log Off?' Return
+  e2e_wait "the log-off request" _log_off_traced
+  grep -q 'wineboot.exe --end-session[^"]*--force' "$E2E_DIR/vandel.out" && e2e_fail "the log-off was forced"
+  # Wine ends the session's programs, this one among them.
+  e2e_wait "the program to end with the session" eval '! e2e_vandel_running'
+}
