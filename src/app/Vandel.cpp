@@ -1,8 +1,9 @@
 // Program entry: one instance per program file (a later start hands its arguments over and ends), the
 // platform services, the four windows in their order (command bar, manager panel, launch popup, about
 // box), all hidden, and the one message loop, which ends when the command bar closes.
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
