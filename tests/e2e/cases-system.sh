@@ -97,3 +97,73 @@ case_log_off() {
   # Wine ends the session's programs, this one among them.
   e2e_wait "the program to end with the session" eval '! e2e_vandel_running'
 }
+
+# --- later starts and command files -------------------------------------------------------------------
+
+# _second_start [ARG...]: a second start of the same program file, in the foreground; prints its exit
+# code. Run from $E2E_CWD (a folder of the prefix) when set.
+_second_start() {
+  local status=0
+  (cd "${E2E_CWD:-$E2E_C}" && WINEDEBUG=-all timeout "$E2E_TIMEOUT" wine "$E2E_PROGRAM" "$@" >>"$E2E_DIR/second.out" 2>&1) ||
+    status=$?
+  echo "$status"
+}
+_bar_windows() { xdotool search --name "^${E2E_BAR_TITLE}\$" 2>/dev/null | wc -l; }
+
+# The words of commands.xml, one a line.
+_stored_words() { grep -o '<command>[^<]*</command>' "$E2E_DATA/commands.xml" | sed 's/<[^>]*>//g'; }
+
+case_second_start_without_arguments_and_with_exit() {
+  _settings_of_an_earlier_run
+  e2e_start_vandel_closed
+  local bars
+  bars=$(_bar_windows)
+  [ "$(_second_start)" = 0 ] || e2e_fail "the second start did not end with exit code 0"
+  [ "$(_bar_windows)" = "$bars" ] || e2e_fail "the second start made windows of its own"
+  e2e_check "the first instance goes on" e2e_vandel_running
+  e2e_sentinel
+  # A copy in another folder is another program: it runs beside the first.
+  cp -a "$E2E_C/Vandrel" "$E2E_C/Vandrel2"
+  WINEDEBUG=-all wine 'C:\Vandrel2\Vandel.exe' >>"$E2E_DIR/copy.out" 2>&1 &
+  local copy=$!
+  e2e_wait "the copy's own bar" eval '[ "$(_bar_windows)" -gt "$bars" ]'
+  kill -0 $copy || e2e_fail "the copy ended"
+  # "\x" handed over, with the file's path in other letter case: the first instance closes, both end.
+  local status
+  status=$(cd "$E2E_C" && WINEDEBUG=-all timeout "$E2E_TIMEOUT" wine 'c:\VANDREL\vandel.exe' '\x' >>"$E2E_DIR/second.out" 2>&1; echo $?)
+  [ "$status" = 0 ] || e2e_fail "the second start with \\x ended with $status"
+  e2e_wait "the first instance to end" eval '! e2e_vandel_running'
+  kill -0 $copy || e2e_fail "\\x closed the copy in the other folder too"
+}
+
+case_command_file_handed_over() {
+  _settings_of_an_earlier_run "$(_shortcut 'C:\e2e\doc.vtest' '' doc)"
+  mkdir -p "$E2E_C/e2e/files"
+  # A relative path, from the second start's folder; a group whose words exist already; a bad group.
+  printf 'C:\\e2e\\ShellLog.exe\r\n--imported\r\nlogger, doc\r\nC:\\e2e\\missing.exe\r\n\r\nnothing\r\n' >"$E2E_C/e2e/files/tools.rcf"
+  e2e_start_vandel_closed
+  [ "$(E2E_CWD=$E2E_C/e2e/files _second_start tools.rcf)" = 0 ] || e2e_fail "the second start did not end with 0"
+  # The second start returned once the import was handled: the file is saved already.
+  e2e_check "logger imported" eval '[ "$(_stored_words | tr "\n" " ")" = "doc logger " ]'
+  grep -q 'nothing' "$E2E_DATA/commands.xml" && e2e_fail "the group with a missing path was imported"
+  _check_popup new _shows_stored_picture NewIco
+  e2e_run_line logger
+  e2e_wait "the imported shortcut to open" _e2e_log_has "\"$E2E_SHELLLOG\" --imported"
+  # A non-Latin file name, and non-Latin words in UTF-8.
+  local name word
+  name=$(printf '\xd0\xbd\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb5.rcf') word=$(printf '\xd0\xb4\xd0\xbe\xd0\xba')
+  printf 'C:\\e2e\\doc.vtest\r\n-u\r\n%s\r\n' "$word" >"$E2E_C/e2e/files/$name"
+  [ "$(_second_start "C:\\e2e\\files\\$name")" = 0 ] || e2e_fail "the second start did not end with 0"
+  e2e_check "the non-Latin word stored" eval '_stored_words | grep -qxF "$word"'
+}
+
+case_command_file_opened_at_start() {
+  _settings_of_an_earlier_run
+  printf 'C:\\e2e\\ShellLog.exe\r\n--early\r\nearly\r\n' >"$E2E_C/e2e/early.rcf"
+  e2e_start_vandel 'C:\e2e\early.rcf'
+  e2e_wait "the bar window" e2e_bar_window >/dev/null
+  e2e_wait "the file imported after start-up" eval '_stored_words | grep -qx early'
+  _check_popup new-at-start _shows_stored_picture NewIco
+  e2e_run_line early
+  e2e_wait "the imported shortcut to open" _e2e_log_has "\"$E2E_SHELLLOG\" --early"
+}
