@@ -167,3 +167,68 @@ case_command_file_opened_at_start() {
   e2e_run_line early
   e2e_wait "the imported shortcut to open" _e2e_log_has "\"$E2E_SHELLLOG\" --early"
 }
+
+# --- the update check ----------------------------------------------------------------------------------
+
+# _update_server LIFETIME: the stand-in update script on 127.0.0.1; UPDATE_PORT is its port, its
+# requests go to $E2E_DIR/requests.log. It stops by itself after LIFETIME seconds.
+_update_server() {
+  rm -f "$E2E_DIR/port"
+  python3 "$E2E_HERE/update-server.py" "$E2E_DIR/port" "$E2E_DIR/requests.log" "$1" &
+  e2e_wait "the update server" test -s "$E2E_DIR/port"
+  UPDATE_PORT=$(cat "$E2E_DIR/port")
+}
+# _update_answer KIND: the next check asks the server's /KIND/ script.
+_update_answer() { e2e_reg_set "$SETTINGS" VandrelUpdateUrl "http://127.0.0.1:$UPDATE_PORT/$1/update.php"; }
+_requests() { grep -c '^GET ' "$E2E_DIR/requests.log" 2>/dev/null || true; }
+
+UPDATE_FAILED='Updating faild!\rPlease check your internet connection and try again.'
+
+case_update_check_answers() {
+  _settings_of_an_earlier_run
+  _update_server 120
+  _update_answer uptodate
+  e2e_start_vandel_closed
+  e2e_run_line '\u'
+  _answer Vandel 'Your version is up to date.' Return
+  # The request as the update script expects it.
+  local request
+  request=$(tr -d '\r' <"$E2E_DIR/requests.log")
+  local line
+  for line in 'GET /uptodate/update.php?ver=1.001 HTTP/1.1' 'User-Agent: Mozilla/3.0 (compatible; Indy Library)' \
+    'Accept: text/html, */*' 'Content-Type: text/html'; do
+    grep -qxF "$line" <<<"$request" || e2e_fail "the request has no \"$line\": $request"
+  done
+  grep -qi '^Content-Length' <<<"$request" && e2e_fail "the request has a Content-Length"
+
+  _update_answer new
+  e2e_run_line '\update'
+  _answer Confirm 'New version is available. Go to download page?' Return
+  e2e_wait_opened 'http://downloads.example/vandrel-2.0/'
+  e2e_run_line '\u'
+  _answer Confirm 'New version is available. Go to download page?' n
+  _update_answer missing
+  e2e_run_line '\u'
+  _answer Vandel "$UPDATE_FAILED" Return
+  e2e_sentinel
+  e2e_check "No opened nothing" e2e_log_is "\"$E2E_SHELLLOG\" \"http://downloads.example/vandrel-2.0/\"" \
+    "\"$E2E_SHELLLOG\" \"http://www.google.com/search?q=sentinel&ie=utf-8&oe=utf-8\""
+}
+
+case_update_check_never_answered() {
+  _settings_of_an_earlier_run
+  _update_server 60
+  _update_answer silent
+  e2e_start_vandel_closed
+  local asked=$SECONDS
+  e2e_run_line '\u'
+  e2e_wait "the request" eval '[ "$(_requests)" = 1 ]'
+  # The bar and the hot key go on meanwhile; a second check joins the first.
+  e2e_run_line '\u'
+  e2e_sentinel
+  E2E_TIMEOUT=45 e2e_wait_message Vandel "$UPDATE_FAILED"
+  local waited=$((SECONDS - asked))
+  [ $waited -le 32 ] || e2e_fail "the failure came after $waited s, more than the 30 s of the time-outs"
+  [ "$(_requests)" = 1 ] || e2e_fail "$(_requests) requests, expected 1"
+  e2e_key Return
+}

@@ -67,6 +67,11 @@ HttpOutcome WinHttpGet(const HttpRequest& request) {
                                         parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
   if (!Succeeded(get ? TRUE : FALSE, "WinHttpOpenRequest")) return std::nullopt;
 
+  // The wait for the reply's headers has a time-out of its own, 90 seconds unless set.
+  DWORD receiveMs = kReceiveMs;
+  if (!Succeeded(WinHttpSetOption(get.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &receiveMs, sizeof receiveMs),
+                 "WinHttpSetOption(response time-out)"))
+    return std::nullopt;
   // A redirect is a reply of its own, not a page to go on to.
   DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
   if (!Succeeded(WinHttpSetOption(get.get(), WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never),
