@@ -171,14 +171,17 @@ case_command_file_opened_at_start() {
 # --- the update check ----------------------------------------------------------------------------------
 
 # _update_server LIFETIME: the stand-in update script on 127.0.0.1; UPDATE_PORT is its port, its
-# requests go to $E2E_DIR/requests.log. It stops by itself after LIFETIME seconds.
+# requests go to $E2E_DIR/requests.log. It stops by itself after LIFETIME seconds, or at
+# _update_server_stop.
 _update_server() {
   rm -f "$E2E_DIR/port"
   python3 "$E2E_HERE/update-server.py" "$E2E_DIR/port" "$E2E_DIR/requests.log" "$1" &
+  UPDATE_SERVER_PID=$!
   e2e_wait "the update server" test -s "$E2E_DIR/port"
   UPDATE_PORT=$(cat "$E2E_DIR/port")
 }
 # _update_answer KIND: the next check asks the server's /KIND/ script.
+_update_server_stop() { kill "$UPDATE_SERVER_PID" 2>/dev/null; wait "$UPDATE_SERVER_PID" 2>/dev/null; }
 _update_answer() { e2e_reg_set "$SETTINGS" VandrelUpdateUrl "http://127.0.0.1:$UPDATE_PORT/$1/update.php"; }
 _requests() { grep -c '^GET ' "$E2E_DIR/requests.log" 2>/dev/null || true; }
 
@@ -186,7 +189,7 @@ UPDATE_FAILED='Updating faild!\rPlease check your internet connection and try ag
 
 case_update_check_answers() {
   _settings_of_an_earlier_run
-  _update_server 120
+  _update_server 90
   _update_answer uptodate
   e2e_start_vandel_closed
   e2e_run_line '\u'
@@ -213,6 +216,7 @@ case_update_check_answers() {
   e2e_sentinel
   e2e_check "No opened nothing" e2e_log_is "\"$E2E_SHELLLOG\" \"http://downloads.example/vandrel-2.0/\"" \
     "\"$E2E_SHELLLOG\" \"http://www.google.com/search?q=sentinel&ie=utf-8&oe=utf-8\""
+  _update_server_stop
 }
 
 case_update_check_never_answered() {
@@ -231,4 +235,5 @@ case_update_check_never_answered() {
   [ $waited -le 32 ] || e2e_fail "the failure came after $waited s, more than the 30 s of the time-outs"
   [ "$(_requests)" = 1 ] || e2e_fail "$(_requests) requests, expected 1"
   e2e_key Return
+  _update_server_stop
 }
