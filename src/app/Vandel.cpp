@@ -12,6 +12,7 @@
 #include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/TForm2.h"
 #include "panel/window/TForm1.h"
+#include "platform/Error.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/InstanceWindow.h"
 #include "platform/ui/MessageBoxes.h"
@@ -73,6 +74,13 @@ std::vector<std::string> AbsoluteArguments(std::vector<std::string> arguments) {
   return arguments;
 }
 
+// The windows are all needed: one that cannot be made ends the program with the error box.
+template <class W>
+std::unique_ptr<W> Required(std::unique_ptr<W> window) {
+  if (!window) throw Error("Cannot create a window");
+  return window;
+}
+
 int Run() {
   const std::string programPath = ProgramPath();
   const std::vector<std::string> arguments = Arguments();
@@ -100,25 +108,27 @@ int Run() {
   ui::Win32Dialogs dialogs;
   ProgramPaths paths;
 
-  ui::ApplicationWindow application;
-  TForm2 bar(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications},
-                                  shortcuts,
-                                  lookups,
-                                  shell,
-                                  power,
-                                  dialogs,
-                                  paths,
-                                  programPath,
-                                  arguments});
-  TForm1 panel(application.hwnd(), TForm2::ClosedHeight);
-  TForm3 popup(application.hwnd());
-  TForm4 about(application.hwnd());
-  bar.connect(panel, popup, about);
-  ui::InstanceWindow instanceWindow(identity, [&bar](const std::vector<std::string>& handedOver) {
-    bar.JvAppInstances1CmdLineReceived(handedOver);
-  });
+  auto application = Required(ui::ApplicationWindow::Create());
+  auto bar =
+      Required(TForm2::Create(application->hwnd(), {{registry, files, knownFolders, keyNames, notifications},
+                                                    shortcuts,
+                                                    lookups,
+                                                    shell,
+                                                    power,
+                                                    dialogs,
+                                                    paths,
+                                                    programPath,
+                                                    arguments}));
+  auto panel = Required(TForm1::Create(application->hwnd(), TForm2::ClosedHeight));
+  auto popup = Required(TForm3::Create(application->hwnd()));
+  auto about = Required(TForm4::Create(application->hwnd()));
+  bar->connect(*panel, *popup, *about);
+  auto instanceWindow =
+      Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {
+        bar->JvAppInstances1CmdLineReceived(handedOver);
+      }));
 
-  bar.Show();
+  bar->Show();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);

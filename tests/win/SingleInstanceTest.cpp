@@ -29,13 +29,15 @@ TEST(SingleInstance, OneClaimPerProgramFileWhateverTheLetterCase) {
 TEST(SingleInstance, TheRunningInstanceReceivesOnlyWhatAHandOverCarries) {
   const std::wstring identity = InstanceIdentity(TestProgram());
   std::vector<Arguments> received;
-  ui::InstanceWindow window(identity, [&](const Arguments& arguments) { received.push_back(arguments); });
+  std::unique_ptr<ui::InstanceWindow> window =
+      ui::InstanceWindow::Create(identity, [&](const Arguments& arguments) { received.push_back(arguments); });
+  ASSERT_TRUE(window);
 
   EXPECT_TRUE(HandOverToRunningInstance(identity, EncodeHandOver({"C:\\a b.rcf", "-x"})));
   EXPECT_TRUE(HandOverToRunningInstance(identity, EncodeHandOver({})));
   std::string foreign = "\\x\r\n";
   COPYDATASTRUCT other{2, static_cast<DWORD>(foreign.size()), foreign.data()};
-  EXPECT_EQ(SendMessageW(window.hwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&other)), FALSE);
+  EXPECT_EQ(SendMessageW(window->hwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&other)), FALSE);
   EXPECT_EQ(received, (std::vector<Arguments>{{"C:\\a b.rcf", "-x"}, {}}));
 }
 

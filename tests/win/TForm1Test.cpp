@@ -9,16 +9,11 @@ namespace vandrel {
 
 namespace {
 
-std::wstring TextOf(HWND window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)), L'\0');
-  GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1);
-  return text;
-}
-
 class TForm1Test : public ::testing::Test {
  protected:
   testing::DesktopLock desktop;
-  TForm1 panel{nullptr, 1};
+  std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(nullptr, 1));
+  TForm1& panel = *panelWindow;
 };
 
 TEST_F(TForm1Test, IsHiddenAtTheLeftOfTheWorkAreaBelowTheClosedBar) {
@@ -57,12 +52,12 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
   }
   // The title strip: #232323 with the caption in silver.
   EXPECT_EQ(testing::PrintedPixel(panel.hwnd(), 376, 17, 300, 1), 0x232323u);
-  EXPECT_TRUE(GetWindowLongW(panel.Memo1(), GWL_STYLE) & ES_READONLY) << "the help page is read-only";
+  EXPECT_TRUE(GetWindowLongW(panel.Memo1().hwnd(), GWL_STYLE) & ES_READONLY) << "the help page is read-only";
   panel.OpenNotesPage();
-  EXPECT_FALSE(GetWindowLongW(panel.Memo1(), GWL_STYLE) & ES_READONLY);
+  EXPECT_FALSE(GetWindowLongW(panel.Memo1().hwnd(), GWL_STYLE) & ES_READONLY);
 
   // The "x" hides the window and disables every page; the next opening enables only its own.
-  SendMessageW(panel.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(376 - 8, 8));
+  testing::ClickAt(panel.hwnd(), {376 - 8, 8});
   EXPECT_FALSE(IsWindowVisible(panel.hwnd()));
   for (ui::Panel* page : {&panel.Panel3(), &panel.Panel1(), &panel.NotesPanel(), &panel.cInfoPanel()})
     EXPECT_FALSE(page->enabled());
@@ -73,13 +68,14 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
 
 TEST_F(TForm1Test, NotesAreShownWithTheirLineEnds) {
   panel.LoadNotes("first\r\nsecond\nthird\rlast\r\n");
-  EXPECT_EQ(TextOf(panel.Memo1()), L"first\r\nsecond\r\nthird\r\nlast\r\n");
+  EXPECT_EQ(panel.Memo1().text(), L"first\r\nsecond\r\nthird\r\nlast\r\n");
   panel.LoadNotes("caf\xE9");  // the ANSI code page, not UTF-8
-  EXPECT_EQ(TextOf(panel.Memo1()), L"caf\u00e9");
+  EXPECT_EQ(panel.Memo1().text(), L"caf\u00e9");
   // Silver on #424242, editable or read-only, as the page hands the question to the window.
   for (UINT question : {WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC}) {
     HDC dc = CreateCompatibleDC(nullptr);
-    SendMessageW(panel.NotesPanel().hwnd(), question, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(panel.Memo1()));
+    SendMessageW(panel.NotesPanel().hwnd(), question, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(panel.Memo1().hwnd()));
     EXPECT_EQ(GetTextColor(dc), RGB(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(GetBkColor(dc), RGB(0x42, 0x42, 0x42));
     DeleteDC(dc);

@@ -91,7 +91,8 @@ class TForm2Test : public ::testing::Test {
   void KeyDown(UINT key) { SendMessageW(bar.Edit3().hwnd(), WM_KEYDOWN, key, 1); }
 
   testing::DesktopLock desktop;
-  ui::ApplicationWindow application;
+  std::unique_ptr<ui::ApplicationWindow> applicationWindow = testing::Made(ui::ApplicationWindow::Create());
+  ui::ApplicationWindow& application = *applicationWindow;
   fakes::MemoryRegistry registry;
   fakes::MemoryFileSystem files;
   FixedKnownFolders knownFolders;
@@ -107,19 +108,24 @@ class TForm2Test : public ::testing::Test {
   fakes::ScriptedDialogs dialogs;
   ProgramPaths paths;
   std::vector<std::string> arguments;
-  TForm2 bar{application.hwnd(),
-             {{registry, files, knownFolders, keyNames, notifications},
-              shortcuts,
-              lookups,
-              shell,
-              power,
-              dialogs,
-              paths,
-              "C:\\vandrel\\Vandel.exe",
-              arguments}};
-  TForm1 panel{application.hwnd(), TForm2::ClosedHeight};
-  TForm3 popup{application.hwnd()};
-  TForm4 about{application.hwnd()};
+  std::unique_ptr<TForm2> barWindow = testing::Made(
+      TForm2::Create(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications},
+                                          shortcuts,
+                                          lookups,
+                                          shell,
+                                          power,
+                                          dialogs,
+                                          paths,
+                                          "C:\\vandrel\\Vandel.exe",
+                                          arguments}));
+  TForm2& bar = *barWindow;
+  std::unique_ptr<TForm1> panelWindow =
+      testing::Made(TForm1::Create(application.hwnd(), TForm2::ClosedHeight));
+  TForm1& panel = *panelWindow;
+  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
+  TForm3& popup = *popupWindow;
+  std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(application.hwnd()));
+  TForm4& about = *aboutWindow;
 };
 
 TEST_F(TForm2Test, IsAnAlwaysOnTopStripAcrossTheWorkAreaOneOrSeventeenPixelsHigh) {
@@ -372,10 +378,7 @@ TEST_F(TForm2Test, BalloonClosesWhenTheBarShrinks) {
 
 TEST_F(TForm2Test, PictureAtTheRightEndShowsTheAboutBoxOnlyWhileOpen) {
   const int width = bar.Image1Rect().right;
-  auto click = [&](int x, int y) {
-    SendMessageW(bar.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    SendMessageW(bar.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-  };
+  auto click = [&](int x, int y) { testing::ClickAt(bar.hwnd(), {x, y}); };
   click(width - 8, 0);
   EXPECT_FALSE(IsWindowVisible(about.hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
@@ -507,7 +510,7 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
   }
   ASSERT_FALSE(reason.empty());
   EXPECT_EQ(box.text, win32::toUtf16(ui::ErrorReportText(reason)));
-  EXPECT_EQ(GetWindowTextLengthW(panel.Memo1()), 0);  // step 14 did not run
+  EXPECT_EQ(GetWindowTextLengthW(panel.Memo1().hwnd()), 0);  // step 14 did not run
   EXPECT_TRUE(IsWindow(bar.hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
   EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");

@@ -28,7 +28,8 @@ int MillisecondsUntilHidden(const TForm3& popup, std::chrono::steady_clock::time
 }  // namespace
 
 TEST(TForm3, ShowsAStoredPictureOnTheDarkSquareInTheTopRightCorner) {
-  TForm3 popup(nullptr);
+  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(nullptr));
+  TForm3& popup = *popupWindow;
   popup.SetStoredPicture(StoredPicture::GoogleIco);
   popup.Show(0);
   ASSERT_TRUE(IsWindowVisible(popup.hwnd()));
@@ -51,7 +52,8 @@ TEST(TForm3, ShowsAStoredPictureOnTheDarkSquareInTheTopRightCorner) {
 }
 
 TEST(TForm3, DrawsATargetsIconOnAWhiteSquare) {
-  TForm3 popup(nullptr);
+  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(nullptr));
+  TForm3& popup = *popupWindow;
   popup.DrawIconOf(ThisProgram());
   popup.Show(0);
   HWND w = popup.hwnd();
@@ -64,7 +66,8 @@ TEST(TForm3, DrawsATargetsIconOnAWhiteSquare) {
 }
 
 TEST(TForm3, HidesAfterTwoSecondsAndASecondShowingDoesNotRestartTheTimer) {
-  TForm3 popup(nullptr);
+  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(nullptr));
+  TForm3& popup = *popupWindow;
   popup.SetStoredPicture(StoredPicture::HTMLIco);
   auto shown = std::chrono::steady_clock::now();
   popup.Show(0);
@@ -78,7 +81,8 @@ TEST(TForm3, HidesAfterTwoSecondsAndASecondShowingDoesNotRestartTheTimer) {
 }
 
 TEST(TForm3, ImportModeShowsForFiveSeconds) {
-  TForm3 popup(nullptr);
+  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(nullptr));
+  TForm3& popup = *popupWindow;
   popup.SetStoredPicture(StoredPicture::NewIco);
   auto shown = std::chrono::steady_clock::now();
   popup.Show(1);

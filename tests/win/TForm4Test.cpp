@@ -15,7 +15,8 @@ BYTE AlphaOf(HWND window) {
 }
 
 TEST(TForm4, FadesInAtTheCentreAndOutAgainWhenClicked) {
-  TForm4 about(nullptr);
+  std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(nullptr));
+  TForm4& about = *aboutWindow;
   EXPECT_EQ(AlphaOf(about.hwnd()), 0);
   about.Show();
   RECT r;

@@ -94,12 +94,49 @@ void MessageBoxWatcher::watch() {
   }
 }
 
+namespace {
+
+// Children are printed over their parent from the bottom of the z-order up, as the screen shows them.
+// Each prints into a picture of its own, placed where it sits: controls clip to their client area as
+// if the device context's origin were theirs.
+void PrintWithChildren(HDC dc, HWND window) {
+  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  HWND top = GetWindow(window, GW_CHILD);
+  for (HWND child = top ? GetWindow(top, GW_HWNDLAST) : nullptr; child;
+       child = GetWindow(child, GW_HWNDPREV)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT r;
+    GetClientRect(child, &r);
+    POINT at{0, 0};
+    MapWindowPoints(child, window, &at, 1);
+    HDC childDc = CreateCompatibleDC(dc);
+    HBITMAP picture = CreateCompatibleBitmap(dc, std::max(1L, r.right), std::max(1L, r.bottom));
+    HGDIOBJ previous = SelectObject(childDc, picture);
+    PrintWithChildren(childDc, child);
+    BitBlt(dc, at.x, at.y, r.right, r.bottom, childDc, 0, 0, SRCCOPY);
+    SelectObject(childDc, previous);
+    DeleteObject(picture);
+    DeleteDC(childDc);
+  }
+}
+
+}  // namespace
+
+void ClickAt(HWND window, POINT client) {
+  HWND target = ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE);
+  if (!target) target = window;
+  POINT at = client;
+  MapWindowPoints(window, target, &at, 1);
+  SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  SendMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
 unsigned PrintedPixel(HWND window, int width, int height, int x, int y) {
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ previous = SelectObject(dc, bitmap);
-  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  PrintWithChildren(dc, window);
   COLORREF c = GetPixel(dc, x, y);
   SelectObject(dc, previous);
   DeleteObject(bitmap);

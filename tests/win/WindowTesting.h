@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,7 +60,18 @@ class MessageBoxWatcher {
   std::thread thread_;
 };
 
-// The pixel at (x, y) of what `window` paints for WM_PRINTCLIENT, as 0xRRGGBB.
+// The window a factory made; the test cannot go on without it.
+template <class W>
+std::unique_ptr<W> Made(std::unique_ptr<W> window) {
+  if (!window) throw std::runtime_error("a window could not be made");
+  return window;
+}
+
+// The pixel at (x, y) of what `window` and its visible children paint for WM_PRINTCLIENT, as 0xRRGGBB.
 unsigned PrintedPixel(HWND window, int width, int height, int x, int y);
+
+// A left click at a point of `window`'s client area, delivered as the mouse would: to the visible child
+// under the point, in that child's coordinates.
+void ClickAt(HWND window, POINT client);
 
 }  // namespace vandrel::testing

@@ -13,7 +13,7 @@
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
-#include "platform/win32/TraceFailure.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
@@ -43,6 +43,10 @@ bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 }  // namespace
 
+std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services) {
+  return ui::MakeWhole(std::unique_ptr<TForm2>(new TForm2(owner, services)));
+}
+
 TForm2::TForm2(HWND owner, BarServices services)
     : services_(services),
       owner_(owner),
@@ -51,19 +55,40 @@ TForm2::TForm2(HWND owner, BarServices services)
       Edit3Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
       Image1Picture_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
                                                    IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
-  create({.className = L"TForm2",
-          .title = L"Vandrel 1.001",
-          .style = WS_POPUP | WS_CLIPCHILDREN,
-          .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
-          .parent = owner});
+  // Without its emblem the bar still works: the picture stays blank.
+  if (!Image1Picture_) win32::TraceFailure("LoadImageW");
+}
+
+bool TForm2::build() {
+  if (!createWindow({.className = L"TForm2",
+                     .title = L"Vandrel 1.001",
+                     .style = WS_POPUP | WS_CLIPCHILDREN,
+                     .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
+                     .parent = owner_}))
+    return false;
   DockToWorkArea(ClosedHeight);
-  SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA);
-  Edit3_.emplace(hwnd(), ES_LOWERCASE, RECT{Edit3Left, 0, Edit3Left + 1, OpenHeight},
-                 static_cast<ui::EditBoxEvents&>(*this));
-  SendMessageW(Edit3_->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Edit3Font_.get()), FALSE);
-  JvBalloonHint1_.emplace(hwnd());
+  if (!SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA))
+    win32::TraceFailure("SetLayeredWindowAttributes");
+  Edit3_ = ui::EditBox::Create({.parent = hwnd(),
+                                .bounds = {Edit3Left, 0, Edit3Left + 1, OpenHeight},
+                                .style = ES_LOWERCASE,
+                                .colours = ui::Colours{ui::palette::White, ui::palette::Box},
+                                .font = Edit3Font_.get(),
+                                .events = this});
+  if (!Edit3_) return false;
+  Edit3_->setVisible(false);
+  Label1_ = ui::Panel::Create({.parent = hwnd(), .bounds = Label1Rect(), .background = ui::palette::Box});
+  Image1_ = ui::PictureButton::Create({.parent = hwnd(),
+                                       .bounds = Image1Rect(),
+                                       .picture = Image1Picture_.get(),
+                                       .pictureSize = EmblemSize,
+                                       .background = ui::palette::Box,
+                                       .onClick = [this] { Image1Click(); }});
+  JvBalloonHint1_ = ui::BalloonTip::Create(hwnd());
+  if (!Label1_ || !Image1_ || !JvBalloonHint1_) return false;
   Layout();
   FormCreate();
+  return true;
 }
 
 void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
@@ -235,11 +260,10 @@ RECT TForm2::Label1Rect() const {
   return {image.left - Label1Width, 0, image.left, OpenHeight};
 }
 
-TForm2::Area TForm2::AreaAt(POINT client) const {
-  RECT image = Image1Rect(), label = Label1Rect();
-  if (PtInRect(&image, client)) return Area::Image1;
-  if (PtInRect(&label, client)) return Area::Label1;
-  return Area::Form;
+bool TForm2::OnFormSurface(POINT client) const {
+  RECT surface;
+  GetClientRect(hwnd(), &surface);
+  return PtInRect(&surface, client) && ChildWindowFromPointEx(hwnd(), client, CWP_SKIPINVISIBLE) == hwnd();
 }
 
 void TForm2::Image1Click() {
@@ -399,8 +423,10 @@ void TForm2::showNewShortcuts() {
 void TForm2::Layout() {
   RECT client;
   GetClientRect(hwnd(), &client);
-  SetWindowPos(Edit3_->hwnd(), nullptr, Edit3Left, 0, std::max(0L, client.right - Edit3RightGap - Edit3Left),
-               OpenHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  Edit3_->setBounds(
+      {Edit3Left, 0, Edit3Left + std::max(0L, client.right - Edit3RightGap - Edit3Left), OpenHeight});
+  Label1_->setBounds(Label1Rect());
+  Image1_->setBounds(Image1Rect());
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
@@ -408,21 +434,13 @@ void TForm2::Paint(HDC dc) {
   RECT client;
   GetClientRect(hwnd(), &client);
   FillRect(dc, &client, background_.get());
-  RECT image = Image1Rect();
-  DrawIconEx(dc, image.left, image.top, Image1Picture_.get(), EmblemSize, EmblemSize, 0, nullptr, DI_NORMAL);
 }
 
 LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
-      if (Edit3_) Layout();
+      Layout();
       return 0;
-    case WM_CTLCOLOREDIT: {
-      HDC dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, ui::palette::White);
-      SetBkColor(dc, ui::palette::Box);
-      return reinterpret_cast<LRESULT>(background_.get());
-    }
     case WM_CHAR:
       FormKeyPress(static_cast<wchar_t>(wParam));
       return 0;
@@ -439,18 +457,19 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();
       return 0;
     case WM_LBUTTONDOWN:
-      pressed_ = AreaAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      pressed_ = true;
       SetCapture(hwnd());
       return 0;
     case WM_LBUTTONUP: {
-      ReleaseCapture();
-      std::optional<Area> pressed = std::exchange(pressed_, std::nullopt);
-      Area released = AreaAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-      if (pressed != released) return 0;
-      if (released == Area::Form) FormClick();
-      if (released == Area::Image1) Image1Click();
+      const bool pressed = std::exchange(pressed_, false);  // before releasing: that says the capture changed
+      if (GetCapture() == hwnd()) ReleaseCapture();
+      if (pressed && OnFormSurface({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+        FormClick();
       return 0;
     }
+    case WM_CAPTURECHANGED:
+      pressed_ = false;
+      return 0;
     default:
       if (ui::IsWorkAreaChange(message, wParam)) DockToWorkArea(isOpen() ? OpenHeight : ClosedHeight);
       return PaintedWindow::handleMessage(message, wParam, lParam);

@@ -4,6 +4,7 @@
 // the input line Edit3, where Enter runs the typed line.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "platform/ui/GlobalHotKey.h"
 #include "platform/ui/InlineCompletion.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PictureButton.h"
 #include "platform/ui/Shell.h"
 #include "platform/win32/MarkerMutexes.h"
 #include "store/ShortcutStore.h"
@@ -62,8 +65,8 @@ class TForm2 : public ui::PaintedWindow,
   static constexpr POINT BalloonAnchor{10, 16};
 
   // `owner`: the hidden application window. Created hidden, docked closed at the top of the work area;
-  // FormCreate marks the program as running.
-  TForm2(HWND owner, BarServices services);
+  // FormCreate marks the program as running. Nothing when a window cannot be made.
+  static std::unique_ptr<TForm2> Create(HWND owner, BarServices services);
   // The windows created after the bar, which its commands open.
   void connect(TForm1& panel, TForm3& popup, TForm4& about);
   // Shows the bar; the first showing runs FormShow from the message loop.
@@ -110,9 +113,11 @@ class TForm2 : public ui::PaintedWindow,
   RECT Image1Rect() const;
 
  protected:
+  bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  TForm2(HWND owner, BarServices services);
   bool editKeyPress(wchar_t character) override;
   void editKeyDown(UINT virtualKey) override;
   void CloseInputLine();
@@ -127,8 +132,8 @@ class TForm2 : public ui::PaintedWindow,
   // ImportWindow
   void reloadLists() override { loadLists(); }
   void showNewShortcuts() override;
-  enum class Area { Form, Label1, Image1 };
-  Area AreaAt(POINT client) const;
+  // Whether a point of the client area is on the bar's own surface, not on one of its children.
+  bool OnFormSurface(POINT client) const;
 
   BarServices services_;
   HWND owner_;
@@ -142,9 +147,11 @@ class TForm2 : public ui::PaintedWindow,
   ui::UniqueBrush background_;
   ui::UniqueFont Edit3Font_;
   ui::UniqueIcon Image1Picture_;
-  std::optional<ui::EditBox> Edit3_;
-  std::optional<ui::BalloonTip> JvBalloonHint1_;
-  std::optional<Area> pressed_;
+  std::unique_ptr<ui::EditBox> Edit3_;
+  std::unique_ptr<ui::Panel> Label1_;  // blank: takes the clicks that would otherwise open the bar
+  std::unique_ptr<ui::PictureButton> Image1_;
+  std::unique_ptr<ui::BalloonTip> JvBalloonHint1_;
+  bool pressed_ = false;
   bool shown_ = false;
   bool started_ = false;  // the start-up sequence has run
   std::vector<std::vector<std::string>> waitingHandOvers_;

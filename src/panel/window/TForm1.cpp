@@ -38,31 +38,49 @@ std::wstring FromAnsi(const std::string& bytes) {
 
 }  // namespace
 
+std::unique_ptr<TForm1> TForm1::Create(HWND owner, int barHeight) {
+  return ui::MakeWhole(std::unique_ptr<TForm1>(new TForm1(owner, barHeight)));
+}
+
 TForm1::TForm1(HWND owner, int barHeight)
-    : barHeight_(barHeight),
+    : owner_(owner),
+      barHeight_(barHeight),
       background_(CreateSolidBrush(ui::palette::WindowBackground)),
       titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)),
-      memoBackground_(CreateSolidBrush(ui::palette::Box)),
       Panel2Font_(win32::FontDescription{"Arial", 11, FW_BOLD}.create()),
       Label4Font_(win32::FontDescription{"Arial", 13, FW_BOLD}.create()),
-      Memo1Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()) {
-  create({.className = L"TForm1",
-          .style = WS_POPUP | WS_CLIPCHILDREN,
-          .bounds = {0, 0, StartWidth, 400},
-          .parent = owner});
+      Memo1Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()) {}
+
+bool TForm1::build() {
+  if (!createWindow({.className = L"TForm1",
+                     .style = WS_POPUP | WS_CLIPCHILDREN,
+                     .bounds = {0, 0, StartWidth, 400},
+                     .parent = owner_}))
+    return false;
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT page = PageBounds(client.right, client.bottom);
   for (auto* panel : {&Panel3_, &Panel1_, &NotesPanel_, &cInfoPanel_}) {
-    panel->emplace(hwnd(), page, ui::palette::WindowBackground);
+    *panel =
+        ui::Panel::Create({.parent = hwnd(), .bounds = page, .background = ui::palette::WindowBackground});
+    if (!*panel) return false;
     (*panel)->setEnabled(false);
   }
-  Memo1_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0,
-                           page.right - page.left, page.bottom - page.top, NotesPanel_->hwnd(), nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-  if (!Memo1_) throw Error("Cannot create the notes editor");
-  SendMessageW(Memo1_, WM_SETFONT, reinterpret_cast<WPARAM>(Memo1Font_.get()), FALSE);
+  Memo1_ = ui::Memo::Create({.parent = NotesPanel_->hwnd(),
+                             .bounds = {0, 0, page.right - page.left, page.bottom - page.top},
+                             .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
+                             .font = Memo1Font_.get()});
+  Label4_ = ui::LabelButton::Create({.parent = hwnd(),
+                                     .bounds = Label4Rect(),
+                                     .caption = "x",
+                                     .colours = {ui::palette::Silver, ui::palette::TitleStrip},
+                                     .hoverColours = ui::Colours{ui::palette::White, ui::palette::TitleStrip},
+                                     .font = Label4Font_.get(),
+                                     .onClick = [this] { Label4Click(); }});
+  if (!Memo1_ || !Label4_) return false;
   Dock();
+  Layout();
+  return true;
 }
 
 void TForm1::Dock() {
@@ -72,14 +90,12 @@ void TForm1::Dock() {
 }
 
 void TForm1::Layout() {
-  if (!Memo1_) return;  // still being created
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT page = PageBounds(client.right, client.bottom);
-  for (ui::Panel* panel : {&*Panel3_, &*Panel1_, &*NotesPanel_, &*cInfoPanel_})
-    SetWindowPos(panel->hwnd(), nullptr, page.left, page.top, page.right - page.left, page.bottom - page.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(Memo1_, nullptr, 0, 0, page.right - page.left, page.bottom - page.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (ui::Panel* panel : {&*Panel3_, &*Panel1_, &*NotesPanel_, &*cInfoPanel_}) panel->setBounds(page);
+  Memo1_->setBounds({0, 0, page.right - page.left, page.bottom - page.top});
+  Label4_->setBounds(Label4Rect());
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
@@ -99,12 +115,12 @@ void TForm1::OpenAddPage() { OpenPage(L"Add commands", *Panel3_); }
 void TForm1::OpenEditPage() { OpenPage(L"Edit commands", *Panel1_); }
 
 void TForm1::OpenNotesPage() {
-  SendMessageW(Memo1_, EM_SETREADONLY, FALSE, 0);
+  Memo1_->setReadOnly(false);
   OpenPage(L"notes", *NotesPanel_);
 }
 
 void TForm1::OpenHelpPage() {
-  SendMessageW(Memo1_, EM_SETREADONLY, TRUE, 0);
+  Memo1_->setReadOnly(true);
   OpenPage(L"list of all commands", *NotesPanel_);
 }
 
@@ -115,9 +131,7 @@ void TForm1::Label4Click() {
   for (ui::Panel* panel : {&*Panel1_, &*Panel3_, &*NotesPanel_, &*cInfoPanel_}) panel->setEnabled(false);
 }
 
-void TForm1::LoadNotes(const std::string& fileBytes) {
-  SetWindowTextW(Memo1_, WithCrLf(FromAnsi(fileBytes)).c_str());
-}
+void TForm1::LoadNotes(const std::string& fileBytes) { Memo1_->setText(WithCrLf(FromAnsi(fileBytes))); }
 
 int TForm1::ShortcutListWidth() const {
   RECT page;
@@ -129,17 +143,6 @@ RECT TForm1::Label4Rect() const {
   RECT client;
   GetClientRect(hwnd(), &client);
   return {client.right - CloseWidth, 0, client.right, TitleHeight};
-}
-
-void TForm1::SetLabel4Hovered(bool hovered) {
-  if (hovered == Label4Hovered_) return;
-  Label4Hovered_ = hovered;
-  RECT label = Label4Rect();
-  InvalidateRect(hwnd(), &label, TRUE);
-  if (hovered) {
-    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd(), 0};
-    TrackMouseEvent(&track);
-  }
 }
 
 void TForm1::Paint(HDC dc) {
@@ -154,10 +157,6 @@ void TForm1::Paint(HDC dc) {
   HGDIOBJ previous = SelectObject(dc, Panel2Font_.get());
   RECT caption{0, 0, client.right - 2 * CloseWidth, TitleHeight};
   DrawTextW(dc, Panel2Caption_.c_str(), -1, &caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, Label4Font_.get());
-  SetTextColor(dc, Label4Hovered_ ? ui::palette::White : ui::palette::Silver);
-  RECT label = Label4Rect();
-  DrawTextW(dc, L"x", 1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, previous);
 }
 
@@ -166,41 +165,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Layout();
       return 0;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:  // a read-only edit asks for this one
-      if (reinterpret_cast<HWND>(lParam) != Memo1_) break;
-      SetTextColor(reinterpret_cast<HDC>(wParam), ui::palette::Silver);
-      SetBkColor(reinterpret_cast<HDC>(wParam), ui::palette::Box);
-      return reinterpret_cast<LRESULT>(memoBackground_.get());
-    case WM_MOUSEMOVE: {
-      POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      RECT label = Label4Rect();
-      SetLabel4Hovered(PtInRect(&label, at) != FALSE);
-      return 0;
-    }
     case WM_CLOSE:  // hidden as by its "x", never destroyed before the program ends
       Label4Click();
       return 0;
-    case WM_MOUSELEAVE:
-      SetLabel4Hovered(false);
-      return 0;
-    case WM_SETCURSOR: {
-      POINT at;
-      GetCursorPos(&at);
-      ScreenToClient(hwnd(), &at);
-      RECT label = Label4Rect();
-      if (LOWORD(lParam) == HTCLIENT && PtInRect(&label, at)) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-      }
-      break;
-    }
-    case WM_LBUTTONUP: {
-      POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      RECT label = Label4Rect();
-      if (PtInRect(&label, at)) Label4Click();
-      return 0;
-    }
     default:
       if (ui::IsWorkAreaChange(message, wParam)) Dock();
       break;

@@ -3,12 +3,14 @@
 // with a title strip naming the open page and four pages stacked in one place. Hidden until the
 // command interpreter opens one of its pages; the "x" of the title strip hides it again.
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "platform/ui/GdiHandles.h"
-#include "platform/ui/Panel.h"
+#include "platform/ui/LabelButton.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Panel.h"
 
 namespace vandrel {
 
@@ -19,8 +21,9 @@ class TForm1 : public ui::PaintedWindow {
   static constexpr int RightMargin = 5;  // Shape2
   static constexpr int CloseWidth = 16;  // Label4
 
-  // `barHeight`: the closed command bar's height; the panel starts right below it.
-  TForm1(HWND owner, int barHeight);
+  // `barHeight`: the closed command bar's height; the panel starts right below it. Nothing when a window
+  // cannot be made.
+  static std::unique_ptr<TForm1> Create(HWND owner, int barHeight);
 
   // The page openings; each ends by showing the window in front of the others.
   void OpenAddPage();
@@ -41,27 +44,30 @@ class TForm1 : public ui::PaintedWindow {
   ui::Panel& Panel1() { return *Panel1_; }
   ui::Panel& NotesPanel() { return *NotesPanel_; }
   ui::Panel& cInfoPanel() { return *cInfoPanel_; }
-  HWND Memo1() const { return Memo1_; }
+  ui::Memo& Memo1() { return *Memo1_; }
+  ui::LabelButton& Label4() { return *Label4_; }
 
  protected:
+  bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  TForm1(HWND owner, int barHeight);
   void OpenPage(const wchar_t* caption, ui::Panel& page);
   void Dock();
   void Layout();
   void Paint(HDC dc) override;
   RECT Label4Rect() const;
-  void SetLabel4Hovered(bool hovered);
 
+  HWND owner_;
   int barHeight_;
   int width_ = StartWidth;
   std::wstring Panel2Caption_;
-  bool Label4Hovered_ = false;
-  ui::UniqueBrush background_, titleStrip_, memoBackground_;
+  ui::UniqueBrush background_, titleStrip_;
   ui::UniqueFont Panel2Font_, Label4Font_, Memo1Font_;
-  std::optional<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
-  HWND Memo1_ = nullptr;  // a child of NotesPanel, destroyed with it
+  std::unique_ptr<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
+  std::unique_ptr<ui::Memo> Memo1_;  // on NotesPanel
+  std::unique_ptr<ui::LabelButton> Label4_;
 };
 
 }  // namespace vandrel

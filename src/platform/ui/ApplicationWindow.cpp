@@ -2,7 +2,13 @@
 
 namespace vandrel::ui {
 
+std::unique_ptr<ApplicationWindow> ApplicationWindow::Create() {
+  return MakeWhole(std::unique_ptr<ApplicationWindow>(new ApplicationWindow()));
+}
+
 // No title: it is never shown, and nothing looking for the program's boxes by their caption should find it.
-ApplicationWindow::ApplicationWindow() { create({.className = L"VandrelApplication", .style = WS_POPUP}); }
+bool ApplicationWindow::build() {
+  return createWindow({.className = L"VandrelApplication", .style = WS_POPUP});
+}
 
 }  // namespace vandrel::ui

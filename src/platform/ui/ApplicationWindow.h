@@ -8,7 +8,13 @@ namespace vandrel::ui {
 
 class ApplicationWindow : public Window {
  public:
-  ApplicationWindow();
+  static std::unique_ptr<ApplicationWindow> Create();
+
+ protected:
+  bool build() override;
+
+ private:
+  ApplicationWindow() = default;
 };
 
 }  // namespace vandrel::ui

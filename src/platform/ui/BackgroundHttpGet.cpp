@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/win32/TraceFailure.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/WinHttpGet.h"
 
 namespace vandrel::ui {

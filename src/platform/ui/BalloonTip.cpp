@@ -1,26 +1,41 @@
 #include "platform/ui/BalloonTip.h"
 
-#include "platform/Error.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
 
-BalloonTip::BalloonTip(HWND owner) {
+std::unique_ptr<BalloonTip> BalloonTip::Create(HWND owner) {
+  std::unique_ptr<BalloonTip> tip(new BalloonTip());
+  if (!tip->build(owner)) return nullptr;
+  return tip;
+}
+
+bool BalloonTip::build(HWND owner) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
+  if (!InitCommonControlsEx(&controls)) win32::TraceFailure("InitCommonControlsEx");
   tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
-  if (!tip_) throw Error("Cannot create the balloon tip");
+  if (!tip_) {
+    win32::TraceFailure("CreateWindowExW");
+    return false;
+  }
   tool_.cbSize = sizeof tool_;
   tool_.uFlags = TTF_TRACK | TTF_ABSOLUTE;
   tool_.hwnd = owner;
   tool_.uId = 1;
   tool_.lpszText = const_cast<wchar_t*>(L"");
-  SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool_));
+  if (!SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool_))) {
+    win32::TraceFailure("TTM_ADDTOOLW");
+    return false;
+  }
+  return true;
 }
 
-BalloonTip::~BalloonTip() { DestroyWindow(tip_); }
+BalloonTip::~BalloonTip() {
+  if (tip_ && !DestroyWindow(tip_)) win32::TraceFailure("DestroyWindow");
+}
 
 void BalloonTip::show(POINT clientPoint, const std::string& title, const std::string& text) {
   std::wstring wideText = win32::toUtf16(text);

@@ -5,13 +5,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 
 namespace vandrel::ui {
 
 class BalloonTip {
  public:
-  explicit BalloonTip(HWND owner);
+  // Nothing when the tip cannot be made.
+  static std::unique_ptr<BalloonTip> Create(HWND owner);
   BalloonTip(const BalloonTip&) = delete;
   BalloonTip& operator=(const BalloonTip&) = delete;
   ~BalloonTip();
@@ -23,8 +25,10 @@ class BalloonTip {
   HWND hwnd() const { return tip_; }
 
  private:
+  BalloonTip() = default;
+  bool build(HWND owner);
   TTTOOLINFOW tool_{};
-  HWND tip_;
+  HWND tip_ = nullptr;
 };
 
 }  // namespace vandrel::ui

@@ -1,10 +1,12 @@
 #pragma once
-// A single-line EDIT child whose typed characters and key-downs are first offered to its owner.
+// A single-line EDIT child whose typed characters and key-downs are first offered to its owner. Its text
+// is UTF-16, as its selection counts UTF-16 units.
 
-#include <windows.h>
-
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/ui/TextBox.h"
 
 namespace vandrel::ui {
 
@@ -20,29 +22,40 @@ class EditBoxEvents {
 struct Selection {
   int start;
   int end;
+  bool operator==(const Selection&) const = default;
 };
 
-class EditBox {
- public:
-  // `style`: ES_* styles added to a borderless child EDIT.
-  EditBox(HWND parent, DWORD style, const RECT& bounds, EditBoxEvents& events);
-  EditBox(const EditBox&) = delete;
-  EditBox& operator=(const EditBox&) = delete;
-  ~EditBox();
+struct EditBoxArgs {
+  HWND parent;
+  RECT bounds;
+  DWORD style = 0;  // ES_* styles added to a borderless child EDIT
+  std::optional<Colours> colours = {};
+  HFONT font = nullptr;
+  EditBoxEvents* events = nullptr;      // null: the box handles its keys alone
+  std::function<void()> onChange = {};  // after its text changed, by the user or the program
+};
 
-  HWND hwnd() const { return edit_; }
-  std::wstring text() const;
+class EditBox : public TextBox {
+ public:
+  static std::unique_ptr<EditBox> Create(const EditBoxArgs& args);
+
   // Replaces the whole text the way typing or pasting would, so that the box's style conversions
   // (ES_LOWERCASE) apply to it as well.
   void setText(std::wstring_view text);
   Selection selection() const;
   // `end` -1: to the end of the text.
   void select(int start, int end);
+  // Replaces the selection as typing over it would (undoable).
+  void replaceSelection(std::wstring_view text);
+
+ protected:
+  bool build() override;
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  static LRESULT CALLBACK procedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR self);
-  EditBoxEvents& events_;
-  HWND edit_;
+  explicit EditBox(const EditBoxArgs& args) : TextBox(args.colours, args.onChange), args_(args) {}
+  void replace(std::wstring_view text, bool undoable);
+  EditBoxArgs args_;
 };
 
 }  // namespace vandrel::ui

@@ -20,7 +20,7 @@ void DeleteBackwards(EditBox& box) {
     if (before > 0 && IS_LOW_SURROGATE(text[before]) && IS_HIGH_SURROGATE(text[before - 1])) --before;
     box.select(before, selection.start);
   }
-  SendMessageW(box.hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+  box.replaceSelection(L"");
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 
 namespace vandrel::ui {
 
+std::unique_ptr<InstanceWindow> InstanceWindow::Create(const std::wstring& identity, Receiver receiver) {
+  return MakeWhole(std::unique_ptr<InstanceWindow>(new InstanceWindow(identity, std::move(receiver))));
+}
+
 InstanceWindow::InstanceWindow(const std::wstring& identity, Receiver receiver)
-    : receiver_(std::move(receiver)) {
-  create({.className = win32::kInstanceWindowClass,
-          .title = identity.c_str(),
-          .style = 0,
-          .parent = HWND_MESSAGE});
+    : identity_(identity), receiver_(std::move(receiver)) {}
+
+bool InstanceWindow::build() {
+  return createWindow(
+      {.className = win32::kInstanceWindowClass, .title = identity_.c_str(), .style = 0, .parent = HWND_MESSAGE});
 }
 
 LRESULT InstanceWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

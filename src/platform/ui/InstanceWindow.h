@@ -4,6 +4,7 @@
 // hand-over is ignored.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,16 @@ class InstanceWindow : public Window {
  public:
   using Receiver = std::function<void(const std::vector<std::string>& arguments)>;
   // `identity`: InstanceIdentity of the program file. `receiver` runs on this thread, while the sender
-  // waits.
-  InstanceWindow(const std::wstring& identity, Receiver receiver);
+  // waits. Nothing when the window cannot be made.
+  static std::unique_ptr<InstanceWindow> Create(const std::wstring& identity, Receiver receiver);
 
  protected:
+  bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  InstanceWindow(const std::wstring& identity, Receiver receiver);
+  std::wstring identity_;
   Receiver receiver_;
 };
 

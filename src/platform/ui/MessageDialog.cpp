@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/ui/GdiHandles.h"
-#include "platform/win32/TraceFailure.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {

@@ -1,21 +1,33 @@
 #include "platform/ui/Panel.h"
 
+#include "platform/win32/Trace.h"
+
 namespace vandrel::ui {
 
-Panel::Panel(HWND parent, const RECT& bounds, COLORREF background) : background_(CreateSolidBrush(background)) {
-  create({.className = L"VandrelPanel",
-          .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-          .bounds = bounds,
-          .parent = parent});
+std::unique_ptr<Panel> Panel::Create(const PanelArgs& args) {
+  return MakeWhole(std::unique_ptr<Panel>(new Panel(args)));
 }
 
-void Panel::bringToFront() { SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+bool Panel::build() {
+  background_.reset(CreateSolidBrush(args_.background));
+  if (!background_) {
+    win32::TraceFailure("CreateSolidBrush");
+    return false;
+  }
+  return createWindow({.className = L"VandrelPanel",
+                       .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                       .bounds = args_.bounds,
+                       .parent = args_.parent});
+}
+
+void Panel::bringToFront() {
+  if (!SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE))
+    win32::TraceFailure("SetWindowPos");
+}
 
 LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // The window holding the pages gives their controls their colours.
-  if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC)
-    return SendMessageW(GetParent(hwnd()), message, wParam, lParam);
-  if (message == WM_ERASEBKGND) {
+  // WM_PRINTCLIENT draws what the screen shows, so that tests can read it back.
+  if (message == WM_ERASEBKGND || message == WM_PRINTCLIENT) {
     RECT client;
     GetClientRect(hwnd(), &client);
     FillRect(reinterpret_cast<HDC>(wParam), &client, background_.get());

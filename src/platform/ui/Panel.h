@@ -1,24 +1,32 @@
 #pragma once
 // A plain child area filled with one colour; the pages of the manager panel are panels stacked in one
-// place, the one brought to the top last being the one seen.
+// place, the one brought to the top last being the one seen. Its children answer their own colour
+// questions.
 
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/Window.h"
 
 namespace vandrel::ui {
 
+struct PanelArgs {
+  HWND parent;
+  RECT bounds;
+  COLORREF background;
+};
+
 class Panel : public Window {
  public:
-  Panel(HWND parent, const RECT& bounds, COLORREF background);
+  static std::unique_ptr<Panel> Create(const PanelArgs& args);
 
   void bringToFront();
-  void setEnabled(bool enabled) { EnableWindow(hwnd(), enabled); }
-  bool enabled() const { return IsWindowEnabled(hwnd()) != FALSE; }
 
  protected:
+  bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  explicit Panel(const PanelArgs& args) : args_(args) {}
+  PanelArgs args_;
   UniqueBrush background_;
 };
 

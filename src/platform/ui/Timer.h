@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/ui/Window.h"
+#include "platform/win32/Trace.h"
 
 namespace vandrel::ui {
 
@@ -15,9 +16,10 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
   ~Timer() { stop(); }
 
+  // A timer the system refuses never ticks: what waits for it does not happen, and the failure is traced.
   void start(UINT milliseconds) {
-    SetTimer(owner_.hwnd(), id_, milliseconds, nullptr);
-    running_ = true;
+    running_ = SetTimer(owner_.hwnd(), id_, milliseconds, nullptr) != 0;
+    if (!running_) win32::TraceFailure("SetTimer");
   }
   void stop() {
     if (running_) KillTimer(owner_.hwnd(), id_);

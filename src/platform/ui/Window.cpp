@@ -1,15 +1,74 @@
 #include "platform/ui/Window.h"
 
-#include "platform/Error.h"
+#include <commctrl.h>
+
 #include "platform/ui/ErrorReport.h"
+#include "platform/win32/Trace.h"
 
 namespace vandrel::ui {
 
-Window::~Window() {
-  if (hwnd_) DestroyWindow(hwnd_);
+namespace {
+
+constexpr wchar_t ObjectProperty[] = L"Vandrel.Window";
+constexpr UINT_PTR SubclassId = 1;
+
+// Children get ids of their own: WM_MEASUREITEM names its sender by id alone. WM_COMMAND carries 16 bits
+// of it, so the ids go round below 0x8000.
+HMENU NextChildId(DWORD style) {
+  static UINT_PTR lastId = 0x1000;
+  if (!(style & WS_CHILD)) return nullptr;
+  lastId = lastId >= 0x7FFF ? 0x1001 : lastId + 1;
+  return reinterpret_cast<HMENU>(lastId);
 }
 
-void Window::create(const WindowCreation& creation) {
+HWND SenderOf(HWND parent, UINT message, LPARAM lParam) {
+  switch (message) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMMAND:  // null for menus and accelerators
+      return reinterpret_cast<HWND>(lParam);
+    case WM_NOTIFY:
+      return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      return item->CtlType == ODT_MENU ? nullptr : item->hwndItem;
+    }
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+      return item->CtlType == ODT_MENU ? nullptr : GetDlgItem(parent, static_cast<int>(item->CtlID));
+    }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+Window::~Window() {
+  whole_ = false;  // the derived parts are gone: what destruction sends gets the default handling
+  if (hwnd_ && !DestroyWindow(hwnd_)) win32::TraceFailure("DestroyWindow");
+}
+
+Window* Window::FromHandle(HWND window) { return static_cast<Window*>(GetPropW(window, ObjectProperty)); }
+
+void Window::setBounds(const RECT& r) {
+  if (!SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                    SWP_NOZORDER | SWP_NOACTIVATE))
+    win32::TraceFailure("SetWindowPos");
+}
+
+void Window::setVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
+
+void Window::setFont(HFONT font) { SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
+
+std::optional<LRESULT> Window::reflectedMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+bool Window::createWindow(const WindowCreation& creation) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   if (!GetClassInfoExW(instance, creation.className, &windowClass)) {
@@ -17,34 +76,98 @@ void Window::create(const WindowCreation& creation) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &Window::procedure;
     windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hCursor = LoadCursorW(nullptr, creation.cursor);
     windowClass.lpszClassName = creation.className;
-    if (!RegisterClassExW(&windowClass)) throw Error("Cannot register the window class");
+    if (!RegisterClassExW(&windowClass)) {
+      win32::TraceFailure("RegisterClassExW");
+      return false;
+    }
   }
   const RECT& r = creation.bounds;
-  if (!CreateWindowExW(creation.exStyle, creation.className, creation.title, creation.style, r.left, r.top, r.right - r.left,
-                       r.bottom - r.top, creation.parent, nullptr, instance, this))
-    throw Error("Cannot create a window");
+  if (!CreateWindowExW(creation.exStyle, creation.className, creation.title, creation.style, r.left, r.top,
+                       r.right - r.left, r.bottom - r.top, creation.parent, NextChildId(creation.style),
+                       instance, this)) {
+    win32::TraceFailure("CreateWindowExW");
+    return false;
+  }
+  return true;
+}
+
+bool Window::createControl(const WindowCreation& creation) {
+  const RECT& r = creation.bounds;
+  HWND control = CreateWindowExW(creation.exStyle, creation.className, creation.title, creation.style, r.left,
+                                 r.top, r.right - r.left, r.bottom - r.top, creation.parent,
+                                 NextChildId(creation.style), GetModuleHandleW(nullptr), nullptr);
+  if (!control) {
+    win32::TraceFailure("CreateWindowExW");
+    return false;
+  }
+  attach(control);
+  // Without its subclass the control would take input that its object never sees.
+  if (!SetWindowSubclass(control, &Window::controlProcedure, SubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+    win32::TraceFailure("SetWindowSubclass");
+    return false;
+  }
+  subclassed_ = true;
+  return true;
+}
+
+void Window::attach(HWND hwnd) {
+  hwnd_ = hwnd;
+  if (!SetPropW(hwnd, ObjectProperty, this)) win32::TraceFailure("SetPropW");
+}
+
+void Window::detach() {
+  RemovePropW(hwnd_, ObjectProperty);
+  hwnd_ = nullptr;
 }
 
 LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hwnd_, message, wParam, lParam);
+  return defaultHandling(message, wParam, lParam);
+}
+
+LRESULT Window::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
+  return subclassed_ ? DefSubclassProc(hwnd_, message, wParam, lParam)
+                     : DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!whole_) return defaultHandling(message, wParam, lParam);
+  return RunReportingErrors([&] {
+    HWND sender = SenderOf(hwnd_, message, lParam);
+    if (Window* child = sender && sender != hwnd_ ? FromHandle(sender) : nullptr) {
+      if (std::optional<LRESULT> answer = child->reflectedMessage(message, wParam, lParam)) return *answer;
+    }
+    return handleMessage(message, wParam, lParam);
+  });
 }
 
 LRESULT CALLBACK Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* created = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    created->hwnd_ = hwnd;
+    created->attach(hwnd);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
   }
   auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
+    self->detach();
     return DefWindowProcW(hwnd, message, wParam, lParam);
   }
-  return RunReportingErrors([&] { return self->handleMessage(message, wParam, lParam); });
+  return self->dispatch(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::controlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR self) {
+  auto& control = *reinterpret_cast<Window*>(self);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, &Window::controlProcedure, SubclassId);
+    control.detach();
+    control.subclassed_ = false;
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  return control.dispatch(message, wParam, lParam);
 }
 
 }  // namespace vandrel::ui

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "commandbar/HandOver.h"
-#include "platform/win32/TraceFailure.h"
+#include "platform/win32/Trace.h"
 
 namespace vandrel::win32 {
 namespace {

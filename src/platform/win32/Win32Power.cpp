@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/TraceFailure.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
 

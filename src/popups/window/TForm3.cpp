@@ -4,6 +4,7 @@
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
+#include "platform/win32/Trace.h"
 
 namespace vandrel {
 
@@ -12,27 +13,31 @@ namespace {
 constexpr COLORREF Background = ui::palette::WindowBackground;
 constexpr UINT_PTR Timer1Id = 1;
 
-ui::UniqueIcon LoadStoredPicture(int id) {
-  ui::UniqueIcon icon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON,
-                                                    TForm3::PictureSize, TForm3::PictureSize, LR_DEFAULTCOLOR)));
-  if (!icon) throw Error("Cannot load a picture of the launch popup");
-  return icon;
+bool LoadStoredPicture(int id, ui::UniqueIcon& icon) {
+  icon.reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON,
+                                           TForm3::PictureSize, TForm3::PictureSize, LR_DEFAULTCOLOR)));
+  if (!icon) win32::TraceFailure("LoadImageW");
+  return static_cast<bool>(icon);
 }
 
 }  // namespace
 
+std::unique_ptr<TForm3> TForm3::Create(HWND owner) {
+  return ui::MakeWhole(std::unique_ptr<TForm3>(new TForm3(owner)));
+}
+
 TForm3::TForm3(HWND owner)
-    : HTMLIco_(LoadStoredPicture(VANDREL_ICON_HTML)),
-      GoogleIco_(LoadStoredPicture(VANDREL_ICON_GOOGLE)),
-      YahooIco_(LoadStoredPicture(VANDREL_ICON_YAHOO)),
-      NewIco_(LoadStoredPicture(VANDREL_ICON_NEW)),
-      background_(CreateSolidBrush(Background)),
-      Timer1_(*this, Timer1Id) {
-  create({.className = L"TForm3",
-          .style = WS_POPUP,
-          .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-          .bounds = {0, 0, Size, Size},
-          .parent = owner});
+    : owner_(owner), background_(CreateSolidBrush(Background)), Timer1_(*this, Timer1Id) {}
+
+bool TForm3::build() {
+  return LoadStoredPicture(VANDREL_ICON_HTML, HTMLIco_) &&
+         LoadStoredPicture(VANDREL_ICON_GOOGLE, GoogleIco_) &&
+         LoadStoredPicture(VANDREL_ICON_YAHOO, YahooIco_) && LoadStoredPicture(VANDREL_ICON_NEW, NewIco_) &&
+         createWindow({.className = L"TForm3",
+                       .style = WS_POPUP,
+                       .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                       .bounds = {0, 0, Size, Size},
+                       .parent = owner_});
 }
 
 void TForm3::SetStoredPicture(StoredPicture picture) {

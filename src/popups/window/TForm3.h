@@ -2,11 +2,12 @@
 // The launch popup: a 34 x 34 square at the top right of the primary display that confirms what was just
 // opened with one 32 x 32 picture, and hides itself after 2 seconds (5 in the import mode).
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/GdiHandles.h"
-#include "platform/ui/Timer.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Timer.h"
 
 namespace vandrel {
 
@@ -19,7 +20,8 @@ class TForm3 : public ui::PaintedWindow {
   static constexpr UINT ShortDisplayMs = 2000;  // mode 0: what the input line opened or searched
   static constexpr UINT LongDisplayMs = 5000;   // other modes: shortcuts imported from a command file
 
-  explicit TForm3(HWND owner);
+  // Nothing when the window or one of its stored pictures cannot be made.
+  static std::unique_ptr<TForm3> Create(HWND owner);
 
   // A showing in three steps: the picture of Image1, then Show with the mode.
   // A stored picture; its transparent parts show the popup's background.
@@ -35,13 +37,16 @@ class TForm3 : public ui::PaintedWindow {
   void Paint(HDC dc) override;
 
  protected:
+  bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  explicit TForm3(HWND owner);
   void FormShow();
   void Timer1Timer();
   void ReplaceImage1(COLORREF background, HICON icon);
 
+  HWND owner_;
   ui::UniqueIcon HTMLIco_, GoogleIco_, YahooIco_, NewIco_;
   ui::UniqueBitmap Image1_;
   int Image1Tag_ = 0;

@@ -1,22 +1,33 @@
 #include "popups/window/TForm4.h"
 
 #include "platform/ui/Palette.h"
+#include "platform/win32/Trace.h"
 
 namespace vandrel {
 
-TForm4::TForm4(HWND owner) : background_(CreateSolidBrush(ui::palette::Box)), Timer1_(*this, 1) {
-  create({.className = L"TForm4",
-          .title = L"Vandrel 1.0",
-          .style = WS_POPUP,
-          .exStyle = WS_EX_LAYERED,
-          .bounds = {0, 0, Width, Height},
-          .parent = owner});
+std::unique_ptr<TForm4> TForm4::Create(HWND owner) {
+  return ui::MakeWhole(std::unique_ptr<TForm4>(new TForm4(owner)));
+}
+
+TForm4::TForm4(HWND owner)
+    : owner_(owner), background_(CreateSolidBrush(ui::palette::Box)), Timer1_(*this, 1) {}
+
+bool TForm4::build() {
+  if (!createWindow({.className = L"TForm4",
+                     .title = L"Vandrel 1.0",
+                     .style = WS_POPUP,
+                     .exStyle = WS_EX_LAYERED,
+                     .bounds = {0, 0, Width, Height},
+                     .parent = owner_}))
+    return false;
   SetAlpha(0);
+  return true;
 }
 
 void TForm4::SetAlpha(BYTE alpha) {
   alpha_ = alpha;
-  SetLayeredWindowAttributes(hwnd(), 0, alpha, LWA_ALPHA);
+  if (!SetLayeredWindowAttributes(hwnd(), 0, alpha, LWA_ALPHA))
+    win32::TraceFailure("SetLayeredWindowAttributes");
 }
 
 void TForm4::Show() {

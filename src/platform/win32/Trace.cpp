@@ -1,4 +1,4 @@
-#include "platform/win32/TraceFailure.h"
+#include "platform/win32/Trace.h"
 
 #include <windows.h>
 
@@ -12,7 +12,7 @@ namespace vandrel::win32 {
 void TraceFailure(const char* call) { TraceFailure(call, GetLastError()); }
 
 void TraceFailure(const char* call, unsigned long errorCode) {
-  const std::string line = std::string("Vandrel: ") + call + " failed: " + systemMessage(errorCode) + "\n";
+  std::string line = std::string("Vandrel: ") + call + " failed: " + systemMessage(errorCode) + "\n";
   OutputDebugStringW(toUtf16(line).c_str());
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// A push button without the raised look: its face in its colours with the caption centred, the colours
+// swapped while it is held down, a dotted frame while it has the focus. It draws itself (BS_OWNERDRAW)
+// when its parent hands the drawing back to it.
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/Colours.h"
+#include "platform/ui/Control.h"
+
+namespace vandrel::ui {
+
+struct FlatButtonArgs {
+  HWND parent;
+  RECT bounds;
+  std::string caption = {};
+  Colours colours;
+  HFONT font = nullptr;
+  std::function<void()> onClick = {};
+};
+
+class FlatButton : public Control {
+ public:
+  static std::unique_ptr<FlatButton> Create(const FlatButtonArgs& args);
+
+  std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  bool build() override;
+
+ private:
+  explicit FlatButton(const FlatButtonArgs& args) : Control(std::nullopt), args_(args) {}
+  void draw(const DRAWITEMSTRUCT& item) const;
+  FlatButtonArgs args_;
+};
+
+}  // namespace vandrel::ui

@@ -1,0 +1,32 @@
+#include "platform/ui/KeyboardProxy.h"
+
+namespace vandrel::ui {
+
+std::unique_ptr<KeyboardProxy> KeyboardProxy::Create(const KeyboardProxyArgs& args) {
+  return MakeWhole(std::unique_ptr<KeyboardProxy>(new KeyboardProxy(args)));
+}
+
+bool KeyboardProxy::build() {
+  return createChild(
+      {.className = L"EDIT", .parent = args_.parent, .bounds = args_.bounds, .style = WS_TABSTOP});
+}
+
+LRESULT KeyboardProxy::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (args_.onFocusChange) args_.onFocusChange(message == WM_SETFOCUS);
+      break;
+    case WM_CHAR:
+      if (wParam == VK_RETURN) {
+        if (args_.onEnter) args_.onEnter();
+        return 0;  // the edit box has no use for it but a beep
+      }
+      break;
+    default:
+      break;
+  }
+  return Control::handleMessage(message, wParam, lParam);
+}
+
+}  // namespace vandrel::ui

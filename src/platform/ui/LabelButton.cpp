@@ -1,0 +1,80 @@
+#include "platform/ui/LabelButton.h"
+
+#include "platform/win32/Trace.h"
+#include "platform/win32/Utf16.h"
+
+namespace vandrel::ui {
+
+std::unique_ptr<LabelButton> LabelButton::Create(const LabelButtonArgs& args) {
+  return MakeWhole(std::unique_ptr<LabelButton>(new LabelButton(args)));
+}
+
+bool LabelButton::build() {
+  if (args_.keyboardProxy) {
+    // Under the label, at its left edge: the label covers it, the tab order reaches it.
+    RECT under{args_.bounds.left, args_.bounds.top, args_.bounds.left, args_.bounds.bottom};
+    proxy_ = KeyboardProxy::Create({.parent = args_.parent,
+                                    .bounds = under,
+                                    .onFocusChange = [this](bool focused) { setProxyFocused(focused); },
+                                    .onEnter = [this] { click(); }});
+    if (!proxy_) return false;
+  }
+  return createWindow({.className = L"VandrelLabelButton",
+                       .style = WS_CHILD | WS_VISIBLE,
+                       .bounds = args_.bounds,
+                       .parent = args_.parent,
+                       .cursor = IDC_HAND});
+}
+
+void LabelButton::setCaption(const std::string& caption) {
+  args_.caption = caption;
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void LabelButton::click() {
+  if (args_.onClick) args_.onClick();
+}
+
+void LabelButton::setMouseOver(bool over) {
+  if (over == mouseOver_) return;
+  mouseOver_ = over;
+  if (over) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd(), 0};
+    if (!TrackMouseEvent(&track)) win32::TraceFailure("TrackMouseEvent");
+  }
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void LabelButton::setProxyFocused(bool focused) {
+  proxyFocused_ = focused;
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void LabelButton::Paint(HDC dc) {
+  const Colours look = hovered() ? args_.hoverColours.value_or(args_.colours.swapped()) : args_.colours;
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  UniqueBrush fill(CreateSolidBrush(look.background));
+  FillRect(dc, &client, fill.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, look.text);
+  HGDIOBJ previous = SelectObject(dc, args_.font ? args_.font : GetStockObject(DEFAULT_GUI_FONT));
+  std::wstring caption = win32::toUtf16(args_.caption);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &client, args_.textFormat);
+  SelectObject(dc, previous);
+}
+
+LRESULT LabelButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+      setMouseOver(true);
+      return 0;
+    case WM_MOUSELEAVE:
+      setMouseOver(false);
+      return 0;
+    default:
+      return PaintedButton::handleMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace vandrel::ui

@@ -1,0 +1,79 @@
+#include "platform/ui/OwnerDrawnListBox.h"
+
+#include "platform/Error.h"
+#include "platform/win32/Utf16.h"
+
+namespace vandrel::ui {
+
+std::unique_ptr<OwnerDrawnListBox> OwnerDrawnListBox::Create(const OwnerDrawnListBoxArgs& args) {
+  return MakeWhole(std::unique_ptr<OwnerDrawnListBox>(new OwnerDrawnListBox(args)));
+}
+
+bool OwnerDrawnListBox::build() {
+  return createChild({.className = L"LISTBOX",
+                      .parent = args_.parent,
+                      .bounds = args_.bounds,
+                      .style = WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY |
+                               LBS_NOINTEGRALHEIGHT,
+                      .font = args_.font});
+}
+
+void OwnerDrawnListBox::add(const std::string& text) {
+  adding_ = &text;
+  LRESULT index =
+      SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::toUtf16(text).c_str()));
+  adding_ = nullptr;
+  if (index == LB_ERR || index == LB_ERRSPACE) throw Error("Cannot add an entry to the list");
+}
+
+void OwnerDrawnListBox::clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
+
+int OwnerDrawnListBox::count() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0)); }
+
+std::string OwnerDrawnListBox::text(int index) const {
+  LRESULT length = SendMessageW(hwnd(), LB_GETTEXTLEN, index, 0);
+  if (length == LB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  length = SendMessageW(hwnd(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(length == LB_ERR ? 0 : static_cast<size_t>(length));
+  return win32::toUtf8(text);
+}
+
+int OwnerDrawnListBox::itemHeight(int index) const {
+  return static_cast<int>(SendMessageW(hwnd(), LB_GETITEMHEIGHT, index, 0));
+}
+
+int OwnerDrawnListBox::selectedIndex() const {
+  return static_cast<int>(SendMessageW(hwnd(), LB_GETCURSEL, 0, 0));
+}
+
+void OwnerDrawnListBox::select(int index) { SendMessageW(hwnd(), LB_SETCURSEL, index, 0); }
+
+void OwnerDrawnListBox::draw(const DRAWITEMSTRUCT& item) const {
+  if (!args_.drawItem || item.itemID == static_cast<UINT>(-1)) return;  // -1: an empty list taking the focus
+  const int index = static_cast<int>(item.itemID);
+  const std::string itemText = text(index);
+  args_.drawItem({item.hDC, item.rcItem, index, itemText, (item.itemState & ODS_SELECTED) != 0,
+                  (item.itemState & ODS_FOCUS) != 0});
+}
+
+std::optional<LRESULT> OwnerDrawnListBox::reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MEASUREITEM: {
+      auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (args_.measureItem && adding_) item.itemHeight = static_cast<UINT>(args_.measureItem(*adding_));
+      return TRUE;
+    }
+    case WM_DRAWITEM:
+      draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == LBN_SELCHANGE && args_.onSelectionChange) args_.onSelectionChange();
+      if (HIWORD(wParam) == LBN_DBLCLK && args_.onDoubleClick) args_.onDoubleClick();
+      return 0;
+    default:
+      return Control::reflectedMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace vandrel::ui

@@ -1,0 +1,61 @@
+#pragma once
+// A list box that keeps its strings (LBS_HASSTRINGS) and whose owner gives each item its own height
+// (LBS_OWNERDRAWVARIABLE) and draws it; the measuring and drawing come back to this object from its parent.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Control.h"
+
+namespace vandrel::ui {
+
+struct ListItemDrawing {
+  HDC dc;
+  RECT bounds;
+  int index;
+  const std::string& text;
+  bool selected;
+  bool focused;
+};
+
+struct OwnerDrawnListBoxArgs {
+  HWND parent;
+  RECT bounds;
+  std::optional<Colours> colours = {};  // of the area below the last item
+  HFONT font = nullptr;
+  std::function<int(const std::string& text)> measureItem = {};  // the item's height in pixels
+  std::function<void(const ListItemDrawing& item)> drawItem = {};
+  std::function<void()> onSelectionChange = {};
+  std::function<void()> onDoubleClick = {};
+};
+
+class OwnerDrawnListBox : public Control {
+ public:
+  static std::unique_ptr<OwnerDrawnListBox> Create(const OwnerDrawnListBoxArgs& args);
+
+  // Appended, measured as it is added.
+  void add(const std::string& text);
+  void clear();
+  int count() const;
+  std::string text(int index) const;
+  int itemHeight(int index) const;
+  // -1: none.
+  int selectedIndex() const;
+  void select(int index);
+
+  std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  bool build() override;
+
+ private:
+  explicit OwnerDrawnListBox(const OwnerDrawnListBoxArgs& args) : Control(args.colours), args_(args) {}
+  void draw(const DRAWITEMSTRUCT& item) const;
+
+  OwnerDrawnListBoxArgs args_;
+  // WM_MEASUREITEM carries no text for a list that keeps its strings: the one being added.
+  const std::string* adding_ = nullptr;
+};
+
+}  // namespace vandrel::ui

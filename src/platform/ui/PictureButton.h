@@ -1,0 +1,40 @@
+#pragma once
+// A picture that acts as a button: an icon drawn at its top left on its background colour, and a click
+// when the mouse goes down and up again on it.
+
+#include <functional>
+
+#include "platform/ui/GdiHandles.h"
+#include "platform/ui/PaintedButton.h"
+
+namespace vandrel::ui {
+
+struct PictureButtonArgs {
+  HWND parent;
+  RECT bounds;
+  HICON picture = nullptr;  // the caller's, kept alive while the button shows it; null: background only
+  int pictureSize = 16;     // drawn at this width and height
+  COLORREF background;
+  const wchar_t* cursor = IDC_ARROW;
+  std::function<void()> onClick = {};
+};
+
+class PictureButton : public PaintedButton {
+ public:
+  static std::unique_ptr<PictureButton> Create(const PictureButtonArgs& args);
+
+  void setPicture(HICON picture);
+  void click() override;
+
+ protected:
+  bool build() override;
+  void Paint(HDC dc) override;
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  explicit PictureButton(const PictureButtonArgs& args) : args_(args) {}
+  PictureButtonArgs args_;
+  UniqueBrush background_;
+};
+
+}  // namespace vandrel::ui

@@ -1,0 +1,29 @@
+#pragma once
+// What the single-line and the multi-line EDIT children share: their text, UTF-16 as their selections
+// count UTF-16 units, and a call after each change of it.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Control.h"
+
+namespace vandrel::ui {
+
+class TextBox : public Control {
+ public:
+  std::wstring text() const;
+  std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  TextBox(std::optional<Colours> colours, std::function<void()> onChange)
+      : Control(colours), onChange_(std::move(onChange)) {}
+
+ private:
+  std::function<void()> onChange_;
+};
+
+// The text of any window, such as a control that this layer did not make.
+std::wstring WindowText(HWND window);
+
+}  // namespace vandrel::ui
