@@ -121,7 +121,9 @@ int Run() {
                                                     arguments}));
   auto panel = Required(TForm1::Create(application->hwnd(), TForm2::ClosedHeight));
   auto popup = Required(TForm3::Create(application->hwnd()));
-  auto about = Required(TForm4::Create(application->hwnd()));
+  auto about = Required(TForm4::Create(
+      application->hwnd(),
+      {shell, registry, [&bar](std::function<void()> whenTold) { bar->UpdateCheck(std::move(whenTold)); }}));
   bar->connect(*panel, *popup, *about);
   auto instanceWindow =
       Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {

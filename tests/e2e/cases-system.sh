@@ -237,3 +237,48 @@ case_update_check_never_answered() {
   e2e_key Return
   _update_server_stop
 }
+
+# --- the about box -------------------------------------------------------------------------------------
+
+_about_window() { xdotool search --onlyvisible --name '^Vandrel 1\.0$' 2>/dev/null | head -n 1 | grep .; }
+# Fully opaque, the window has no opacity property at all.
+_about_opacity() {
+  local id
+  id=$(_about_window) || return 1
+  if xprop -id "$id" _NET_WM_WINDOW_OPACITY | grep -q 'not found'; then echo 255; else e2e_opacity "$id"; fi
+}
+
+# The box at the centre, our picture on its grey, the link in the lower band.
+_shows_about_box() {
+  local x=$(((E2E_SCREEN_WIDTH - 500) / 2)) y=$(((E2E_SCREEN_HEIGHT - 400) / 2))
+  e2e_area_is "$1" "$x" "$y" 500 30 424242 &&
+    e2e_colours "$1" $((x + 186)) $((y + 44)) 128 128 | grep -qx f08a24 &&
+    e2e_colours "$1" $((x + 16)) $((y + 368)) 100 14 | grep -qx d6d6d6 &&
+    e2e_colours "$1" $((x + 188)) $((y + 313)) 129 24 | grep -qx d6d6d6
+}
+
+case_about_box_fades_in_and_out() {
+  _settings_of_an_earlier_run
+  e2e_reg_set "$SETTINGS" VandrelWebHost vandrel.test
+  e2e_start_vandel_closed
+  e2e_run_line '\about'
+  e2e_wait "the about box" _about_window >/dev/null
+  # Seen on its way in (Wine hands the alpha to X as the window's opacity), then whole.
+  local steps="" opacity deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "${opacity:-}" = 255 ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "the about box did not become opaque: $steps"
+    opacity=$(_about_opacity)
+    steps+=" $opacity"
+  done
+  [ "$(tr ' ' '\n' <<<"$steps" | grep -cvxE '0|255|')" -gt 0 ] || e2e_fail "no step of the fade-in seen: $steps"
+  _wait_drawn about _shows_about_box
+  local id x y
+  id=$(_about_window)
+  read -r x y _ _ < <(e2e_geometry "$id")
+  [ "$x $y" = "$(((E2E_SCREEN_WIDTH - 500) / 2)) $(((E2E_SCREEN_HEIGHT - 400) / 2))" ] ||
+    e2e_fail "the about box at ($x, $y), not centred"
+  # The link opens the site, and the box fades out.
+  xdotool mousemove $((x + 20)) $((y + 373)) click 1
+  e2e_wait_opened 'http://vandrel.test/vandrel/'
+  e2e_wait "the about box to fade out" eval '! _about_window >/dev/null'
+}

@@ -26,18 +26,10 @@
 namespace vandrel {
 
 using testing::PumpUntil;
+using testing::RecordingShell;
 using testing::TypeChars;
 
 namespace {
-
-class RecordingShell : public ui::Shell {
- public:
-  bool execute(const Request& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<Request> requests;
-};
 
 class FixedKnownFolders : public KnownFolders {
  public:
@@ -124,7 +116,7 @@ class TForm2Test : public ::testing::Test {
   TForm1& panel = *panelWindow;
   std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
   TForm3& popup = *popupWindow;
-  std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(application.hwnd()));
+  std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(application.hwnd(), {shell, registry, [](std::function<void()>) {}}));
   TForm4& about = *aboutWindow;
 };
 
