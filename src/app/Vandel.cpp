@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "commandbar/HandOver.h"
-#include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/TForm2.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
@@ -21,6 +20,7 @@
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/GdiTextWidth.h"
+#include "platform/win32/ProgramFile.h"
 #include "platform/win32/SingleInstance.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Collation.h"
@@ -38,15 +38,6 @@
 namespace {
 
 using namespace vandrel;
-
-std::string ProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) return win32::toUtf8(std::wstring_view(path.data(), length));
-    path.resize(path.size() * 2);
-  }
-}
 
 std::vector<std::string> Arguments() {
   int count = 0;
@@ -82,7 +73,7 @@ std::unique_ptr<W> Required(std::unique_ptr<W> window) {
 }
 
 int Run() {
-  const std::string programPath = ProgramPath();
+  const std::string programPath = win32::ProgramPath();
   const std::vector<std::string> arguments = Arguments();
   const std::wstring identity = win32::InstanceIdentity(win32::toUtf16(programPath));
   const std::optional<win32::KernelHandle> instance = win32::ClaimInstance(identity);
@@ -102,23 +93,22 @@ int Run() {
   win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
   store::ShortcutStore shortcuts(files, listTextWidth, collation);
-  StoreCommandLookups lookups(shortcuts, files, drives);
   ui::Win32Shell shell;
   win32::Win32Power power;
   ui::Win32Dialogs dialogs;
   ProgramPaths paths;
 
   auto application = Required(ui::ApplicationWindow::Create());
-  auto bar =
-      Required(TForm2::Create(application->hwnd(), {{registry, files, knownFolders, keyNames, notifications},
-                                                    shortcuts,
-                                                    lookups,
-                                                    shell,
-                                                    power,
-                                                    dialogs,
-                                                    paths,
-                                                    programPath,
-                                                    arguments}));
+  auto bar = Required(
+      TForm2::Create(application->hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications},
+                                           .drives = drives,
+                                           .store = shortcuts,
+                                           .shell = shell,
+                                           .power = power,
+                                           .dialogs = dialogs,
+                                           .paths = paths,
+                                           .programPath = programPath,
+                                           .arguments = arguments}));
   auto panel = Required(TForm1::Create(application->hwnd(), TForm2::ClosedHeight));
   auto popup = Required(TForm3::Create(application->hwnd()));
   auto about = Required(TForm4::Create(

@@ -80,4 +80,12 @@ HotKey HotKeyFromText(std::string_view text, KeyNames& names) {
   return key;
 }
 
+std::string HotKeyText(const HotKey& key, KeyNames& names) {
+  std::string text;
+  if (key.ctrl) text += "Ctrl+";
+  if (key.alt) text += "Alt+";
+  if (key.shift) text += "Shift+";
+  return text + names.nameOf(key.virtualKey);
+}
+
 }  // namespace vandrel

@@ -42,15 +42,17 @@ std::string ApplicationDataFolder(const StartupPorts& ports) {
 }  // namespace
 
 void RunStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
-                        const StartupPorts& ports, StartupWindow& window, ProgramPaths& paths) {
+                        const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
+                        ProgramPaths& paths) {
   // 1. The loop ends once the sequence has run, so "\x" still enrols and prepares everything.
   if (!arguments.empty() && arguments.front() == "\\x") window.closeBar();
   window.hideApplicationWindow();  // 2
   window.dockBar();                // 3
   paths.ProgramDir = FolderOf(programPath);  // 4
   EnrolWhenMoved(programPath, ports.registry, window);  // 5
-  RegisterFileType(ports.registry, ports.shell, ".rcf", "VandrelCommandFile", "Vandrel command file", programPath, 0,
-                   true);  // 6
+  RegisterFileType(ports.registry, ports.notifications, ".rcf", "VandrelCommandFile", "Vandrel command file",
+                   programPath, 0,
+                   true);          // 6
   SetStoredHotKey(ports, window);  // 7
   window.setSearchHosts(ReadSearchHosts(ports.registry));
 
@@ -59,12 +61,13 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
   if (!ports.files.folderExists(paths.DataDir)) ports.files.createFolder(paths.DataDir);  // 9
   if (!ports.files.fileExists(paths.CommandsPath))
     ports.files.replaceFile(paths.CommandsPath, store::kNewCommandsFile, false);  // 10
-  window.openDocument(paths.CommandsPath);  // 11
+  store.open(paths.CommandsPath);                                                 // 11
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
-  window.loadLists();  // 13
+  window.showLists(store.Load(window.shortcutListWidth()));                                           // 13
 
   const std::string notesPath = paths.DataDir + "notes.txt";  // 14
-  if (std::optional<std::string> notes = ports.files.readFile(notesPath)) window.loadNotes(*notes);
+  if (std::optional<std::string> notes = ports.files.readFile(notesPath))
+    window.showNotes(*notes);
   else ports.files.replaceFile(notesPath, "", false);
 }
 

@@ -14,6 +14,8 @@
 #include "platform/ports/KnownFolders.h"
 #include "platform/ports/Registry.h"
 #include "platform/ports/ShellNotifications.h"
+#include "store/LoadResult.h"
+#include "store/ShortcutStore.h"
 
 namespace vandrel {
 
@@ -28,13 +30,12 @@ class StartupWindow : public BarHotKey {
   virtual void dockBar() = 0;
   // The bar opens with "\help" selected and the balloon "Press ENTER to start.".
   virtual void showWelcome() = 0;
-  // Points the shortcut document at `commandsPath` and reads it; throws vandrel::Error when it is not
-  // well-formed.
-  virtual void openDocument(const std::string& commandsPath) = 0;
-  // Load: the shortcut list and both completion word lists from the document.
-  virtual void loadLists() = 0;
+  // The width that the shortcut list's items are laid out for.
+  virtual int shortcutListWidth() = 0;
+  // Load's shortcut list and completion word lists, to be shown.
+  virtual void showLists(const store::LoadResult& lists) = 0;
   // The notes editor shows notes.txt; `fileBytes` as the file holds them (ANSI code page, CR LF lines).
-  virtual void loadNotes(const std::string& fileBytes) = 0;
+  virtual void showNotes(const std::string& fileBytes) = 0;
   virtual void setSearchHosts(const SearchHosts& hosts) = 0;
 };
 
@@ -43,12 +44,14 @@ struct StartupPorts {
   FileSystem& files;
   KnownFolders& knownFolders;
   KeyNames& keyNames;
-  ShellNotifications& shell;
+  ShellNotifications& notifications;
 };
 
 // `programPath`: full path of the running program file; `arguments`: the command-line arguments after
-// the program name. Sets `paths` as it goes.
+// the program name. Sets `paths` as it goes, opens `store` on the commands file and hands its lists to
+// the window; a commands file that is not well-formed raises vandrel::Error.
 void RunStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
-                        const StartupPorts& ports, StartupWindow& window, ProgramPaths& paths);
+                        const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
+                        ProgramPaths& paths);
 
 }  // namespace vandrel

@@ -1,22 +1,16 @@
-#include "commandbar/FileTypeRegistration.h"
-
 #include <gtest/gtest.h>
 
+#include "commandbar/FileTypeRegistration.h"
+#include "fakes/CountingShellNotifications.h"
 #include "fakes/MemoryRegistry.h"
 #include "platform/Error.h"
 
 namespace vandrel {
 namespace {
 
-class CountingShell : public ShellNotifications {
- public:
-  void associationsChanged() override { ++notifications; }
-  int notifications = 0;
-};
-
 TEST(RegisterFileType, WritesTheFiveDefaultValuesForTheUserThenNotifies) {
   fakes::MemoryRegistry registry;
-  CountingShell shell;
+  fakes::CountingShellNotifications shell;
   RegisterFileType(registry, shell, ".rcf", "VandrelCommandFile", "Vandrel command file", "C:\\V\\Vandel.exe", 0, true);
   EXPECT_EQ(registry.writes, (std::vector<std::string>{
                                  "Software\\Classes\\.rcf\\",
@@ -31,20 +25,20 @@ TEST(RegisterFileType, WritesTheFiveDefaultValuesForTheUserThenNotifies) {
   EXPECT_EQ(registry.readString("Software\\Classes\\VandrelCommandFile\\Shell\\Open", ""), "&Open");
   EXPECT_EQ(registry.readString("Software\\Classes\\VandrelCommandFile\\Shell\\Open\\Command", ""),
             "\"C:\\V\\Vandel.exe\" \"%1\"");
-  EXPECT_EQ(shell.notifications, 1);
+  EXPECT_EQ(shell.count, 1);
 
   RegisterFileType(registry, shell, ".x", "T", "D", "p.exe", 3, false);
   EXPECT_EQ(registry.readString("Software\\Classes\\T\\DefaultIcon", ""), "p.exe,3");
-  EXPECT_EQ(shell.notifications, 1);
+  EXPECT_EQ(shell.count, 1);
 }
 
 TEST(RegisterFileType, StopsAtAFailedWriteWithoutNotifying) {
   fakes::MemoryRegistry registry;
   registry.failingValues = {""};
-  CountingShell shell;
+  fakes::CountingShellNotifications shell;
   EXPECT_THROW(RegisterFileType(registry, shell, ".rcf", "T", "D", "p.exe", 0, true), Error);
   EXPECT_TRUE(registry.writes.empty());
-  EXPECT_EQ(shell.notifications, 0);
+  EXPECT_EQ(shell.count, 0);
 }
 
 }  // namespace

@@ -77,5 +77,18 @@ TEST(HotKeyFromText, TakesTheFirstCodeWhoseNameMatches) {
   EXPECT_EQ(HotKeyFromText("ctrl++", names), Key(0xBB, false, true, false));
 }
 
+TEST(HotKeyText, NamesTheModifiersInOrderThenTheLayoutsKeyName) {
+  fakes::FakeKeyNames names;
+  names.names = {{'R', "R"}, {123, "F12"}, {0xBA, "\xC3\x9C"}};
+  const std::pair<HotKey, const char*> cases[] = {
+      {Key('R', false, true, true), "Ctrl+Alt+R"},       {Key(123, true, true, true), "Ctrl+Alt+Shift+F12"},
+      {Key(0xBA, true, false, false), "Shift+\xC3\x9C"}, {Key('R', false, false, false), "R"},
+      {Key(0x90, false, true, false), "Ctrl+"},  // a key the layout has no name for
+  };
+  for (const auto& [key, text] : cases) EXPECT_EQ(HotKeyText(key, names), text);
+  // What the text names, HotKeyFromText reads back.
+  EXPECT_EQ(HotKeyFromText(HotKeyText(Key(123, true, true, true), names), names), Key(123, true, true, true));
+}
+
 }  // namespace
 }  // namespace vandrel

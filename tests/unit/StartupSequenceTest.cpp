@@ -1,11 +1,14 @@
-#include "commandbar/StartupSequence.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "commandbar/StartupSequence.h"
+#include "fakes/CountingShellNotifications.h"
 #include "fakes/FakeKeyNames.h"
+#include "fakes/FixedKnownFolders.h"
+#include "fakes/FixedTextWidth.h"
+#include "fakes/LatinCollation.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
 #include "platform/Error.h"
@@ -21,6 +24,9 @@ constexpr const char* kSettings = "SOFTWARE\\Vandrel";
 constexpr const char* kRun = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kDataDir = "C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\";
+constexpr const char* kInstalledCommands =
+    "<vandel><shortcut><path>C:\\Windows\\notepad.exe</path><param></param>"
+    "<commands><command>np</command></commands></shortcut></vandel>";
 
 class RecordingWindow : public StartupWindow {
  public:
@@ -33,28 +39,17 @@ class RecordingWindow : public StartupWindow {
   void hideApplicationWindow() override { events.push_back("hideApplicationWindow"); }
   void dockBar() override { events.push_back("dockBar"); }
   void showWelcome() override { events.push_back("showWelcome"); }
-  void openDocument(const std::string& commandsPath) override {
-    events.push_back("openDocument " + commandsPath);
-    if (!documentError.empty()) throw Error(documentError);
+  int shortcutListWidth() override { return 10000; }
+  void showLists(const store::LoadResult& lists) override {
+    events.push_back("showLists " + std::to_string(lists.listItems.size()));
+    commandBarWords = lists.commandBarWords;
   }
-  void loadLists() override { events.push_back("loadLists"); }
-  void loadNotes(const std::string& fileBytes) override { events.push_back("loadNotes " + fileBytes); }
+  void showNotes(const std::string& fileBytes) override { events.push_back("showNotes " + fileBytes); }
   void setSearchHosts(const SearchHosts& hosts) override { events.push_back("setSearchHosts " + hosts.google); }
 
   Events events;
   HotKey hotKey{true, true, true, 1};
-  std::string documentError;
-};
-
-class FixedKnownFolders : public KnownFolders {
- public:
-  std::string roamingAppData() override { return "D:\\Profiles\\ann\\Roaming"; }
-};
-
-class SilentShell : public ShellNotifications {
- public:
-  void associationsChanged() override { ++notifications; }
-  int notifications = 0;
+  std::vector<std::string> commandBarWords;
 };
 
 // A user profile as a fresh machine has it: the Run and Shell Folders keys, the schema beside the program.
@@ -69,22 +64,25 @@ struct StartupRig {
     registry.set(kSettings, "VandrelLocation", kProgram);
     registry.set(kSettings, "VandrelHotKey", "ctrl+alt+x");
     files.folders.insert(kDataDir);
-    files.files[std::string(kDataDir) + "commands.xml"] = "<vandel/>";
+    files.files[std::string(kDataDir) + "commands.xml"] = kInstalledCommands;
     files.files[std::string(kDataDir) + "structure.xsd"] = "<old-schema/>";
     files.files[std::string(kDataDir) + "notes.txt"] = "milk\r\n";
   }
   void run(const std::vector<std::string>& arguments = {}) {
-    RunStartupSequence(kProgram, arguments, ports, window, paths);
+    RunStartupSequence(kProgram, arguments, ports, store, window, paths);
   }
   std::string fileAt(const std::string& name) { return files.files.at(kDataDir + name); }
   bool hasFile(const std::string& name) { return files.files.count(kDataDir + name) != 0; }
 
   fakes::MemoryRegistry registry;
   fakes::MemoryFileSystem files;
-  FixedKnownFolders knownFolders;
+  fakes::FixedKnownFolders knownFolders{"D:\\Profiles\\ann\\Roaming"};
   fakes::FakeKeyNames keyNames;
-  SilentShell shell;
-  StartupPorts ports{registry, files, knownFolders, keyNames, shell};
+  fakes::CountingShellNotifications notifications;
+  StartupPorts ports{registry, files, knownFolders, keyNames, notifications};
+  fakes::FixedTextWidth textWidth;
+  fakes::LatinCollation collation;
+  store::ShortcutStore store{files, textWidth, collation};
   RecordingWindow window;
   ProgramPaths paths;
 };
@@ -112,10 +110,10 @@ TEST_F(StartupSequenceTest, FirstStartEnrolsWelcomesAndCreatesTheDataFiles) {
   EXPECT_EQ(registry.readString(kSettings, "VandrelLocation"), kProgram);
   EXPECT_EQ(registry.readString(kRun, "Vandrel"), kProgram);
   EXPECT_EQ(registry.readString(kSettings, "VandrelHotKey"), "ctrl+alt+r");
-  EXPECT_EQ(shell.notifications, 1);
+  EXPECT_EQ(notifications.count, 1);
   EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "showWelcome", "setHotKey",
-                                   "setSearchHosts www.google.com",
-                                   std::string("openDocument ") + kDataDir + "commands.xml", "loadLists"}));
+                                   "setSearchHosts www.google.com", "showLists 0"}));
+  EXPECT_TRUE(store.isOpen());
   EXPECT_EQ(window.hotKey, (HotKey{false, true, true, 'R'}));
 
   EXPECT_EQ(paths.ProgramDir, "C:\\Tools\\Vandrel\\");
@@ -131,11 +129,12 @@ TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
   installed();
   run();
   EXPECT_EQ(registry.writes, kFileTypeWrites);
-  EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
-                                   std::string("openDocument ") + kDataDir + "commands.xml", "loadLists",
-                                   "loadNotes milk\r\n"}));
+  EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "setHotKey",
+                                   "setSearchHosts www.google.com", "showLists 1", "showNotes milk\r\n"}));
+  EXPECT_NE(std::find(window.commandBarWords.begin(), window.commandBarWords.end(), "np"),
+            window.commandBarWords.end());
   EXPECT_EQ(window.hotKey, (HotKey{false, true, true, 'X'}));
-  EXPECT_EQ(fileAt("commands.xml"), "<vandel/>");
+  EXPECT_EQ(fileAt("commands.xml"), kInstalledCommands);
   EXPECT_EQ(fileAt("structure.xsd"), "<old-schema/>");
   EXPECT_EQ(files.writes, 0);
 }
@@ -196,12 +195,12 @@ TEST_F(StartupSequenceTest, BackslashXClosesTheBarFirstAndStillRunsEveryStep) {
   run({"\\x", "ignored"});
   ASSERT_FALSE(window.events.empty());
   EXPECT_EQ(window.events.front(), "closeBar");
-  EXPECT_EQ(window.events.back(), "loadLists");
+  EXPECT_EQ(window.events.back(), "showLists 0");
   EXPECT_EQ(fileAt("notes.txt"), "");
 
   RecordingWindow other;
-  RunStartupSequence(kProgram, {"\\X"}, ports, other, paths);
-  RunStartupSequence(kProgram, {"c:\\list.rcf", "\\x"}, ports, other, paths);
+  RunStartupSequence(kProgram, {"\\X"}, ports, store, other, paths);
+  RunStartupSequence(kProgram, {"c:\\list.rcf", "\\x"}, ports, store, other, paths);
   EXPECT_EQ(std::count(other.events.begin(), other.events.end(), "closeBar"), 0);
 }
 
@@ -214,14 +213,16 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
   } cases[] = {
       {"no Run key on a first start", [](StartupRig& r) { r.registry = fakes::MemoryRegistry(); },
        "Failed to set data for 'Vandrel'", "dockBar"},
-      {"file type refused", [](StartupRig& r) { r.registry.failingValues = {""}; }, "Failed to set data for ''",
-       "showWelcome"},
+      {"file type refused", [](StartupRig& r) { r.registry.failingValues = {""}; },
+       "Failed to set data for ''", "showWelcome"},
       {"hot key refused", [](StartupRig& r) { r.registry.failingValues = {"VandrelHotKey"}; },
        "Failed to set data for 'VandrelHotKey'", "showWelcome"},
       {"commands.xml cannot be created", [](StartupRig& r) { r.files.failNextWrites = 1; },
-       "Cannot create file \"C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml\"", "setSearchHosts www.google.com"},
-      {"malformed commands.xml", [](StartupRig& r) { r.window.documentError = "Malformed XML at line 3"; },
-       "Malformed XML at line 3", "openDocument C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml"},
+       "Cannot create file \"C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml\"",
+       "setSearchHosts www.google.com"},
+      {"malformed commands.xml",
+       [](StartupRig& r) { r.files.files[std::string(kDataDir) + "commands.xml"] = "<vandel><shortcut>"; },
+       "", "setSearchHosts www.google.com"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,6 +236,7 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
     }
     ASSERT_FALSE(rig.window.events.empty());
     EXPECT_EQ(rig.window.events.back(), c.lastEvent);
+    EXPECT_FALSE(rig.store.isOpen());
     EXPECT_EQ(rig.paths.ProgramDir, "C:\\Tools\\Vandrel\\");
     // The steps after the failure did not run: no schema copy, no notes file.
     EXPECT_FALSE(rig.hasFile("structure.xsd"));

@@ -3,19 +3,21 @@
 #include <map>
 
 #include "WindowTesting.h"
-#include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/TForm2.h"
+#include "fakes/CountingShellNotifications.h"
 #include "fakes/FakePower.h"
+#include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryDrives.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
+#include "fakes/RecordingShell.h"
 #include "fakes/ScriptedDialogs.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
+#include "platform/ErrorReportText.h"
 #include "platform/ui/ApplicationWindow.h"
-#include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/Utf16.h"
@@ -26,21 +28,9 @@
 namespace vandrel {
 
 using testing::PumpUntil;
-using testing::RecordingShell;
 using testing::TypeChars;
 
 namespace {
-
-class FixedKnownFolders : public KnownFolders {
- public:
-  std::string roamingAppData() override { return "C:\\users\\me\\AppData\\Roaming"; }
-};
-
-class CountingShellNotifications : public ShellNotifications {
- public:
-  void associationsChanged() override { ++count; }
-  int count = 0;
-};
 
 int Height(HWND window) {
   RECT r;
@@ -77,7 +67,7 @@ class TForm2Test : public ::testing::Test {
   ~TForm2Test() override { SetKeysHeld({}); }
 
   std::wstring Text() { return bar.Edit3().text(); }
-  ui::Selection Selection() { return bar.Edit3().selection(); }
+  TextRange Selection() { return bar.Edit3().selection(); }
   void Type(const std::wstring& text) { TypeChars(bar.Edit3().hwnd(), text); }
   void Press(wchar_t key) { SendMessageW(bar.Edit3().hwnd(), WM_CHAR, key, 1); }
   void KeyDown(UINT key) { SendMessageW(bar.Edit3().hwnd(), WM_KEYDOWN, key, 1); }
@@ -87,29 +77,28 @@ class TForm2Test : public ::testing::Test {
   ui::ApplicationWindow& application = *applicationWindow;
   fakes::MemoryRegistry registry;
   fakes::MemoryFileSystem files;
-  FixedKnownFolders knownFolders;
+  fakes::FixedKnownFolders knownFolders{"C:\\users\\me\\AppData\\Roaming"};
   win32::Win32KeyNames keyNames;
-  CountingShellNotifications notifications;
+  fakes::CountingShellNotifications notifications;
   fakes::FixedTextWidth textWidth;
   fakes::LatinCollation collation;
   store::ShortcutStore shortcuts{files, textWidth, collation};
   fakes::MemoryDrives drives;
-  StoreCommandLookups lookups{shortcuts, files, drives};
-  RecordingShell shell;
+  fakes::RecordingShell shell;
   fakes::FakePower power;
   fakes::ScriptedDialogs dialogs;
   ProgramPaths paths;
   std::vector<std::string> arguments;
   std::unique_ptr<TForm2> barWindow = testing::Made(
-      TForm2::Create(application.hwnd(), {{registry, files, knownFolders, keyNames, notifications},
-                                          shortcuts,
-                                          lookups,
-                                          shell,
-                                          power,
-                                          dialogs,
-                                          paths,
-                                          "C:\\vandrel\\Vandel.exe",
-                                          arguments}));
+      TForm2::Create(application.hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications},
+                                          .drives = drives,
+                                          .store = shortcuts,
+                                          .shell = shell,
+                                          .power = power,
+                                          .dialogs = dialogs,
+                                          .paths = paths,
+                                          .programPath = "C:\\vandrel\\Vandel.exe",
+                                          .arguments = arguments}));
   TForm2& bar = *barWindow;
   std::unique_ptr<TForm1> panelWindow =
       testing::Made(TForm1::Create(application.hwnd(), TForm2::ClosedHeight));
@@ -274,7 +263,7 @@ TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
 }
 
 TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
-  bar.AutoComplete().setWords({"\\help", "\\hlp", "\\h", "notepad"});
+  bar.AutoComplete().setWords({u"\\help", u"\\hlp", u"\\h", u"notepad"});
   bar.FormClick();
   struct Step {
     const wchar_t* typed;
@@ -501,24 +490,11 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
     reason = error.what();
   }
   ASSERT_FALSE(reason.empty());
-  EXPECT_EQ(box.text, win32::toUtf16(ui::ErrorReportText(reason)));
+  EXPECT_EQ(box.text, win32::toUtf16(ErrorReportText(reason)));
   EXPECT_EQ(GetWindowTextLengthW(panel.Memo1().hwnd()), 0);  // step 14 did not run
   EXPECT_TRUE(IsWindow(bar.hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
   EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
-}
-
-TEST(ErrorReportText, AddsAPeriodWhenTheLastCharacterSortsAfterIt) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Failed to set data for 'Vandrel'", "Failed to set data for 'Vandrel'"},  // a quote sorts before it
-      {"Not well-formed", "Not well-formed."},
-      {"Done.", "Done."},
-      {"Stopped!", "Stopped!"},        // '!' sorts before '.'
-      {"(line 3)", "(line 3)"},
-      {"Datei \xC3\xBC", "Datei \xC3\xBC."},  // a non-ASCII letter
-      {"", ""},
-  };
-  for (auto [text, shown] : cases) EXPECT_EQ(ui::ErrorReportText(text), shown) << text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "WindowTesting.h"
 #include "fakes/MemoryRegistry.h"
+#include "fakes/RecordingShell.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm4.h"
 
@@ -26,7 +27,7 @@ class TForm4Test : public ::testing::Test {
     return testing::PumpUntil([&] { return !IsWindowVisible(about.hwnd()); }, 5000);
   }
 
-  testing::RecordingShell shell;
+  fakes::RecordingShell shell;
   fakes::MemoryRegistry registry;
   std::vector<std::function<void()>> checks;  // the update checks asked for, with what follows them
   std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(

@@ -13,8 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ui/Shell.h"
-
 namespace vandrel::testing {
 
 // Held by every test that needs the desktop to itself (focus, foreground, hot keys, the work area):
@@ -60,16 +58,6 @@ class MessageBoxWatcher {
   std::vector<SeenMessageBox> seen_;
   volatile bool stop_ = false;
   std::thread thread_;
-};
-
-// What the windows asked the shell to open, opened by nobody.
-class RecordingShell : public ui::Shell {
- public:
-  bool execute(const Request& request) override {
-    requests.push_back(request);
-    return true;
-  }
-  std::vector<Request> requests;
 };
 
 // The window a factory made; the test cannot go on without it.

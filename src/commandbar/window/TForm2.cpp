@@ -22,22 +22,12 @@ namespace vandrel {
 
 namespace {
 
-constexpr wchar_t Enter = 13, Escape = 27;
+constexpr wchar_t Escape = 27;
 // Posted by the first showing, so that the start-up sequence runs from the message loop, under the
 // general error report, before any input.
 constexpr UINT FormShowMessage = WM_APP + 1;
 // Posted by the update check's worker thread with its outcome.
 constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
-
-std::string HotKeyText(const HotKey& key, KeyNames& names) {
-  std::string text;
-  if (key.ctrl) text += "Ctrl+";
-  if (key.alt) text += "Alt+";
-  if (key.shift) text += "Shift+";
-  return text + names.nameOf(key.virtualKey);
-}
-
-bool BeginsWith(const std::wstring& text, std::wstring_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
@@ -49,12 +39,14 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services) {
 
 TForm2::TForm2(HWND owner, BarServices services)
     : services_(services),
+      lookups_(services.store, services.ports.files, services.drives),
       owner_(owner),
       JvApplicationHotKey1_(*this),
       background_(CreateSolidBrush(ui::palette::Box)),
       Edit3Font_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
-      Image1Picture_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
-                                                   IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
+      Image1Picture_(
+          static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
+                                        IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
   // Without its emblem the bar still works: the picture stays blank.
   if (!Image1Picture_) win32::TraceFailure("LoadImageW");
 }
@@ -149,7 +141,8 @@ void TForm2::Show() {
 }
 
 void TForm2::FormShow() {
-  RunStartupSequence(services_.programPath, services_.arguments, services_.ports, *this, services_.paths);
+  RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
+                     services_.paths);
   started_ = true;
   // A command file opened from the shell started the program: it is imported now that the document is open.
   if (HandOverActionFor(services_.arguments, services_.ports.files) == HandOverAction::ImportCommandFile)
@@ -158,14 +151,19 @@ void TForm2::FormShow() {
     ActOnArguments(arguments);
 }
 
-void TForm2::openDocument(const std::string& commandsPath) { services_.shortcuts.open(commandsPath); }
+int TForm2::shortcutListWidth() { return panel_->ShortcutListWidth(); }
 
-void TForm2::loadLists() {
-  store::LoadResult lists = services_.shortcuts.Load(panel_->ShortcutListWidth());
-  AutoComplete_.setWords(lists.commandBarWords);
+void TForm2::showLists(const store::LoadResult& lists) {
+  std::vector<std::u16string> words;
+  words.reserve(lists.commandBarWords.size());
+  for (const std::string& word : lists.commandBarWords) {
+    std::wstring wide = win32::toUtf16(word);
+    words.emplace_back(wide.begin(), wide.end());
+  }
+  AutoComplete().setWords(std::move(words));
 }
 
-void TForm2::loadNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
+void TForm2::showNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
 
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
@@ -184,38 +182,27 @@ void TForm2::FormKeyPress(wchar_t key) {
   if (key == Escape) CloseInputLine();
 }
 
-void TForm2::Edit3KeyPress(wchar_t key) {
-  if (key == Enter) {
-    Edit3_->select(0, -1);
-    CloseInputLine();
-    std::wstring line = Edit3_->text();
-    if (!line.empty()) ExecuteCommand(win32::toUtf8(line));
-  } else if (key == Escape) {
-    JvBalloonHint1_->hide();
-    CloseInputLine();
-  }
+bool TForm2::Edit3KeyPress(wchar_t key) {
+  InputLineKeyPress press = Edit3Line_.keyPress(Edit3_->boxText(), static_cast<char16_t>(key));
+  if (press.edit) Edit3_->apply(*press.edit);
+  if (press.action != InputLineAction::None) CloseInputLine();  // the balloon goes with it
+  if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()));
+  return press.consumed;
 }
 
-bool TForm2::editKeyPress(wchar_t character) {
-  FormKeyPress(character);
-  Edit3KeyPress(character);
-  if (AutoComplete_.complete(*Edit3_, character)) return true;
-  // The edit box has no use for these two but a beep.
-  return character == Enter || character == Escape;
-}
+// The input line's characters are the form's too; Edit3KeyPress sees them all, Esc included, so the
+// form's own handler is left for the characters typed while the bar itself has the focus.
+bool TForm2::editKeyPress(wchar_t character) { return Edit3KeyPress(character); }
 
 void TForm2::editKeyDown(UINT virtualKey) { Edit3KeyDown(virtualKey); }
 
 void TForm2::Edit3KeyDown(UINT) {
-  const std::wstring text = Edit3_->text();
-  if (!BeginsWith(text, L"\\k ") && !BeginsWith(text, L"\\key ")) return;
-  // Each name starts again from the text as it was, so only the last held modifier is added.
-  for (auto [key, name] : {std::pair{VK_CONTROL, L"Ctrl+"}, {VK_MENU, L"Alt+"}, {VK_SHIFT, L"Shift+"}}) {
-    if (!KeyHeld(key)) continue;
-    std::wstring named = text + name;
-    Edit3_->setText(named);
-    Edit3_->select(static_cast<int>(named.size()), static_cast<int>(named.size()));
-  }
+  std::wstring text = Edit3_->text();
+  std::optional<BoxText> named = InputLine::keyDown(
+      std::u16string(text.begin(), text.end()), {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
+  if (!named) return;
+  Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
+  Edit3_->select(named->selection.start, named->selection.end);
 }
 
 // --- the hot key ---------------------------------------------------------------------------------
@@ -299,7 +286,7 @@ void TForm2::ShowPopup(const Command& command) {
 }
 
 void TForm2::ExecuteCommand(const std::string& line) {
-  Command command = InterpretCommand(line, services_.lookups, searchHosts_);
+  Command command = InterpretCommand(line, lookups_, searchHosts_);
   switch (command.action) {
     case CommandAction::Launch:
       if (command.shell) Zel_ShellExecute(command.shell->file, command.shell->parameters);
@@ -407,8 +394,8 @@ void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
 
 void TForm2::ImportCommandFile(const std::string& path) {
   const CommandFileImportPorts ports{
-      services_.ports.files, services_.shortcuts,
-      [this](const std::string& target) { return services_.lookups.pathValid(target); }, win32::ansiToUtf8};
+      services_.ports.files, services_.store,
+      [this](const std::string& target) { return lookups_.pathValid(target); }, win32::ansiToUtf8};
   if (std::optional<std::string> refusal = vandrel::ImportCommandFile(path, ports, *this))
     services_.dialogs.showPlain(*refusal);
 }

@@ -11,10 +11,12 @@
 
 #include "commandbar/CommandFileImport.h"
 #include "commandbar/CommandInterpreter.h"
+#include "commandbar/InputLine.h"
 #include "commandbar/PowerActions.h"
 #include "commandbar/ProgramPaths.h"
 #include "commandbar/SearchHosts.h"
 #include "commandbar/StartupSequence.h"
+#include "commandbar/StoreCommandLookups.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/Power.h"
 #include "platform/ui/BackgroundHttpGet.h"
@@ -22,12 +24,12 @@
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/GlobalHotKey.h"
-#include "platform/ui/InlineCompletion.h"
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Shell.h"
 #include "platform/win32/MarkerMutexes.h"
+#include "platform/win32/Win32TextCase.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {
@@ -39,8 +41,8 @@ class TForm4;
 // What the bar works with besides its own windows.
 struct BarServices {
   StartupPorts ports;
-  store::ShortcutStore& shortcuts;  // the shortcut document
-  CommandLookups& lookups;          // the interpreter's view of it
+  Drives& drives;
+  store::ShortcutStore& store;  // the shortcut document, opened by the start-up sequence
   ui::Shell& shell;
   Power& power;
   Dialogs& dialogs;
@@ -86,7 +88,8 @@ class TForm2 : public ui::PaintedWindow,
   void FormShow();
   void FormClick();
   void FormKeyPress(wchar_t key);
-  void Edit3KeyPress(wchar_t key);
+  // True when the input line must not take the character.
+  bool Edit3KeyPress(wchar_t key);
   void Edit3KeyDown(UINT virtualKey);
   void Image1Click();
   void JvApplicationHotKey1HotKey();
@@ -98,9 +101,9 @@ class TForm2 : public ui::PaintedWindow,
   void hideApplicationWindow() override;
   void dockBar() override;
   void showWelcome() override;
-  void openDocument(const std::string& commandsPath) override;
-  void loadLists() override;
-  void loadNotes(const std::string& fileBytes) override;
+  int shortcutListWidth() override;
+  void showLists(const store::LoadResult& lists) override;
+  void showNotes(const std::string& fileBytes) override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
@@ -108,7 +111,7 @@ class TForm2 : public ui::PaintedWindow,
   bool isOpen() const;
   ui::EditBox& Edit3() { return *Edit3_; }
   ui::BalloonTip& JvBalloonHint1() { return *JvBalloonHint1_; }
-  ui::InlineCompletion& AutoComplete() { return AutoComplete_; }
+  InlineCompletion& AutoComplete() { return Edit3Line_.AutoComplete(); }
   RECT Label1Rect() const;
   RECT Image1Rect() const;
 
@@ -130,12 +133,13 @@ class TForm2 : public ui::PaintedWindow,
   void ImportCommandFile(const std::string& path);
   void UpdateCheckAnswered(LPARAM outcome);
   // ImportWindow
-  void reloadLists() override { loadLists(); }
+  void reloadLists() override { showLists(services_.store.Load(shortcutListWidth())); }
   void showNewShortcuts() override;
   // Whether a point of the client area is on the bar's own surface, not on one of its children.
   bool OnFormSurface(POINT client) const;
 
   BarServices services_;
+  StoreCommandLookups lookups_;  // the interpreter's view of the store
   HWND owner_;
   TForm1* panel_ = nullptr;
   TForm3* popup_ = nullptr;
@@ -143,7 +147,8 @@ class TForm2 : public ui::PaintedWindow,
   SearchHosts searchHosts_;
   HotKey hotKey_;
   ui::GlobalHotKey JvApplicationHotKey1_;
-  ui::InlineCompletion AutoComplete_;
+  win32::Win32TextCase textCase_;
+  InputLine Edit3Line_{textCase_};
   ui::UniqueBrush background_;
   ui::UniqueFont Edit3Font_;
   ui::UniqueIcon Image1Picture_;

@@ -1,9 +1,10 @@
 #include "panel/window/TForm1.h"
 
-#include "platform/Error.h"
+#include "panel/NotesText.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/Utf16.h"
 
 namespace vandrel {
 
@@ -11,29 +12,6 @@ namespace {
 
 RECT PageBounds(int width, int height) {
   return {0, TForm1::TitleHeight, width - TForm1::RightMargin, height};
-}
-
-// Line ends as the edit control needs them: each CR, LF or CR LF becomes CR LF.
-std::wstring WithCrLf(const std::wstring& text) {
-  std::wstring out;
-  out.reserve(text.size() + text.size() / 8);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\r' || text[i] == L'\n') {
-      if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-      out += L"\r\n";
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-std::wstring FromAnsi(const std::string& bytes) {
-  if (bytes.empty()) return {};
-  int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-  std::wstring text(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), n);
-  return text;
 }
 
 }  // namespace
@@ -131,7 +109,9 @@ void TForm1::Label4Click() {
   for (ui::Panel* panel : {&*Panel1_, &*Panel3_, &*NotesPanel_, &*cInfoPanel_}) panel->setEnabled(false);
 }
 
-void TForm1::LoadNotes(const std::string& fileBytes) { Memo1_->setText(WithCrLf(FromAnsi(fileBytes))); }
+void TForm1::LoadNotes(const std::string& fileBytes) {
+  Memo1_->setText(win32::ansiToUtf16(NotesEditorText(fileBytes)));
+}
 
 int TForm1::ShortcutListWidth() const {
   RECT page;

@@ -16,23 +16,35 @@ bool EditBox::build() {
 
 void EditBox::setText(std::wstring_view text) {
   select(0, -1);
-  replace(text, false);
+  replaceSelection(text, false);
 }
 
-void EditBox::replaceSelection(std::wstring_view text) { replace(text, true); }
-
-void EditBox::replace(std::wstring_view text, bool undoable) {
+void EditBox::replaceSelection(std::wstring_view text, bool undoable) {
   std::wstring terminated(text);
   SendMessageW(hwnd(), EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(terminated.c_str()));
 }
 
-Selection EditBox::selection() const {
+TextRange EditBox::selection() const {
   DWORD start = 0, end = 0;
   SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {static_cast<int>(start), static_cast<int>(end)};
 }
 
 void EditBox::select(int start, int end) { SendMessageW(hwnd(), EM_SETSEL, start, end); }
+
+// wchar_t is UTF-16 on Windows: the core's char16_t texts are the same units.
+BoxText EditBox::boxText() const {
+  std::wstring wide = text();
+  return {std::u16string(wide.begin(), wide.end()), selection()};
+}
+
+void EditBox::apply(const BoxEdit& edit) {
+  if (const auto& replacement = edit.replacement) {
+    select(replacement->range.start, replacement->range.end);
+    replaceSelection(std::wstring(replacement->text.begin(), replacement->text.end()), replacement->undoable);
+  }
+  select(edit.selection.start, edit.selection.end);
+}
 
 LRESULT EditBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (args_.events) {

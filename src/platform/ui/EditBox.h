@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/ui/TextBox.h"
+#include "text/BoxEdit.h"
 
 namespace vandrel::ui {
 
@@ -17,12 +18,6 @@ class EditBoxEvents {
   virtual bool editKeyPress(wchar_t character) = 0;
   // Every key going down in the box (WM_KEYDOWN and WM_SYSKEYDOWN, auto-repeat included).
   virtual void editKeyDown(UINT virtualKey) = 0;
-};
-
-struct Selection {
-  int start;
-  int end;
-  bool operator==(const Selection&) const = default;
 };
 
 struct EditBoxArgs {
@@ -42,11 +37,14 @@ class EditBox : public TextBox {
   // Replaces the whole text the way typing or pasting would, so that the box's style conversions
   // (ES_LOWERCASE) apply to it as well.
   void setText(std::wstring_view text);
-  Selection selection() const;
+  TextRange selection() const;
   // `end` -1: to the end of the text.
   void select(int start, int end);
-  // Replaces the selection as typing over it would (undoable).
-  void replaceSelection(std::wstring_view text);
+  // Replaces the selection as typing over it would.
+  void replaceSelection(std::wstring_view text, bool undoable = true);
+  // The text and selection as the core sees them, and a change the core decided.
+  BoxText boxText() const;
+  void apply(const BoxEdit& edit);
 
  protected:
   bool build() override;
@@ -54,7 +52,6 @@ class EditBox : public TextBox {
 
  private:
   explicit EditBox(const EditBoxArgs& args) : TextBox(args.colours, args.onChange), args_(args) {}
-  void replace(std::wstring_view text, bool undoable);
   EditBoxArgs args_;
 };
 

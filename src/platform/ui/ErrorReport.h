@@ -6,14 +6,10 @@
 #include <windows.h>
 
 #include <exception>
-#include <string>
 
 #include "platform/ui/MessageBoxes.h"
 
 namespace vandrel::ui {
-
-// The text as the error box shows it: a period is added when the last character sorts after ".".
-std::string ErrorReportText(std::string text);
 
 template <class Handler>
 LRESULT RunReportingErrors(Handler&& handler, LRESULT resultOnError = 0) {

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/ui/ErrorReport.h"
+#include "platform/ErrorReportText.h"
+#include "platform/win32/ProgramFile.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -18,9 +19,7 @@ void ShowBox(const std::string& text, UINT icon) {
 }  // namespace
 
 std::wstring ProgramTitle() {
-  wchar_t path[MAX_PATH];
-  DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring name(path, length);
+  std::wstring name = win32::toUtf16(win32::ProgramPath());
   name.erase(0, name.find_last_of(L"\\/") + 1);
   if (auto dot = name.find_last_of(L'.'); dot != std::wstring::npos) name.erase(dot);
   return name;

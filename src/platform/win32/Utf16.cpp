@@ -4,13 +4,21 @@
 
 namespace vandrel::win32 {
 
-std::wstring toUtf16(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+namespace {
+
+std::wstring ToUtf16From(UINT codePage, std::string_view bytes) {
+  if (bytes.empty()) return {};
+  int n = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   std::wstring out(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+  MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), n);
   return out;
 }
+
+}  // namespace
+
+std::wstring toUtf16(std::string_view utf8) { return ToUtf16From(CP_UTF8, utf8); }
+
+std::wstring ansiToUtf16(std::string_view ansi) { return ToUtf16From(CP_ACP, ansi); }
 
 std::string toUtf8(std::wstring_view utf16) {
   if (utf16.empty()) return {};

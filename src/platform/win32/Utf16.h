@@ -1,5 +1,6 @@
 #pragma once
-// The one pair of conversions between the program's UTF-8 texts and the UTF-16 of the W functions.
+// The one pair of conversions between the program's UTF-8 texts and the UTF-16 of the W functions, and
+// the reading of texts that files keep in the ANSI code page.
 
 #include <string>
 #include <string_view>
@@ -10,5 +11,6 @@ std::wstring toUtf16(std::string_view utf8);
 std::string toUtf8(std::wstring_view utf16);
 // Text of the ANSI code page, as files of 8-bit characters hold it.
 std::string ansiToUtf8(std::string_view ansi);
+std::wstring ansiToUtf16(std::string_view ansi);
 
 }  // namespace vandrel::win32

@@ -51,7 +51,7 @@ bool TForm4::build() {
                      .bounds = {0, 0, Width, Height},
                      .parent = owner_}))
     return false;
-  SetAlpha(0);
+  ApplyAlpha();
   // Label2 paints the band's colour as its background, which looks like none; its text is set at each
   // showing and sizes it.
   Label2_ = ui::LabelButton::Create({.parent = hwnd(),
@@ -70,9 +70,8 @@ bool TForm4::build() {
   return Label2_ && Label4_;
 }
 
-void TForm4::SetAlpha(BYTE alpha) {
-  alpha_ = alpha;
-  if (!SetLayeredWindowAttributes(hwnd(), 0, alpha, LWA_ALPHA))
+void TForm4::ApplyAlpha() {
+  if (!SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(Timer1Tag_.alpha()), LWA_ALPHA))
     win32::TraceFailure("SetLayeredWindowAttributes");
 }
 
@@ -89,7 +88,7 @@ void TForm4::Show() {
 }
 
 void TForm4::FormShow() {
-  Timer1Tag_ = Fade::In;
+  Timer1Tag_.start(Fade::In);
   Timer1_.start(FadeTickMs);
   const std::string link = ReadProductAddresses(services_.registry).webPageText();
   Label2_->setCaption(link);
@@ -131,39 +130,22 @@ void TForm4::DrawImage1(HDC dc) {
 }
 
 void TForm4::Image1Click() {
-  Timer1Tag_ = Fade::Out;
+  Timer1Tag_.start(Fade::Out);
   Timer1_.start(FadeTickMs);
 }
 
 void TForm4::Timer1Timer() {
-  switch (Timer1Tag_) {
-    case Fade::In:
-      if (alpha_ == 255) {
-        Timer1_.stop();
-        Timer1Tag_ = Fade::Idle;
-      } else {
-        SetAlpha(static_cast<BYTE>(alpha_ + FadeStep));
-      }
-      break;
-    case Fade::Out:
-      if (alpha_ == 0) {
-        Timer1_.stop();
-        Timer1Tag_ = Fade::Idle;
-        ShowWindow(hwnd(), SW_HIDE);
-      } else {
-        SetAlpha(static_cast<BYTE>(alpha_ - FadeStep));
-      }
-      break;
-    case Fade::Idle:
-      break;
-  }
+  FadeState::Tick tick = Timer1Tag_.tick();
+  if (tick.alphaChanged) ApplyAlpha();
+  if (tick.stopTimer) Timer1_.stop();
+  if (tick.hide) ShowWindow(hwnd(), SW_HIDE);
 }
 
 LRESULT TForm4::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:  // hidden, never destroyed before the program ends
       Timer1_.stop();
-      Timer1Tag_ = Fade::Idle;
+      Timer1Tag_.stop();
       ShowWindow(hwnd(), SW_HIDE);
       return 0;
     case WM_TIMER:

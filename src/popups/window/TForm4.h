@@ -11,6 +11,7 @@
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Timer.h"
+#include "popups/FadeState.h"
 
 namespace vandrel {
 
@@ -28,8 +29,7 @@ class TForm4 : public ui::PaintedWindow {
   static constexpr POINT Label2Place{16, 368};
   static constexpr RECT Label4Bounds{188, 313, 188 + 129, 313 + 24};
   static constexpr UINT FadeTickMs = 10;
-  static constexpr int FadeStep = 5;
-  enum class Fade { Idle = 0, Out = 1, In = 2 };  // the tag of Timer1
+  using Fade = FadeState::Fade;  // the tag of Timer1
 
   // Nothing when the window cannot be made.
   static std::unique_ptr<TForm4> Create(HWND owner, AboutServices services);
@@ -40,7 +40,7 @@ class TForm4 : public ui::PaintedWindow {
   void Label2Click();
   void Label4Click();
 
-  Fade fade() const { return Timer1Tag_; }
+  Fade fade() const { return Timer1Tag_.fade(); }
   ui::LabelButton& Label2() { return *Label2_; }
   ui::LabelButton& Label4() { return *Label4_; }
 
@@ -53,14 +53,13 @@ class TForm4 : public ui::PaintedWindow {
   TForm4(HWND owner, AboutServices services);
   void FormShow();
   void Timer1Timer();
-  void SetAlpha(BYTE alpha);
+  void ApplyAlpha();
   void DrawImage1(HDC dc);
 
   HWND owner_;
   AboutServices services_;
-  BYTE alpha_ = 0;
   bool placed_ = false;
-  Fade Timer1Tag_ = Fade::Idle;
+  FadeState Timer1Tag_;
   ui::UniqueFont font_, linkFont_, nameFont_, versionFont_;
   ui::UniqueIcon emblem_;
   std::unique_ptr<ui::LabelButton> Label2_, Label4_;

@@ -1,0 +1,38 @@
+#include "commandbar/InputLine.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr char16_t Enter = 13, Escape = 27;
+
+}  // namespace
+
+InputLineKeyPress InputLine::keyPress(const BoxText& box, char16_t character) const {
+  const int length = static_cast<int>(box.text.size());
+  switch (character) {
+    // The edit box has no use for these two but a beep; the completion has none either.
+    case Enter:
+      return {.consumed = true,
+              .edit = BoxEdit{.selection = {0, length}},
+              .action = box.text.empty() ? InputLineAction::Close : InputLineAction::Run};
+    case Escape:
+      return {.consumed = true, .action = InputLineAction::Close};
+    default: {
+      CompletionStep step = AutoComplete_.complete(box, character);
+      return {.consumed = step.consumed, .edit = std::move(step.edit)};
+    }
+  }
+}
+
+std::optional<BoxText> InputLine::keyDown(const std::u16string& text, HeldModifiers held) {
+  if (!text.starts_with(u"\\k ") && !text.starts_with(u"\\key ")) return std::nullopt;
+  // Each name starts again from the text as it was, so only the last held modifier is added.
+  const char16_t* name = held.shift ? u"Shift+" : held.alt ? u"Alt+" : held.ctrl ? u"Ctrl+" : nullptr;
+  if (!name) return std::nullopt;
+  std::u16string named = text + name;
+  const int end = static_cast<int>(named.size());
+  return BoxText{std::move(named), {end, end}};
+}
+
+}  // namespace vandrel

@@ -1,0 +1,47 @@
+#pragma once
+// What the bar's input line does with its keys: Enter runs the line, Esc closes the bar, every other
+// character goes through the completion; a key going down after "\k " or "\key " names the held
+// modifiers. The window feeds each key in with the box's text and selection and applies what comes out.
+
+#include <optional>
+#include <string>
+
+#include "text/BoxEdit.h"
+#include "text/InlineCompletion.h"
+
+namespace vandrel {
+
+enum class InputLineAction {
+  None,
+  Close,  // close the bar (and any balloon anchored on it)
+  Run,    // close the bar, then run the line
+};
+
+struct InputLineKeyPress {
+  bool consumed = false;  // the box must not take the character itself
+  std::optional<BoxEdit> edit = {};
+  InputLineAction action = InputLineAction::None;
+};
+
+struct HeldModifiers {
+  bool ctrl = false;
+  bool alt = false;
+  bool shift = false;
+};
+
+class InputLine {
+ public:
+  explicit InputLine(TextCase& textCase) : AutoComplete_(textCase) {}
+
+  InlineCompletion& AutoComplete() { return AutoComplete_; }
+  // A character typed into the line (after the form has seen it).
+  InputLineKeyPress keyPress(const BoxText& box, char16_t character) const;
+  // Any key going down: the text with the last held modifier's name ("Ctrl+", "Alt+", "Shift+") added and
+  // the caret at its end; nothing when the line is no hot key command or no modifier is held.
+  static std::optional<BoxText> keyDown(const std::u16string& text, HeldModifiers held);
+
+ private:
+  InlineCompletion AutoComplete_;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,58 @@
+#include "text/InlineCompletion.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr char16_t Backspace = 8, Tab = 9, Escape = 27;
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+CompletionStep DeleteBackwards(const BoxText& box) {
+  TextRange deleted = box.selection;
+  if (deleted.start == deleted.end) {
+    if (deleted.start == 0) return {.consumed = true};
+    deleted.start = deleted.end - 1;
+    // A character outside the basic plane is two UTF-16 units; remove both.
+    if (deleted.start > 0 && IsLowSurrogate(box.text[deleted.start]) &&
+        IsHighSurrogate(box.text[deleted.start - 1]))
+      --deleted.start;
+  }
+  return {.consumed = true,
+          .edit = BoxEdit{.replacement = Replacement{.range = deleted},
+                          .selection = {deleted.start, deleted.start}}};
+}
+
+}  // namespace
+
+const std::u16string* InlineCompletion::firstWordBeginningWith(std::u16string_view candidate) const {
+  for (const std::u16string& word : words_) {
+    if (word.size() >= candidate.size() &&
+        textCase_.equalIgnoringCase(std::u16string_view(word).substr(0, candidate.size()), candidate))
+      return &word;
+  }
+  return nullptr;
+}
+
+CompletionStep InlineCompletion::complete(const BoxText& box, char16_t character) const {
+  if (character == Backspace) return DeleteBackwards(box);
+  if (character == Tab || character == Escape) return {};
+  const TextRange& selection = box.selection;
+  std::u16string candidate =
+      (selection.start != selection.end ? box.text.substr(0, static_cast<size_t>(selection.start))
+                                        : box.text) +
+      character;
+  const std::u16string* word = firstWordBeginningWith(candidate);
+  if (!word) return {};
+  const int typed = static_cast<int>(candidate.size());
+  std::u16string completed = candidate + word->substr(candidate.size());
+  const int length = static_cast<int>(completed.size());
+  return {.consumed = true,
+          .edit = BoxEdit{.replacement = Replacement{.range = {0, static_cast<int>(box.text.size())},
+                                                     .text = std::move(completed),
+                                                     .undoable = false},
+                          .selection = {typed, length}}};
+}
+
+}  // namespace vandrel

@@ -1,0 +1,34 @@
+#pragma once
+// Inline completion of a text box from a word list: a typed character that makes the text the beginning
+// of a listed word brings in the rest of the first such word, selected, so that typing on narrows the
+// match and Enter takes it. Backspace deletes the selection or the character before the caret.
+
+#include <string>
+#include <vector>
+
+#include "platform/ports/TextCase.h"
+#include "text/BoxEdit.h"
+
+namespace vandrel {
+
+struct CompletionStep {
+  bool consumed = false;  // the box must not take the character itself
+  std::optional<BoxEdit> edit = {};
+};
+
+class InlineCompletion {
+ public:
+  explicit InlineCompletion(TextCase& textCase) : textCase_(textCase) {}
+
+  // The words in order of preference; the first one that matches wins.
+  void setWords(std::vector<std::u16string> words) { words_ = std::move(words); }
+  CompletionStep complete(const BoxText& box, char16_t character) const;
+
+ private:
+  const std::u16string* firstWordBeginningWith(std::u16string_view candidate) const;
+
+  TextCase& textCase_;
+  std::vector<std::u16string> words_;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,13 @@
+#include "fakes/AsciiTextCase.h"
+
+#include <algorithm>
+
+namespace vandrel::fakes {
+
+bool AsciiTextCase::equalIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char16_t x, char16_t y) { return upper(x) == upper(y); });
+}
+
+}  // namespace vandrel::fakes

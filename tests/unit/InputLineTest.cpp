@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "commandbar/InputLine.h"
+#include "fakes/AsciiTextCase.h"
+
+namespace vandrel {
+namespace {
+
+constexpr char16_t Enter = 13, Escape = 27, Backspace = 8, Tab = 9;
+
+class InputLineTest : public ::testing::Test {
+ protected:
+  InputLineTest() { line.AutoComplete().setWords({u"\\help", u"\\hlp", u"\\h", u"NotePad"}); }
+  fakes::AsciiTextCase textCase;
+  InputLine line{textCase};
+};
+
+BoxEdit WholeLine(std::u16string text, int selectedFrom) {
+  const int length = static_cast<int>(text.size());
+  return {Replacement{{0, 0}, std::move(text), false}, {selectedFrom, length}};
+}
+
+struct KeyCase {
+  const char* name;
+  BoxText box;
+  char16_t key;
+  bool consumed;
+  std::optional<BoxEdit> edit;
+};
+
+TEST_F(InputLineTest, CompletesAndDeletesAsTheCharactersComeIn) {
+  auto whole = [](std::u16string text, int replacedLength, int selectedFrom) {
+    BoxEdit edit = WholeLine(std::move(text), selectedFrom);
+    edit.replacement->range.end = replacedLength;
+    return edit;
+  };
+  const KeyCase cases[] = {
+      {"a backslash brings the first built-in word", {u"", {0, 0}}, u'\\', true, whole(u"\\help", 0, 1)},
+      {"typing on narrows within the first match", {u"\\help", {2, 5}}, u'e', true, whole(u"\\help", 5, 3)},
+      {"the next match when the first no longer fits",
+       {u"\\help", {2, 5}},
+       u'l',
+       true,
+       whole(u"\\hlp", 5, 3)},
+      {"a selection after the caret is replaced", {u"\\hxyz", {2, 5}}, u'e', true, whole(u"\\help", 5, 3)},
+      {"case is ignored, the word's own rest comes in", {u"n", {1, 1}}, u'o', true, whole(u"notePad", 1, 2)},
+      {"no word begins with it: typed as it is", {u"\\hx", {3, 3}}, u'q', false, std::nullopt},
+      {"Tab is not completed", {u"\\", {1, 1}}, Tab, false, std::nullopt},
+      {"Backspace removes the selection",
+       {u"\\hlp", {3, 4}},
+       Backspace,
+       true,
+       BoxEdit{Replacement{{3, 4}, u"", true}, {3, 3}}},
+      {"Backspace removes the character before the caret",
+       {u"abc", {2, 2}},
+       Backspace,
+       true,
+       BoxEdit{Replacement{{1, 2}, u"", true}, {1, 1}}},
+      {"Backspace removes both halves of a character outside the basic plane",
+       {u"a\U0001F600", {3, 3}},
+       Backspace,
+       true,
+       BoxEdit{Replacement{{1, 3}, u"", true}, {1, 1}}},
+      {"Backspace at the start does nothing, and beeps not", {u"abc", {0, 0}}, Backspace, true, std::nullopt},
+  };
+  for (const KeyCase& c : cases) {
+    InputLineKeyPress press = line.keyPress(c.box, c.key);
+    EXPECT_EQ(press.consumed, c.consumed) << c.name;
+    EXPECT_EQ(press.edit, c.edit) << c.name;
+    EXPECT_EQ(press.action, InputLineAction::None) << c.name;
+  }
+}
+
+TEST_F(InputLineTest, EnterRunsALineThatIsNotEmptyAndEscCloses) {
+  struct ActionCase {
+    BoxText box;
+    char16_t key;
+    InputLineAction action;
+    std::optional<BoxEdit> edit;
+  };
+  const ActionCase cases[] = {
+      // The whole line is selected, so that typing replaces it at the next opening; it is not completed.
+      {{u"\\h", {2, 2}}, Enter, InputLineAction::Run, BoxEdit{std::nullopt, {0, 2}}},
+      {{u"", {0, 0}}, Enter, InputLineAction::Close, BoxEdit{std::nullopt, {0, 0}}},
+      {{u"\\h", {1, 2}}, Escape, InputLineAction::Close, std::nullopt},
+  };
+  for (const ActionCase& c : cases) {
+    InputLineKeyPress press = line.keyPress(c.box, c.key);
+    EXPECT_TRUE(press.consumed);
+    EXPECT_EQ(press.action, c.action);
+    EXPECT_EQ(press.edit, c.edit);
+  }
+}
+
+TEST(InputLineKeyDown, AddsTheLastHeldModifiersNameAfterAHotKeyCommand) {
+  struct Case {
+    const char16_t* text;
+    HeldModifiers held;
+    const char16_t* named;  // null: unchanged
+  };
+  const Case cases[] = {
+      {u"\\k ", {.ctrl = true}, u"\\k Ctrl+"},
+      {u"\\k ctrl+", {.ctrl = true, .alt = true}, u"\\k ctrl+Alt+"},
+      {u"\\key ", {.ctrl = true, .alt = true, .shift = true}, u"\\key Shift+"},
+      {u"\\key ctrl+alt+", {}, nullptr},
+      {u"\\kx", {.ctrl = true}, nullptr},
+      {u"\\k", {.ctrl = true}, nullptr},
+      {u"notepad", {.shift = true}, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::optional<BoxText> named = InputLine::keyDown(c.text, c.held);
+    ASSERT_EQ(named.has_value(), c.named != nullptr);
+    if (!named) continue;
+    EXPECT_EQ(named->text, c.named);
+    const int end = static_cast<int>(named->text.size());
+    EXPECT_EQ(named->selection, (TextRange{end, end}));
+  }
+}
+
+}  // namespace
+}  // namespace vandrel
