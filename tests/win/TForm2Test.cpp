@@ -497,5 +497,19 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
   EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
 }
 
+TEST_F(TForm2Test, AHandOverDuringAFailingStartUpIsStillActedOn) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] = "<vandel><shortcut>";
+  testing::MessageBoxWatcher boxes;
+  // Arrives while the start-up sequence runs: it waits for its end.
+  bar.JvAppInstances1CmdLineReceived({"\\x"});
+  EXPECT_FALSE(QuitPosted());
+  bar.Show();
+  // The bar closes, ending the program (the error box then ends with the message loop).
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(bar.hwnd()); }));
+}
+
 }  // namespace
 }  // namespace vandrel

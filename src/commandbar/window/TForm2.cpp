@@ -141,12 +141,22 @@ void TForm2::Show() {
 }
 
 void TForm2::FormShow() {
-  RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
-                     services_.paths);
-  started_ = true;
+  try {
+    RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
+                       services_.paths);
+  } catch (...) {
+    // What came meanwhile is still acted on: a "\x" handed over must close the program all the same.
+    ActOnWaitingHandOvers();
+    throw;
+  }
   // A command file opened from the shell started the program: it is imported now that the document is open.
   if (HandOverActionFor(services_.arguments, services_.ports.files) == HandOverAction::ImportCommandFile)
     ImportCommandFile(services_.arguments.front());
+  ActOnWaitingHandOvers();
+}
+
+void TForm2::ActOnWaitingHandOvers() {
+  started_ = true;
   for (const std::vector<std::string>& arguments : std::exchange(waitingHandOvers_, {}))
     ActOnArguments(arguments);
 }

@@ -130,6 +130,7 @@ class TForm2 : public ui::PaintedWindow,
   void Paint(HDC dc) override;
   void ShowPopup(const Command& command);
   void ActOnArguments(const std::vector<std::string>& arguments);
+  void ActOnWaitingHandOvers();
   void ImportCommandFile(const std::string& path);
   void UpdateCheckAnswered(LPARAM outcome);
   // ImportWindow
