@@ -29,8 +29,8 @@ TEST(SingleInstance, OneClaimPerProgramFileWhateverTheLetterCase) {
 TEST(SingleInstance, TheRunningInstanceReceivesOnlyWhatAHandOverCarries) {
   const std::wstring identity = InstanceIdentity(TestProgram());
   std::vector<Arguments> received;
-  std::unique_ptr<ui::InstanceWindow> window =
-      ui::InstanceWindow::Create(identity, [&](const Arguments& arguments) { received.push_back(arguments); });
+  std::unique_ptr<ui::InstanceWindow> window = ui::InstanceWindow::Create(
+      identity, [&](const Arguments& arguments) { received.push_back(arguments); });
   ASSERT_TRUE(window);
 
   EXPECT_TRUE(HandOverToRunningInstance(identity, EncodeHandOver({"C:\\a b.rcf", "-x"})));

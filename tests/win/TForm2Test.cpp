@@ -105,7 +105,8 @@ class TForm2Test : public ::testing::Test {
   TForm1& panel = *panelWindow;
   std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
   TForm3& popup = *popupWindow;
-  std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(application.hwnd(), {shell, registry, [](std::function<void()>) {}}));
+  std::unique_ptr<TForm4> aboutWindow =
+      testing::Made(TForm4::Create(application.hwnd(), {shell, registry, [](std::function<void()>) {}}));
   TForm4& about = *aboutWindow;
 };
 

@@ -123,7 +123,8 @@ void TForm2::CloseInputLine() {
 
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm2::dockBar() { DockToWorkArea(ClosedHeight); }
@@ -403,9 +404,9 @@ void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
 }
 
 void TForm2::ImportCommandFile(const std::string& path) {
-  const CommandFileImportPorts ports{
-      services_.ports.files, services_.store,
-      [this](const std::string& target) { return lookups_.pathValid(target); }, win32::ansiToUtf8};
+  const CommandFileImportPorts ports{services_.ports.files, services_.store,
+                                     [this](const std::string& target) { return lookups_.pathValid(target); },
+                                     win32::ansiToUtf8};
   if (std::optional<std::string> refusal = vandrel::ImportCommandFile(path, ports, *this))
     services_.dialogs.showPlain(*refusal);
 }

@@ -15,8 +15,10 @@ InstanceWindow::InstanceWindow(const std::wstring& identity, Receiver receiver)
     : identity_(identity), receiver_(std::move(receiver)) {}
 
 bool InstanceWindow::build() {
-  return createWindow(
-      {.className = win32::kInstanceWindowClass, .title = identity_.c_str(), .style = 0, .parent = HWND_MESSAGE});
+  return createWindow({.className = win32::kInstanceWindowClass,
+                       .title = identity_.c_str(),
+                       .style = 0,
+                       .parent = HWND_MESSAGE});
 }
 
 LRESULT InstanceWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

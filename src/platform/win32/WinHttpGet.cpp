@@ -69,8 +69,9 @@ HttpOutcome WinHttpGet(const HttpRequest& request) {
 
   // The wait for the reply's headers has a time-out of its own, 90 seconds unless set.
   DWORD receiveMs = kReceiveMs;
-  if (!Succeeded(WinHttpSetOption(get.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &receiveMs, sizeof receiveMs),
-                 "WinHttpSetOption(response time-out)"))
+  if (!Succeeded(
+          WinHttpSetOption(get.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &receiveMs, sizeof receiveMs),
+          "WinHttpSetOption(response time-out)"))
     return std::nullopt;
   // A redirect is a reply of its own, not a page to go on to.
   DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
