@@ -1,6 +1,6 @@
 #include "commandbar/CommandFile.h"
 
-#include "store/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 std::string CommandFileText(std::string_view bytes, const AnsiToUtf8& ansiToUtf8) {
   bytes = bytes.substr(0, bytes.find('\0'));
   if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) return std::string(bytes.substr(kUtf8Mark.size()));
-  if (store::IsUtf8(bytes)) return std::string(bytes);
+  if (IsUtf8(bytes)) return std::string(bytes);
   return ansiToUtf8(bytes);
 }
 

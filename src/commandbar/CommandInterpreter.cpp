@@ -37,19 +37,16 @@ const BuiltInRule kBuiltInRules[] = {
 
 constexpr int kControlPanelRule = 9;
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 bool claims(const BuiltInRule& rule, std::string_view line) {
   return std::any_of(rule.words.begin(), rule.words.end(), [&](std::string_view word) {
-    return rule.match == Match::Exact ? line == word : startsWith(line, word);
+    return rule.match == Match::Exact ? line == word : line.starts_with(word);
   });
 }
 
-bool isAddress(std::string_view text) { return startsWith(text, "http://") || startsWith(text, "ftp://"); }
+bool isAddress(std::string_view text) { return text.starts_with("http://") || text.starts_with("ftp://"); }
 
-Command Launch(int rule, std::string file, std::string parameters, PopupPicture popup, std::string iconPath = {}) {
+Command Launch(std::string file, std::string parameters, PopupPicture popup, std::string iconPath = {}) {
   Command command;
-  command.rule = rule;
   command.shell = ShellRequest{std::move(file), std::move(parameters)};
   command.popup = popup;
   command.iconPath = std::move(iconPath);
@@ -68,27 +65,26 @@ std::optional<Command> OpenShortcut(const std::string& line, CommandLookups& loo
   if (target.path.empty()) return std::nullopt;
   if (!lookups.pathValid(target.path)) {
     Command refusal;
-    refusal.rule = 1;
     refusal.action = CommandAction::RefusePath;
     refusal.message = "Path don't exists or drive empty.";
     return refusal;
   }
   // The picture test is case-sensitive, unlike PathValid.
-  if (startsWith(target.path, "www.") || isAddress(target.path))
-    return Launch(1, target.path, target.param, PopupPicture::Html);
+  if (target.path.starts_with("www.") || isAddress(target.path))
+    return Launch(target.path, target.param, PopupPicture::Html);
   std::string iconPath = target.path;
-  return Launch(1, std::move(target.path), std::move(target.param), PopupPicture::AssociatedIcon,
+  return Launch(std::move(target.path), std::move(target.param), PopupPicture::AssociatedIcon,
                 std::move(iconPath));
 }
 
 // Rule 20.
 Command OpenWithShell(const std::string& line, CommandLookups& lookups) {
-  if (isAddress(line)) return Launch(20, line, "", PopupPicture::Html);
-  if (!lookups.fileOrFolderExists(line)) return Launch(20, line, "", PopupPicture::None);
+  if (isAddress(line)) return Launch(line, "", PopupPicture::Html);
+  if (!lookups.fileOrFolderExists(line)) return Launch(line, "", PopupPicture::None);
   std::string iconPath = line;
   // A bare drive ("c:") shows the icon of its root folder.
   if (line.size() == 2 && line[1] == ':' && lookups.diskInDrive(line[0])) iconPath += '\\';
-  return Launch(20, line, "", PopupPicture::AssociatedIcon, std::move(iconPath));
+  return Launch(line, "", PopupPicture::AssociatedIcon, std::move(iconPath));
 }
 
 }  // namespace
@@ -99,20 +95,19 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
   for (const BuiltInRule& rule : kBuiltInRules) {
     if (!claims(rule, line)) continue;
     if (rule.rule == kControlPanelRule)
-      return Launch(kControlPanelRule, "rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None);
+      return Launch("rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None);
     Command command;
-    command.rule = rule.rule;
     command.action = rule.action;
     return command;
   }
 
-  if (startsWith(line, "g "))
-    return Launch(17, "http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8", "",
+  if (line.starts_with("g "))
+    return Launch("http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8", "",
                   PopupPicture::Google);
-  if (startsWith(line, "y "))
-    return Launch(18, "http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
+  if (line.starts_with("y "))
+    return Launch("http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
                   PopupPicture::Yahoo);
-  if (startsWith(line, "www.")) return Launch(19, "http://" + line, "", PopupPicture::Html);
+  if (line.starts_with("www.")) return Launch("http://" + line, "", PopupPicture::Html);
   return OpenWithShell(line, lookups);
 }
 

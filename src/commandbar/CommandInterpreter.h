@@ -50,7 +50,6 @@ struct ShellRequest {
 };
 
 struct Command {
-  int rule = 0;  // 1 to 20
   CommandAction action = CommandAction::Launch;
   std::optional<ShellRequest> shell;  // for Launch: Zel_ShellExecute(file, parameters)
   PopupPicture popup = PopupPicture::None;  // for Launch: shown in mode 0 after the shell request

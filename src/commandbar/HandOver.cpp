@@ -1,7 +1,7 @@
 #include "commandbar/HandOver.h"
 
 #include "commandbar/CommandFile.h"
-#include "store/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel {
 
@@ -13,7 +13,7 @@ std::string EncodeHandOver(const std::vector<std::string>& arguments) {
 
 std::optional<std::vector<std::string>> DecodeHandOver(std::uintptr_t kind, std::string_view bytes) {
   if (kind != kHandOverKind || bytes.size() > kMaxHandOverBytes) return std::nullopt;
-  if (bytes.find('\0') != std::string_view::npos || !store::IsUtf8(bytes)) return std::nullopt;
+  if (bytes.find('\0') != std::string_view::npos || !IsUtf8(bytes)) return std::nullopt;
   return CommandFileLines(bytes);
 }
 

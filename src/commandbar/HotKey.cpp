@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "store/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel {
 namespace {
 
-using store::equalsIgnoreAsciiCase;
-
 // Strips `prefix` from the front of `text` when it is there (case ignored).
 bool consumePrefix(std::string_view& text, std::string_view prefix) {
-  if (!store::startsWithIgnoreAsciiCase(text, prefix)) return false;
+  if (!startsWithIgnoreAsciiCase(text, prefix)) return false;
   text.remove_prefix(prefix.size());
   return true;
 }

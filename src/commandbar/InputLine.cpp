@@ -4,7 +4,7 @@ namespace vandrel {
 
 namespace {
 
-constexpr char16_t Enter = 13, Escape = 27;
+constexpr char16_t kEnter = 13, kEscape = 27;
 
 }  // namespace
 
@@ -12,11 +12,11 @@ InputLineKeyPress InputLine::keyPress(const BoxText& box, char16_t character) co
   const int length = static_cast<int>(box.text.size());
   switch (character) {
     // The edit box has no use for these two but a beep; the completion has none either.
-    case Enter:
+    case kEnter:
       return {.consumed = true,
               .edit = BoxEdit{.selection = {0, length}},
               .action = box.text.empty() ? InputLineAction::Close : InputLineAction::Run};
-    case Escape:
+    case kEscape:
       return {.consumed = true, .action = InputLineAction::Close};
     default: {
       CompletionStep step = AutoComplete_.complete(box, character);

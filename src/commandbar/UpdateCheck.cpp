@@ -1,13 +1,12 @@
 #include "commandbar/UpdateCheck.h"
 
-#include "store/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel {
 namespace {
 
 bool IsWebAddress(const std::string& text) {
-  return store::startsWithIgnoreAsciiCase(text, "http://") ||
-         store::startsWithIgnoreAsciiCase(text, "https://");
+  return startsWithIgnoreAsciiCase(text, "http://") || startsWithIgnoreAsciiCase(text, "https://");
 }
 
 }  // namespace

@@ -6,14 +6,14 @@ FadeState::Tick FadeState::tick() {
   switch (fade_) {
     case Fade::In:
       if (alpha_ < 255) {
-        alpha_ += FadeStep;
+        alpha_ += kStep;
         return {.alphaChanged = true};
       }
       fade_ = Fade::Idle;
       return {.stopTimer = true};
     case Fade::Out:
       if (alpha_ > 0) {
-        alpha_ -= FadeStep;
+        alpha_ -= kStep;
         return {.alphaChanged = true};
       }
       fade_ = Fade::Idle;

@@ -1,12 +1,12 @@
 #pragma once
-// The about box's fade: the alpha goes up by FadeStep each tick until it is opaque, or down until it is
+// The about box's fade: the alpha goes up by kStep each tick until it is opaque, or down until it is
 // clear and the box is hidden; each ends the ticks.
 
 namespace vandrel {
 
 class FadeState {
  public:
-  static constexpr int FadeStep = 5;
+  static constexpr int kStep = 5;
   enum class Fade { Idle = 0, Out = 1, In = 2 };  // the tag of the box's timer
 
   // What one tick asks of the window.
@@ -27,7 +27,7 @@ class FadeState {
 
  private:
   Fade fade_ = Fade::Idle;
-  int alpha_ = 0;  // 0 (clear) to 255 (opaque), in steps of FadeStep
+  int alpha_ = 0;  // 0 (clear) to 255 (opaque), in steps of kStep
 };
 
 }  // namespace vandrel

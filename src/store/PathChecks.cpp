@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/Error.h"
-#include "store/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::store {
 

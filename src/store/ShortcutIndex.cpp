@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/CaseFold.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::store {
 

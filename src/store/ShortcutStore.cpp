@@ -5,11 +5,11 @@
 #include <set>
 
 #include "platform/Error.h"
-#include "store/CaseFold.h"
 #include "store/CommandWord.h"
 #include "store/CompletionWords.h"
 #include "store/ShortcutListText.h"
 #include "store/StorableText.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::store {
 
@@ -129,7 +129,7 @@ bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
 
 void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath,
                                  std::string_view oldParam, std::string_view newParam) {
-  if (equalsIgnoringAsciiCase(oldPath, newPath) && equalsIgnoringAsciiCase(oldParam, newParam)) return;
+  if (equalsIgnoreAsciiCase(oldPath, newPath) && equalsIgnoreAsciiCase(oldParam, newParam)) return;
   if (!open_) return;
   xml::Node* node = findRecord(oldPath, oldParam);
   if (!node) return;
@@ -137,7 +137,7 @@ void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newP
   // Whether the path may change is decided before the parameters change; the record itself cannot be the
   // one found, since its path equals the old path and the new one differs from it.
   const bool pathChanges =
-      !newPath.empty() && !equalsIgnoringAsciiCase(newPath, oldPath) && !findRecord(newPath, newParam);
+      !newPath.empty() && !equalsIgnoreAsciiCase(newPath, oldPath) && !findRecord(newPath, newParam);
   requireStorableText(newParam, "parameters");
   if (pathChanges) requireStorableText(newPath, "path");
 

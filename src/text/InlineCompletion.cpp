@@ -4,7 +4,7 @@ namespace vandrel {
 
 namespace {
 
-constexpr char16_t Backspace = 8, Tab = 9, Escape = 27;
+constexpr char16_t kBackspace = 8, kTab = 9, kEscape = 27;
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -36,8 +36,8 @@ const std::u16string* InlineCompletion::firstWordBeginningWith(std::u16string_vi
 }
 
 CompletionStep InlineCompletion::complete(const BoxText& box, char16_t character) const {
-  if (character == Backspace) return DeleteBackwards(box);
-  if (character == Tab || character == Escape) return {};
+  if (character == kBackspace) return DeleteBackwards(box);
+  if (character == kTab || character == kEscape) return {};
   const TextRange& selection = box.selection;
   std::u16string candidate =
       (selection.start != selection.end ? box.text.substr(0, static_cast<size_t>(selection.start))

@@ -1,14 +1,14 @@
 #include "fakes/MemoryRegistry.h"
 
 #include "platform/Error.h"
-#include "store/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::fakes {
 namespace {
 
 std::string Fold(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = store::foldAsciiLower(c);
+  for (char& c : out) c = foldAsciiLower(c);
   return out;
 }
 

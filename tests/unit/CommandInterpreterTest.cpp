@@ -37,18 +37,18 @@ class FakeLookups : public CommandLookups {
 };
 
 struct Expected {
-  int rule;
   CommandAction action;
   std::optional<ShellRequest> shell;
   PopupPicture popup = PopupPicture::None;
   std::string iconPath;
 };
 
-Expected Action(int rule, CommandAction action) { return {rule, action, std::nullopt, PopupPicture::None, {}}; }
-Expected Opens(int rule, std::string file, std::string parameters, PopupPicture popup, std::string icon = {}) {
-  return {rule, CommandAction::Launch, ShellRequest{std::move(file), std::move(parameters)}, popup, std::move(icon)};
+Expected Action(CommandAction action) { return {action, std::nullopt, PopupPicture::None, {}}; }
+Expected Opens(std::string file, std::string parameters, PopupPicture popup, std::string icon = {}) {
+  return {CommandAction::Launch, ShellRequest{std::move(file), std::move(parameters)}, popup,
+          std::move(icon)};
 }
-Expected Shell(std::string line) { return Opens(20, std::move(line), "", PopupPicture::None); }
+Expected Shell(std::string line) { return Opens(std::move(line), "", PopupPicture::None); }
 
 struct Case {
   std::string line;
@@ -57,55 +57,56 @@ struct Case {
 
 const Case kCases[] = {
     // 1: shortcuts, before every built-in rule; the picture test is case-sensitive.
-    {"np", Opens(1, "C:\\Windows\\notepad.exe", "/a b", PopupPicture::AssociatedIcon, "C:\\Windows\\notepad.exe")},
-    {"web", Opens(1, "www.example.com", "", PopupPicture::Html)},
-    {"site", Opens(1, "http://example.com/", "ignored", PopupPicture::Html)},
-    {"files", Opens(1, "ftp://files.example/", "", PopupPicture::Html)},
-    {"upper", Opens(1, "HTTP://EXAMPLE.COM", "", PopupPicture::AssociatedIcon, "HTTP://EXAMPLE.COM")},
-    {"g news", Opens(1, "http://news.example/", "", PopupPicture::Html)},
+    {"np",
+     Opens("C:\\Windows\\notepad.exe", "/a b", PopupPicture::AssociatedIcon, "C:\\Windows\\notepad.exe")},
+    {"web", Opens("www.example.com", "", PopupPicture::Html)},
+    {"site", Opens("http://example.com/", "ignored", PopupPicture::Html)},
+    {"files", Opens("ftp://files.example/", "", PopupPicture::Html)},
+    {"upper", Opens("HTTP://EXAMPLE.COM", "", PopupPicture::AssociatedIcon, "HTTP://EXAMPLE.COM")},
+    {"g news", Opens("http://news.example/", "", PopupPicture::Html)},
     {"blank", Shell("blank")},
     {"np ", Shell("np ")},
     // 2 to 16, exact words and beginnings.
-    {"\\edit", Action(2, CommandAction::OpenEditPage)},
-    {"\\e", Action(2, CommandAction::OpenEditPage)},
-    {"\\add", Action(3, CommandAction::OpenAddPage)},
-    {"\\a", Action(3, CommandAction::OpenAddPage)},
-    {"\\notes", Action(4, CommandAction::OpenNotesPage)},
-    {"\\n", Action(4, CommandAction::OpenNotesPage)},
-    {"\\help", Action(5, CommandAction::OpenHelpPage)},
-    {"\\?", Action(5, CommandAction::OpenHelpPage)},
-    {"\\h", Action(5, CommandAction::OpenHelpPage)},
-    {"\\hlp", Action(5, CommandAction::OpenHelpPage)},
-    {"\\update", Action(6, CommandAction::UpdateCheck)},
-    {"\\u", Action(6, CommandAction::UpdateCheck)},
-    {"\\about", Action(7, CommandAction::ShowAboutBox)},
-    {"\\", Action(7, CommandAction::ShowAboutBox)},
-    {"\\exit", Action(8, CommandAction::CloseBar)},
-    {"\\x", Action(8, CommandAction::CloseBar)},
-    {"\\control panel", Opens(9, "rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None)},
-    {"\\c", Opens(9, "rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None)},
-    {"\\+", Action(10, CommandAction::RunAtLogon)},
-    {"\\-", Action(11, CommandAction::StopRunAtLogon)},
-    {"\\k ctrl+alt+x", Action(12, CommandAction::SetHotKey)},
-    {"\\key ctrl+alt+x", Action(12, CommandAction::SetHotKey)},
-    {"\\k ", Action(12, CommandAction::SetHotKey)},
-    {"\\key ", Action(12, CommandAction::SetHotKey)},
-    {"\\i", Action(13, CommandAction::OpenInfoPage)},
-    {"\\info", Action(13, CommandAction::OpenInfoPage)},
-    {"\\s", Action(14, CommandAction::TurnOff)},
-    {"\\s 120", Action(14, CommandAction::TurnOff)},
-    {"\\shutdown 120", Action(14, CommandAction::TurnOff)},
-    {"\\turnoff", Action(14, CommandAction::TurnOff)},
-    {"\\status", Action(14, CommandAction::TurnOff)},
-    {"\\tools", Action(14, CommandAction::TurnOff)},
-    {"\\r", Action(15, CommandAction::Restart)},
-    {"\\run", Action(15, CommandAction::Restart)},
-    {"\\reboot 30", Action(15, CommandAction::Restart)},
-    {"\\l", Action(16, CommandAction::LogOff)},
-    {"\\log off", Action(16, CommandAction::LogOff)},
-    {"\\logoff", Action(16, CommandAction::LogOff)},
-    {"\\log out", Action(16, CommandAction::LogOff)},
-    {"\\logout", Action(16, CommandAction::LogOff)},
+    {"\\edit", Action(CommandAction::OpenEditPage)},
+    {"\\e", Action(CommandAction::OpenEditPage)},
+    {"\\add", Action(CommandAction::OpenAddPage)},
+    {"\\a", Action(CommandAction::OpenAddPage)},
+    {"\\notes", Action(CommandAction::OpenNotesPage)},
+    {"\\n", Action(CommandAction::OpenNotesPage)},
+    {"\\help", Action(CommandAction::OpenHelpPage)},
+    {"\\?", Action(CommandAction::OpenHelpPage)},
+    {"\\h", Action(CommandAction::OpenHelpPage)},
+    {"\\hlp", Action(CommandAction::OpenHelpPage)},
+    {"\\update", Action(CommandAction::UpdateCheck)},
+    {"\\u", Action(CommandAction::UpdateCheck)},
+    {"\\about", Action(CommandAction::ShowAboutBox)},
+    {"\\", Action(CommandAction::ShowAboutBox)},
+    {"\\exit", Action(CommandAction::CloseBar)},
+    {"\\x", Action(CommandAction::CloseBar)},
+    {"\\control panel", Opens("rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None)},
+    {"\\c", Opens("rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None)},
+    {"\\+", Action(CommandAction::RunAtLogon)},
+    {"\\-", Action(CommandAction::StopRunAtLogon)},
+    {"\\k ctrl+alt+x", Action(CommandAction::SetHotKey)},
+    {"\\key ctrl+alt+x", Action(CommandAction::SetHotKey)},
+    {"\\k ", Action(CommandAction::SetHotKey)},
+    {"\\key ", Action(CommandAction::SetHotKey)},
+    {"\\i", Action(CommandAction::OpenInfoPage)},
+    {"\\info", Action(CommandAction::OpenInfoPage)},
+    {"\\s", Action(CommandAction::TurnOff)},
+    {"\\s 120", Action(CommandAction::TurnOff)},
+    {"\\shutdown 120", Action(CommandAction::TurnOff)},
+    {"\\turnoff", Action(CommandAction::TurnOff)},
+    {"\\status", Action(CommandAction::TurnOff)},
+    {"\\tools", Action(CommandAction::TurnOff)},
+    {"\\r", Action(CommandAction::Restart)},
+    {"\\run", Action(CommandAction::Restart)},
+    {"\\reboot 30", Action(CommandAction::Restart)},
+    {"\\l", Action(CommandAction::LogOff)},
+    {"\\log off", Action(CommandAction::LogOff)},
+    {"\\logoff", Action(CommandAction::LogOff)},
+    {"\\log out", Action(CommandAction::LogOff)},
+    {"\\logout", Action(CommandAction::LogOff)},
     // Not exact, or not followed by the space: the shell gets the line.
     {"\\k", Shell("\\k")},
     {"\\key", Shell("\\key")},
@@ -116,27 +117,28 @@ const Case kCases[] = {
     {"\\c ", Shell("\\c ")},
     {"\\exit2", Shell("\\exit2")},
     // 17 and 18: spaces become "+", nothing else is touched.
-    {"g red fox", Opens(17, "http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
-    {"g ", Opens(17, "http://www.google.com/search?q=&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
-    {"g  a&b=c d\xC3\xA9 ", Opens(17, "http://www.google.com/search?q=+a&b=c+d\xC3\xA9+&ie=utf-8&oe=utf-8", "",
-                                 PopupPicture::Google)},
-    {"y red fox", Opens(18, "http://search.yahoo.com/search?p=red+fox&ei=UTF-8", "", PopupPicture::Yahoo)},
-    {"y ", Opens(18, "http://search.yahoo.com/search?p=&ei=UTF-8", "", PopupPicture::Yahoo)},
+    {"g red fox",
+     Opens("http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
+    {"g ", Opens("http://www.google.com/search?q=&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
+    {"g  a&b=c d\xC3\xA9 ",
+     Opens("http://www.google.com/search?q=+a&b=c+d\xC3\xA9+&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
+    {"y red fox", Opens("http://search.yahoo.com/search?p=red+fox&ei=UTF-8", "", PopupPicture::Yahoo)},
+    {"y ", Opens("http://search.yahoo.com/search?p=&ei=UTF-8", "", PopupPicture::Yahoo)},
     {"g", Shell("g")},
     {"gmail", Shell("gmail")},
     {"yes", Shell("yes")},
     // 19.
-    {"www.example.org", Opens(19, "http://www.example.org", "", PopupPicture::Html)},
-    {"www.", Opens(19, "http://www.", "", PopupPicture::Html)},
+    {"www.example.org", Opens("http://www.example.org", "", PopupPicture::Html)},
+    {"www.", Opens("http://www.", "", PopupPicture::Html)},
     {"wwwexample", Shell("wwwexample")},
     // 20: addresses, existing files and folders, bare drives.
-    {"http://x.example/a b", Opens(20, "http://x.example/a b", "", PopupPicture::Html)},
-    {"ftp://f.example", Opens(20, "ftp://f.example", "", PopupPicture::Html)},
+    {"http://x.example/a b", Opens("http://x.example/a b", "", PopupPicture::Html)},
+    {"ftp://f.example", Opens("ftp://f.example", "", PopupPicture::Html)},
     {"https://x.example", Shell("https://x.example")},
-    {"c:\\windows", Opens(20, "c:\\windows", "", PopupPicture::AssociatedIcon, "c:\\windows")},
-    {"c:\\x.txt", Opens(20, "c:\\x.txt", "", PopupPicture::AssociatedIcon, "c:\\x.txt")},
-    {"c:", Opens(20, "c:", "", PopupPicture::AssociatedIcon, "c:\\")},
-    {"d:", Opens(20, "d:", "", PopupPicture::AssociatedIcon, "d:")},
+    {"c:\\windows", Opens("c:\\windows", "", PopupPicture::AssociatedIcon, "c:\\windows")},
+    {"c:\\x.txt", Opens("c:\\x.txt", "", PopupPicture::AssociatedIcon, "c:\\x.txt")},
+    {"c:", Opens("c:", "", PopupPicture::AssociatedIcon, "c:\\")},
+    {"d:", Opens("d:", "", PopupPicture::AssociatedIcon, "d:")},
     {"c:\\nothing", Shell("c:\\nothing")},
 };
 
@@ -145,7 +147,6 @@ TEST(InterpretCommand, PicksTheFirstRuleThatClaimsTheLine) {
   for (const Case& c : kCases) {
     Command got = InterpretCommand(c.line, lookups, SearchHosts{});
     SCOPED_TRACE("line \"" + c.line + "\"");
-    EXPECT_EQ(got.rule, c.expected.rule);
     EXPECT_EQ(got.action, c.expected.action);
     EXPECT_EQ(got.shell, c.expected.shell);
     EXPECT_EQ(got.popup, c.expected.popup);
@@ -157,7 +158,6 @@ TEST(InterpretCommand, PicksTheFirstRuleThatClaimsTheLine) {
 TEST(InterpretCommand, RefusesAShortcutWhosePathFailsTheCheck) {
   FakeLookups lookups;
   Command got = InterpretCommand("gone", lookups, SearchHosts{});
-  EXPECT_EQ(got.rule, 1);
   EXPECT_EQ(got.action, CommandAction::RefusePath);
   EXPECT_EQ(got.message, "Path don't exists or drive empty.");
   EXPECT_FALSE(got.shell);

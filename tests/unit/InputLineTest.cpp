@@ -6,7 +6,7 @@
 namespace vandrel {
 namespace {
 
-constexpr char16_t Enter = 13, Escape = 27, Backspace = 8, Tab = 9;
+constexpr char16_t kEnter = 13, kEscape = 27, kBackspace = 8, kTab = 9;
 
 class InputLineTest : public ::testing::Test {
  protected:
@@ -45,23 +45,27 @@ TEST_F(InputLineTest, CompletesAndDeletesAsTheCharactersComeIn) {
       {"a selection after the caret is replaced", {u"\\hxyz", {2, 5}}, u'e', true, whole(u"\\help", 5, 3)},
       {"case is ignored, the word's own rest comes in", {u"n", {1, 1}}, u'o', true, whole(u"notePad", 1, 2)},
       {"no word begins with it: typed as it is", {u"\\hx", {3, 3}}, u'q', false, std::nullopt},
-      {"Tab is not completed", {u"\\", {1, 1}}, Tab, false, std::nullopt},
-      {"Backspace removes the selection",
+      {"kTab is not completed", {u"\\", {1, 1}}, kTab, false, std::nullopt},
+      {"kBackspace removes the selection",
        {u"\\hlp", {3, 4}},
-       Backspace,
+       kBackspace,
        true,
        BoxEdit{Replacement{{3, 4}, u"", true}, {3, 3}}},
-      {"Backspace removes the character before the caret",
+      {"kBackspace removes the character before the caret",
        {u"abc", {2, 2}},
-       Backspace,
+       kBackspace,
        true,
        BoxEdit{Replacement{{1, 2}, u"", true}, {1, 1}}},
-      {"Backspace removes both halves of a character outside the basic plane",
+      {"kBackspace removes both halves of a character outside the basic plane",
        {u"a\U0001F600", {3, 3}},
-       Backspace,
+       kBackspace,
        true,
        BoxEdit{Replacement{{1, 3}, u"", true}, {1, 1}}},
-      {"Backspace at the start does nothing, and beeps not", {u"abc", {0, 0}}, Backspace, true, std::nullopt},
+      {"kBackspace at the start does nothing, and beeps not",
+       {u"abc", {0, 0}},
+       kBackspace,
+       true,
+       std::nullopt},
   };
   for (const KeyCase& c : cases) {
     InputLineKeyPress press = line.keyPress(c.box, c.key);
@@ -80,9 +84,9 @@ TEST_F(InputLineTest, EnterRunsALineThatIsNotEmptyAndEscCloses) {
   };
   const ActionCase cases[] = {
       // The whole line is selected, so that typing replaces it at the next opening; it is not completed.
-      {{u"\\h", {2, 2}}, Enter, InputLineAction::Run, BoxEdit{std::nullopt, {0, 2}}},
-      {{u"", {0, 0}}, Enter, InputLineAction::Close, BoxEdit{std::nullopt, {0, 0}}},
-      {{u"\\h", {1, 2}}, Escape, InputLineAction::Close, std::nullopt},
+      {{u"\\h", {2, 2}}, kEnter, InputLineAction::Run, BoxEdit{std::nullopt, {0, 2}}},
+      {{u"", {0, 0}}, kEnter, InputLineAction::Close, BoxEdit{std::nullopt, {0, 0}}},
+      {{u"\\h", {1, 2}}, kEscape, InputLineAction::Close, std::nullopt},
   };
   for (const ActionCase& c : cases) {
     InputLineKeyPress press = line.keyPress(c.box, c.key);

@@ -18,13 +18,12 @@ TEST(StoreCommandLookups, CarriesTheStoreAndPathChecksIntoTheRules) {
   StoreCommandLookups lookups(rig.store, rig.files, drives);
 
   Command shortcut = InterpretCommand("np", lookups, SearchHosts{});
-  EXPECT_EQ(shortcut.rule, 1);
   EXPECT_EQ(shortcut.shell, (ShellRequest{"C:\\Tools\\np.exe", "/x"}));
 
   EXPECT_EQ(InterpretCommand("gone", lookups, SearchHosts{}).action, CommandAction::RefusePath);
 
   Command drive = InterpretCommand("e:", lookups, SearchHosts{});
-  EXPECT_EQ(drive.rule, 20);
+  EXPECT_EQ(drive.shell, (ShellRequest{"e:", ""}));
   EXPECT_EQ(drive.iconPath, "e:\\");
   EXPECT_EQ(drives.asked, "E");
 }

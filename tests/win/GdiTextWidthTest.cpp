@@ -23,9 +23,6 @@ TEST(GdiTextWidth, MeasuresInTheGivenFont) {
   const int regular = GdiTextWidth(kDetailFont).widthOf(text);
   EXPECT_LT(regular, GdiTextWidth(FontDescription{"Arial", 20, FW_NORMAL}).widthOf(text));
   EXPECT_LT(regular, GdiTextWidth(FontDescription{"Arial", 11, FW_BOLD}).widthOf(text));
-
-  const Font windowFont = kDetailFont.create();
-  EXPECT_EQ(GdiTextWidth(windowFont.get()).widthOf(text), regular);
 }
 
 }  // namespace vandrel::win32

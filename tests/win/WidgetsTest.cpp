@@ -25,7 +25,7 @@ namespace vandrel::ui {
 
 namespace {
 
-constexpr COLORREF Red = RGB(0xFF, 0, 0), Green = RGB(0, 0xFF, 0), Blue = RGB(0, 0, 0xFF);
+constexpr COLORREF kRed = RGB(0xFF, 0, 0), kGreen = RGB(0, 0xFF, 0), kBlue = RGB(0, 0, 0xFF);
 
 unsigned Rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
@@ -113,12 +113,14 @@ TEST_F(WidgetsTest, EveryFactoryGivesNothingWhenItsWindowCannotBeMade) {
 }
 
 TEST_F(WidgetsTest, EachChildAnswersItsOwnColourQuestionThroughAnyParent) {
-  auto page = Panel::Create({.parent = host.hwnd(), .bounds = {0, 0, 200, 200}, .background = Blue});
+  auto page = Panel::Create({.parent = host.hwnd(), .bounds = {0, 0, 200, 200}, .background = kBlue});
   ASSERT_TRUE(page);
   auto edit =
-      EditBox::Create({.parent = page->hwnd(), .bounds = {0, 0, 50, 20}, .colours = Colours{Red, Green}});
-  auto memo = Memo::Create(
-      {.parent = page->hwnd(), .bounds = {0, 30, 50, 80}, .readOnly = true, .colours = Colours{Green, Blue}});
+      EditBox::Create({.parent = page->hwnd(), .bounds = {0, 0, 50, 20}, .colours = Colours{kRed, kGreen}});
+  auto memo = Memo::Create({.parent = page->hwnd(),
+                            .bounds = {0, 30, 50, 80},
+                            .readOnly = true,
+                            .colours = Colours{kGreen, kBlue}});
   auto plain = EditBox::Create({.parent = page->hwnd(), .bounds = {0, 90, 50, 110}});
   ASSERT_TRUE(edit && memo && plain);
   struct Question {
@@ -127,8 +129,8 @@ TEST_F(WidgetsTest, EachChildAnswersItsOwnColourQuestionThroughAnyParent) {
     COLORREF text, background;
   };
   const Question questions[] = {
-      {edit->hwnd(), WM_CTLCOLOREDIT, Red, Green},
-      {memo->hwnd(), WM_CTLCOLORSTATIC, Green, Blue},  // read-only edits ask with this one
+      {edit->hwnd(), WM_CTLCOLOREDIT, kRed, kGreen},
+      {memo->hwnd(), WM_CTLCOLORSTATIC, kGreen, kBlue},  // read-only edits ask with this one
   };
   for (const Question& q : questions) {
     HDC dc = CreateCompatibleDC(nullptr);
@@ -178,25 +180,25 @@ TEST_F(WidgetsTest, LabelButtonHoversWithTheHandAndClicksOnlyWhenReleasedOnIt) {
   auto label = LabelButton::Create({.parent = host.hwnd(),
                                     .bounds = {10, 10, 60, 30},
                                     .caption = "Add",
-                                    .colours = {Red, Green},
+                                    .colours = {kRed, kGreen},
                                     .onClick = [&] { ++clicks; }});
   auto framed = LabelButton::Create({.parent = host.hwnd(),
                                      .bounds = {100, 10, 150, 30},
-                                     .colours = {Red, Green},
-                                     .hoverColours = Colours{Blue, Red}});
+                                     .colours = {kRed, kGreen},
+                                     .hoverColours = Colours{kBlue, kRed}});
   ASSERT_TRUE(label && framed);
-  EXPECT_EQ(Pixel(12, 12), Rgb(Green));
+  EXPECT_EQ(Pixel(12, 12), Rgb(kGreen));
   EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(label->hwnd(), GCLP_HCURSOR)),
             LoadCursorW(nullptr, IDC_HAND));
 
   SendMessageW(label->hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
   SendMessageW(framed->hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
   EXPECT_TRUE(label->hovered());
-  EXPECT_EQ(Pixel(12, 12), Rgb(Red)) << "colours swapped";
-  EXPECT_EQ(Pixel(102, 12), Rgb(Red)) << "the given hover look";
+  EXPECT_EQ(Pixel(12, 12), Rgb(kRed)) << "colours swapped";
+  EXPECT_EQ(Pixel(102, 12), Rgb(kRed)) << "the given hover look";
   SendMessageW(label->hwnd(), WM_MOUSELEAVE, 0, 0);
   EXPECT_FALSE(label->hovered());
-  EXPECT_EQ(Pixel(12, 12), Rgb(Green));
+  EXPECT_EQ(Pixel(12, 12), Rgb(kGreen));
 
   struct Release {
     POINT at;
@@ -219,7 +221,7 @@ TEST_F(WidgetsTest, LabelButtonsKeyboardStandInHoversItAndEnterClicksIt) {
   int clicks = 0;
   auto label = LabelButton::Create({.parent = host.hwnd(),
                                     .bounds = {10, 10, 60, 30},
-                                    .colours = {Red, Green},
+                                    .colours = {kRed, kGreen},
                                     .keyboardProxy = true,
                                     .onClick = [&] { ++clicks; }});
   auto other = EditBox::Create({.parent = host.hwnd(), .bounds = {10, 40, 60, 60}});
@@ -233,7 +235,7 @@ TEST_F(WidgetsTest, LabelButtonsKeyboardStandInHoversItAndEnterClicksIt) {
 
   SetFocus(proxy);
   EXPECT_TRUE(label->hovered());
-  EXPECT_EQ(Pixel(12, 12), Rgb(Red));
+  EXPECT_EQ(Pixel(12, 12), Rgb(kRed));
   SendMessageW(proxy, WM_CHAR, VK_RETURN, 1);
   EXPECT_EQ(clicks, 1);
   testing::TypeChars(proxy, L"a");
@@ -255,7 +257,7 @@ TEST_F(WidgetsTest, OwnerDrawnListKeepsItsStringsMeasuresAndDrawsEachItem) {
        .drawItem =
            [&](const ListItemDrawing& item) {
              drawn.push_back(item.text);
-             HBRUSH fill = CreateSolidBrush(item.selected ? Red : Green);
+             HBRUSH fill = CreateSolidBrush(item.selected ? kRed : kGreen);
              FillRect(item.dc, &item.bounds, fill);
              DeleteObject(fill);
            },
@@ -270,9 +272,9 @@ TEST_F(WidgetsTest, OwnerDrawnListKeepsItsStringsMeasuresAndDrawsEachItem) {
 
   list->select(1);
   EXPECT_EQ(list->selectedIndex(), 1);
-  EXPECT_EQ(Pixel(5, 5), Rgb(Green));
-  EXPECT_EQ(Pixel(5, 15), Rgb(Red));
-  EXPECT_EQ(Pixel(5, 35), Rgb(Green));
+  EXPECT_EQ(Pixel(5, 5), Rgb(kGreen));
+  EXPECT_EQ(Pixel(5, 15), Rgb(kRed));
+  EXPECT_EQ(Pixel(5, 35), Rgb(kGreen));
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), "two\rlines"), drawn.end());
 
   // A click on the third item, as the user would select it.
@@ -291,7 +293,7 @@ TEST_F(WidgetsTest, ReportListViewHoldsRowsOfCellsAndTellsOfSelection) {
                                       .columns = {{"Key", 139}, {"Value", 100}},
                                       .titleRow = false,
                                       .gridLines = true,
-                                      .colours = Colours{Red, Green},
+                                      .colours = Colours{kRed, kGreen},
                                       .onSelectionChange = [&] { ++selectionChanges; }});
   ASSERT_TRUE(grid);
   const std::string longValue(300, 'v');
@@ -308,7 +310,7 @@ TEST_F(WidgetsTest, ReportListViewHoldsRowsOfCellsAndTellsOfSelection) {
   grid->setColumnWidth(1, 159);
   EXPECT_EQ(grid->columnWidth(1), 159);
   EXPECT_TRUE(GetWindowLongW(grid->hwnd(), GWL_STYLE) & LVS_NOCOLUMNHEADER);
-  EXPECT_EQ(Rgb(static_cast<COLORREF>(SendMessageW(grid->hwnd(), LVM_GETBKCOLOR, 0, 0))), Rgb(Green));
+  EXPECT_EQ(Rgb(static_cast<COLORREF>(SendMessageW(grid->hwnd(), LVM_GETBKCOLOR, 0, 0))), Rgb(kGreen));
 
   grid->select(1);
   EXPECT_EQ(grid->selectedRow(), 1);
@@ -327,7 +329,7 @@ TEST_F(WidgetsTest, ButtonsTellTheirOwnerOfClicksAndTheFlatOneDrawsItself) {
   auto flat = FlatButton::Create({.parent = host.hwnd(),
                                   .bounds = {0, 30, 100, 60},
                                   .caption = "OK",
-                                  .colours = {Red, Blue},
+                                  .colours = {kRed, kBlue},
                                   .onClick = [&] { ++flatClicks; }});
   ASSERT_TRUE(check && flat);
   EXPECT_FALSE(check->checked());
@@ -340,7 +342,7 @@ TEST_F(WidgetsTest, ButtonsTellTheirOwnerOfClicksAndTheFlatOneDrawsItself) {
 
   SendMessageW(flat->hwnd(), BM_CLICK, 0, 0);
   EXPECT_EQ(flatClicks, 1);
-  EXPECT_EQ(Pixel(3, 33), Rgb(Blue));
+  EXPECT_EQ(Pixel(3, 33), Rgb(kBlue));
 }
 
 }  // namespace

@@ -102,7 +102,9 @@ bool TForm2::isOpen() const {
 void TForm2::SetHeight(int height) {
   RECT r;
   GetWindowRect(hwnd(), &r);
-  SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
+                "SetWindowPos");
 }
 
 void TForm2::FormClick() {
@@ -123,8 +125,9 @@ void TForm2::CloseInputLine() {
 
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
+                             SWP_NOZORDER | SWP_NOACTIVATE),
+                "SetWindowPos");
 }
 
 void TForm2::dockBar() { DockToWorkArea(ClosedHeight); }
@@ -258,7 +261,7 @@ RECT TForm2::Label1Rect() const {
   return {image.left - Label1Width, 0, image.left, OpenHeight};
 }
 
-bool TForm2::OnFormSurface(POINT client) const {
+bool TForm2::onFormSurface(POINT client) const {
   RECT surface;
   GetClientRect(hwnd(), &surface);
   return PtInRect(&surface, client) && ChildWindowFromPointEx(hwnd(), client, CWP_SKIPINVISIBLE) == hwnd();
@@ -461,7 +464,7 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP: {
       const bool pressed = std::exchange(pressed_, false);  // before releasing: that says the capture changed
       if (GetCapture() == hwnd()) ReleaseCapture();
-      if (pressed && OnFormSurface({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+      if (pressed && onFormSurface({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
         FormClick();
       return 0;
     }

@@ -137,7 +137,7 @@ class TForm2 : public ui::PaintedWindow,
   void reloadLists() override { showLists(services_.store.Load(shortcutListWidth())); }
   void showNewShortcuts() override;
   // Whether a point of the client area is on the bar's own surface, not on one of its children.
-  bool OnFormSurface(POINT client) const;
+  bool onFormSurface(POINT client) const;
 
   BarServices services_;
   StoreCommandLookups lookups_;  // the interpreter's view of the store

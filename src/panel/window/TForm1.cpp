@@ -4,6 +4,7 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel {
@@ -64,7 +65,9 @@ bool TForm1::build() {
 void TForm1::Dock() {
   RECT area = ui::PrimaryWorkArea();
   int top = area.top + barHeight_;
-  SetWindowPos(hwnd(), nullptr, area.left, top, width_, area.bottom - top, SWP_NOZORDER | SWP_NOACTIVATE);
+  win32::Traced(
+      SetWindowPos(hwnd(), nullptr, area.left, top, width_, area.bottom - top, SWP_NOZORDER | SWP_NOACTIVATE),
+      "SetWindowPos");
 }
 
 void TForm1::Layout() {
@@ -84,7 +87,7 @@ void TForm1::OpenPage(const wchar_t* caption, ui::Panel& page) {
   page.setEnabled(true);
   page.bringToFront();
   ShowWindow(hwnd(), SW_SHOW);
-  SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  win32::Traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), "SetWindowPos");
   SetForegroundWindow(hwnd());
 }
 

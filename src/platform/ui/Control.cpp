@@ -1,6 +1,5 @@
 #include "platform/ui/Control.h"
 
-#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -9,11 +8,8 @@ Control::Control(std::optional<Colours> colours) : colours_(colours) {}
 
 bool Control::createChild(const ChildCreation& creation) {
   if (colours_) {
-    background_.reset(CreateSolidBrush(colours_->background));
-    if (!background_) {
-      win32::TraceFailure("CreateSolidBrush");
-      return false;
-    }
+    background_ = SolidBrush(colours_->background);
+    if (!background_) return false;
   }
   std::wstring caption = win32::toUtf16(creation.caption);
   if (!createControl({.className = creation.className,

@@ -19,6 +19,9 @@ struct IconTraits {
 };
 using UniqueIcon = win32::UniqueHandle<IconTraits>;
 
+// Empty, with the failure traced, when the system has no room for it.
+UniqueBrush SolidBrush(COLORREF colour);
+
 // A device context made for drawing into a bitmap, with the bitmap selected for its lifetime.
 class BitmapCanvas {
  public:

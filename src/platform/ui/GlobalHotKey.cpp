@@ -1,5 +1,7 @@
 #include "platform/ui/GlobalHotKey.h"
 
+#include "platform/win32/Trace.h"
+
 namespace vandrel::ui {
 
 bool GlobalHotKey::replace(UINT modifiers, UINT virtualKey) {
@@ -12,7 +14,7 @@ bool GlobalHotKey::replace(UINT modifiers, UINT virtualKey) {
 }
 
 void GlobalHotKey::remove() {
-  if (id_ != 0) UnregisterHotKey(owner_.hwnd(), id_);
+  if (id_ != 0) win32::Traced(UnregisterHotKey(owner_.hwnd(), id_), "UnregisterHotKey");
   id_ = 0;
 }
 

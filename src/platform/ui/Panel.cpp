@@ -9,11 +9,8 @@ std::unique_ptr<Panel> Panel::Create(const PanelArgs& args) {
 }
 
 bool Panel::build() {
-  background_.reset(CreateSolidBrush(args_.background));
-  if (!background_) {
-    win32::TraceFailure("CreateSolidBrush");
-    return false;
-  }
+  background_ = SolidBrush(args_.background);
+  if (!background_) return false;
   return createWindow({.className = L"VandrelPanel",
                        .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                        .bounds = args_.bounds,

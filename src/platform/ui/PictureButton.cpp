@@ -1,7 +1,5 @@
 #include "platform/ui/PictureButton.h"
 
-#include "platform/win32/Trace.h"
-
 namespace vandrel::ui {
 
 std::unique_ptr<PictureButton> PictureButton::Create(const PictureButtonArgs& args) {
@@ -9,11 +7,8 @@ std::unique_ptr<PictureButton> PictureButton::Create(const PictureButtonArgs& ar
 }
 
 bool PictureButton::build() {
-  background_.reset(CreateSolidBrush(args_.background));
-  if (!background_) {
-    win32::TraceFailure("CreateSolidBrush");
-    return false;
-  }
+  background_ = SolidBrush(args_.background);
+  if (!background_) return false;
   return createWindow({.className = L"VandrelPictureButton",
                        .style = WS_CHILD | WS_VISIBLE,
                        .bounds = args_.bounds,

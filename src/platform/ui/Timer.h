@@ -22,7 +22,7 @@ class Timer {
     if (!running_) win32::TraceFailure("SetTimer");
   }
   void stop() {
-    if (running_) KillTimer(owner_.hwnd(), id_);
+    if (running_) win32::Traced(KillTimer(owner_.hwnd(), id_), "KillTimer");
     running_ = false;
   }
   // Whether a WM_TIMER's wParam is this timer's tick.

@@ -9,8 +9,8 @@ namespace vandrel::ui {
 
 namespace {
 
-constexpr wchar_t ObjectProperty[] = L"Vandrel.Window";
-constexpr UINT_PTR SubclassId = 1;
+constexpr wchar_t kObjectProperty[] = L"Vandrel.Window";
+constexpr UINT_PTR kSubclassId = 1;
 
 // Children get ids of their own: WM_MEASUREITEM names its sender by id alone. WM_COMMAND carries 16 bits
 // of it, so the ids go round below 0x8000.
@@ -54,7 +54,7 @@ Window::~Window() {
   if (hwnd_ && !DestroyWindow(hwnd_)) win32::TraceFailure("DestroyWindow");
 }
 
-Window* Window::FromHandle(HWND window) { return static_cast<Window*>(GetPropW(window, ObjectProperty)); }
+Window* Window::FromHandle(HWND window) { return static_cast<Window*>(GetPropW(window, kObjectProperty)); }
 
 void Window::setBounds(const RECT& r) {
   if (!SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -104,7 +104,8 @@ bool Window::createControl(const WindowCreation& creation) {
   }
   attach(control);
   // Without its subclass the control would take input that its object never sees.
-  if (!SetWindowSubclass(control, &Window::controlProcedure, SubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+  if (!SetWindowSubclass(control, &Window::controlProcedure, kSubclassId,
+                         reinterpret_cast<DWORD_PTR>(this))) {
     win32::TraceFailure("SetWindowSubclass");
     return false;
   }
@@ -114,11 +115,11 @@ bool Window::createControl(const WindowCreation& creation) {
 
 void Window::attach(HWND hwnd) {
   hwnd_ = hwnd;
-  if (!SetPropW(hwnd, ObjectProperty, this)) win32::TraceFailure("SetPropW");
+  if (!SetPropW(hwnd, kObjectProperty, this)) win32::TraceFailure("SetPropW");
 }
 
 void Window::detach() {
-  RemovePropW(hwnd_, ObjectProperty);
+  RemovePropW(hwnd_, kObjectProperty);
   hwnd_ = nullptr;
 }
 
@@ -162,7 +163,7 @@ LRESULT CALLBACK Window::controlProcedure(HWND hwnd, UINT message, WPARAM wParam
                                           DWORD_PTR self) {
   auto& control = *reinterpret_cast<Window*>(self);
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, &Window::controlProcedure, SubclassId);
+    RemoveWindowSubclass(hwnd, &Window::controlProcedure, kSubclassId);
     control.detach();
     control.subclassed_ = false;
     return DefSubclassProc(hwnd, message, wParam, lParam);

@@ -5,17 +5,11 @@
 
 namespace vandrel::win32 {
 
-GdiTextWidth::GdiTextWidth(const FontDescription& font) : GdiTextWidth(font.create(), nullptr) {}
-
-GdiTextWidth::GdiTextWidth(HFONT font) : GdiTextWidth(Font(), font) {}
-
-GdiTextWidth::GdiTextWidth(Font ownedFont, HFONT font)
-    : ownedFont_(std::move(ownedFont)),
-      font_(ownedFont_ ? ownedFont_.get() : font),
-      dc_(CreateCompatibleDC(nullptr)) {
+GdiTextWidth::GdiTextWidth(const FontDescription& font)
+    : font_(font.create()), dc_(CreateCompatibleDC(nullptr)) {
   if (!dc_) throw Error("Cannot measure text: no device context");
   // The font stays selected for the object's life: the context is ours alone and goes before the font.
-  SelectObject(dc_.get(), font_);
+  SelectObject(dc_.get(), font_.get());
 }
 
 int GdiTextWidth::widthOf(std::string_view utf8) {

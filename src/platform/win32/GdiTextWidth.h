@@ -13,17 +13,12 @@ class GdiTextWidth : public TextWidth {
  public:
   // Makes the font and owns it.
   explicit GdiTextWidth(const FontDescription& font);
-  // Measures in a font that a window owns; it must outlive this object.
-  explicit GdiTextWidth(HFONT font);
 
   int widthOf(std::string_view utf8) override;
 
  private:
-  GdiTextWidth(Font ownedFont, HFONT font);
-
   // In this order: the device context, which holds the font, is destroyed first.
-  Font ownedFont_;
-  HFONT font_;
+  Font font_;
   CreatedDc dc_;
 };
 

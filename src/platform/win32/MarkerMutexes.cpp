@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <sddl.h>
 
+#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::win32 {
@@ -13,16 +14,22 @@ namespace {
 // MUTANT_QUERY_STATE, 0x001F0001 = MUTEX_ALL_ACCESS.
 constexpr wchar_t kMarkerSecurity[] = L"D:(A;;0x00100001;;;WD)(A;;0x001F0001;;;OW)";
 
+// Without its marker the program still runs; only other programs cannot see that it does.
 KernelHandle CreateMarker(const std::wstring& name, SECURITY_ATTRIBUTES& security) {
-  return KernelHandle(CreateMutexW(&security, FALSE, name.c_str()));
+  KernelHandle marker(CreateMutexW(&security, FALSE, name.c_str()));
+  if (!marker) TraceFailure("CreateMutexW");
+  return marker;
 }
 
 }  // namespace
 
 MarkerMutexes CreateMutexes(const std::string& name) {
   PSECURITY_DESCRIPTOR converted = nullptr;
-  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kMarkerSecurity, SDDL_REVISION_1, &converted, nullptr))
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kMarkerSecurity, SDDL_REVISION_1, &converted,
+                                                            nullptr)) {
+    TraceFailure("ConvertStringSecurityDescriptorToSecurityDescriptorW");
     return {};
+  }
   LocalMemory descriptor(converted);
   SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), descriptor.get(), FALSE};
   const std::wstring wideName = toUtf16(name);

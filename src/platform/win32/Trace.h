@@ -9,4 +9,10 @@ void TraceFailure(const char* call);
 // For calls that return their error code instead of setting the last error (the registry functions).
 void TraceFailure(const char* call, unsigned long errorCode);
 
+// For calls whose failure is traced and then borne: `Traced(SetWindowPos(...), "SetWindowPos")`.
+inline bool Traced(bool succeeded, const char* call) {
+  if (!succeeded) TraceFailure(call);
+  return succeeded;
+}
+
 }  // namespace vandrel::win32

@@ -74,7 +74,8 @@ void TForm3::FormShow() {
   // also when the display is scaled.
   const int left = GetSystemMetrics(SM_CXSCREEN) - Size;
   Timer1_.start(Image1Tag_ == 0 ? ShortDisplayMs : LongDisplayMs);
-  SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, Size, Size, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  win32::Traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, Size, Size, SWP_NOACTIVATE | SWP_SHOWWINDOW),
+                "SetWindowPos");
 }
 
 void TForm3::Timer1Timer() {

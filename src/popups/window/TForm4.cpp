@@ -51,7 +51,7 @@ bool TForm4::build() {
                      .bounds = {0, 0, Width, Height},
                      .parent = owner_}))
     return false;
-  ApplyAlpha();
+  applyAlpha();
   // Label2 paints the band's colour as its background, which looks like none; its text is set at each
   // showing and sizes it.
   Label2_ = ui::LabelButton::Create({.parent = hwnd(),
@@ -70,7 +70,7 @@ bool TForm4::build() {
   return Label2_ && Label4_;
 }
 
-void TForm4::ApplyAlpha() {
+void TForm4::applyAlpha() {
   if (!SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(Timer1Tag_.alpha()), LWA_ALPHA))
     win32::TraceFailure("SetLayeredWindowAttributes");
 }
@@ -78,9 +78,10 @@ void TForm4::ApplyAlpha() {
 void TForm4::Show() {
   if (IsWindowVisible(hwnd())) return;
   if (!placed_) {
-    SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - Height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    win32::Traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
+                               (GetSystemMetrics(SM_CYSCREEN) - Height) / 2, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
+                  "SetWindowPos");
     placed_ = true;
   }
   FormShow();
@@ -114,10 +115,10 @@ void TForm4::Label4Click() {
   services_.updateCheck([this] { Image1Click(); });
 }
 
-void TForm4::Paint(HDC dc) { DrawImage1(dc); }
+void TForm4::Paint(HDC dc) { drawImage1(dc); }
 
 // Our artwork: the emblem, the product's name and version on grey.
-void TForm4::DrawImage1(HDC dc) {
+void TForm4::drawImage1(HDC dc) {
   RECT picture{0, 0, Width, Height}, band{0, kBandTop, Width, Height};
   ui::UniqueBrush grey(CreateSolidBrush(ui::palette::Box)), dark(CreateSolidBrush(kBand));
   FillRect(dc, &picture, grey.get());
@@ -136,7 +137,7 @@ void TForm4::Image1Click() {
 
 void TForm4::Timer1Timer() {
   FadeState::Tick tick = Timer1Tag_.tick();
-  if (tick.alphaChanged) ApplyAlpha();
+  if (tick.alphaChanged) applyAlpha();
   if (tick.stopTimer) Timer1_.stop();
   if (tick.hide) ShowWindow(hwnd(), SW_HIDE);
 }

@@ -53,8 +53,8 @@ class TForm4 : public ui::PaintedWindow {
   TForm4(HWND owner, AboutServices services);
   void FormShow();
   void Timer1Timer();
-  void ApplyAlpha();
-  void DrawImage1(HDC dc);
+  void applyAlpha();
+  void drawImage1(HDC dc);
 
   HWND owner_;
   AboutServices services_;

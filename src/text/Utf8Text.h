@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-namespace vandrel::store {
+namespace vandrel {
 
 bool IsUtf8(std::string_view bytes);
 
-}  // namespace vandrel::store
+}  // namespace vandrel

@@ -1,10 +1,11 @@
 #pragma once
-// The store's case folding: only the letters A to Z are folded; every other byte, and so every non-ASCII
-// character of a UTF-8 text, compares exactly.
+// The program's own case folding, for command words, paths and the names it gives keys: only the letters
+// A to Z are folded; every other byte, and so every non-ASCII character of a UTF-8 text, compares exactly.
 
+#include <string>
 #include <string_view>
 
-namespace vandrel::store {
+namespace vandrel {
 
 constexpr char foldAsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -22,4 +23,7 @@ constexpr bool startsWithIgnoreAsciiCase(std::string_view text, std::string_view
   return text.size() >= prefix.size() && equalsIgnoreAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
-}  // namespace vandrel::store
+// `text` with A to Z made a to z.
+std::string foldAsciiCase(std::string_view text);
+
+}  // namespace vandrel

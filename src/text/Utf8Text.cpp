@@ -1,8 +1,8 @@
-#include "store/Utf8Text.h"
+#include "text/Utf8Text.h"
 
 #include "store/xml/XmlChars.h"
 
-namespace vandrel::store {
+namespace vandrel {
 
 bool IsUtf8(std::string_view bytes) {
   const char* p = bytes.data();
@@ -16,4 +16,4 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
-}  // namespace vandrel::store
+}  // namespace vandrel
