@@ -35,7 +35,7 @@ bool BackgroundHttpGet::start(HWND window, UINT message, HttpRequest request) {
     return false;
   }
   job.release();
-  CloseHandle(thread);
+  win32::Traced(CloseHandle(thread), "CloseHandle(thread)");
   running_ = true;
   return true;
 }
