@@ -372,13 +372,17 @@ void TForm2::UpdateCheck(std::function<void()> whenTold) {
   if (!IdHTTP1_.start(hwnd(), UpdateAnsweredMessage,
                       UpdateRequest(ReadProductAddresses(services_.ports.registry)))) {
     TellUpdateOutcome(std::nullopt, services_.dialogs, [](const std::string&) {});
-    for (const std::function<void()>& then : std::exchange(afterUpdateCheck_, {})) then();
+    RunAfterUpdateCheck();
   }
 }
 
 void TForm2::UpdateCheckAnswered(LPARAM outcome) {
   TellUpdateOutcome(IdHTTP1_.finish(outcome), services_.dialogs,
                     [this](const std::string& address) { Zel_ShellExecute(address, ""); });
+  RunAfterUpdateCheck();
+}
+
+void TForm2::RunAfterUpdateCheck() {
   for (const std::function<void()>& then : std::exchange(afterUpdateCheck_, {})) then();
 }
 

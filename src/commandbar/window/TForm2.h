@@ -133,6 +133,7 @@ class TForm2 : public ui::PaintedWindow,
   void ActOnWaitingHandOvers();
   void ImportCommandFile(const std::string& path);
   void UpdateCheckAnswered(LPARAM outcome);
+  void RunAfterUpdateCheck();
   // ImportWindow
   void reloadLists() override { showLists(services_.store.Load(shortcutListWidth())); }
   void showNewShortcuts() override;
