@@ -281,4 +281,16 @@ case_about_box_fades_in_and_out() {
   xdotool mousemove $((x + 20)) $((y + 373)) click 1
   e2e_wait_opened 'http://vandrel.test/vandrel/'
   e2e_wait "the about box to fade out" eval '! _about_window >/dev/null'
+
+  # "Check for updates...": the check's box first, the box opaque meanwhile, then the fade-out.
+  _update_server 60
+  _update_answer uptodate
+  e2e_run_line '\about'
+  e2e_wait "the about box again" eval '[ "$(_about_opacity)" = 255 ]'
+  xdotool mousemove $((x + 250)) $((y + 325)) click 1
+  e2e_wait_message Vandel 'Your version is up to date.'
+  [ "$(_about_opacity)" = 255 ] || e2e_fail "the about box faded while the check's box was open"
+  e2e_key Return
+  e2e_wait "the about box to fade out after the check" eval '! _about_window >/dev/null'
+  _update_server_stop
 }
