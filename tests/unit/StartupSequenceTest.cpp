@@ -222,7 +222,7 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
        "setSearchHosts www.google.com"},
       {"malformed commands.xml",
        [](StartupRig& r) { r.files.files[std::string(kDataDir) + "commands.xml"] = "<vandel><shortcut>"; },
-       "", "setSearchHosts www.google.com"},
+       "C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml: ", "setSearchHosts www.google.com"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -67,7 +67,7 @@ class TForm2Test : public ::testing::Test {
   ~TForm2Test() override { SetKeysHeld({}); }
 
   std::wstring Text() { return bar.Edit3().text(); }
-  TextRange Selection() { return bar.Edit3().selection(); }
+  ui::Selection Selection() { return bar.Edit3().selection(); }
   void Type(const std::wstring& text) { TypeChars(bar.Edit3().hwnd(), text); }
   void Press(wchar_t key) { SendMessageW(bar.Edit3().hwnd(), WM_CHAR, key, 1); }
   void KeyDown(UINT key) { SendMessageW(bar.Edit3().hwnd(), WM_KEYDOWN, key, 1); }

@@ -242,6 +242,18 @@ TEST_F(WidgetsTest, LabelButtonsKeyboardStandInHoversItAndEnterClicksIt) {
   EXPECT_EQ(clicks, 1);
   SetFocus(other->hwnd());
   EXPECT_FALSE(label->hovered());
+
+  // Driven by a dialog loop: Tab reaches the stand-in, Enter there clicks.
+  auto press = [&](HWND focused, WPARAM key) {
+    MSG down{focused, WM_KEYDOWN, key, 1, 0, {}};
+    EXPECT_TRUE(IsDialogMessageW(host.hwnd(), &down));
+    testing::PumpMessages(50);
+  };
+  press(other->hwnd(), VK_TAB);
+  EXPECT_EQ(GetFocus(), proxy);
+  EXPECT_TRUE(label->hovered());
+  press(proxy, VK_RETURN);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(WidgetsTest, OwnerDrawnListKeepsItsStringsMeasuresAndDrawsEachItem) {

@@ -211,9 +211,8 @@ bool TForm2::editKeyPress(wchar_t character) { return Edit3KeyPress(character); 
 void TForm2::editKeyDown(UINT virtualKey) { Edit3KeyDown(virtualKey); }
 
 void TForm2::Edit3KeyDown(UINT) {
-  std::wstring text = Edit3_->text();
-  std::optional<BoxText> named = InputLine::keyDown(
-      std::u16string(text.begin(), text.end()), {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
+  std::optional<BoxText> named =
+      InputLine::keyDown(Edit3_->boxText().text, {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
   if (!named) return;
   Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
   Edit3_->select(named->selection.start, named->selection.end);

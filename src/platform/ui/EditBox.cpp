@@ -24,7 +24,7 @@ void EditBox::replaceSelection(std::wstring_view text, bool undoable) {
   SendMessageW(hwnd(), EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(terminated.c_str()));
 }
 
-TextRange EditBox::selection() const {
+Selection EditBox::selection() const {
   DWORD start = 0, end = 0;
   SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {static_cast<int>(start), static_cast<int>(end)};

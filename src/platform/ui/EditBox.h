@@ -20,6 +20,9 @@ class EditBoxEvents {
   virtual void editKeyDown(UINT virtualKey) = 0;
 };
 
+// The box's selection, in UTF-16 units.
+using Selection = TextRange;
+
 struct EditBoxArgs {
   HWND parent;
   RECT bounds;
@@ -37,7 +40,7 @@ class EditBox : public TextBox {
   // Replaces the whole text the way typing or pasting would, so that the box's style conversions
   // (ES_LOWERCASE) apply to it as well.
   void setText(std::wstring_view text);
-  TextRange selection() const;
+  Selection selection() const;
   // `end` -1: to the end of the text.
   void select(int start, int end);
   // Replaces the selection as typing over it would.

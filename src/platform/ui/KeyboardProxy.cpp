@@ -17,6 +17,12 @@ LRESULT KeyboardProxy::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS:
       if (args_.onFocusChange) args_.onFocusChange(message == WM_SETFOCUS);
       break;
+    case WM_GETDLGCODE: {
+      // Where a dialog loop drives the keys (IsDialogMessage), Enter must still reach the stand-in.
+      auto* key = reinterpret_cast<const MSG*>(lParam);
+      LRESULT code = Control::handleMessage(message, wParam, lParam);
+      return key && key->wParam == VK_RETURN ? code | DLGC_WANTMESSAGE : code;
+    }
     case WM_CHAR:
       if (wParam == VK_RETURN) {
         if (args_.onEnter) args_.onEnter();
