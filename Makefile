@@ -5,7 +5,7 @@ NATIVE  := $(BUILD)/native
 WINDOWS := $(BUILD)/windows
 BENCH   := $(BUILD)/bench
 
-.PHONY: test run bootstrap native windows bench fuzz clean
+.PHONY: test run bootstrap native windows bench fuzz kill-test clean
 
 test: bootstrap native windows
 	tools/test-all $(NATIVE) $(WINDOWS) $(JOBS)
@@ -38,6 +38,12 @@ bench: bootstrap
 FUZZ_SECONDS ?= 300
 fuzz: bootstrap native
 	tools/fuzz-long $(NATIVE) $(FUZZ_SECONDS)
+
+# The kill test at length: commands.xml saved in a loop under Wine and killed at random, KILL_TRIALS times
+# (`make test` runs 30).
+KILL_TRIALS ?= 500
+kill-test: bootstrap windows
+	tools/with-wine tests/kill/kill-test.sh $(KILL_TRIALS) $(WINDOWS)/tests/kill/SaveLoop.exe $(WINDOWS)/tests/kill/long
 
 clean:
 	rm -rf $(BUILD)

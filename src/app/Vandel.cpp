@@ -18,11 +18,11 @@
 #include "platform/ui/Win32Dialogs.h"
 #include "platform/ui/Win32Shell.h"
 #include "platform/win32/ComApartment.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/GdiTextWidth.h"
 #include "platform/win32/ProgramFile.h"
 #include "platform/win32/SingleInstance.h"
-#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Collation.h"
 #include "platform/win32/Win32Drives.h"
@@ -55,7 +55,7 @@ std::vector<std::string> AbsoluteArguments(std::vector<std::string> arguments) {
   for (std::string& argument : arguments) {
     const std::wstring given = win32::toUtf16(argument);
     DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
-    if (!win32::Traced(length != 0, "GetFullPathNameW")) continue;
+    if (!win32::traced(length != 0, L"GetFullPathNameW")) continue;
     std::wstring full(length, L'\0');
     length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
     full.resize(length);

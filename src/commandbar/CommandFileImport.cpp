@@ -45,7 +45,8 @@ std::optional<std::string> ImportCommandFile(const std::string& path, const Comm
                                              ImportWindow& window) {
   if (ports.files.fileSize(path).value_or(0) > kMaxCommandFileBytes)
     return "The command file \"" + path + "\" is larger than 16 MB and was not imported.";
-  const std::optional<std::string> bytes = ports.files.readFile(path);
+  // The limit again: the file may have grown since.
+  const std::optional<std::string> bytes = ports.files.readFile(path, kMaxCommandFileBytes);
   if (!bytes) return std::nullopt;
   const std::optional<std::vector<CommandGroup>> groups =
       CommandGroups(CommandFileLines(CommandFileText(*bytes, ports.ansiToUtf8)));

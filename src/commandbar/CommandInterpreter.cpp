@@ -4,6 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "commandbar/AddressEncoding.h"
+#include "text/AsciiCase.h"
+
 namespace vandrel {
 namespace {
 
@@ -53,10 +56,21 @@ Command Launch(std::string file, std::string parameters, PopupPicture popup, std
   return command;
 }
 
+// An address goes to the shell percent-encoded, so that it stays one argument of its handler.
+Command LaunchAddress(std::string_view address, std::string parameters, PopupPicture popup) {
+  return Launch(ShellSafeAddress(address), std::move(parameters), popup);
+}
+
 std::string SearchTerms(const std::string& line) {
   std::string terms = line.substr(2);
   std::replace(terms.begin(), terms.end(), ' ', '+');
   return terms;
+}
+
+// By its full path, so that no rundll32.exe in the current folder or on the search path runs instead.
+std::string ControlPanelProgram(CommandLookups& lookups) {
+  const std::string folder = lookups.systemFolder();
+  return folder.empty() ? "rundll32.exe" : folder + "\\rundll32.exe";
 }
 
 // Rule 1; nothing when no shortcut with a path has the line as a command word.
@@ -69,17 +83,20 @@ std::optional<Command> OpenShortcut(const std::string& line, CommandLookups& loo
     refusal.message = "Path don't exists or drive empty.";
     return refusal;
   }
-  // The picture test is case-sensitive, unlike PathValid.
+  // A "www." path opens as the web site, as a typed "www." line does, so that a file of that name in the
+  // current folder cannot stand in for it. The picture test is case-sensitive, unlike PathValid.
+  std::string file = startsWithIgnoreAsciiCase(target.path, "www.") ? "http://" + target.path : target.path;
+  if (HasAddressScheme(file)) file = ShellSafeAddress(file);
   if (target.path.starts_with("www.") || isAddress(target.path))
-    return Launch(target.path, target.param, PopupPicture::Html);
-  std::string iconPath = target.path;
-  return Launch(std::move(target.path), std::move(target.param), PopupPicture::AssociatedIcon,
-                std::move(iconPath));
+    return Launch(std::move(file), std::move(target.param), PopupPicture::Html);
+  return Launch(std::move(file), std::move(target.param), PopupPicture::AssociatedIcon,
+                std::move(target.path));
 }
 
 // Rule 20.
 Command OpenWithShell(const std::string& line, CommandLookups& lookups) {
-  if (isAddress(line)) return Launch(line, "", PopupPicture::Html);
+  if (isAddress(line)) return LaunchAddress(line, "", PopupPicture::Html);
+  if (HasAddressScheme(line)) return LaunchAddress(line, "", PopupPicture::None);
   if (!lookups.fileOrFolderExists(line)) return Launch(line, "", PopupPicture::None);
   std::string iconPath = line;
   // A bare drive ("c:") shows the icon of its root folder.
@@ -95,19 +112,19 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
   for (const BuiltInRule& rule : kBuiltInRules) {
     if (!claims(rule, line)) continue;
     if (rule.rule == kControlPanelRule)
-      return Launch("rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None);
+      return Launch(ControlPanelProgram(lookups), "shell32.dll,Control_RunDLL", PopupPicture::None);
     Command command;
     command.action = rule.action;
     return command;
   }
 
   if (line.starts_with("g "))
-    return Launch("http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8", "",
-                  PopupPicture::Google);
+    return LaunchAddress("http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8",
+                         "", PopupPicture::Google);
   if (line.starts_with("y "))
-    return Launch("http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
-                  PopupPicture::Yahoo);
-  if (line.starts_with("www.")) return Launch("http://" + line, "", PopupPicture::Html);
+    return LaunchAddress("http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
+                         PopupPicture::Yahoo);
+  if (line.starts_with("www.")) return LaunchAddress("http://" + line, "", PopupPicture::Html);
   return OpenWithShell(line, lookups);
 }
 

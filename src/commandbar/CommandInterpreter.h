@@ -20,6 +20,8 @@ class CommandLookups {
   virtual bool pathValid(const std::string& path) = 0;
   virtual bool diskInDrive(char driveLetter) = 0;
   virtual bool fileOrFolderExists(const std::string& path) = 0;
+  // The system folder (where rundll32.exe lives), without a trailing backslash; empty when unknown.
+  virtual std::string systemFolder() = 0;
 };
 
 enum class CommandAction {

@@ -4,8 +4,12 @@
 
 namespace vandrel {
 
+// The system reads the value as a command line: unquoted, "C:\Program Files\..." would run C:\Program.exe
+// when there is one.
 void RunAtLogon(Registry& registry, const std::string& programPath) {
-  registry.writeString(registry_layout::kRunKey, registry_layout::kRunValue, programPath, false);
+  const bool quoted = programPath.find(' ') != std::string::npos;
+  registry.writeString(registry_layout::kRunKey, registry_layout::kRunValue,
+                       quoted ? '"' + programPath + '"' : programPath, false);
 }
 
 void StopRunAtLogon(Registry& registry) { registry.deleteValue(registry_layout::kRunKey, registry_layout::kRunValue); }

@@ -10,7 +10,8 @@
 
 namespace vandrel {
 
-// \+ : the Run value "Vandrel" gets the program path (the Run key is not created).
+// \+ : the Run value "Vandrel" gets the program path, quoted when it holds a blank (the Run key is not
+// created).
 void RunAtLogon(Registry& registry, const std::string& programPath);
 // \- : the Run value "Vandrel" is deleted, if there is one.
 void StopRunAtLogon(Registry& registry);

@@ -1,5 +1,6 @@
 #include "commandbar/StartupSequence.h"
 
+#include "commandbar/DataFolderRecovery.h"
 #include "commandbar/FileTypeRegistration.h"
 #include "commandbar/RegistryLayout.h"
 #include "commandbar/SettingsCommands.h"
@@ -59,9 +60,13 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
   paths.DataDir = ApplicationDataFolder(ports) + "\\Vandrel1.0\\";  // 8
   paths.CommandsPath = paths.DataDir + "commands.xml";
   if (!ports.files.folderExists(paths.DataDir)) ports.files.createFolder(paths.DataDir);  // 9
+  // 10, after a crash or a lost file: restored from a copy when there is one, with a word to the user.
+  if (std::optional<std::string> restored =
+          RecoverCommandsFile(ports.files, paths.DataDir, paths.CommandsPath))
+    window.showMessage(*restored);
   if (!ports.files.fileExists(paths.CommandsPath))
-    ports.files.replaceFile(paths.CommandsPath, store::kNewCommandsFile, false);  // 10
-  store.open(paths.CommandsPath);                                                 // 11
+    ports.files.replaceFile(paths.CommandsPath, store::kNewCommandsFile, false);
+  store.open(paths.CommandsPath);                                                                     // 11
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
   window.showLists(store.Load(window.shortcutListWidth()));                                           // 13
 

@@ -37,6 +37,8 @@ class StartupWindow : public BarHotKey {
   // The notes editor shows notes.txt; `fileBytes` as the file holds them (ANSI code page, CR LF lines).
   virtual void showNotes(const std::string& fileBytes) = 0;
   virtual void setSearchHosts(const SearchHosts& hosts) = 0;
+  // A plain message box, waited for.
+  virtual void showMessage(const std::string& text) = 0;
 };
 
 struct StartupPorts {

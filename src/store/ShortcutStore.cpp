@@ -6,6 +6,7 @@
 
 #include "platform/Error.h"
 #include "store/CommandWord.h"
+#include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
 #include "store/ShortcutListText.h"
 #include "store/StorableText.h"
@@ -30,11 +31,12 @@ void ShortcutStore::open(const std::string& commandsPath) {
   document_ = xml::Document();
   commandsPath_ = commandsPath;
 
-  std::optional<std::string> bytes = files_.readFile(commandsPath);
+  std::optional<std::string> bytes = files_.readFile(commandsPath, kCommandsFileSizeLimit);
   if (!bytes) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
   try {
     // Comments of a hand-edited file are kept so that saving does not lose them.
-    document_ = xml::Document::parse(*bytes, {.dropWhitespaceText = true, .keepComments = true});
+    document_ = xml::Document::parse(
+        *bytes, {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
   } catch (const xml::ParseError& error) {
     throw Error(loadErrorText(commandsPath, error));
   }

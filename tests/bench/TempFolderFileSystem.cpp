@@ -20,9 +20,10 @@ TempFolderFileSystem::~TempFolderFileSystem() {
 
 std::string TempFolderFileSystem::pathOf(const std::string& name) const { return (folder_ / name).string(); }
 
-std::optional<std::string> TempFolderFileSystem::readFile(const std::string& path) {
+std::optional<std::string> TempFolderFileSystem::readFile(const std::string& path, std::uint64_t sizeLimit) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
+  if (static_cast<std::uint64_t>(in.tellg()) > sizeLimit) throw Error("Cannot open \"" + path + "\"");
   std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
   in.seekg(0);
   if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
@@ -59,6 +60,19 @@ std::optional<std::uint64_t> TempFolderFileSystem::fileSize(const std::string& p
 
 bool TempFolderFileSystem::folderExists(const std::string& path) {
   return std::filesystem::is_directory(path);
+}
+
+std::vector<FolderEntry> TempFolderFileSystem::listFolder(const std::string& folder) {
+  std::vector<FolderEntry> entries;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+    entries.push_back({entry.path().filename().string(), entry.is_directory(), 0});
+  return entries;
+}
+
+bool TempFolderFileSystem::removeFile(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::remove(path, ignored);
 }
 
 void TempFolderFileSystem::createFolder(const std::string& path) {

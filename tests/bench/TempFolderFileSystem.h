@@ -19,11 +19,14 @@ class TempFolderFileSystem : public FileSystem {
   // `name` inside the folder.
   std::string pathOf(const std::string& name) const;
 
-  std::optional<std::string> readFile(const std::string& path) override;
+  std::optional<std::string> readFile(const std::string& path,
+                                      std::uint64_t sizeLimit = kNoSizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
+  std::vector<FolderEntry> listFolder(const std::string& folder) override;
+  bool removeFile(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
 

@@ -1,8 +1,7 @@
 #pragma once
-// Known folders for tests: the roaming application-data folder is whatever the test says.
+// Known folders for tests: whatever the test puts in the two fields.
 
 #include <string>
-#include <utility>
 
 #include "platform/ports/KnownFolders.h"
 
@@ -10,11 +9,15 @@ namespace vandrel::fakes {
 
 class FixedKnownFolders : public KnownFolders {
  public:
-  explicit FixedKnownFolders(std::string roamingAppData) : roamingAppData_(std::move(roamingAppData)) {}
-  std::string roamingAppData() override { return roamingAppData_; }
+  explicit FixedKnownFolders(std::string roaming = "C:\\users\\me\\AppData\\Roaming",
+                             std::string systemFolder = "C:\\windows\\system32")
+      : roaming_(std::move(roaming)), system_(std::move(systemFolder)) {}
+  std::string roamingAppData() override { return roaming_; }
+  std::string system() override { return system_; }
 
  private:
-  std::string roamingAppData_;
+  std::string roaming_;
+  std::string system_;
 };
 
 }  // namespace vandrel::fakes

@@ -1,7 +1,9 @@
 #pragma once
 // In-memory files for tests. `failNextWrites` makes the next replaceFile calls fail as a full disk would,
-// leaving the stored file whole.
+// leaving the stored file whole. Paths are compared exactly; a folder lists the files and folders whose
+// path is the folder's, with its trailing backslash, and a name.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -12,15 +14,20 @@ namespace vandrel::fakes {
 
 class MemoryFileSystem : public FileSystem {
  public:
-  std::optional<std::string> readFile(const std::string& path) override;
+  std::optional<std::string> readFile(const std::string& path,
+                                      std::uint64_t sizeLimit = kNoSizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
+  std::vector<FolderEntry> listFolder(const std::string& folder) override;
+  bool removeFile(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
 
   std::map<std::string, std::string> files;
+  // Last-write times; every replaceFile moves the clock on. A file put into `files` by hand is at 0.
+  std::map<std::string, std::uint64_t> writeTimes;
   std::set<std::string> folders;
   int failNextWrites = 0;
   int writes = 0;

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +125,50 @@ std::size_t offsetOf(std::string_view text, int line, int column) {
   return i;
 }
 
+// Where the document type declaration of `text` begins: after the XML declaration, comments, processing
+// instructions and white space, so that "<!DOCTYPE" inside a comment or a processing instruction is not
+// taken for it. npos when the prolog has none.
+std::size_t doctypeStart(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r') {
+      ++i;
+    } else if (text.substr(i, 4) == "<!--") {
+      i = text.find("-->", i + 4);
+      if (i == std::string_view::npos) return i;
+      i += 3;
+    } else if (text.substr(i, 2) == "<?") {
+      i = text.find("?>", i + 2);
+      if (i == std::string_view::npos) return i;
+      i += 2;
+    } else {
+      return text.substr(i, 9) == "<!DOCTYPE" ? i : std::string_view::npos;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// From `i`, the first of `stops` outside quoted literals; npos when there is none.
+std::size_t findOutsideLiterals(std::string_view text, std::size_t i, std::string_view stops) {
+  for (; i < text.size(); ++i) {
+    if (text[i] == '"' || text[i] == '\'') {
+      i = text.find(text[i], i + 1);
+      if (i == std::string_view::npos) return i;
+    } else if (stops.find(text[i]) != std::string_view::npos) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Where the internal subset of `text` opens ('['), or npos without one.
+std::size_t internalSubsetStart(std::string_view text) {
+  const std::size_t doctype = doctypeStart(text);
+  if (doctype == std::string_view::npos) return doctype;
+  const std::size_t at = findOutsideLiterals(text, doctype + 9, "[>");
+  return at != std::string_view::npos && text[at] == '[' ? at : std::string_view::npos;
+}
+
 // Documents that are not well-formed but that libxml2 accepts; `error` is where we found the fault.
 bool libxmlWronglyAccepts(std::string_view bytes, const LibxmlVerdict& libxml, const ParseError& error) {
   const bool utf16Mark =
@@ -151,6 +197,13 @@ bool libxmlWronglyAccepts(std::string_view bytes, const LibxmlVerdict& libxml, c
   if (at >= 9 && text.substr(at - 9, 9) == "<!DOCTYPE" && at < text.size() && text[at] != ' ' &&
       text[at] != '\t' && text[at] != '\n' && text[at] != '\r')
     return true;
+  // The internal subset goes between "[" and "]" inside the document type declaration; libxml2 also reads
+  // one that follows the declaration's closing ">".
+  const std::size_t doctype = doctypeStart(text);
+  if (doctype != std::string_view::npos && at < text.size() && text[at] == '[') {
+    const std::size_t end = findOutsideLiterals(text, doctype + 9, "[>");
+    if (end != std::string_view::npos && text[end] == '>' && end + 1 == at) return true;
+  }
   // In the internal subset parameter-entity references must not occur inside declarations; XML exempts
   // only external parameter entities ("PEs in Internal Subset"). libxml2 exempts the replacement text of
   // internal ones too. The case: our error lies in the text of the parameter entity referenced at `at`.
@@ -162,7 +215,7 @@ bool libxmlWronglyAccepts(std::string_view bytes, const LibxmlVerdict& libxml, c
 // Whether the internal subset of `text` holds a parameter-entity reference (outside literals, comments
 // and processing instructions).
 bool hasParameterEntityReference(std::string_view text) {
-  std::size_t i = text.find("<!DOCTYPE");
+  std::size_t i = doctypeStart(text);
   if (i == std::string_view::npos) return false;
   bool inSubset = false;
   for (i += 9; i < text.size(); ++i) {
@@ -223,6 +276,50 @@ std::string undeclaredEntityIn(const std::string& message) {
   return "";
 }
 
+// `text` without the entity and attribute-list declarations of its internal subset that follow a reference
+// to a parameter entity that is not read (external, or not declared): XML 1.0 section 5.1 says a
+// processor that does not read it must not process those, since the entity might have declared the same
+// names first. `text` itself when there are none, or when its subset cannot be followed.
+std::string withoutUnprocessedDeclarations(const std::string& text) {
+  const std::size_t subset = internalSubsetStart(text);
+  if (subset == std::string::npos) return text;
+  const auto past = [](std::size_t found, std::size_t length) {
+    return found == std::string::npos ? found : found + length;
+  };
+  std::string kept = text.substr(0, subset + 1);
+  std::set<std::string> internalEntities, declared;
+  bool unread = false;
+  std::size_t i = subset + 1;
+  while (i < text.size() && text[i] != ']') {
+    std::size_t end = i + 1;
+    bool drop = false;
+    if (text.compare(i, 4, "<!--") == 0) {
+      end = past(text.find("-->", i + 4), 3);
+    } else if (text.compare(i, 2, "<?") == 0) {
+      end = past(text.find("?>", i + 2), 2);
+    } else if (text.compare(i, 2, "<!") == 0) {
+      end = past(findOutsideLiterals(text, i + 2, ">"), 1);
+      if (end == std::string::npos) return text;
+      const bool entity = text.compare(i, 8, "<!ENTITY") == 0;
+      drop = unread && (entity || text.compare(i, 9, "<!ATTLIST") == 0);
+      // "<!ENTITY % name 'value'>" declares an internal parameter entity; the first declaration binds.
+      std::istringstream words(text.substr(i + 8, end - i - 9));
+      std::string percent, name, value;
+      if (!drop && entity && words >> percent >> name >> value && percent == "%" &&
+          declared.insert(name).second && (value[0] == '"' || value[0] == '\''))
+        internalEntities.insert(name);
+    } else if (text[i] == '%') {
+      end = past(text.find(';', i), 1);
+      if (end == std::string::npos) return text;
+      if (!internalEntities.count(text.substr(i + 1, end - i - 2))) unread = true;
+    }
+    if (end == std::string::npos) return text;
+    if (!drop) kept += text.substr(i, end - i);
+    i = end;
+  }
+  return kept + text.substr(i);
+}
+
 bool libxmlWronglyRejects(std::string_view bytes, const LibxmlVerdict& libxml, bool mayRetry = true) {
   if (libxml.errors.empty()) return false;
   const std::string text(vandrel::xml::decodeDocument(bytes).text());
@@ -235,10 +332,16 @@ bool libxmlWronglyRejects(std::string_view bytes, const LibxmlVerdict& libxml, b
       declarations += "<!ENTITY " + undeclaredEntityIn(libxml.messages[i]) + " \"\">";
   }
   if (allExempt) return true;
+  // libxml2 processes declarations that follow an unread parameter entity; without them it may agree.
+  const std::string processed = withoutUnprocessedDeclarations(text);
+  if (processed != text && text == bytes) {
+    const LibxmlVerdict again = libxmlVerdict(processed);
+    if (again.wellFormed || libxmlWronglyRejects(processed, again, mayRetry)) return true;
+  }
   // Errors that follow from a wrongly rejected undeclared entity (an entity using it "failed to parse",
   // "is not well balanced"): declare those entities, empty, and ask libxml2 again. Only for UTF-8 input,
   // so that the text can be changed in place.
-  const std::size_t subset = text.find('[', text.find("<!DOCTYPE"));
+  const std::size_t subset = internalSubsetStart(text);
   if (!mayRetry || declarations.empty() || text != bytes || subset == std::string::npos) return false;
   const std::string repaired = text.substr(0, subset + 1) + declarations + text.substr(subset + 1);
   const LibxmlVerdict again = libxmlVerdict(repaired);

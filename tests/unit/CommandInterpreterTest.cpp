@@ -19,6 +19,7 @@ class FakeLookups : public CommandLookups {
   bool pathValid(const std::string& path) override { return validPaths.count(path) != 0; }
   bool diskInDrive(char letter) override { return drivesWithMedium.count(letter) != 0; }
   bool fileOrFolderExists(const std::string& path) override { return existing.count(path) != 0; }
+  std::string systemFolder() override { return "C:\\windows\\system32"; }
 
   std::map<std::string, store::ShortcutTarget> shortcuts = {
       {"np", {"C:\\Windows\\notepad.exe", "/a b"}},
@@ -29,9 +30,13 @@ class FakeLookups : public CommandLookups {
       {"gone", {"Q:\\missing.exe", ""}},
       {"blank", {"", "x"}},
       {"g news", {"http://news.example/", ""}},
+      {"quoted", {"http://a.example/\" --flag \"z", "p q"}},
+      {"Web", {"WWW.example.com", ""}},
   };
-  std::set<std::string> validPaths = {"C:\\Windows\\notepad.exe", "www.example.com", "http://example.com/",
-                                      "ftp://files.example/", "HTTP://EXAMPLE.COM", "http://news.example/"};
+  std::set<std::string> validPaths = {
+      "C:\\Windows\\notepad.exe",       "www.example.com",    "http://example.com/",
+      "ftp://files.example/",           "HTTP://EXAMPLE.COM", "http://news.example/",
+      "http://a.example/\" --flag \"z", "WWW.example.com"};
   std::set<std::string> existing = {"c:", "d:", "c:\\windows", "c:\\x.txt"};
   std::set<char> drivesWithMedium = {'c'};
 };
@@ -55,11 +60,16 @@ struct Case {
   Expected expected;
 };
 
+const std::string kRundll32 = "C:\\windows\\system32\\rundll32.exe";
+
 const Case kCases[] = {
     // 1: shortcuts, before every built-in rule; the picture test is case-sensitive.
     {"np",
      Opens("C:\\Windows\\notepad.exe", "/a b", PopupPicture::AssociatedIcon, "C:\\Windows\\notepad.exe")},
-    {"web", Opens("www.example.com", "", PopupPicture::Html)},
+    // A "www." path opens as the site; an address goes percent-encoded, its parameters as they are.
+    {"web", Opens("http://www.example.com", "", PopupPicture::Html)},
+    {"Web", Opens("http://WWW.example.com", "", PopupPicture::AssociatedIcon, "WWW.example.com")},
+    {"quoted", Opens("http://a.example/%22%20--flag%20%22z", "p q", PopupPicture::Html)},
     {"site", Opens("http://example.com/", "ignored", PopupPicture::Html)},
     {"files", Opens("ftp://files.example/", "", PopupPicture::Html)},
     {"upper", Opens("HTTP://EXAMPLE.COM", "", PopupPicture::AssociatedIcon, "HTTP://EXAMPLE.COM")},
@@ -83,8 +93,8 @@ const Case kCases[] = {
     {"\\", Action(CommandAction::ShowAboutBox)},
     {"\\exit", Action(CommandAction::CloseBar)},
     {"\\x", Action(CommandAction::CloseBar)},
-    {"\\control panel", Opens("rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None)},
-    {"\\c", Opens("rundll32.exe", "shell32.dll,Control_RunDLL", PopupPicture::None)},
+    {"\\control panel", Opens(kRundll32, "shell32.dll,Control_RunDLL", PopupPicture::None)},
+    {"\\c", Opens(kRundll32, "shell32.dll,Control_RunDLL", PopupPicture::None)},
     {"\\+", Action(CommandAction::RunAtLogon)},
     {"\\-", Action(CommandAction::StopRunAtLogon)},
     {"\\k ctrl+alt+x", Action(CommandAction::SetHotKey)},
@@ -116,12 +126,14 @@ const Case kCases[] = {
     {"\\logoff 5", Shell("\\logoff 5")},
     {"\\c ", Shell("\\c ")},
     {"\\exit2", Shell("\\exit2")},
-    // 17 and 18: spaces become "+", nothing else is touched.
+    // 17 and 18: spaces become "+"; a quote or a control character is percent-encoded.
     {"g red fox",
      Opens("http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
     {"g ", Opens("http://www.google.com/search?q=&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
     {"g  a&b=c d\xC3\xA9 ",
      Opens("http://www.google.com/search?q=+a&b=c+d\xC3\xA9+&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
+    {"g \"a\"\tb",
+     Opens("http://www.google.com/search?q=%22a%22%09b&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},
     {"y red fox", Opens("http://search.yahoo.com/search?p=red+fox&ei=UTF-8", "", PopupPicture::Yahoo)},
     {"y ", Opens("http://search.yahoo.com/search?p=&ei=UTF-8", "", PopupPicture::Yahoo)},
     {"g", Shell("g")},
@@ -130,11 +142,15 @@ const Case kCases[] = {
     // 19.
     {"www.example.org", Opens("http://www.example.org", "", PopupPicture::Html)},
     {"www.", Opens("http://www.", "", PopupPicture::Html)},
+    {"www.a.example/\" --flag \"z",
+     Opens("http://www.a.example/%22%20--flag%20%22z", "", PopupPicture::Html)},
     {"wwwexample", Shell("wwwexample")},
     // 20: addresses, existing files and folders, bare drives.
-    {"http://x.example/a b", Opens("http://x.example/a b", "", PopupPicture::Html)},
+    {"http://x.example/a b", Opens("http://x.example/a%20b", "", PopupPicture::Html)},
     {"ftp://f.example", Opens("ftp://f.example", "", PopupPicture::Html)},
     {"https://x.example", Shell("https://x.example")},
+    {"https://x.example/\"a b\x7f", Shell("https://x.example/%22a%20b%7F")},
+    {"c:\\my files\\a \"b\".txt", Shell("c:\\my files\\a \"b\".txt")},  // not an address: as typed
     {"c:\\windows", Opens("c:\\windows", "", PopupPicture::AssociatedIcon, "c:\\windows")},
     {"c:\\x.txt", Opens("c:\\x.txt", "", PopupPicture::AssociatedIcon, "c:\\x.txt")},
     {"c:", Opens("c:", "", PopupPicture::AssociatedIcon, "c:\\")},

@@ -34,10 +34,12 @@ class SettingsCommands : public ::testing::Test {
   RecordingHotKey bar;
 };
 
-TEST_F(SettingsCommands, RunAtLogonWritesTheProgramPathOnce) {
+TEST_F(SettingsCommands, RunAtLogonWritesTheProgramPathOnceQuotedWhenItHoldsABlank) {
   RunAtLogon(registry, kProgram);
   RunAtLogon(registry, kProgram);
   EXPECT_EQ(registry.readString(kRunKey, "Vandrel"), kProgram);
+  RunAtLogon(registry, "C:\\Program Files\\Vandrel\\Vandel.exe");
+  EXPECT_EQ(registry.readString(kRunKey, "Vandrel"), "\"C:\\Program Files\\Vandrel\\Vandel.exe\"");
 }
 
 TEST_F(SettingsCommands, RunAtLogonReportsAMissingRunKeyAndCreatesNothing) {

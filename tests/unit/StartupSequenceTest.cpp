@@ -46,6 +46,7 @@ class RecordingWindow : public StartupWindow {
   }
   void showNotes(const std::string& fileBytes) override { events.push_back("showNotes " + fileBytes); }
   void setSearchHosts(const SearchHosts& hosts) override { events.push_back("setSearchHosts " + hosts.google); }
+  void showMessage(const std::string& text) override { events.push_back("showMessage " + text); }
 
   Events events;
   HotKey hotKey{true, true, true, 1};
@@ -137,6 +138,19 @@ TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
   EXPECT_EQ(fileAt("commands.xml"), kInstalledCommands);
   EXPECT_EQ(fileAt("structure.xsd"), "<old-schema/>");
   EXPECT_EQ(files.writes, 0);
+}
+
+TEST_F(StartupSequenceTest, AMissingCommandsFileIsRestoredFromItsBackupAndTheUserTold) {
+  installed();
+  files.files.erase(std::string(kDataDir) + "commands.xml");
+  files.files[std::string(kDataDir) + "commands.xml.bak"] = "<vandel><shortcut/></vandel>";
+  run();
+  EXPECT_EQ(fileAt("commands.xml"), "<vandel><shortcut/></vandel>");
+  EXPECT_EQ(window.events,
+            (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
+                    "showMessage commands.xml was missing. The shortcuts were restored from "
+                    "commands.xml.bak.",
+                    "showLists 1", "showNotes milk\r\n"}));
 }
 
 TEST_F(StartupSequenceTest, AMovedOrRenamedProgramIsEnrolledAgain) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreRig.h"
+#include "fakes/FixedKnownFolders.h"
 #include "fakes/MemoryDrives.h"
 
 namespace vandrel {
@@ -15,7 +16,8 @@ TEST(StoreCommandLookups, CarriesTheStoreAndPathChecksIntoTheRules) {
   rig.files.folders.insert("e:");
   fakes::MemoryDrives drives;
   drives.withMedium = {'E'};
-  StoreCommandLookups lookups(rig.store, rig.files, drives);
+  fakes::FixedKnownFolders knownFolders;
+  StoreCommandLookups lookups(rig.store, rig.files, drives, knownFolders);
 
   Command shortcut = InterpretCommand("np", lookups, SearchHosts{});
   EXPECT_EQ(shortcut.shell, (ShellRequest{"C:\\Tools\\np.exe", "/x"}));
@@ -26,6 +28,9 @@ TEST(StoreCommandLookups, CarriesTheStoreAndPathChecksIntoTheRules) {
   EXPECT_EQ(drive.shell, (ShellRequest{"e:", ""}));
   EXPECT_EQ(drive.iconPath, "e:\\");
   EXPECT_EQ(drives.asked, "E");
+
+  EXPECT_EQ(InterpretCommand("\\c", lookups, SearchHosts{}).shell->file,
+            "C:\\windows\\system32\\rundll32.exe");
 }
 
 }  // namespace

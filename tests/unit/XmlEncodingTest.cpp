@@ -78,12 +78,18 @@ TEST_P(XmlEncodingRefusal, FailsClearlyInsteadOfGuessing) {
 constexpr auto kUnsupported = ParseError::Kind::UnsupportedEncoding;
 constexpr auto kNotWellFormed = ParseError::Kind::NotWellFormed;
 
+constexpr const char* kUtf16WithoutMark =
+    "the file is in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark";
+
 const RefusalCase kRefusals[] = {
     {"OtherDeclaredEncoding", "<?xml version='1.0' encoding='Shift_JIS'?><a/>", kUnsupported,
      "encoding 'Shift_JIS' is not supported (use UTF-8, UTF-16, ISO-8859-1, windows-1252 or US-ASCII)", 1,
      31},
-    {"Utf16WithoutByteOrderMark", std::string("<\0?\0x\0m\0l\0", 10), kUnsupported,
-     "UTF-16 documents must begin with a byte order mark", 1, 1},
+    {"Utf16WithoutByteOrderMark", std::string("<\0?\0x\0m\0l\0", 10), kUnsupported, kUtf16WithoutMark, 1, 1},
+    {"Utf16BigEndianWithoutByteOrderMarkOrDeclaration", std::string("\0<\0v\0/\0>", 8), kUnsupported,
+     kUtf16WithoutMark, 1, 1},
+    {"Utf16WithoutByteOrderMarkOrDeclaration", std::string("\n\0<\0v\0/\0>\0", 10), kUnsupported,
+     kUtf16WithoutMark, 1, 1},
     {"Utf32", std::string("\xFF\xFE\0\0<\0\0\0", 8), kUnsupported, "UTF-32 documents are not supported", 1,
      1},
     {"DeclaresUtf16WithoutByteOrderMark", "<?xml version='1.0' encoding='UTF-16'?><a/>", kNotWellFormed,

@@ -49,4 +49,14 @@ TEST(Win32Collation, KeysOrderPairsAsCompareStringExDoes) {
   }
 }
 
+// A huge word must not take many times its size: its key is held by the sorted word list.
+TEST(Win32Collation, ALongTextGetsAKeyOfTheSizeItNeeds) {
+  Win32Collation collation;
+  const std::string longB = std::string(200000, 'a') + "b", longC = std::string(200000, 'A') + "c";
+  const std::string keyB = collation.sortKey(longB), keyC = collation.sortKey(longC);
+  EXPECT_TRUE(keyB < keyC);  // not EXPECT_LT: a failure would print both keys
+  EXPECT_LE(keyB.capacity(), keyB.size() + 16);
+  EXPECT_LT(keyB.size(), 4 * longB.size());
+}
+
 }  // namespace vandrel::win32

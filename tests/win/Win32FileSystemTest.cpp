@@ -8,6 +8,8 @@
 
 #include "TempFolder.h"
 #include "platform/Error.h"
+#include "platform/TemporaryName.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
@@ -90,7 +92,7 @@ TEST_F(Win32FileSystemTest, AFailedReplaceLeavesTheOldFileWholeAndRaisesTheReaso
          return FileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                        nullptr, OPEN_EXISTING, 0, nullptr));
        },
-       ERROR_SHARING_VIOLATION},
+       ERROR_ACCESS_DENIED},
       {"read-only",
        [](const std::wstring& path) {
          SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
@@ -110,7 +112,11 @@ TEST_F(Win32FileSystemTest, AFailedReplaceLeavesTheOldFileWholeAndRaisesTheReaso
                   "Cannot create file \"" + path + "\". " + systemMessage(c.error));
       }
       EXPECT_EQ(here.contents("commands.xml"), "old");
-      EXPECT_EQ(here.names(), (std::set<std::string>{"commands.xml"}));
+      // A second name of a file held open cannot be removed: only one of ours, which start-up clears away.
+      std::set<std::string> names = here.names();
+      std::erase_if(names,
+                    [](const std::string& name) { return IsTemporaryNameOf(name, "commands.xml.bak"); });
+      EXPECT_EQ(names, (std::set<std::string>{"commands.xml"}));
     }
   }
 }
@@ -118,8 +124,48 @@ TEST_F(Win32FileSystemTest, AFailedReplaceLeavesTheOldFileWholeAndRaisesTheReaso
 TEST_F(Win32FileSystemTest, ReplaceInAMissingFolderRaisesTheReason) {
   const std::string path = folder.path("gone\\commands.xml");
   EXPECT_EQ(errorText([&] { files.replaceFile(path, "new", true); }),
-            "Cannot create file \"" + path + "\". " + systemMessage(ERROR_DIRECTORY));
+            "Cannot create file \"" + path + "\". " + systemMessage(ERROR_PATH_NOT_FOUND));
   EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(Win32FileSystemTest, AFolderInTheWayIsReportedAndLeftAlone) {
+  files.createFolder(folder.path("commands.xml"));
+  const std::string path = folder.path("commands.xml");
+  EXPECT_EQ(errorText([&] { files.replaceFile(path, "new", true); }),
+            "Cannot create file \"" + path + "\". A folder has that name");
+  EXPECT_TRUE(files.folderExists(path));
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml"}));
+}
+
+TEST_F(Win32FileSystemTest, AFolderDeeperThanMaxPathWorksLikeAnyOther) {
+  const std::string deep = folder.path(std::string(150, 'd')) + "\\" + std::string(150, 'e') + "\\";
+  files.createFolder(deep.substr(0, deep.size() - 152));
+  files.createFolder(deep);
+  const std::string path = deep + "commands.xml";
+  ASSERT_GT(path.size(), 300u);
+  files.replaceFile(path, "first", true);
+  files.replaceFile(path, "second", true);
+  EXPECT_EQ(files.readFile(path), "second");
+  EXPECT_EQ(files.readFile(path + ".bak"), "first");
+  std::set<std::string> listed;
+  for (const FolderEntry& entry : files.listFolder(deep)) listed.insert(entry.name);
+  EXPECT_EQ(listed, (std::set<std::string>{"commands.xml", "commands.xml.bak"}));
+  EXPECT_TRUE(files.removeFile(path + ".bak"));
+  EXPECT_FALSE(files.fileExists(path + ".bak"));
+  EXPECT_FALSE(files.removeFile(path + ".bak"));
+
+  // The temporary folder's own clean-up does not reach this deep.
+  EXPECT_TRUE(files.removeFile(path));
+  for (const std::string& level : {deep, deep.substr(0, deep.size() - 152)})
+    EXPECT_TRUE(RemoveDirectoryW(extendedLengthPath(level)->c_str())) << level;
+}
+
+TEST_F(Win32FileSystemTest, AFileAboveTheSizeLimitIsRefusedUnread) {
+  folder.write("commands.xml", std::string(2048, 'x'));
+  const std::string path = folder.path("commands.xml");
+  EXPECT_EQ(files.readFile(path, 2048), std::string(2048, 'x'));
+  EXPECT_EQ(errorText([&] { files.readFile(path, 2047); }),
+            "Cannot open file \"" + path + "\". " + FileTooLargeReason(2047));
 }
 
 TEST_F(Win32FileSystemTest, TellsFilesFromFolders) {

@@ -12,8 +12,9 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/WorkArea.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
@@ -39,7 +40,7 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services) {
 
 TForm2::TForm2(HWND owner, BarServices services)
     : services_(services),
-      lookups_(services.store, services.ports.files, services.drives),
+      lookups_(services.store, services.ports.files, services.drives, services.ports.knownFolders),
       owner_(owner),
       JvApplicationHotKey1_(*this),
       background_(CreateSolidBrush(ui::palette::Box)),
@@ -48,7 +49,7 @@ TForm2::TForm2(HWND owner, BarServices services)
           static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
                                         IMAGE_ICON, EmblemSize, EmblemSize, LR_DEFAULTCOLOR))) {
   // Without its emblem the bar still works: the picture stays blank.
-  if (!Image1Picture_) win32::TraceFailure("LoadImageW");
+  if (!Image1Picture_) win32::traceFailure(L"LoadImageW", GetLastError());
 }
 
 bool TForm2::build() {
@@ -60,7 +61,7 @@ bool TForm2::build() {
     return false;
   DockToWorkArea(ClosedHeight);
   if (!SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA))
-    win32::TraceFailure("SetLayeredWindowAttributes");
+    win32::traceFailure(L"SetLayeredWindowAttributes", GetLastError());
   Edit3_ = ui::EditBox::Create({.parent = hwnd(),
                                 .bounds = {Edit3Left, 0, Edit3Left + 1, OpenHeight},
                                 .style = ES_LOWERCASE,
@@ -102,9 +103,9 @@ bool TForm2::isOpen() const {
 void TForm2::SetHeight(int height) {
   RECT r;
   GetWindowRect(hwnd(), &r);
-  win32::Traced(SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height,
+  win32::traced(SetWindowPos(hwnd(), nullptr, 0, 0, r.right - r.left, height,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
-                "SetWindowPos");
+                L"SetWindowPos");
 }
 
 void TForm2::FormClick() {
@@ -125,9 +126,9 @@ void TForm2::CloseInputLine() {
 
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
-  win32::Traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
+  win32::traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
                              SWP_NOZORDER | SWP_NOACTIVATE),
-                "SetWindowPos");
+                L"SetWindowPos");
 }
 
 void TForm2::dockBar() { DockToWorkArea(ClosedHeight); }
@@ -141,7 +142,9 @@ void TForm2::Show() {
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   if (shown_) return;
   shown_ = true;
-  PostMessageW(hwnd(), FormShowMessage, 0, 0);
+  // Without it the start-up sequence never runs: that is the user's to hear.
+  if (!PostMessageW(hwnd(), FormShowMessage, 0, 0))
+    throw Error("Cannot start up: " + win32::systemMessage(GetLastError()));
 }
 
 void TForm2::FormShow() {
@@ -179,11 +182,13 @@ void TForm2::showLists(const store::LoadResult& lists) {
 
 void TForm2::showNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
 
+void TForm2::showMessage(const std::string& text) { ui::ShowPlainMessage(text); }
+
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
 void TForm2::showWelcome() {
   FormClick();
-  SetForegroundWindow(hwnd());
+  win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(Edit3_->hwnd());
   Edit3_->setText(L"\\help");
   Edit3_->select(0, -1);
@@ -240,7 +245,7 @@ void TForm2::setHotKey(const HotKey& key) {
 
 void TForm2::JvApplicationHotKey1HotKey() {
   ShowWindow(hwnd(), SW_SHOWNORMAL);
-  SetForegroundWindow(hwnd());
+  win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(hwnd());
   FormClick();
   // The form taking the focus gives it to its active control, the input line.
@@ -389,7 +394,7 @@ void TForm2::RunAfterUpdateCheck() {
 
 void TForm2::JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments) {
   if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
-  if (!SetForegroundWindow(hwnd())) win32::TraceFailure("SetForegroundWindow");
+  if (!SetForegroundWindow(hwnd())) win32::traceFailure(L"SetForegroundWindow", GetLastError());
   if (started_)
     ActOnArguments(arguments);
   else

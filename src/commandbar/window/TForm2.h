@@ -105,6 +105,7 @@ class TForm2 : public ui::PaintedWindow,
   void showLists(const store::LoadResult& lists) override;
   void showNotes(const std::string& fileBytes) override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
+  void showMessage(const std::string& text) override;
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
 

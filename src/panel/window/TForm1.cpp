@@ -3,8 +3,8 @@
 #include "panel/NotesText.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/WorkArea.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
-#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel {
@@ -65,9 +65,9 @@ bool TForm1::build() {
 void TForm1::Dock() {
   RECT area = ui::PrimaryWorkArea();
   int top = area.top + barHeight_;
-  win32::Traced(
+  win32::traced(
       SetWindowPos(hwnd(), nullptr, area.left, top, width_, area.bottom - top, SWP_NOZORDER | SWP_NOACTIVATE),
-      "SetWindowPos");
+      L"SetWindowPos");
 }
 
 void TForm1::Layout() {
@@ -87,8 +87,8 @@ void TForm1::OpenPage(const wchar_t* caption, ui::Panel& page) {
   page.setEnabled(true);
   page.bringToFront();
   ShowWindow(hwnd(), SW_SHOW);
-  win32::Traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), "SetWindowPos");
-  SetForegroundWindow(hwnd());
+  win32::traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), L"SetWindowPos");
+  win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
 }
 
 void TForm1::OpenAddPage() { OpenPage(L"Add commands", *Panel3_); }

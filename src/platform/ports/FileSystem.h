@@ -2,30 +2,53 @@
 // What the program asks of the file system. Paths are UTF-8.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vandrel {
+
+struct FolderEntry {
+  std::string name;
+  bool isFolder = false;
+  // In the system's units (100 ns on Windows): only compared with each other.
+  std::uint64_t lastWriteTime = 0;
+};
+
+constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // The whole file, or nothing when it does not exist. Throws vandrel::Error when it exists but cannot
-  // be read.
-  virtual std::optional<std::string> readFile(const std::string& path) = 0;
-  // Puts `bytes` at `path` crash-safely: written to a temporary file in the same folder, flushed, then
-  // moved into place in one step. When `keepBackup` and a file was replaced, the replaced version is kept
-  // as path + ".bak". Throws vandrel::Error on failure, and the old file is then left whole.
+  // be read, or holds more than `sizeLimit` bytes (refused before it is read, with FileTooLargeReason).
+  virtual std::optional<std::string> readFile(const std::string& path,
+                                              std::uint64_t sizeLimit = kNoSizeLimit) = 0;
+  // Puts `bytes` at `path` crash-safely: written to a temporary file in the same folder and flushed, then
+  // moved into place in one rename, so that at every instant `path` holds the old bytes or the new. When
+  // `keepBackup` and a file was replaced, the replaced version is kept as path + ".bak". Throws
+  // vandrel::Error on failure (also when a folder has that name), and the old file is then left whole.
   virtual void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) = 0;
   virtual bool fileExists(const std::string& path) = 0;
   // The size in bytes of an existing file; nothing for a folder or a missing file.
   virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
   virtual bool folderExists(const std::string& path) = 0;
+  // What `folder` holds; nothing when it cannot be listed.
+  virtual std::vector<FolderEntry> listFolder(const std::string& folder) = 0;
+  // Gives false when the file could not be removed (the caller goes on without it).
+  virtual bool removeFile(const std::string& path) = 0;
   // Creates one folder level; failure is not reported (the caller goes on without it).
   virtual void createFolder(const std::string& path) = 0;
   // Copies `from` to `to` unless `to` already exists; failure (a missing `from`) is not reported.
   virtual void copyFileIfAbsent(const std::string& from, const std::string& to) = 0;
 };
+
+// The reason part of the error that readFile raises for a file above `sizeLimit`.
+inline std::string FileTooLargeReason(std::uint64_t sizeLimit) {
+  return "The file is larger than " + std::to_string(sizeLimit >> 20) +
+         " MB, more than a shortcut file can be";
+}
 
 }  // namespace vandrel

@@ -10,6 +10,8 @@ class KnownFolders {
   virtual ~KnownFolders() = default;
   // The user's roaming application-data folder, without a trailing backslash; empty when unknown.
   virtual std::string roamingAppData() = 0;
+  // The system folder (System32), without a trailing backslash; empty when unknown.
+  virtual std::string system() = 0;
 };
 
 }  // namespace vandrel

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/WinHttpGet.h"
 
 namespace vandrel::ui {
@@ -20,7 +20,7 @@ DWORD WINAPI RunJob(void* parameter) {
   if (PostMessageW(job->window, job->message, 0, reinterpret_cast<LPARAM>(outcome.get())))
     outcome.release();
   else
-    win32::TraceFailure("PostMessageW(update outcome)");  // the program is ending
+    win32::traceFailure(L"PostMessageW(update outcome)", GetLastError());  // the program is ending
   return 0;
 }
 
@@ -31,11 +31,11 @@ bool BackgroundHttpGet::start(HWND window, UINT message, HttpRequest request) {
   auto job = std::make_unique<Job>(Job{window, message, std::move(request)});
   HANDLE thread = CreateThread(nullptr, 0, RunJob, job.get(), 0, nullptr);
   if (!thread) {
-    win32::TraceFailure("CreateThread");
+    win32::traceFailure(L"CreateThread", GetLastError());
     return false;
   }
   job.release();
-  win32::Traced(CloseHandle(thread), "CloseHandle(thread)");
+  win32::traced(CloseHandle(thread), L"CloseHandle(thread)");
   running_ = true;
   return true;
 }

@@ -1,6 +1,6 @@
 #include "platform/ui/BalloonTip.h"
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -13,12 +13,12 @@ std::unique_ptr<BalloonTip> BalloonTip::Create(HWND owner) {
 
 bool BalloonTip::build(HWND owner) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-  if (!InitCommonControlsEx(&controls)) win32::TraceFailure("InitCommonControlsEx");
+  if (!InitCommonControlsEx(&controls)) win32::traceFailure(L"InitCommonControlsEx", GetLastError());
   tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
   if (!tip_) {
-    win32::TraceFailure("CreateWindowExW");
+    win32::traceFailure(L"CreateWindowExW", GetLastError());
     return false;
   }
   tool_.cbSize = sizeof tool_;
@@ -27,14 +27,14 @@ bool BalloonTip::build(HWND owner) {
   tool_.uId = 1;
   tool_.lpszText = const_cast<wchar_t*>(L"");
   if (!SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool_))) {
-    win32::TraceFailure("TTM_ADDTOOLW");
+    win32::traceFailure(L"TTM_ADDTOOLW", GetLastError());
     return false;
   }
   return true;
 }
 
 BalloonTip::~BalloonTip() {
-  if (tip_ && !DestroyWindow(tip_)) win32::TraceFailure("DestroyWindow");
+  if (tip_ && !DestroyWindow(tip_)) win32::traceFailure(L"DestroyWindow", GetLastError());
 }
 
 void BalloonTip::show(POINT clientPoint, const std::string& title, const std::string& text) {

@@ -1,6 +1,6 @@
 #include "platform/ui/GlobalHotKey.h"
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
 
@@ -14,7 +14,7 @@ bool GlobalHotKey::replace(UINT modifiers, UINT virtualKey) {
 }
 
 void GlobalHotKey::remove() {
-  if (id_ != 0) win32::Traced(UnregisterHotKey(owner_.hwnd(), id_), "UnregisterHotKey");
+  if (id_ != 0) win32::traced(UnregisterHotKey(owner_.hwnd(), id_), L"UnregisterHotKey");
   id_ = 0;
 }
 

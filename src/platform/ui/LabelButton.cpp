@@ -1,6 +1,6 @@
 #include "platform/ui/LabelButton.h"
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -40,7 +40,7 @@ void LabelButton::setMouseOver(bool over) {
   mouseOver_ = over;
   if (over) {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd(), 0};
-    if (!TrackMouseEvent(&track)) win32::TraceFailure("TrackMouseEvent");
+    if (!TrackMouseEvent(&track)) win32::traceFailure(L"TrackMouseEvent", GetLastError());
   }
   InvalidateRect(hwnd(), nullptr, FALSE);
 }

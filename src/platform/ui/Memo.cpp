@@ -1,6 +1,6 @@
 #include "platform/ui/Memo.h"
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
 
@@ -19,7 +19,7 @@ bool Memo::build() {
 
 void Memo::setText(std::wstring_view text) {
   std::wstring terminated(text);
-  if (!SetWindowTextW(hwnd(), terminated.c_str())) win32::TraceFailure("SetWindowTextW");
+  if (!SetWindowTextW(hwnd(), terminated.c_str())) win32::traceFailure(L"SetWindowTextW", GetLastError());
 }
 
 void Memo::setReadOnly(bool readOnly) { SendMessageW(hwnd(), EM_SETREADONLY, readOnly, 0); }

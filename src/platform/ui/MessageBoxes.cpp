@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "platform/ErrorReportText.h"
+#include "platform/LongRunWrap.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/ProgramFile.h"
 #include "platform/win32/Utf16.h"
 
@@ -10,10 +12,14 @@ namespace vandrel::ui {
 
 namespace {
 
+// The box breaks lines only at blanks: a longer run, such as a deep path, is broken here.
+constexpr std::size_t kLongestLine = 80;
+
 void ShowBox(const std::string& text, UINT icon) {
   // No owner but task-modal: every window of the program waits for the answer, as for a dialog of its own.
-  MessageBoxW(nullptr, win32::toUtf16(text).c_str(), ProgramTitle().c_str(),
-              MB_OK | icon | MB_TASKMODAL | MB_SETFOREGROUND);
+  if (!MessageBoxW(nullptr, win32::toUtf16(WrapLongRuns(text, kLongestLine)).c_str(), ProgramTitle().c_str(),
+                   MB_OK | icon | MB_TASKMODAL | MB_SETFOREGROUND))
+    win32::traceFailure(L"MessageBoxW", GetLastError());  // nowhere left to tell the user
 }
 
 }  // namespace

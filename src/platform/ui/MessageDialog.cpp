@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/ui/GdiHandles.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -29,7 +29,7 @@ LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
       if (state->look->topLeft &&
           !SetWindowPos(box, nullptr, state->look->topLeft->x, state->look->topLeft->y, 0, 0,
                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
-        win32::TraceFailure("SetWindowPos");
+        win32::traceFailure(L"SetWindowPos", GetLastError());
       return result;
     }
     case WM_COMMAND:
@@ -60,7 +60,7 @@ LRESULT CALLBACK HookProcedure(int code, WPARAM wParam, LPARAM lParam) {
     opening = nullptr;
     if (!SetWindowSubclass(reinterpret_cast<HWND>(wParam), BoxProcedure, kSubclassId,
                            reinterpret_cast<DWORD_PTR>(state)))
-      win32::TraceFailure("SetWindowSubclass");
+      win32::traceFailure(L"SetWindowSubclass", GetLastError());
   }
   return CallNextHookEx(state ? state->hook : nullptr, code, wParam, lParam);
 }
@@ -73,14 +73,14 @@ int ShowMessageDialog(const std::string& text, const MessageDialogLook& look) {
   state.hook = SetWindowsHookExW(WH_CBT, HookProcedure, nullptr, GetCurrentThreadId());
   // Without the hook the box still asks its question, in the system's look.
   if (!state.hook)
-    win32::TraceFailure("SetWindowsHookExW");
+    win32::traceFailure(L"SetWindowsHookExW", GetLastError());
   else
     opening = &state;
   const int answer = MessageBoxW(nullptr, win32::toUtf16(text).c_str(), look.caption,
                                  look.buttonsAndIcon | MB_TASKMODAL | MB_SETFOREGROUND);
   opening = nullptr;
   if (state.hook) UnhookWindowsHookEx(state.hook);
-  if (answer == 0) win32::TraceFailure("MessageBoxW");
+  if (answer == 0) win32::traceFailure(L"MessageBoxW", GetLastError());
   return answer;
 }
 

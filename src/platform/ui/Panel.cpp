@@ -1,6 +1,6 @@
 #include "platform/ui/Panel.h"
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
 
@@ -19,7 +19,7 @@ bool Panel::build() {
 
 void Panel::bringToFront() {
   if (!SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE))
-    win32::TraceFailure("SetWindowPos");
+    win32::traceFailure(L"SetWindowPos", GetLastError());
 }
 
 LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/Error.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -14,7 +14,7 @@ std::unique_ptr<ReportListView> ReportListView::Create(const ReportListViewArgs&
 
 bool ReportListView::build() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
-  if (!InitCommonControlsEx(&controls)) win32::TraceFailure("InitCommonControlsEx");
+  if (!InitCommonControlsEx(&controls)) win32::traceFailure(L"InitCommonControlsEx", GetLastError());
   const DWORD titleRow = args_.titleRow ? 0 : LVS_NOCOLUMNHEADER;
   if (!createChild({.className = WC_LISTVIEWW,
                     .parent = args_.parent,
@@ -41,7 +41,7 @@ bool ReportListView::addColumns() {
     column.pszText = title.data();
     column.cx = args_.columns[i].width;
     if (SendMessageW(hwnd(), LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column)) < 0) {
-      win32::TraceFailure("LVM_INSERTCOLUMNW");
+      win32::traceFailure(L"LVM_INSERTCOLUMNW", GetLastError());
       return false;
     }
   }
@@ -108,7 +108,7 @@ int ReportListView::columnWidth(int column) const {
 
 void ReportListView::setColumnWidth(int column, int width) {
   if (!SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, column, MAKELPARAM(width, 0)))
-    win32::TraceFailure("LVM_SETCOLUMNWIDTH");
+    win32::traceFailure(L"LVM_SETCOLUMNWIDTH", GetLastError());
 }
 
 std::optional<LRESULT> ReportListView::reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "platform/ui/Window.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
 
@@ -19,10 +19,10 @@ class Timer {
   // A timer the system refuses never ticks: what waits for it does not happen, and the failure is traced.
   void start(UINT milliseconds) {
     running_ = SetTimer(owner_.hwnd(), id_, milliseconds, nullptr) != 0;
-    if (!running_) win32::TraceFailure("SetTimer");
+    if (!running_) win32::traceFailure(L"SetTimer", GetLastError());
   }
   void stop() {
-    if (running_) win32::Traced(KillTimer(owner_.hwnd(), id_), "KillTimer");
+    if (running_) win32::traced(KillTimer(owner_.hwnd(), id_), L"KillTimer");
     running_ = false;
   }
   // Whether a WM_TIMER's wParam is this timer's tick.

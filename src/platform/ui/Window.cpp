@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/ui/ErrorReport.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
 
@@ -51,7 +51,7 @@ HWND SenderOf(HWND parent, UINT message, LPARAM lParam) {
 
 Window::~Window() {
   whole_ = false;  // the derived parts are gone: what destruction sends gets the default handling
-  if (hwnd_ && !DestroyWindow(hwnd_)) win32::TraceFailure("DestroyWindow");
+  if (hwnd_ && !DestroyWindow(hwnd_)) win32::traceFailure(L"DestroyWindow", GetLastError());
 }
 
 Window* Window::FromHandle(HWND window) { return static_cast<Window*>(GetPropW(window, kObjectProperty)); }
@@ -59,7 +59,7 @@ Window* Window::FromHandle(HWND window) { return static_cast<Window*>(GetPropW(w
 void Window::setBounds(const RECT& r) {
   if (!SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                     SWP_NOZORDER | SWP_NOACTIVATE))
-    win32::TraceFailure("SetWindowPos");
+    win32::traceFailure(L"SetWindowPos", GetLastError());
 }
 
 void Window::setVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
@@ -79,7 +79,7 @@ bool Window::createWindow(const WindowCreation& creation) {
     windowClass.hCursor = LoadCursorW(nullptr, creation.cursor);
     windowClass.lpszClassName = creation.className;
     if (!RegisterClassExW(&windowClass)) {
-      win32::TraceFailure("RegisterClassExW");
+      win32::traceFailure(L"RegisterClassExW", GetLastError());
       return false;
     }
   }
@@ -87,7 +87,7 @@ bool Window::createWindow(const WindowCreation& creation) {
   if (!CreateWindowExW(creation.exStyle, creation.className, creation.title, creation.style, r.left, r.top,
                        r.right - r.left, r.bottom - r.top, creation.parent, NextChildId(creation.style),
                        instance, this)) {
-    win32::TraceFailure("CreateWindowExW");
+    win32::traceFailure(L"CreateWindowExW", GetLastError());
     return false;
   }
   return true;
@@ -99,14 +99,14 @@ bool Window::createControl(const WindowCreation& creation) {
                                  r.top, r.right - r.left, r.bottom - r.top, creation.parent,
                                  NextChildId(creation.style), GetModuleHandleW(nullptr), nullptr);
   if (!control) {
-    win32::TraceFailure("CreateWindowExW");
+    win32::traceFailure(L"CreateWindowExW", GetLastError());
     return false;
   }
   attach(control);
   // Without its subclass the control would take input that its object never sees.
   if (!SetWindowSubclass(control, &Window::controlProcedure, kSubclassId,
                          reinterpret_cast<DWORD_PTR>(this))) {
-    win32::TraceFailure("SetWindowSubclass");
+    win32::traceFailure(L"SetWindowSubclass", GetLastError());
     return false;
   }
   subclassed_ = true;
@@ -115,7 +115,7 @@ bool Window::createControl(const WindowCreation& creation) {
 
 void Window::attach(HWND hwnd) {
   hwnd_ = hwnd;
-  if (!SetPropW(hwnd, kObjectProperty, this)) win32::TraceFailure("SetPropW");
+  if (!SetPropW(hwnd, kObjectProperty, this)) win32::traceFailure(L"SetPropW", GetLastError());
 }
 
 void Window::detach() {

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <sddl.h>
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::win32 {
@@ -17,7 +17,7 @@ constexpr wchar_t kMarkerSecurity[] = L"D:(A;;0x00100001;;;WD)(A;;0x001F0001;;;O
 // Without its marker the program still runs; only other programs cannot see that it does.
 KernelHandle CreateMarker(const std::wstring& name, SECURITY_ATTRIBUTES& security) {
   KernelHandle marker(CreateMutexW(&security, FALSE, name.c_str()));
-  if (!marker) TraceFailure("CreateMutexW");
+  if (!marker) traceFailure(L"CreateMutexW", GetLastError());
   return marker;
 }
 
@@ -27,7 +27,7 @@ MarkerMutexes CreateMutexes(const std::string& name) {
   PSECURITY_DESCRIPTOR converted = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kMarkerSecurity, SDDL_REVISION_1, &converted,
                                                             nullptr)) {
-    TraceFailure("ConvertStringSecurityDescriptorToSecurityDescriptorW");
+    traceFailure(L"ConvertStringSecurityDescriptorToSecurityDescriptorW", GetLastError());
     return {};
   }
   LocalMemory descriptor(converted);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "commandbar/HandOver.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel::win32 {
 namespace {
@@ -42,7 +42,7 @@ std::wstring InstanceIdentity(const std::wstring& programPath) {
   std::wstring full(length, L'\0');
   if (length != 0) length = GetFullPathNameW(programPath.c_str(), length, full.data(), nullptr);
   if (length == 0) {
-    TraceFailure("GetFullPathNameW");
+    traceFailure(L"GetFullPathNameW", GetLastError());
     full = programPath;
   } else {
     full.resize(length);
@@ -56,7 +56,7 @@ std::optional<KernelHandle> ClaimInstance(const std::wstring& identity) {
   KernelHandle mutex(CreateMutexW(nullptr, FALSE, MutexName(identity).c_str()));
   if (!mutex) {
     // Without the mutex this start cannot tell; it runs as the first.
-    TraceFailure("CreateMutexW(instance)");
+    traceFailure(L"CreateMutexW(instance)", GetLastError());
     return KernelHandle();
   }
   if (GetLastError() == ERROR_ALREADY_EXISTS) return std::nullopt;
@@ -66,19 +66,19 @@ std::optional<KernelHandle> ClaimInstance(const std::wstring& identity) {
 bool HandOverToRunningInstance(const std::wstring& identity, const std::string& handOver) {
   HWND window = FindInstanceWindow(identity);
   if (!window) {
-    TraceFailure("FindWindowExW(instance)", ERROR_NOT_FOUND);
+    traceFailure(L"FindWindowExW(instance)", ERROR_NOT_FOUND);
     return false;
   }
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   // This start came from the user; it lends the running instance the right to come to the front.
-  if (!AllowSetForegroundWindow(process)) TraceFailure("AllowSetForegroundWindow");
+  if (!AllowSetForegroundWindow(process)) traceFailure(L"AllowSetForegroundWindow", GetLastError());
   COPYDATASTRUCT data{kHandOverKind, static_cast<DWORD>(handOver.size()), const_cast<char*>(handOver.data())};
   DWORD_PTR result = 0;
   // Waits for as long as the running instance takes, boxes included, unless it stops answering at all.
   if (!SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
                            SMTO_ABORTIFHUNG | SMTO_BLOCK, INFINITE, &result)) {
-    TraceFailure("SendMessageTimeoutW(WM_COPYDATA)");
+    traceFailure(L"SendMessageTimeoutW(WM_COPYDATA)", GetLastError());
     return false;
   }
   return true;

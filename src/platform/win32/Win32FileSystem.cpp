@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/Error.h"
+#include "platform/win32/DebugTrace.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/TemporaryFile.h"
 #include "platform/win32/UniqueHandle.h"
@@ -14,97 +16,96 @@ namespace vandrel::win32 {
 
 namespace {
 
-[[noreturn]] void fail(const char* action, const std::string& path, DWORD error) {
-  throw Error(std::string("Cannot ") + action + " file \"" + path + "\". " + systemMessage(error));
+[[noreturn]] void fail(const char* action, const std::string& path, const std::string& reason) {
+  throw Error(std::string("Cannot ") + action + " file \"" + path + "\". " + reason);
 }
 
-[[noreturn]] void failSaving(const std::string& path, DWORD error) { fail("create", path, error); }
-
-DWORD attributesOf(const std::string& path) { return GetFileAttributesW(toUtf16(path).c_str()); }
-
-// The temporary file goes into the target's own folder, which a relative path would not name.
-std::wstring fullPathOf(const std::string& path) {
-  const std::wstring given = toUtf16(path);
-  DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
-  std::wstring full(length, L'\0');
-  if (length != 0) length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
-  if (length == 0) failSaving(path, GetLastError());
-  full.resize(length);
-  return full;
+[[noreturn]] void failSaving(const std::string& path, DWORD error) {
+  fail("create", path, systemMessage(error));
 }
 
-// With its trailing backslash: "C:" alone would mean the current folder of drive C.
-std::wstring folderOf(const std::wstring& fullPath) { return fullPath.substr(0, fullPath.rfind(L'\\') + 1); }
+// Every call goes through the long form, so that a path beyond MAX_PATH works; a path that cannot be
+// made full (an invalid name) is used as given, for the call to fail on.
+std::wstring systemPath(const std::string& path) { return extendedLengthPath(path).value_or(toUtf16(path)); }
 
-// Writes and flushes, then closes, so that the file can be moved. Gives the error code, or 0.
-DWORD writeThrough(const std::wstring& path, std::string_view bytes) {
-  FileHandle file(
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return GetLastError();
+DWORD attributesOf(const std::string& path) { return GetFileAttributesW(systemPath(path).c_str()); }
+
+// With its trailing backslash, and the name after it.
+std::pair<std::wstring, std::wstring> splitFolder(const std::wstring& fullPath) {
+  const std::size_t slash = fullPath.rfind(L'\\') + 1;
+  return {fullPath.substr(0, slash), fullPath.substr(slash)};
+}
+
+// Gives the error code, or 0.
+DWORD writeAndFlush(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
-    if (!WriteFile(file.get(), bytes.data(), chunk, &written, nullptr)) return GetLastError();
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return GetLastError();
     bytes.remove_prefix(written);
   }
-  if (!FlushFileBuffers(file.get())) return GetLastError();
+  if (!FlushFileBuffers(file)) return GetLastError();
   return ERROR_SUCCESS;
 }
 
 }  // namespace
 
-std::optional<std::string> Win32FileSystem::readFile(const std::string& path) {
-  FileHandle file(CreateFileW(toUtf16(path).c_str(), GENERIC_READ,
+std::optional<std::string> Win32FileSystem::readFile(const std::string& path, std::uint64_t sizeLimit) {
+  FileHandle file(CreateFileW(systemPath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
-    fail("open", path, error);
+    fail("open", path, systemMessage(error));
   }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) fail("read", path, systemMessage(GetLastError()));
+  if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit)
+    fail("open", path, FileTooLargeReason(sizeLimit));
+
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(size.QuadPart));
   std::string chunk(1 << 16, '\0');
   for (;;) {
     DWORD read = 0;
-    if (!ReadFile(file.get(), chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr)) {
-      fail("read", path, GetLastError());
-    }
+    if (!ReadFile(file.get(), chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr))
+      fail("read", path, systemMessage(GetLastError()));
     if (read == 0) return bytes;
+    // The file may grow while it is read.
+    if (bytes.size() + read > sizeLimit) fail("open", path, FileTooLargeReason(sizeLimit));
     bytes.append(chunk, 0, read);
   }
 }
 
+// Order of the steps: the new bytes are whole on disk before anything is renamed; the replaced version
+// gets its second name before it loses its first; and the one rename that puts the new file in place is
+// the only step that changes what `path` holds. A kill at any instant leaves `path` old or new, and at
+// worst a temporary file of ours, which the next start clears away.
 void Win32FileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
-  const std::wstring target = fullPathOf(path);
-  const std::wstring folder = folderOf(target);
-  std::optional<TemporaryFile> replacement = TemporaryFile::createIn(folder);
+  const std::optional<std::wstring> target = extendedLengthPath(path);
+  if (!target) failSaving(path, GetLastError());
+  const DWORD targetAttributes = GetFileAttributesW(target->c_str());
+  const bool replacing = targetAttributes != INVALID_FILE_ATTRIBUTES;
+  if (replacing && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    fail("create", path, "A folder has that name");
+  // Windows refuses to rename onto a read-only file; said here, so that no file system lets it through.
+  if (replacing && (targetAttributes & FILE_ATTRIBUTE_READONLY)) failSaving(path, ERROR_ACCESS_DENIED);
+  const auto [folder, name] = splitFolder(*target);
+
+  std::optional<TemporaryFile> replacement = TemporaryFile::createIn(folder, name);
   if (!replacement) failSaving(path, GetLastError());
-  if (const DWORD error = writeThrough(replacement->path(), bytes)) failSaving(path, error);
+  if (const DWORD error = writeAndFlush(replacement->handle(), bytes)) failSaving(path, error);
+  replacement->close();
 
-  if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    if (!MoveFileExW(replacement->path().c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      failSaving(path, GetLastError());
-    }
-    replacement->movedAway();
-    return;
-  }
-
-  // Without a backup name, a replace that fails half-way may leave the old version under a name nobody
-  // knows; so when no .bak is wanted, a scratch file takes the backup's place and is deleted afterwards.
-  std::optional<TemporaryFile> scratchBackup = keepBackup ? std::nullopt : TemporaryFile::createIn(folder);
-  if (!keepBackup && !scratchBackup) failSaving(path, GetLastError());
-  const std::wstring backup = keepBackup ? target + L".bak" : scratchBackup->path();
-  if (!ReplaceFileW(target.c_str(), replacement->path().c_str(), backup.c_str(),
-                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-    const DWORD error = GetLastError();
-    // The old version already went to the backup name, the new one could not take its place: put it back.
-    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-      MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-    }
-    failSaving(path, error);
-  }
-  replacement->movedAway();
+  const bool backingUp = keepBackup && replacing;
+  std::optional<TemporaryFile> backup =
+      backingUp ? TemporaryFile::linkOrCopyIn(folder, name + L".bak", *target) : std::nullopt;
+  if (backingUp && !backup) failSaving(path, GetLastError());
+  if (!replacement->moveTo(*target)) failSaving(path, GetLastError());
+  // The save itself is done: a backup that cannot take its name (a read-only .bak) is traced, not raised.
+  if (backup && !backup->moveTo(*target + L".bak"))
+    traceFailure(L"keeping " + *target + L".bak", GetLastError());
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {
@@ -125,10 +126,46 @@ bool Win32FileSystem::folderExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void Win32FileSystem::createFolder(const std::string& path) { CreateDirectoryW(toUtf16(path).c_str(), nullptr); }
+std::vector<FolderEntry> Win32FileSystem::listFolder(const std::string& folder) {
+  std::wstring pattern = systemPath(folder);
+  if (!pattern.empty() && pattern.back() != L'\\') pattern += L'\\';
+  pattern += L'*';
+  WIN32_FIND_DATAW found;
+  HANDLE search =
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) {
+    traceFailure(L"listing " + pattern, GetLastError());
+    return {};
+  }
+  std::vector<FolderEntry> entries;
+  do {
+    const std::wstring_view name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    const ULARGE_INTEGER written{{found.ftLastWriteTime.dwLowDateTime, found.ftLastWriteTime.dwHighDateTime}};
+    entries.push_back(
+        {toUtf8(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, written.QuadPart});
+  } while (FindNextFileW(search, &found));
+  if (GetLastError() != ERROR_NO_MORE_FILES) traceFailure(L"listing " + pattern, GetLastError());
+  FindClose(search);
+  return entries;
+}
+
+bool Win32FileSystem::removeFile(const std::string& path) {
+  const std::wstring file = systemPath(path);
+  if (DeleteFileW(file.c_str())) return true;
+  traceFailure(L"DeleteFileW " + file, GetLastError());
+  return false;
+}
+
+void Win32FileSystem::createFolder(const std::string& path) {
+  const std::wstring folder = systemPath(path);
+  if (!CreateDirectoryW(folder.c_str(), nullptr)) traceFailure(L"CreateDirectoryW " + folder, GetLastError());
+}
 
 void Win32FileSystem::copyFileIfAbsent(const std::string& from, const std::string& to) {
-  CopyFileW(toUtf16(from).c_str(), toUtf16(to).c_str(), TRUE);
+  const std::wstring source = systemPath(from);
+  if (!CopyFileW(source.c_str(), systemPath(to).c_str(), TRUE))
+    traceFailure(L"CopyFileW " + source, GetLastError());
 }
 
 }  // namespace vandrel::win32

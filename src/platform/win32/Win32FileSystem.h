@@ -1,5 +1,5 @@
 #pragma once
-// The file system through the W functions, so that any path the user has works.
+// The file system through the W functions and long paths, so that any path the user has works.
 
 #include "platform/ports/FileSystem.h"
 
@@ -7,13 +7,16 @@ namespace vandrel::win32 {
 
 class Win32FileSystem : public FileSystem {
  public:
-  std::optional<std::string> readFile(const std::string& path) override;
-  // ReplaceFileW for an existing file, so the new version keeps its attributes and security; the replaced
-  // version always passes through a backup name, which is what lets a failed replace put it back.
+  std::optional<std::string> readFile(const std::string& path,
+                                      std::uint64_t sizeLimit = kNoSizeLimit) override;
+  // MoveFileExW with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH; the backup is a hard link to (or
+  // a copy of) the replaced file, made before the rename and renamed onto the .bak after it.
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
+  std::vector<FolderEntry> listFolder(const std::string& folder) override;
+  bool removeFile(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
 };

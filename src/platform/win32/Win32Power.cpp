@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
 
@@ -11,13 +11,13 @@ namespace vandrel::win32 {
 Power::PrivilegeResult Win32Power::enableShutdownPrivilege() {
   HANDLE token = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
-    TraceFailure("OpenProcessToken");
+    traceFailure(L"OpenProcessToken", GetLastError());
     return PrivilegeResult::CannotOpenToken;
   }
   KernelHandle owned(token);
   TOKEN_PRIVILEGES privileges{};
   if (!LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) {
-    TraceFailure("LookupPrivilegeValueW");
+    traceFailure(L"LookupPrivilegeValueW", GetLastError());
     return PrivilegeResult::CannotFindPrivilege;
   }
   privileges.PrivilegeCount = 1;
@@ -26,7 +26,7 @@ Power::PrivilegeResult Win32Power::enableShutdownPrivilege() {
   SetLastError(ERROR_SUCCESS);
   AdjustTokenPrivileges(owned.get(), FALSE, &privileges, 0, nullptr, nullptr);
   if (DWORD error = GetLastError(); error != ERROR_SUCCESS) {
-    TraceFailure("AdjustTokenPrivileges", error);
+    traceFailure(L"AdjustTokenPrivileges", error);
     return PrivilegeResult::CannotAdjust;
   }
   return PrivilegeResult::Enabled;
@@ -37,7 +37,7 @@ std::string Win32Power::machineName() {
   DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
   if (!GetComputerNameW(name, &length)) {
     // No name: the request then goes to the local computer all the same.
-    TraceFailure("GetComputerNameW");
+    traceFailure(L"GetComputerNameW", GetLastError());
     return {};
   }
   return "\\\\" + toUtf8(std::wstring_view(name, length));
@@ -50,19 +50,19 @@ bool Win32Power::initiateShutdown(const std::string& machine, const std::string&
           machineW.empty() ? nullptr : machineW.data(), messageW.data(), delaySeconds, forceAppsClosed,
           restart, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED))
     return true;
-  TraceFailure("InitiateSystemShutdownExW");
+  traceFailure(L"InitiateSystemShutdownExW", GetLastError());
   return false;
 }
 
 bool Win32Power::abortShutdown(const std::string& machine) {
   std::wstring machineW = toUtf16(machine);
   if (AbortSystemShutdownW(machineW.empty() ? nullptr : machineW.data())) return true;
-  TraceFailure("AbortSystemShutdownW");
+  traceFailure(L"AbortSystemShutdownW", GetLastError());
   return false;
 }
 
 void Win32Power::logOff() {
-  if (!ExitWindowsEx(EWX_LOGOFF, 0)) TraceFailure("ExitWindowsEx");
+  if (!ExitWindowsEx(EWX_LOGOFF, 0)) traceFailure(L"ExitWindowsEx", GetLastError());
 }
 
 }  // namespace vandrel::win32

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
 
@@ -20,23 +20,17 @@ using InternetHandle = UniqueHandle<InternetHandleTraits>;
 // Name resolution, connecting, sending and receiving: 30 seconds in all at most.
 constexpr int kResolveMs = 5000, kConnectMs = 10000, kSendMs = 5000, kReceiveMs = 10000;
 
-// A failed call is traced; the caller then has no reply.
-bool Succeeded(BOOL result, const char* call) {
-  if (!result) TraceFailure(call);
-  return result;
-}
-
 std::optional<std::string> ReadBody(HINTERNET request) {
   std::string body;
   for (;;) {
     DWORD available = 0;
-    if (!Succeeded(WinHttpQueryDataAvailable(request, &available), "WinHttpQueryDataAvailable"))
+    if (!traced(WinHttpQueryDataAvailable(request, &available), L"WinHttpQueryDataAvailable"))
       return std::nullopt;
     if (available == 0) return body;
     const std::size_t start = body.size();
     body.resize(start + available);
     DWORD read = 0;
-    if (!Succeeded(WinHttpReadData(request, body.data() + start, available, &read), "WinHttpReadData"))
+    if (!traced(WinHttpReadData(request, body.data() + start, available, &read), L"WinHttpReadData"))
       return std::nullopt;
     body.resize(start + read);
   }
@@ -49,54 +43,54 @@ HttpOutcome WinHttpGet(const HttpRequest& request) {
   URL_COMPONENTS parts{};
   parts.dwStructSize = sizeof parts;
   parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-  if (!Succeeded(WinHttpCrackUrl(url.c_str(), 0, 0, &parts), "WinHttpCrackUrl")) return std::nullopt;
+  if (!traced(WinHttpCrackUrl(url.c_str(), 0, 0, &parts), L"WinHttpCrackUrl")) return std::nullopt;
   const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
   const std::wstring object = std::wstring(parts.lpszUrlPath, parts.dwUrlPathLength) +
                               std::wstring(parts.lpszExtraInfo, parts.dwExtraInfoLength);
 
   InternetHandle session(WinHttpOpen(toUtf16(request.userAgent).c_str(), WINHTTP_ACCESS_TYPE_NO_PROXY,
                                      WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
-  if (!Succeeded(session ? TRUE : FALSE, "WinHttpOpen")) return std::nullopt;
-  if (!Succeeded(WinHttpSetTimeouts(session.get(), kResolveMs, kConnectMs, kSendMs, kReceiveMs),
-                 "WinHttpSetTimeouts"))
+  if (!traced(session.get() != nullptr, L"WinHttpOpen")) return std::nullopt;
+  if (!traced(WinHttpSetTimeouts(session.get(), kResolveMs, kConnectMs, kSendMs, kReceiveMs),
+              L"WinHttpSetTimeouts"))
     return std::nullopt;
   InternetHandle connection(WinHttpConnect(session.get(), host.c_str(), parts.nPort, 0));
-  if (!Succeeded(connection ? TRUE : FALSE, "WinHttpConnect")) return std::nullopt;
+  if (!traced(connection.get() != nullptr, L"WinHttpConnect")) return std::nullopt;
   InternetHandle get(WinHttpOpenRequest(connection.get(), L"GET", object.c_str(), L"HTTP/1.1",
                                         WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                         parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
-  if (!Succeeded(get ? TRUE : FALSE, "WinHttpOpenRequest")) return std::nullopt;
+  if (!traced(get.get() != nullptr, L"WinHttpOpenRequest")) return std::nullopt;
 
   // The wait for the reply's headers has a time-out of its own, 90 seconds unless set.
   DWORD receiveMs = kReceiveMs;
-  if (!Succeeded(
+  if (!traced(
           WinHttpSetOption(get.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &receiveMs, sizeof receiveMs),
-          "WinHttpSetOption(response time-out)"))
+          L"WinHttpSetOption(response time-out)"))
     return std::nullopt;
   // A redirect is a reply of its own, not a page to go on to.
   DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
-  if (!Succeeded(WinHttpSetOption(get.get(), WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never),
-                 "WinHttpSetOption(redirect policy)"))
+  if (!traced(WinHttpSetOption(get.get(), WINHTTP_OPTION_REDIRECT_POLICY, &never, sizeof never),
+              L"WinHttpSetOption(redirect policy)"))
     return std::nullopt;
   std::wstring headers;
   for (const auto& [name, value] : request.headers)
     headers += toUtf16(name) + L": " + toUtf16(value) + L"\r\n";
   if (!headers.empty() &&
-      !Succeeded(WinHttpAddRequestHeaders(get.get(), headers.c_str(), static_cast<DWORD>(headers.size()),
-                                          WINHTTP_ADDREQ_FLAG_ADD | WINHTTP_ADDREQ_FLAG_REPLACE),
-                 "WinHttpAddRequestHeaders"))
+      !traced(WinHttpAddRequestHeaders(get.get(), headers.c_str(), static_cast<DWORD>(headers.size()),
+                                       WINHTTP_ADDREQ_FLAG_ADD | WINHTTP_ADDREQ_FLAG_REPLACE),
+              L"WinHttpAddRequestHeaders"))
     return std::nullopt;
 
-  if (!Succeeded(
+  if (!traced(
           WinHttpSendRequest(get.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0),
-          "WinHttpSendRequest") ||
-      !Succeeded(WinHttpReceiveResponse(get.get(), nullptr), "WinHttpReceiveResponse"))
+          L"WinHttpSendRequest") ||
+      !traced(WinHttpReceiveResponse(get.get(), nullptr), L"WinHttpReceiveResponse"))
     return std::nullopt;
 
   DWORD status = 0, size = sizeof status;
-  if (!Succeeded(WinHttpQueryHeaders(get.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                                     WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX),
-                 "WinHttpQueryHeaders"))
+  if (!traced(WinHttpQueryHeaders(get.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                                  WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX),
+              L"WinHttpQueryHeaders"))
     return std::nullopt;
   std::optional<std::string> body = ReadBody(get.get());
   if (!body) return std::nullopt;

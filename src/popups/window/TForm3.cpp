@@ -4,7 +4,7 @@
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
-#include "platform/win32/Trace.h"
+#include "platform/win32/DebugTrace.h"
 
 namespace vandrel {
 
@@ -16,7 +16,7 @@ constexpr UINT_PTR Timer1Id = 1;
 bool LoadStoredPicture(int id, ui::UniqueIcon& icon) {
   icon.reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON,
                                            TForm3::PictureSize, TForm3::PictureSize, LR_DEFAULTCOLOR)));
-  if (!icon) win32::TraceFailure("LoadImageW");
+  if (!icon) win32::traceFailure(L"LoadImageW", GetLastError());
   return static_cast<bool>(icon);
 }
 
@@ -74,8 +74,8 @@ void TForm3::FormShow() {
   // also when the display is scaled.
   const int left = GetSystemMetrics(SM_CXSCREEN) - Size;
   Timer1_.start(Image1Tag_ == 0 ? ShortDisplayMs : LongDisplayMs);
-  win32::Traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, Size, Size, SWP_NOACTIVATE | SWP_SHOWWINDOW),
-                "SetWindowPos");
+  win32::traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, Size, Size, SWP_NOACTIVATE | SWP_SHOWWINDOW),
+                L"SetWindowPos");
 }
 
 void TForm3::Timer1Timer() {

@@ -3,8 +3,8 @@
 #include "commandbar/ProductAddresses.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
-#include "platform/win32/Trace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel {
@@ -40,7 +40,7 @@ TForm4::TForm4(HWND owner, AboutServices services)
       emblem_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
                                             IMAGE_ICON, kEmblemSize, kEmblemSize, LR_DEFAULTCOLOR))),
       Timer1_(*this, 1) {
-  if (!emblem_) win32::TraceFailure("LoadImageW(emblem)");
+  if (!emblem_) win32::traceFailure(L"LoadImageW(emblem)", GetLastError());
 }
 
 bool TForm4::build() {
@@ -72,16 +72,16 @@ bool TForm4::build() {
 
 void TForm4::applyAlpha() {
   if (!SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(Timer1Tag_.alpha()), LWA_ALPHA))
-    win32::TraceFailure("SetLayeredWindowAttributes");
+    win32::traceFailure(L"SetLayeredWindowAttributes", GetLastError());
 }
 
 void TForm4::Show() {
   if (IsWindowVisible(hwnd())) return;
   if (!placed_) {
-    win32::Traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
+    win32::traced(SetWindowPos(hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - Width) / 2,
                                (GetSystemMetrics(SM_CYSCREEN) - Height) / 2, 0, 0,
                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
-                  "SetWindowPos");
+                  L"SetWindowPos");
     placed_ = true;
   }
   FormShow();
@@ -98,7 +98,7 @@ void TForm4::FormShow() {
   HGDIOBJ previous = SelectObject(dc, linkFont_.get());
   const std::wstring text = win32::toUtf16(link);
   if (!GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent))
-    win32::TraceFailure("GetTextExtentPoint32W");
+    win32::traceFailure(L"GetTextExtentPoint32W", GetLastError());
   SelectObject(dc, previous);
   ReleaseDC(hwnd(), dc);
   Label2_->setBounds({Label2Place.x, Label2Place.y, Label2Place.x + extent.cx, Label2Place.y + extent.cy});

@@ -41,6 +41,8 @@ struct ParseOptions {
   bool dropWhitespaceText = true;
   // Keep comments and processing instructions in the tree.
   bool keepComments = true;
+  // Longest text node, in UTF-8 bytes: a longer one is refused before it is copied into the tree.
+  std::size_t maxTextBytes = static_cast<std::size_t>(-1);
 };
 
 // Internal entities and default attributes may add to a document at most the greater of

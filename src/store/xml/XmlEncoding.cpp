@@ -197,8 +197,13 @@ DecodedText decodeDocument(std::string_view bytes) {
     throw ParseError("UTF-32 documents are not supported", 1, 1, Kind::UnsupportedEncoding);
   if (startsWithBytes(bytes, {0xFF, 0xFE})) return decodeUtf16(bytes, false, Encoding::Utf16LE);
   if (startsWithBytes(bytes, {0xFE, 0xFF})) return decodeUtf16(bytes, true, Encoding::Utf16BE);
-  if (startsWithBytes(bytes, {0x3C, 0x00, 0x3F, 0x00}) || startsWithBytes(bytes, {0x00, 0x3C, 0x00, 0x3F}))
-    throw ParseError("UTF-16 documents must begin with a byte order mark", 1, 1, Kind::UnsupportedEncoding);
+  // A document begins with an ASCII character ('<' or white space), which UTF-16 pairs with a zero byte;
+  // UTF-8 text holds no zero byte at all.
+  if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'))
+    throw ParseError(
+        "the file is in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order "
+        "mark",
+        1, 1, Kind::UnsupportedEncoding);
   if (startsWithBytes(bytes, {0x4C, 0x6F, 0xA7, 0x94}))
     throw ParseError("EBCDIC documents are not supported", 1, 1, Kind::UnsupportedEncoding);
 

@@ -245,12 +245,20 @@ void Parser::expandReference() {
   }
 }
 
+void Parser::appendRun(const char* run) {
+  const auto length = static_cast<std::size_t>(scanner_.p - run);
+  if (pendingText_.size() + length > options_.maxTextBytes)
+    scanner_.failAt(run, "a text is longer than " + std::to_string(options_.maxTextBytes >> 10) + " KB",
+                    ParseError::Kind::LimitExceeded);
+  pendingText_.append(run, length);
+}
+
 void Parser::readText() {
   Scanner& s = scanner_;
   for (;;) {
     const char* run = s.p;
     s.p = s.scan(run, kTextStops);
-    pendingText_.append(run, static_cast<std::size_t>(s.p - run));
+    appendRun(run);
     if (s.atEnd()) return;
     if (*s.p == '\r') {
       s.appendCarriageReturn(pendingText_);
@@ -271,7 +279,7 @@ void Parser::readCdataSection() {
   for (;;) {
     const char* run = s.p;
     s.p = s.scan(run, kCdataStops);
-    pendingText_.append(run, static_cast<std::size_t>(s.p - run));
+    appendRun(run);
     if (s.atEnd()) s.failAt(start, "the CDATA section is not closed");
     if (*s.p == '\r') {
       s.appendCarriageReturn(pendingText_);

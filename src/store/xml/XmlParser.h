@@ -40,6 +40,8 @@ class Parser {
   void readEndTag();
   void expandReference();
   void readText();
+  // Adds the characters from `run` to the scanner's position to the pending text, within the text limit.
+  void appendRun(const char* run);
   void readCdataSection();
   void leaveEntity();
   void flushText();

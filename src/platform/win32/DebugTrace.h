@@ -1,0 +1,17 @@
+#pragma once
+// The trace of a failed call that the program goes on without: OutputDebugStringW, which a debugger
+// shows, and Wine 8 prints on its warn+seh channel. It is the one path for every failed Win32 call that
+// the user is not told about.
+
+#include <string_view>
+
+namespace vandrel::win32 {
+
+// "Vandel: <what> failed: <system message>", for the error code `error`.
+void traceFailure(std::wstring_view what, unsigned long error);
+
+// For calls whose failure is traced and then borne: `traced(SetWindowPos(...), L"SetWindowPos")`, with
+// GetLastError's code.
+bool traced(bool succeeded, std::wstring_view what);
+
+}  // namespace vandrel::win32
