@@ -17,12 +17,24 @@ struct InternetHandleTraits {
 };
 using InternetHandle = UniqueHandle<InternetHandleTraits>;
 
-// Name resolution, connecting, sending and receiving: 30 seconds in all at most.
+// Name resolution, connecting, sending and receiving the reply's headers: 30 seconds in all at most. The
+// body is read within what is left of them.
 constexpr int kResolveMs = 5000, kConnectMs = 10000, kSendMs = 5000, kReceiveMs = 10000;
+constexpr ULONGLONG kWholeRequestMs = kResolveMs + kConnectMs + kSendMs + kReceiveMs;
 
-std::optional<std::string> ReadBody(HINTERNET request) {
+// Each read of the body may wait only for what is left until `deadline`; false when nothing is.
+bool ReceiveUntil(HINTERNET request, ULONGLONG deadline) {
+  const ULONGLONG now = GetTickCount64();
+  if (now >= deadline) return false;
+  const int left = static_cast<int>(deadline - now);
+  return traced(WinHttpSetTimeouts(request, kResolveMs, kConnectMs, kSendMs, left),
+                L"WinHttpSetTimeouts(body)");
+}
+
+std::optional<std::string> ReadBody(HINTERNET request, ULONGLONG deadline) {
   std::string body;
   for (;;) {
+    if (!ReceiveUntil(request, deadline)) return std::nullopt;
     DWORD available = 0;
     if (!traced(WinHttpQueryDataAvailable(request, &available), L"WinHttpQueryDataAvailable"))
       return std::nullopt;
@@ -39,6 +51,7 @@ std::optional<std::string> ReadBody(HINTERNET request) {
 }  // namespace
 
 HttpOutcome WinHttpGet(const HttpRequest& request) {
+  const ULONGLONG deadline = GetTickCount64() + kWholeRequestMs;
   const std::wstring url = toUtf16(request.url);
   URL_COMPONENTS parts{};
   parts.dwStructSize = sizeof parts;
@@ -92,7 +105,7 @@ HttpOutcome WinHttpGet(const HttpRequest& request) {
                                   WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX),
               L"WinHttpQueryHeaders"))
     return std::nullopt;
-  std::optional<std::string> body = ReadBody(get.get());
+  std::optional<std::string> body = ReadBody(get.get(), deadline);
   if (!body) return std::nullopt;
   return HttpReply{static_cast<int>(status), std::move(*body)};
 }
