@@ -45,7 +45,6 @@ class TForm1 : public ui::PaintedWindow {
   ui::Panel& NotesPanel() { return *NotesPanel_; }
   ui::Panel& cInfoPanel() { return *cInfoPanel_; }
   ui::Memo& Memo1() { return *Memo1_; }
-  ui::LabelButton& Label4() { return *Label4_; }
 
  protected:
   bool build() override;

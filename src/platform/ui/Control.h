@@ -24,7 +24,6 @@ struct ChildCreation {
 class Control : public Window {
  public:
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  const std::optional<Colours>& colours() const { return colours_; }
 
  protected:
   explicit Control(std::optional<Colours> colours);
