@@ -155,6 +155,15 @@ case_command_file_handed_over() {
   printf 'C:\\e2e\\doc.vtest\r\n-u\r\n%s\r\n' "$word" >"$E2E_C/e2e/files/$name"
   [ "$(_second_start "C:\\e2e\\files\\$name")" = 0 ] || e2e_fail "the second start did not end with 0"
   e2e_check "the non-Latin word stored" eval '_stored_words | grep -qxF "$word"'
+  # Over 16 MB: refused with a plain box while the second start waits for it.
+  head -c $((16 * 1024 * 1024 + 1)) /dev/zero | tr '\0' '\n' >"$E2E_C/e2e/files/big.rcf"
+  local before
+  before=$(sha1sum <"$E2E_DATA/commands.xml")
+  _second_start 'C:\e2e\files\big.rcf' >"$E2E_DIR/big.status" &
+  _answer Vandel 'The command file \"C:\\e2e\\files\\big.rcf\" is larger than 16 MB and was not imported.' Return
+  e2e_wait "the second start to end" test -s "$E2E_DIR/big.status"
+  [ "$(cat "$E2E_DIR/big.status")" = 0 ] || e2e_fail "the second start ended with $(cat "$E2E_DIR/big.status")"
+  [ "$(sha1sum <"$E2E_DATA/commands.xml")" = "$before" ] || e2e_fail "the large file changed commands.xml"
 }
 
 case_command_file_opened_at_start() {
