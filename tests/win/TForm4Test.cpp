@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "WindowTesting.h"
 #include "fakes/MemoryRegistry.h"
 #include "fakes/RecordingShell.h"
@@ -25,6 +27,13 @@ class TForm4Test : public ::testing::Test {
   }
   bool FadedOut() {
     return testing::PumpUntil([&] { return !IsWindowVisible(about.hwnd()); }, 5000);
+  }
+  // The label button under a point of the box.
+  ui::LabelButton& LabelAt(POINT client) {
+    auto* label =
+        dynamic_cast<ui::LabelButton*>(ui::Window::FromHandle(ChildWindowFromPoint(about.hwnd(), client)));
+    if (!label) throw std::runtime_error("no label there");
+    return *label;
   }
 
   fakes::RecordingShell shell;
@@ -60,9 +69,10 @@ TEST_F(TForm4Test, FadesInAtTheCentreAndOutAgainWhenClicked) {
 TEST_F(TForm4Test, TheLinkShowsAndOpensTheConfiguredSite) {
   about.Show();
   ASSERT_TRUE(FadedIn());
-  EXPECT_EQ(about.Label2().caption(), "vandrel.test/vandrel");
+  ui::LabelButton& Label2 = LabelAt({20, 372});
+  EXPECT_EQ(Label2.caption(), "vandrel.test/vandrel");
   RECT link;
-  GetWindowRect(about.Label2().hwnd(), &link);
+  GetWindowRect(Label2.hwnd(), &link);
   MapWindowPoints(nullptr, about.hwnd(), reinterpret_cast<POINT*>(&link), 2);
   EXPECT_EQ(link.left, 16);
   EXPECT_EQ(link.top, 368);
@@ -92,9 +102,10 @@ TEST_F(TForm4Test, CheckForUpdatesSwapsItsColoursUnderThePointer) {
   ASSERT_TRUE(FadedIn());
   auto pixel = [&] { return testing::PrintedPixel(about.hwnd(), 500, 400, 190, 315); };
   EXPECT_EQ(pixel(), 0x424242u);
-  SendMessageW(about.Label4().hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  HWND Label4 = LabelAt({190, 315}).hwnd();
+  SendMessageW(Label4, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
   EXPECT_EQ(pixel(), 0xD6D6D6u);
-  SendMessageW(about.Label4().hwnd(), WM_MOUSELEAVE, 0, 0);
+  SendMessageW(Label4, WM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(pixel(), 0x424242u);
 }
 

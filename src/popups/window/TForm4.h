@@ -41,8 +41,6 @@ class TForm4 : public ui::PaintedWindow {
   void Label4Click();
 
   Fade fade() const { return Timer1Tag_.fade(); }
-  ui::LabelButton& Label2() { return *Label2_; }
-  ui::LabelButton& Label4() { return *Label4_; }
 
  protected:
   bool build() override;
