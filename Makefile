@@ -28,11 +28,13 @@ windows:
 	cmake -S . -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null
 	cmake --build $(WINDOWS) -j $(JOBS)
 
-# Benchmarks report figures; they are an optimised native build of their own.
-bench: bootstrap
+# Benchmarks report figures; they are an optimised native build of their own. The ratios against the
+# document's targets come last, with the figures under Wine (completion, start-up time and memory).
+bench: bootstrap windows
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON >/dev/null
-	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
+	cmake --build $(BENCH) -j $(JOBS) --target benchmarks ParseOnce
 	$(BENCH)/tests/bench/benchmarks
+	tests/bench/ratios.sh $(BENCH)
 
 # A longer fuzzing session than the short runs inside `make test`.
 FUZZ_SECONDS ?= 300

@@ -68,7 +68,7 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
     ports.files.replaceFile(paths.CommandsPath, store::kNewCommandsFile, false);
   store.open(paths.CommandsPath);                                                                     // 11
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
-  window.showLists(store.Load(window.shortcutListWidth()));                                           // 13
+  window.showLists(store.Load());                                                                     // 13
 
   const std::string notesPath = paths.DataDir + "notes.txt";  // 14
   if (std::optional<std::string> notes = ports.files.readFile(notesPath))

@@ -30,9 +30,7 @@ class StartupWindow : public BarHotKey {
   virtual void dockBar() = 0;
   // The bar opens with "\help" selected and the balloon "Press ENTER to start.".
   virtual void showWelcome() = 0;
-  // The width that the shortcut list's items are laid out for.
-  virtual int shortcutListWidth() = 0;
-  // Load's shortcut list and completion word lists, to be shown.
+  // Load's completion word lists, to be shown.
   virtual void showLists(const store::LoadResult& lists) = 0;
   // The notes editor shows notes.txt; `fileBytes` as the file holds them (ANSI code page, CR LF lines).
   virtual void showNotes(const std::string& fileBytes) = 0;

@@ -22,6 +22,7 @@ inline constexpr std::array<std::string_view, 35> kBuiltInWords = {
 
 // `commandWords` in document order. Of words equal without regard to case, the first in document order
 // stays. The built-in words are neither sorted nor compared with the command words.
-std::vector<std::string> completionWords(std::vector<std::string> commandWords, Collation& collation);
+std::vector<std::string> completionWords(const std::vector<std::string_view>& commandWords,
+                                         Collation& collation);
 
 }  // namespace vandrel::store

@@ -1,20 +1,23 @@
 #pragma once
-// What `Load` gives the windows to show: the shortcut list's items and the two completion word lists.
+// What `Load` gives the windows: the two completion word lists. After a load of an open document both
+// are the one same list, shared rather than copied. The shortcut list's items are asked for apart
+// (ShortcutStore::ListTexts), when the edit page shows them.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vandrel::store {
 
+using WordList = std::shared_ptr<const std::vector<std::string>>;
+
 struct LoadResult {
-  // One text item per record, in document order, for the shortcut list (JvListBox1).
-  std::vector<std::string> listItems;
-  // The command bar's completion list (TForm2's AutoComplete, completing Edit3).
-  std::vector<std::string> commandBarWords;
+  // The command bar's completion list (TForm2's AutoComplete, completing Edit3); never null.
+  WordList commandBarWords = std::make_shared<const std::vector<std::string>>();
   // The find box's completion list (TForm1's AutoComplete, completing LabeledEdit3); nothing means
   // "leave it as it is", which is what happens when the document is not open.
-  std::optional<std::vector<std::string>> findBoxWords;
+  std::optional<WordList> findBoxWords;
 };
 
 }  // namespace vandrel::store

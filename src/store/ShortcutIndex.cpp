@@ -8,110 +8,115 @@ namespace vandrel::store {
 
 namespace {
 
-template <typename Entries>
-auto atRank(Entries& entries, std::uint64_t rank) {
-  return std::lower_bound(entries.begin(), entries.end(), rank,
-                          [](const auto& entry, std::uint64_t r) { return entry.rank < r; });
+// FNV-1a over the bytes with A to Z folded, so that keys equal ignoring case hash alike.
+constexpr std::uint32_t kFnvOffset = 2166136261u;
+constexpr std::uint32_t kFnvPrime = 16777619u;
+
+std::uint32_t hashFolded(std::uint32_t hash, std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    hash = (hash ^ (byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte)) * kFnvPrime;
+  }
+  return hash;
 }
 
 }  // namespace
+
+ShortcutIndex::ShortcutIndex() : byWord_(WordHashOf{}), byPathAndParam_(PathHashOf{&records_}) {}
+
+std::uint32_t ShortcutIndex::WordHashOf::operator()(const WordEntry& entry) const {
+  return wordHash(entry.text());
+}
+
+std::uint32_t ShortcutIndex::PathHashOf::operator()(const RecordEntry& entry) const {
+  const IndexedRecord& record = (*records)[entry.id];
+  return pathHash(record.path, record.param);
+}
 
 void ShortcutIndex::clear() {
   byWord_.clear();
   byPathAndParam_.clear();
   records_.clear();
-  nextRank_ = 0;
 }
 
-void ShortcutIndex::reserve(std::size_t records) {
+void ShortcutIndex::reserve(std::size_t records, std::size_t words) {
   records_.reserve(records);
   byPathAndParam_.reserve(records);
-  byWord_.reserve(records);  // most records hold a word or more
+  byWord_.reserve(words);
 }
 
-void ShortcutIndex::addRecord(const ShortcutRecord& record) {
-  IndexedRecord& added = records_[&record.node()];
-  added = IndexedRecord{&record.node(), nextRank_++, record.path(), record.param()};
-  file(byPathAndParam_, pathKey(added.path, added.param), added);
-  for (const std::string& word : record.words()) file(byWord_, wordKey(word), added);
+std::uint32_t ShortcutIndex::addRecord(const ShortcutRecord& record) {
+  const auto id = static_cast<std::uint32_t>(records_.size());
+  const IndexedRecord& added =
+      records_.emplace_back(IndexedRecord{&record.node(), record.path(), record.param(), id});
+  byPathAndParam_.insert(pathHash(added.path, added.param), {id});
+  record.forEachWord([&](std::string_view word) { addWord(id, word); });
+  return id;
 }
 
-void ShortcutIndex::removeRecord(const ShortcutRecord& record) {
-  const IndexedRecord& removed = indexed(record);
-  for (const std::string& word : record.words()) unfile(byWord_, wordKey(word), removed);
-  unfile(byPathAndParam_, pathKey(removed.path, removed.param), removed);
-  records_.erase(&record.node());
+void ShortcutIndex::removeRecord(std::uint32_t id, const ShortcutRecord& record) {
+  record.forEachWord([&](std::string_view word) { removeWord(id, word); });
+  IndexedRecord& removed = records_[id];
+  byPathAndParam_.eraseOne(pathHash(removed.path, removed.param),
+                           [&](const auto& entry) { return entry.id == id; });
+  removed.node = nullptr;
 }
 
-void ShortcutIndex::addWord(const ShortcutRecord& record, std::string_view word) {
-  file(byWord_, wordKey(word), indexed(record));
+void ShortcutIndex::addWord(std::uint32_t id, std::string_view word) {
+  byWord_.insert(wordHash(word), {word.data(), static_cast<std::uint32_t>(word.size()), id});
 }
 
-void ShortcutIndex::removeWord(const ShortcutRecord& record, std::string_view word) {
-  unfile(byWord_, wordKey(word), indexed(record));
+void ShortcutIndex::removeWord(std::uint32_t id, std::string_view word) {
+  byWord_.eraseOne(wordHash(word), [&](const auto& entry) {
+    return entry.id == id && equalsIgnoreAsciiCase(entry.text(), word);
+  });
 }
 
-void ShortcutIndex::pathOrParamChanged(const ShortcutRecord& record) {
-  IndexedRecord& changed = indexed(record);
-  unfile(byPathAndParam_, pathKey(changed.path, changed.param), changed);
+void ShortcutIndex::pathOrParamChanged(std::uint32_t id, const ShortcutRecord& record) {
+  IndexedRecord& changed = records_[id];
+  byPathAndParam_.eraseOne(pathHash(changed.path, changed.param),
+                           [&](const auto& entry) { return entry.id == id; });
   changed.path = record.path();
   changed.param = record.param();
-  file(byPathAndParam_, pathKey(changed.path, changed.param), changed);
+  byPathAndParam_.insert(pathHash(changed.path, changed.param), {id});
 }
 
 const IndexedRecord* ShortcutIndex::firstWithWord(std::string_view word) const {
-  return first(byWord_, wordKey(word));
+  return byId(byWord_.smallestId(
+      wordHash(word), [&](const auto& entry) { return equalsIgnoreAsciiCase(entry.text(), word); }));
+}
+
+auto ShortcutIndex::samePathAndParam(std::string_view path, std::string_view param) const {
+  return [this, path, param](const auto& entry) {
+    const IndexedRecord& record = records_[entry.id];
+    return equalsIgnoreAsciiCase(record.path, path) && equalsIgnoreAsciiCase(record.param, param);
+  };
 }
 
 const IndexedRecord* ShortcutIndex::firstWithPathAndParam(std::string_view path,
                                                           std::string_view param) const {
-  return first(byPathAndParam_, pathKey(path, param));
+  return byId(byPathAndParam_.smallestId(pathHash(path, param), samePathAndParam(path, param)));
 }
 
 std::vector<const IndexedRecord*> ShortcutIndex::withPathAndParam(std::string_view path,
                                                                   std::string_view param) const {
-  std::vector<const IndexedRecord*> records;
-  auto found = byPathAndParam_.find(pathKey(path, param));
-  if (found != byPathAndParam_.end())
-    for (const Entry& entry : found->second) records.push_back(entry.record);
-  return records;
+  std::vector<const IndexedRecord*> found;
+  byPathAndParam_.forEach(pathHash(path, param), samePathAndParam(path, param),
+                          [&](const auto& entry) { found.push_back(&records_[entry.id]); });
+  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->id < b->id; });
+  return found;
 }
 
-std::string ShortcutIndex::wordKey(std::string_view word) { return foldAsciiCase(word); }
+std::uint32_t ShortcutIndex::wordHash(std::string_view word) { return hashFolded(kFnvOffset, word); }
 
-std::string ShortcutIndex::pathKey(std::string_view path, std::string_view param) {
-  // The length prefix keeps "ab" + "c" apart from "a" + "bc".
-  std::string key = std::to_string(path.size());
-  key += ':';
-  key += foldAsciiCase(path);
-  key += foldAsciiCase(param);
-  return key;
+std::uint32_t ShortcutIndex::pathHash(std::string_view path, std::string_view param) {
+  // The length goes in between, so that "ab" + "c" and "a" + "bc" hash apart.
+  const std::uint32_t length = static_cast<std::uint32_t>(path.size());
+  return hashFolded((hashFolded(kFnvOffset, path) ^ length) * kFnvPrime, param);
 }
 
-const IndexedRecord* ShortcutIndex::first(const Table& table, const std::string& key) {
-  auto found = table.find(key);
-  return found == table.end() ? nullptr : found->second.front().record;
+const IndexedRecord* ShortcutIndex::byId(std::uint32_t id) const {
+  return id == kNoRecord ? nullptr : &records_[id];
 }
-
-void ShortcutIndex::file(Table& table, std::string key, IndexedRecord& record) {
-  Entries& entries = table[std::move(key)];
-  auto at = atRank(entries, record.rank);
-  if (at != entries.end() && at->rank == record.rank)
-    ++at->count;
-  else
-    entries.insert(at, Entry{record.rank, &record, 1});
-}
-
-void ShortcutIndex::unfile(Table& table, const std::string& key, const IndexedRecord& record) {
-  auto found = table.find(key);
-  if (found == table.end()) return;
-  Entries& entries = found->second;
-  auto at = atRank(entries, record.rank);
-  if (at == entries.end() || at->rank != record.rank) return;
-  if (--at->count == 0) entries.erase(at);
-  if (entries.empty()) table.erase(found);
-}
-
-IndexedRecord& ShortcutIndex::indexed(const ShortcutRecord& record) { return records_.at(&record.node()); }
 
 }  // namespace vandrel::store

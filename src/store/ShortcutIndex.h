@@ -2,14 +2,14 @@
 // Finds records by command word and by path and parameters without walking the document. Keys are
 // compared ignoring case (A to Z only). Where several records share a key, the first in document order
 // wins: records are only ever appended at the end of the document or removed, so the order in which they
-// entered the index is their document order. Every change of the document must be told to the index.
+// entered the index (their id) is their document order. Every change of the document must be told to the
+// index. Keys are views into the document's texts; the tables hold no copy of them.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "store/FlatMultiTable.h"
 #include "store/ShortcutRecord.h"
 
 namespace vandrel::store {
@@ -17,28 +17,36 @@ namespace vandrel::store {
 // A record as the index holds it. Its path and param are kept beside the tree so that a lookup touches
 // no node of the document.
 struct IndexedRecord {
-  xml::Node* node;
-  std::uint64_t rank;  // document order
-  std::string path;
-  std::string param;
+  xml::Node* node;  // nullptr once the record is removed
+  std::string_view path;
+  std::string_view param;
+  std::uint32_t id;
 };
 
 class ShortcutIndex {
  public:
+  ShortcutIndex();
+  // The tables' hash functions point into the index itself.
+  ShortcutIndex(const ShortcutIndex&) = delete;
+  ShortcutIndex& operator=(const ShortcutIndex&) = delete;
+
   void clear();
-  // Room for `records` records, so that filing a whole document does not rehash as it grows.
-  void reserve(std::size_t records);
+  // Room for `records` records holding `words` words, so that filing a whole document does not rehash.
+  void reserve(std::size_t records, std::size_t words);
 
-  // Files a record that has just become the last record of the document, under its path, param and words.
-  void addRecord(const ShortcutRecord& record);
-  // Forgets a record and all its words.
-  void removeRecord(const ShortcutRecord& record);
-  void addWord(const ShortcutRecord& record, std::string_view word);
+  // Files a record that has just become the last record of the document, under its path, param and words;
+  // gives its id.
+  std::uint32_t addRecord(const ShortcutRecord& record);
+  // Forgets a record and all its words; `record` is the one with that id.
+  void removeRecord(std::uint32_t id, const ShortcutRecord& record);
+  // `word` must live as long as the document.
+  void addWord(std::uint32_t id, std::string_view word);
   // Forgets one occurrence of `word` in the record.
-  void removeWord(const ShortcutRecord& record, std::string_view word);
-  // Re-files a record whose path or param text has just been changed.
-  void pathOrParamChanged(const ShortcutRecord& record);
+  void removeWord(std::uint32_t id, std::string_view word);
+  // Re-files a record whose path or param text has just been changed; `record` is the one with that id.
+  void pathOrParamChanged(std::uint32_t id, const ShortcutRecord& record);
 
+  // Lookups. A record given is valid until the next record is added.
   // The first record that has `word` among its words, or nullptr.
   const IndexedRecord* firstWithWord(std::string_view word) const;
   // The first record whose path and param equal these, or nullptr.
@@ -47,26 +55,32 @@ class ShortcutIndex {
   std::vector<const IndexedRecord*> withPathAndParam(std::string_view path, std::string_view param) const;
 
  private:
-  struct Entry {
-    std::uint64_t rank;
-    IndexedRecord* record;
-    int count;  // a hand-edited record may hold the same word more than once
+  // A word as stored in the document, for the record that holds it.
+  struct WordEntry {
+    const char* word;
+    std::uint32_t length;
+    std::uint32_t id;
+    std::string_view text() const { return {word, length}; }
   };
-  using Entries = std::vector<Entry>;  // ascending rank
-  using Table = std::unordered_map<std::string, Entries>;
+  struct RecordEntry {
+    std::uint32_t id;
+  };
+  struct WordHashOf {
+    std::uint32_t operator()(const WordEntry& entry) const;
+  };
+  struct PathHashOf {
+    const std::vector<IndexedRecord>* records;
+    std::uint32_t operator()(const RecordEntry& entry) const;
+  };
 
-  static std::string wordKey(std::string_view word);
-  static std::string pathKey(std::string_view path, std::string_view param);
-  static const IndexedRecord* first(const Table& table, const std::string& key);
-  static void file(Table& table, std::string key, IndexedRecord& record);
-  static void unfile(Table& table, const std::string& key, const IndexedRecord& record);
-  IndexedRecord& indexed(const ShortcutRecord& record);
+  static std::uint32_t wordHash(std::string_view word);
+  static std::uint32_t pathHash(std::string_view path, std::string_view param);
+  const IndexedRecord* byId(std::uint32_t id) const;
+  auto samePathAndParam(std::string_view path, std::string_view param) const;
 
-  Table byWord_;
-  Table byPathAndParam_;
-  // Node-based, so that the Entries' pointers stay valid as records come and go.
-  std::unordered_map<const xml::Node*, IndexedRecord> records_;
-  std::uint64_t nextRank_ = 0;
+  std::vector<IndexedRecord> records_;  // by id
+  FlatMultiTable<WordEntry, WordHashOf> byWord_;
+  FlatMultiTable<RecordEntry, PathHashOf> byPathAndParam_;
 };
 
 }  // namespace vandrel::store

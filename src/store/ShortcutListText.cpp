@@ -3,7 +3,8 @@
 namespace vandrel::store {
 
 std::string shortcutListText(std::string_view path, std::string_view param,
-                             const std::vector<std::string>& words, TextWidth& textWidth, int maxLineWidth) {
+                             const std::vector<std::string_view>& words, TextWidth& textWidth,
+                             int maxLineWidth) {
   std::string item(path);
   if (!param.empty()) {
     item += "\rparams: ";
@@ -12,10 +13,12 @@ std::string shortcutListText(std::string_view path, std::string_view param,
   item += '\r';
   if (words.empty()) return item;
 
-  std::string line = "commands: " + words.front();
+  std::string line = "commands: ";
+  line += words.front();
   item += line;
   for (auto word = words.begin() + 1; word != words.end(); ++word) {
-    std::string candidate = line + ", " + *word;
+    std::string candidate = line + ", ";
+    candidate += *word;
     if (textWidth.widthOf(candidate) > maxLineWidth) {
       item += ", \r";
       item += *word;

@@ -17,6 +17,7 @@ inline constexpr int kListTextMargin = 37;
 // A later word moves to a new line when the line it would extend gets wider than `maxLineWidth` pixels;
 // the first word stays on the "commands: " line, and a word never breaks, however wide.
 std::string shortcutListText(std::string_view path, std::string_view param,
-                             const std::vector<std::string>& words, TextWidth& textWidth, int maxLineWidth);
+                             const std::vector<std::string_view>& words, TextWidth& textWidth,
+                             int maxLineWidth);
 
 }  // namespace vandrel::store

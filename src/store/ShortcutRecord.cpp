@@ -1,27 +1,14 @@
 #include "store/ShortcutRecord.h"
 
-#include "store/CommandsFileFormat.h"
-
 namespace vandrel::store {
 
-ShortcutRecord ShortcutRecord::append(xml::Node& root, std::string_view path, std::string_view param) {
-  xml::Node& node = root.appendElement(kShortcut);
-  node.appendElement(kPath).setText(path);
-  node.appendElement(kParam).setText(param);
-  node.appendElement(kCommands);
-  return ShortcutRecord(node);
-}
-
-std::string ShortcutRecord::path() const { return textOf(kPath); }
-
-std::string ShortcutRecord::param() const { return textOf(kParam); }
-
-std::vector<std::string> ShortcutRecord::words() const {
-  std::vector<std::string> texts;
-  if (const xml::Node* list = commands())
-    for (const xml::Node* child = list->firstChild(); child; child = child->nextSibling())
-      if (isWord(*child)) texts.push_back(child->text());
-  return texts;
+ShortcutRecord ShortcutRecord::append(xml::Document& document, std::string_view path,
+                                      std::string_view param) {
+  xml::Node& node = document.appendElement(*document.root(), kShortcut);
+  document.setText(document.appendElement(node, kPath), path);
+  document.setText(document.appendElement(node, kParam), param);
+  document.appendElement(node, kCommands);
+  return ShortcutRecord(document, node);
 }
 
 xml::Node* ShortcutRecord::commands() const { return node_->findChild(kCommands); }
@@ -32,22 +19,24 @@ void ShortcutRecord::setParam(std::string_view param) { setTextOf(kParam, param)
 
 xml::Node& ShortcutRecord::ensureCommands() {
   xml::Node* list = commands();
-  return list ? *list : node_->appendElement(kCommands);
+  return list ? *list : document_->appendElement(*node_, kCommands);
 }
 
-void ShortcutRecord::appendWord(std::string_view word) {
-  ensureCommands().appendElement(kCommand).setText(word);
+std::string_view ShortcutRecord::appendWord(std::string_view word) {
+  xml::Node& command = document_->appendElement(ensureCommands(), kCommand);
+  document_->setText(command, word);
+  return document_->textOf(command);
 }
 
-std::string ShortcutRecord::textOf(std::string_view childName) const {
+std::string_view ShortcutRecord::textOf(std::string_view childName) const {
   const xml::Node* child = node_->findChild(childName);
-  return child ? child->text() : std::string();
+  return child ? document_->textOf(*child) : std::string_view();
 }
 
 void ShortcutRecord::setTextOf(std::string_view childName, std::string_view text) {
   xml::Node* child = node_->findChild(childName);
-  if (!child) child = &node_->appendElement(childName);
-  child->setText(text);
+  if (!child) child = &document_->appendElement(*node_, childName);
+  document_->setText(*child, text);
 }
 
 }  // namespace vandrel::store

@@ -8,11 +8,10 @@
 // - only element children of `commands` are words; other children are skipped and left in place;
 // - an element that holds markup instead of plain text reads as the character data inside it.
 
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "store/xml/XmlNode.h"
+#include "store/CommandsFileFormat.h"
+#include "store/xml/XmlDocument.h"
 
 namespace vandrel::store {
 
@@ -20,16 +19,22 @@ class ShortcutRecord {
  public:
   static bool isRecord(const xml::Node& rootChild) { return rootChild.isElement(); }
   static bool isWord(const xml::Node& commandsChild) { return commandsChild.isElement(); }
-  // Appends a new record with `path`, `param` and an empty `commands` as the last child of `root`.
-  static ShortcutRecord append(xml::Node& root, std::string_view path, std::string_view param);
+  // Appends a new record with `path`, `param` and an empty `commands` as the last child of the root.
+  static ShortcutRecord append(xml::Document& document, std::string_view path, std::string_view param);
 
-  explicit ShortcutRecord(xml::Node& node) : node_(&node) {}
+  ShortcutRecord(xml::Document& document, xml::Node& node) : document_(&document), node_(&node) {}
   xml::Node& node() const { return *node_; }
 
-  std::string path() const;
-  std::string param() const;
-  // The texts of the words, in document order.
-  std::vector<std::string> words() const;
+  // Texts are views that live as long as the document.
+  std::string_view path() const { return textOf(kPath); }
+  std::string_view param() const { return textOf(kParam); }
+  // Calls `visit` with the text of each word, in document order.
+  template <typename Visit>
+  void forEachWord(Visit visit) const {
+    if (const xml::Node* list = commands())
+      for (const xml::Node* child = list->firstChild(); child; child = child->nextSibling())
+        if (isWord(*child)) visit(document_->textOf(*child));
+  }
   // The record's `commands` element, or nullptr.
   xml::Node* commands() const;
   // The record's `commands` element, appended when there is none.
@@ -37,12 +42,14 @@ class ShortcutRecord {
 
   void setPath(std::string_view path);
   void setParam(std::string_view param);
-  void appendWord(std::string_view word);
+  // Gives the stored word as a view that lives as long as the document.
+  std::string_view appendWord(std::string_view word);
 
  private:
-  std::string textOf(std::string_view childName) const;
+  std::string_view textOf(std::string_view childName) const;
   void setTextOf(std::string_view childName, std::string_view text);
 
+  xml::Document* document_;
   xml::Node* node_;
 };
 

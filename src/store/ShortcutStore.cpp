@@ -1,7 +1,6 @@
 #include "store/ShortcutStore.h"
 
 #include <algorithm>
-#include <iterator>
 #include <set>
 
 #include "platform/Error.h"
@@ -36,15 +35,18 @@ void ShortcutStore::open(const std::string& commandsPath) {
   try {
     // Comments of a hand-edited file are kept so that saving does not lose them.
     document_ = xml::Document::parse(
-        *bytes, {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
+        std::move(*bytes),
+        {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
   } catch (const xml::ParseError& error) {
     throw Error(loadErrorText(commandsPath, error));
   }
-  if (xml::Node* root = document_.root()) {
-    index_.reserve(root->childCount());
-    for (xml::Node* child = root->firstChild(); child; child = child->nextSibling())
-      if (ShortcutRecord::isRecord(*child)) index_.addRecord(ShortcutRecord(*child));
-  }
+  std::size_t records = 0, words = 0;
+  forEachRecord([&](const ShortcutRecord& record) {
+    ++records;
+    record.forEachWord([&](std::string_view) { ++words; });
+  });
+  index_.reserve(records, words);
+  forEachRecord([&](const ShortcutRecord& record) { index_.addRecord(record); });
   open_ = true;
 }
 
@@ -63,31 +65,37 @@ void ShortcutStore::releaseSaves() {
   save();
 }
 
-LoadResult ShortcutStore::Load(int listWidth) const {
+LoadResult ShortcutStore::Load() {
   LoadResult result;
   if (!open_) return result;
-
-  std::vector<std::string> commandWords;
-  if (const xml::Node* root = document_.root()) {
-    for (xml::Node* child = root->firstChild(); child; child = child->nextSibling()) {
-      if (!ShortcutRecord::isRecord(*child)) continue;
-      const ShortcutRecord record(*child);
-      std::vector<std::string> words = record.words();
-      result.listItems.push_back(shortcutListText(record.path(), record.param(), words, listTextWidth_,
-                                                  listWidth - kListTextMargin));
-      std::move(words.begin(), words.end(), std::back_inserter(commandWords));
-    }
-  }
-  result.commandBarWords = completionWords(std::move(commandWords), collation_);
+  std::vector<std::string_view> commandWords;
+  forEachRecord([&](const ShortcutRecord& record) {
+    record.forEachWord([&](std::string_view word) { commandWords.push_back(word); });
+  });
+  result.commandBarWords =
+      std::make_shared<const std::vector<std::string>>(completionWords(commandWords, collation_));
   result.findBoxWords = result.commandBarWords;
   return result;
+}
+
+std::vector<std::string> ShortcutStore::ListTexts(int listWidth) {
+  std::vector<std::string> items;
+  if (!open_) return items;
+  std::vector<std::string_view> words;
+  forEachRecord([&](const ShortcutRecord& record) {
+    words.clear();
+    record.forEachWord([&](std::string_view word) { words.push_back(word); });
+    items.push_back(
+        shortcutListText(record.path(), record.param(), words, listTextWidth_, listWidth - kListTextMargin));
+  });
+  return items;
 }
 
 ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
   if (!open_) return {};
   const IndexedRecord* found = index_.firstWithWord(word);
   if (!found) return {};
-  return {found->path, found->param};
+  return {std::string(found->path), std::string(found->param)};
 }
 
 const xml::Node* ShortcutStore::ShortcutExists(std::string_view path, std::string_view param) const {
@@ -107,9 +115,8 @@ bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
   if (!root) return false;
   requireStorableText(path, "path");
   requireStorableText(param, "parameters");
-  ShortcutRecord record = ShortcutRecord::append(*root, path, param);
-  index_.addRecord(record);
-  bindWords(record, words);
+  const ShortcutRecord record = ShortcutRecord::append(document_, path, param);
+  bindWords(record, index_.addRecord(record), words);
   save();
   return true;
 }
@@ -117,14 +124,14 @@ bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
 bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
                                 const std::vector<std::string>& words) {
   if (!open_) return false;
-  xml::Node* node = findRecord(path, param);
-  if (!node) {
+  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
+  if (!found) {
     save();
     return false;
   }
-  ShortcutRecord record(*node);
+  ShortcutRecord record(document_, *found->node);
   record.ensureCommands();
-  bindWords(record, words);
+  bindWords(record, found->id, words);
   save();
   return true;
 }
@@ -133,8 +140,9 @@ void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newP
                                  std::string_view oldParam, std::string_view newParam) {
   if (equalsIgnoreAsciiCase(oldPath, newPath) && equalsIgnoreAsciiCase(oldParam, newParam)) return;
   if (!open_) return;
-  xml::Node* node = findRecord(oldPath, oldParam);
-  if (!node) return;
+  const IndexedRecord* found = index_.firstWithPathAndParam(oldPath, oldParam);
+  if (!found) return;
+  const std::uint32_t id = found->id;
 
   // Whether the path may change is decided before the parameters change; the record itself cannot be the
   // one found, since its path equals the old path and the new one differs from it.
@@ -143,10 +151,10 @@ void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newP
   requireStorableText(newParam, "parameters");
   if (pathChanges) requireStorableText(newPath, "path");
 
-  ShortcutRecord record(*node);
+  ShortcutRecord record(document_, *found->node);
   record.setParam(newParam);
   if (pathChanges) record.setPath(newPath);
-  index_.pathOrParamChanged(record);
+  index_.pathOrParamChanged(id, record);
   save();
 }
 
@@ -154,21 +162,22 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
                                  const std::vector<std::string>& wordsToAdd,
                                  const std::vector<std::string>& wordsToKeep) {
   if (!open_) return;
-  xml::Node* node = findRecord(path, param);
-  if (!node) return;
+  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
+  if (!found) return;
 
-  ShortcutRecord record(*node);
+  const std::uint32_t id = found->id;
+  ShortcutRecord record(document_, *found->node);
   std::set<std::string> keptKeys;
   for (const std::string& keep : wordsToKeep) keptKeys.insert(collation_.sortKey(keep));
-  auto kept = [&](const std::string& word) { return keptKeys.count(collation_.sortKey(word)) != 0; };
+  auto kept = [&](std::string_view word) { return keptKeys.count(collation_.sortKey(word)) != 0; };
   if (xml::Node* list = record.commands()) {
     for (xml::Node* child = list->firstChild(); child;) {
       xml::Node* next = child->nextSibling();
       if (ShortcutRecord::isWord(*child)) {
-        const std::string word = child->text();
+        const std::string_view word = document_.textOf(*child);
         if (!kept(word)) {
-          index_.removeWord(record, word);
-          list->removeChild(child);
+          index_.removeWord(id, word);
+          list->removeChild(*child);
         }
       }
       child = next;
@@ -178,36 +187,35 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
   AddCommands(path, param, wordsToAdd);
 }
 
-std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param,
-                                                        int listWidth) {
+std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param) {
   if (!open_) return std::nullopt;
   // Exactly equal texts are also equal ignoring case, so the index gives every candidate, in order.
   for (const IndexedRecord* candidate : index_.withPathAndParam(path, param)) {
     if (candidate->path == path && candidate->param == param) {
       xml::Node* node = candidate->node;
-      index_.removeRecord(ShortcutRecord(*node));
-      node->parent()->removeChild(node);
+      index_.removeRecord(candidate->id, ShortcutRecord(document_, *node));
+      node->parent()->removeChild(*node);
       break;
     }
   }
   save();
-  return Load(listWidth);
+  return Load();
 }
 
-xml::Node* ShortcutStore::findRecord(std::string_view path, std::string_view param) const {
+const xml::Node* ShortcutStore::findRecord(std::string_view path, std::string_view param) const {
   const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
   return found ? found->node : nullptr;
 }
 
-void ShortcutStore::bindWords(ShortcutRecord record, const std::vector<std::string>& words) {
+void ShortcutStore::bindWords(ShortcutRecord record, std::uint32_t id,
+                              const std::vector<std::string>& words) {
   // Each word is tested as it will be stored, trimmed, so that a padded word can neither bind a word that
   // is already bound nor store an empty or backslash word. Each accepted word is bound before the next is
   // tested, so a list that repeats a word binds it once.
   for (const std::string& offered : words) {
     const std::string_view word = trimCommandWord(offered);
     if (!CommandValid(word) || !isStorableText(word)) continue;
-    record.appendWord(word);
-    index_.addWord(record, word);
+    index_.addWord(id, record.appendWord(word));
   }
 }
 

@@ -42,8 +42,11 @@ class ShortcutStore {
   void holdSaves() { ++heldSaves_; }
   void releaseSaves();
 
-  // The list items for a shortcut list `listWidth` pixels wide, and both completion word lists.
-  LoadResult Load(int listWidth) const;
+  // Both completion word lists, which are one shared list.
+  LoadResult Load();
+  // The shortcut list's items, for a list `listWidth` pixels wide: built when the edit page shows them,
+  // not at start-up, since each word is measured. Empty when the document is not open.
+  std::vector<std::string> ListTexts(int listWidth);
 
   // The path and parameters of the first record (in document order) that has `word` among its words,
   // ignoring case, untrimmed; two empty texts when none has.
@@ -67,13 +70,20 @@ class ShortcutStore {
   // Removes the words not in `wordsToKeep` (the user's locale, ignoring case), saves, then AddCommands.
   void EditCommands(std::string_view path, std::string_view param, const std::vector<std::string>& wordsToAdd,
                     const std::vector<std::string>& wordsToKeep);
-  // Removes the first record with exactly this path and parameters, saves, and reloads for a shortcut list
-  // `listWidth` pixels wide. Nothing when the document is not open.
-  std::optional<LoadResult> DeleteShortcut(std::string_view path, std::string_view param, int listWidth);
+  // Removes the first record with exactly this path and parameters, saves, and reloads the word lists
+  // (the shortcut list then asks for ListTexts). Nothing when the document is not open.
+  std::optional<LoadResult> DeleteShortcut(std::string_view path, std::string_view param);
 
  private:
-  xml::Node* findRecord(std::string_view path, std::string_view param) const;
-  void bindWords(ShortcutRecord record, const std::vector<std::string>& words);
+  const xml::Node* findRecord(std::string_view path, std::string_view param) const;
+  void bindWords(ShortcutRecord record, std::uint32_t id, const std::vector<std::string>& words);
+  // Calls `visit` with each record, in document order.
+  template <typename Visit>
+  void forEachRecord(Visit visit) {
+    if (xml::Node* root = document_.root())
+      for (xml::Node* child = root->firstChild(); child; child = child->nextSibling())
+        if (ShortcutRecord::isRecord(*child)) visit(ShortcutRecord(document_, *child));
+  }
 
   FileSystem& files_;
   TextWidth& listTextWidth_;

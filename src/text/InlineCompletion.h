@@ -3,11 +3,13 @@
 // of a listed word brings in the rest of the first such word, selected, so that typing on narrows the
 // match and Enter takes it. Backspace deletes the selection or the character before the caret.
 
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/ports/TextCase.h"
 #include "text/BoxEdit.h"
+#include "text/CompletionWordList.h"
 
 namespace vandrel {
 
@@ -21,14 +23,16 @@ class InlineCompletion {
   explicit InlineCompletion(TextCase& textCase) : textCase_(textCase) {}
 
   // The words in order of preference; the first one that matches wins.
-  void setWords(std::vector<std::u16string> words) { words_ = std::move(words); }
+  void setWords(CompletionWords words) { words_ = std::move(words); }
+  const CompletionWords& words() const { return words_; }
   CompletionStep complete(const BoxText& box, char16_t character) const;
 
  private:
-  const std::u16string* firstWordBeginningWith(std::u16string_view candidate) const;
+  // The first word that begins with `candidate`, ignoring case; an empty view with no data when none does.
+  std::u16string_view firstWordBeginningWith(std::u16string_view candidate) const;
 
   TextCase& textCase_;
-  std::vector<std::u16string> words_;
+  CompletionWords words_ = std::make_shared<const CompletionWordList>();
 };
 
 }  // namespace vandrel

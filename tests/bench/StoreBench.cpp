@@ -1,5 +1,6 @@
-// The shortcut store at 1k, 10k and 100k shortcuts of three words each: opening, Load, lookups,
-// and a change with its save; with plain std::ofstream writes of the same size as the yardstick for saving.
+// The shortcut store at 1k, 10k and 100k shortcuts of three words each: opening, Load, the list texts,
+// lookups, and a change with its save; with plain std::ofstream writes of the same size as the yardstick
+// for saving.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@
 
 namespace vandrel::bench {
 namespace {
+
+constexpr int kListWidth = 300;
 
 // Opening: reading the file, parsing it and indexing its records. Each iteration opens a new store, as
 // start-up does; dropping the previous one is not counted.
@@ -28,9 +31,16 @@ void BM_Open(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * open.bytes.size()));
 }
 
+// The completion word lists, as start-up builds them.
 void BM_Load(benchmark::State& state) {
   OpenStore open(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(open.store.Load(kListWidth));
+  for (auto _ : state) benchmark::DoNotOptimize(open.store.Load());
+}
+
+// The shortcut list's items, as the edit page asks for them.
+void BM_ListTexts(benchmark::State& state) {
+  OpenStore open(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(open.store.ListTexts(kListWidth));
 }
 
 // Looks up `words` in turn, some in another case than stored.
@@ -100,6 +110,7 @@ void sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(10
 
 BENCHMARK(BM_Open)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListTexts)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindPathByCommand)->Apply(sizes);
 BENCHMARK(BM_FindPathByCommandAllWords)->Apply(sizes);
 BENCHMARK(BM_AddShortcutWithSave)->Apply(sizes)->Unit(benchmark::kMillisecond);

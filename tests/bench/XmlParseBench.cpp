@@ -1,40 +1,26 @@
-// Reading and writing the shortcut document: our parser against libxml2 on the same bytes, a
-// commands.xml as the program writes it, with 1k, 10k and 100k shortcuts.
+// Reading and writing the shortcut document in a warm loop: our parser against libxml2 and pugixml on the
+// same bytes, a commands.xml as the program writes it, with 1k, 10k and 100k shortcuts. (A warm heap
+// flatters parsers that allocate a lot; fresh/ParseOnce.cpp times one parse in a fresh process.)
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 
+#include "CommandsXml.h"
 #include "store/xml/XmlDocument.h"
 
 namespace {
 
 using vandrel::xml::Document;
 
-// Three command words each; every third shortcut without parameters.
-Document shortcutDocument(int shortcuts) {
-  Document document;
-  vandrel::xml::Node& root = document.createRoot("vandel");
-  root.attributes() = {{"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
-                       {"xsi:noNamespaceSchemaLocation", "Structure.xsd"}};
-  for (int i = 0; i < shortcuts; ++i) {
-    const std::string n = std::to_string(i);
-    vandrel::xml::Node& shortcut = root.appendElement("shortcut");
-    shortcut.appendElement("path").setText("C:\\Program Files\\Application " + n + "\\app" + n + ".exe");
-    shortcut.appendElement("param").setText(i % 3 == 0 ? "" : "--profile \"user " + n + "\"");
-    vandrel::xml::Node& commands = shortcut.appendElement("commands");
-    for (const char* suffix : {"a", "bb", "ccc"}) commands.appendElement("command").setText("w" + n + suffix);
-  }
-  return document;
-}
-
 const std::string& commandsXml(int shortcuts) {
   static std::map<int, std::string> files;
   auto found = files.find(shortcuts);
-  if (found == files.end()) found = files.emplace(shortcuts, shortcutDocument(shortcuts).serialize()).first;
+  if (found == files.end()) found = files.emplace(shortcuts, vandrel::bench::commandsXml(shortcuts)).first;
   return found->second;
 }
 
@@ -55,6 +41,15 @@ void ParseLibxml2(benchmark::State& state) {
                                        XML_PARSE_NONET | XML_PARSE_NOBLANKS);
     benchmark::DoNotOptimize(document);
     xmlFreeDoc(document);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void ParsePugixml(benchmark::State& state) {
+  const std::string& bytes = commandsXml(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    pugi::xml_document document;
+    benchmark::DoNotOptimize(document.load_buffer(bytes.data(), bytes.size()));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
@@ -89,5 +84,6 @@ void SerializeLibxml2(benchmark::State& state) {
 
 BENCHMARK(ParseOurs)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseLibxml2)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParsePugixml)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SerializeOurs)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SerializeLibxml2)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -53,7 +53,7 @@ std::string readFile(const std::string& path) {
 
 std::string attributeOf(const Node& element, const std::string& name, const std::string& absent) {
   for (const Attribute& a : element.attributes())
-    if (a.name == name) return a.value;
+    if (a.name == name) return std::string(a.value);
   return absent;
 }
 
@@ -131,7 +131,7 @@ TEST(XmlConformance, JudgesEveryApplicableCaseOfTheXml10Collections) {
 
 // James Clark's canonical form, the suite's OUTPUT files: attributes sorted by name, no comments, empty
 // elements written as start and end tag, and these characters escaped.
-void appendCanonical(std::string& out, const std::string& text) {
+void appendCanonical(std::string& out, std::string_view text) {
   for (char c : text) {
     switch (c) {
       case '&':
@@ -166,19 +166,20 @@ void appendCanonical(std::string& out, const Node& parent) {
     if (n->kind() == NodeKind::Text) {
       appendCanonical(out, n->value());
     } else if (n->kind() == NodeKind::ProcessingInstruction) {
-      out += "<?" + n->name() + " " + n->value() + "?>";
+      out.append("<?").append(n->name()).append(" ").append(n->value()).append("?>");
     } else if (n->isElement()) {
-      std::vector<Attribute> attributes = n->attributes();
+      std::vector<Attribute> attributes(n->attributes().begin(), n->attributes().end());
       std::sort(attributes.begin(), attributes.end(), [](auto& a, auto& b) { return a.name < b.name; });
-      out += "<" + n->name();
+      out.append("<").append(n->name());
       for (const Attribute& a : attributes) {
-        out += " " + a.name + "=\"";
+        out.append(" ").append(a.name).append("=\"");
         appendCanonical(out, a.value);
         out += "\"";
       }
       out += ">";
+      appendCanonical(out, n->inlineText());
       appendCanonical(out, *n);
-      out += "</" + n->name() + ">";
+      out.append("</").append(n->name()).append(">");
     }
   }
 }

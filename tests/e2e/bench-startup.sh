@@ -8,6 +8,8 @@
 # "window": the top-level window titled "Vandrel 1.001" exists (Wine gives it an X window).
 # "ready":  a Ctrl+Alt+R press grows it to 17 pixels, so the hot key is registered and the message loop
 #           runs; the time is that of the press that worked (presses are repeated every 20 ms).
+# "memory": the private memory of the program's process (Linux's count: private clean and dirty pages
+#           and swap), half a second after it is ready.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e.sh"
@@ -33,9 +35,21 @@ mkdir -p "$E2E_DATA"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# one_run PROGRAM: prints "window_ms ready_ms" from the moment the process is started.
+# The private memory in KiB of the program named $1 in this prefix (other prefixes may run it too): of
+# the Linux processes whose command line names it (Wine's loader may be one of them), the largest.
+private_kib_of() {
+  local pid kib largest=0
+  for pid in $(pgrep -f "$1"); do
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
+    kib=$(awk '/^(Private_Clean|Private_Dirty|Swap):/ { kib += $2 } END { print kib + 0 }' "/proc/$pid/smaps_rollup" 2>/dev/null) || continue
+    ((kib > largest)) && largest=$kib
+  done
+  echo "$largest"
+}
+
+# one_run PROGRAM: prints "window_ms ready_ms memory_kib", the times from the moment the process is started.
 one_run() {
-  local start window ready pid id deadline
+  local start window ready pid id deadline memory
   start=$(now_ms)
   wine "$1" >/dev/null 2>&1 &
   pid=$!
@@ -52,10 +66,12 @@ one_run() {
     _e2e_bar_is "0 0 $E2E_SCREEN_WIDTH 17" && break
     [ $SECONDS -lt $deadline ] || { echo "timeout" >&2; kill "$pid"; return 1; }
   done
+  sleep 0.5
+  memory=$(private_kib_of "${1##*\\}")
   kill "$pid"
   wait "$pid" 2>/dev/null
   e2e_wait "the window to go" eval '! e2e_bar_window >/dev/null'
-  echo "$((window - start)) $((ready - start))"
+  echo "$((window - start)) $((ready - start)) $memory"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
@@ -65,15 +81,24 @@ echo "commands.xml: $SHORTCUTS shortcuts, $(wc -c <"$E2E_DATA/commands.xml") byt
 one_run "$E2E_PROGRAM" >/dev/null && one_run 'C:\e2e\MinimalWindow.exe' >/dev/null || exit 1
 : >"$E2E_DIR/vandel.txt"
 : >"$E2E_DIR/minimal.txt"
-printf '%-5s %-22s %-22s\n' run "Vandel.exe window/ready" "minimal window/ready"
+row() { awk '{ printf "%4d / %4d ms %6.1f MiB", $1, $2, $3 / 1024 }' <<<"$1"; }
+printf '%-5s %-32s %-32s\n' run "Vandel.exe window/ready memory" "minimal window/ready memory"
 for ((r = 1; r <= RUNS; r++)); do
   v=$(one_run "$E2E_PROGRAM") || exit 1
   m=$(one_run 'C:\e2e\MinimalWindow.exe') || exit 1
   echo "$v" >>"$E2E_DIR/vandel.txt"
   echo "$m" >>"$E2E_DIR/minimal.txt"
-  printf '%-5s %-22s %-22s\n' "$r" "${v/ / ms / } ms" "${m/ / ms / } ms"
+  printf '%-5s %-32s %-32s\n' "$r" "$(row "$v")" "$(row "$m")"
 done
-vw=$(cut -d ' ' -f 1 "$E2E_DIR/vandel.txt" | median) vr=$(cut -d ' ' -f 2 "$E2E_DIR/vandel.txt" | median)
-mw=$(cut -d ' ' -f 1 "$E2E_DIR/minimal.txt" | median) mr=$(cut -d ' ' -f 2 "$E2E_DIR/minimal.txt" | median)
-echo "median: Vandel.exe window $vw ms, ready $vr ms; minimal window $mw ms, ready $mr ms"
-echo "ratio (ready): $(awk -v a="$vr" -v b="$mr" 'BEGIN { printf "%.2f", a / b }')x (target: at most 1.3x)"
+column_median() { cut -d ' ' -f "$1" "$2" | median; }
+vw=$(column_median 1 "$E2E_DIR/vandel.txt") vr=$(column_median 2 "$E2E_DIR/vandel.txt")
+vm=$(column_median 3 "$E2E_DIR/vandel.txt")
+mw=$(column_median 1 "$E2E_DIR/minimal.txt") mr=$(column_median 2 "$E2E_DIR/minimal.txt")
+mm=$(column_median 3 "$E2E_DIR/minimal.txt")
+file_kib=$(($(wc -c <"$E2E_DATA/commands.xml") / 1024))
+echo "median: Vandel.exe window $vw ms, ready $vr ms, $((vm / 1024)) MiB; minimal window $mw ms, ready $mr ms, $((mm / 1024)) MiB"
+# Targets: ready at most 1.1x the minimal program's at 10,000 shortcuts and 1.5x at 100,000; memory at
+# most the minimal program's plus three times the file's size.
+target=$( ((SHORTCUTS >= 100000)) && echo 1.5 || echo 1.1)
+echo "ratio (ready): $(awk -v a="$vr" -v b="$mr" 'BEGIN { printf "%.2f", a / b }')x (target: at most ${target}x)"
+echo "memory: $(awk -v v="$vm" -v m="$mm" -v f="$file_kib" 'BEGIN { printf "%.1f MiB over the minimal program = %.2fx the file (target: at most 3x)", (v - m) / 1024, (v - m) / f }')"

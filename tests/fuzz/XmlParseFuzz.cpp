@@ -356,7 +356,7 @@ bool libxmlWronglyRejects(std::string_view bytes, const LibxmlVerdict& libxml, b
 // Parses with `options`; gives the error, or none with the document in `document`.
 std::optional<ParseError> parse(std::string_view bytes, const ParseOptions& options, Document& document) {
   try {
-    document = Document::parse(bytes, options);
+    document = Document::parse(std::string(bytes), options);
     return std::nullopt;
   } catch (const ParseError& error) {
     return error;

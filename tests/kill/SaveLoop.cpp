@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "commandbar/DataFolderRecovery.h"
 #include "fakes/FixedTextWidth.h"
@@ -40,16 +41,16 @@ bool addRecord(store::ShortcutStore& shortcuts, int k) {
 }
 
 // The number of records when they are exactly records 0, 1, ...; -1 (with the reason printed) otherwise.
-int consistentRecords(const store::ShortcutStore& shortcuts) {
-  const store::LoadResult lists = shortcuts.Load(10000);
-  for (std::size_t k = 0; k < lists.listItems.size(); ++k) {
-    const std::string& item = lists.listItems[k];
+int consistentRecords(store::ShortcutStore& shortcuts) {
+  const std::vector<std::string> items = shortcuts.ListTexts(10000);
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const std::string& item = items[k];
     if (item.rfind(recordPath(static_cast<int>(k)) + "\r", 0) != 0) {
       std::printf("torn: record %zu reads \"%s\"\n", k, item.substr(0, 40).c_str());
       return -1;
     }
   }
-  return static_cast<int>(lists.listItems.size());
+  return static_cast<int>(items.size());
 }
 
 // Written as text in one save: adding the records one by one would save 2,000 times.

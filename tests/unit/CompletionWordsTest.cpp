@@ -47,7 +47,7 @@ TEST(CompletionWords, KeepsTheFirstInDocumentOrderAlsoInALongList) {
     documentOrder.push_back(later);
   }
   fakes::LatinCollation collation;
-  EXPECT_EQ(completionWords(documentOrder, collation), expected);
+  EXPECT_EQ(completionWords({documentOrder.begin(), documentOrder.end()}, collation), expected);
 }
 
 TEST(CompletionWords, BuiltInWordsAreNotComparedWithCommandWords) {

@@ -10,7 +10,10 @@ constexpr char16_t kEnter = 13, kEscape = 27, kBackspace = 8, kTab = 9;
 
 class InputLineTest : public ::testing::Test {
  protected:
-  InputLineTest() { line.AutoComplete().setWords({u"\\help", u"\\hlp", u"\\h", u"NotePad"}); }
+  InputLineTest() {
+    line.AutoComplete().setWords(std::make_shared<const CompletionWordList>(
+        CompletionWordList{u"\\help", u"\\hlp", u"\\h", u"NotePad"}));
+  }
   fakes::AsciiTextCase textCase;
   InputLine line{textCase};
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "StoreRig.h"
@@ -40,24 +42,55 @@ void expectSameAnswers(ShortcutStore& store, ShortcutStore& fresh) {
 }
 
 TEST(ShortcutIndex, AWordHeldTwiceByOneRecordStaysBoundUntilBothAreRemoved) {
-  xml::Node root(xml::NodeKind::Element, "vandel");
-  ShortcutRecord first = ShortcutRecord::append(root, "C:\\first", "");
-  first.appendWord("mail");
-  first.appendWord("MAIL");
-  ShortcutRecord second = ShortcutRecord::append(root, "C:\\second", "");
+  xml::Document document;
+  document.createRoot("vandel");
+  ShortcutRecord first = ShortcutRecord::append(document, "C:\\first", "");
+  const std::string_view lower = first.appendWord("mail");
+  const std::string_view upper = first.appendWord("MAIL");
+  ShortcutRecord second = ShortcutRecord::append(document, "C:\\second", "");
   second.appendWord("Mail");
 
   ShortcutIndex index;
-  index.addRecord(first);
-  index.addRecord(second);
-  index.removeWord(first, "mail");
+  const std::uint32_t firstId = index.addRecord(first);
+  const std::uint32_t secondId = index.addRecord(second);
+  index.removeWord(firstId, lower);
   EXPECT_EQ(index.firstWithWord("mail")->node, &first.node());
-  index.removeWord(first, "MAIL");
+  index.removeWord(firstId, upper);
   EXPECT_EQ(index.firstWithWord("mail")->node, &second.node());
-  index.removeRecord(second);
+  index.removeRecord(secondId, second);
   EXPECT_EQ(index.firstWithWord("mail"), nullptr);
   EXPECT_EQ(index.firstWithPathAndParam("C:\\SECOND", ""), nullptr);
   EXPECT_EQ(index.firstWithPathAndParam("C:\\FIRST", "")->node, &first.node());
+}
+
+// Many keys in a small table, with removals leaving marks, so that probing runs past other keys' entries
+// and over removed ones; the answers must match a plain search.
+TEST(ShortcutIndex, ManyWordsAddedAndRemovedAreFoundAsByASearch) {
+  xml::Document document;
+  document.createRoot("vandel");
+  ShortcutIndex index;
+  std::vector<std::pair<std::uint32_t, std::string_view>> live;
+  for (int i = 0; i < 3000; ++i) {
+    ShortcutRecord record = ShortcutRecord::append(document, "C:\\" + std::to_string(i % 50), "");
+    const std::uint32_t id = index.addRecord(record);
+    const std::string_view word = record.appendWord("w" + std::to_string(i % 700));
+    index.addWord(id, word);
+    live.emplace_back(id, word);
+    if (i % 3 == 0) {
+      const auto gone = live.begin() + (i * 7919) % live.size();
+      index.removeWord(gone->first, gone->second);
+      live.erase(gone);
+    }
+  }
+  for (int w = 0; w < 700; ++w) {
+    const std::string word = "W" + std::to_string(w);  // in another case than stored
+    std::uint32_t expected = UINT32_MAX;
+    for (const auto& [id, stored] : live)
+      if (stored == "w" + std::to_string(w)) expected = std::min(expected, id);
+    const IndexedRecord* found = index.firstWithWord(word);
+    EXPECT_EQ(found ? found->id : UINT32_MAX, expected) << word;
+  }
+  EXPECT_EQ(index.withPathAndParam("c:\\7", "").size(), 60u);
 }
 
 TEST(ShortcutIndex, StaysExactThroughARandomRunOfOperations) {
@@ -89,7 +122,7 @@ TEST(ShortcutIndex, StaysExactThroughARandomRunOfOperations) {
         rig.store.EditCommands(pick(kPaths), pick(kParams), someWords(), someWords());
         break;
       default:
-        rig.store.DeleteShortcut(pick(kPaths), pick(kParams), kWideList);
+        rig.store.DeleteShortcut(pick(kPaths), pick(kParams));
         break;
     }
     rig.store.save();

@@ -50,7 +50,8 @@ TEST(ShortcutListText, BuildsLinesAndWrapsWords) {
   fakes::FixedTextWidth width;
   for (const ListTextCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(shortcutListText(c.path, c.param, c.words, width, c.maxLineWidth), c.expected);
+    const std::vector<std::string_view> words(c.words.begin(), c.words.end());
+    EXPECT_EQ(shortcutListText(c.path, c.param, words, width, c.maxLineWidth), c.expected);
   }
 }
 

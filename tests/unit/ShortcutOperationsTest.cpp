@@ -29,10 +29,8 @@ TEST(ShortcutOperations, EachOperationSavesAsOftenAsItShould) {
       {"EditShortcut, no such record", [](ShortcutStore& s) { s.EditShortcut("C:\\z", "C:\\w", "", ""); }, 0},
       {"EditCommands, record found", [](ShortcutStore& s) { s.EditCommands("C:\\x", "y", {"d"}, {"a"}); }, 2},
       {"EditCommands, no such record", [](ShortcutStore& s) { s.EditCommands("C:\\z", "", {"d"}, {}); }, 0},
-      {"DeleteShortcut, record found", [](ShortcutStore& s) { s.DeleteShortcut("C:\\x", "y", kWideList); },
-       1},
-      {"DeleteShortcut, no such record", [](ShortcutStore& s) { s.DeleteShortcut("C:\\X", "y", kWideList); },
-       1},
+      {"DeleteShortcut, record found", [](ShortcutStore& s) { s.DeleteShortcut("C:\\x", "y"); }, 1},
+      {"DeleteShortcut, no such record", [](ShortcutStore& s) { s.DeleteShortcut("C:\\X", "y"); }, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,7 +175,7 @@ TEST(ShortcutOperations, EditShortcutRefilesTheRecordUnderItsNewPathAndParameter
   // the first in document order is then the one found.
   rig.store.EditShortcut("C:\\x", "C:\\x", "y", "");
   EXPECT_EQ(rig.store.ShortcutExists("C:\\x", "")->findChild("commands")->text(), "a");
-  rig.store.DeleteShortcut("C:\\x", "", kWideList);
+  rig.store.DeleteShortcut("C:\\x", "");
   EXPECT_EQ(rig.store.ShortcutExists("C:\\x", "")->findChild("commands")->text(), "b");
 }
 
@@ -245,10 +243,10 @@ TEST(ShortcutOperations, DeleteShortcutRemovesTheFirstExactMatchThenReloads) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StoreRig rig({{"C:\\x", "y", {"a"}}, {"C:\\x", "Y", {"b"}}, {"C:\\x", "y", {"c"}}});
-    const std::optional<LoadResult> reloaded = rig.store.DeleteShortcut(c.path, c.param, kWideList);
+    const std::optional<LoadResult> reloaded = rig.store.DeleteShortcut(c.path, c.param);
     ASSERT_TRUE(reloaded.has_value());
-    EXPECT_EQ(reloaded->listItems, c.items);
-    EXPECT_EQ(reloaded->commandBarWords, rig.store.Load(kWideList).commandBarWords);
+    EXPECT_EQ(rig.items(), c.items);
+    EXPECT_EQ(*reloaded->commandBarWords, *rig.store.Load().commandBarWords);
     EXPECT_TRUE(reloaded->findBoxWords.has_value());
     EXPECT_EQ(rig.savedItems(), c.items);
     EXPECT_EQ(rig.files.writes, 1);
@@ -258,11 +256,11 @@ TEST(ShortcutOperations, DeleteShortcutRemovesTheFirstExactMatchThenReloads) {
 TEST(ShortcutOperations, DeletingARecordUnbindsItsWordsSoALaterRecordsSameWordIsFound) {
   // Hand-edited: both records have "mail".
   StoreRig rig({{"C:\\first", "", {"mail", "f"}}, {"C:\\second", "", {"Mail"}}});
-  rig.store.DeleteShortcut("C:\\first", "", kWideList);
+  rig.store.DeleteShortcut("C:\\first", "");
   EXPECT_EQ(rig.store.FindPathByCommand("MAIL").path, "C:\\second");
   EXPECT_EQ(rig.store.FindPathByCommand("f").path, "");
   EXPECT_EQ(rig.store.ShortcutExists("C:\\first", ""), nullptr);
-  rig.store.DeleteShortcut("C:\\second", "", kWideList);
+  rig.store.DeleteShortcut("C:\\second", "");
   EXPECT_TRUE(rig.store.CommandValid("mail"));
 }
 
@@ -287,7 +285,7 @@ TEST(ShortcutOperations, AFailedSaveEndsTheOperation) {
       << "the words to add never came";
 
   rig.files.failNextWrites = 1;
-  EXPECT_THROW(rig.store.DeleteShortcut("C:\\y", "", kWideList), Error);
+  EXPECT_THROW(rig.store.DeleteShortcut("C:\\y", ""), Error);
   EXPECT_EQ(rig.store.FindPathByCommand("y").path, "");
   rig.store.save();
   EXPECT_EQ(rig.savedItems(), Items{"C:\\x\rcommands: b"});

@@ -13,6 +13,7 @@
 #include "fakes/MemoryRegistry.h"
 #include "platform/Error.h"
 #include "store/CommandsFileFormat.h"
+#include "store/CompletionWords.h"
 
 namespace vandrel {
 namespace {
@@ -39,13 +40,16 @@ class RecordingWindow : public StartupWindow {
   void hideApplicationWindow() override { events.push_back("hideApplicationWindow"); }
   void dockBar() override { events.push_back("dockBar"); }
   void showWelcome() override { events.push_back("showWelcome"); }
-  int shortcutListWidth() override { return 10000; }
   void showLists(const store::LoadResult& lists) override {
-    events.push_back("showLists " + std::to_string(lists.listItems.size()));
-    commandBarWords = lists.commandBarWords;
+    // Counted past the built-in words: the command words that the document gave.
+    events.push_back("showLists " +
+                     std::to_string(lists.commandBarWords->size() - store::kBuiltInWords.size()));
+    commandBarWords = *lists.commandBarWords;
   }
   void showNotes(const std::string& fileBytes) override { events.push_back("showNotes " + fileBytes); }
-  void setSearchHosts(const SearchHosts& hosts) override { events.push_back("setSearchHosts " + hosts.google); }
+  void setSearchHosts(const SearchHosts& hosts) override {
+    events.push_back("setSearchHosts " + hosts.google);
+  }
   void showMessage(const std::string& text) override { events.push_back("showMessage " + text); }
 
   Events events;
@@ -105,9 +109,10 @@ Events Concat(Events a, const Events& b) {
 
 TEST_F(StartupSequenceTest, FirstStartEnrolsWelcomesAndCreatesTheDataFiles) {
   run();
-  EXPECT_EQ(registry.writes, Concat(Concat({"SOFTWARE\\Vandrel\\VandrelLocation", std::string(kRun) + "\\Vandrel"},
-                                           kFileTypeWrites),
-                                    {"SOFTWARE\\Vandrel\\VandrelHotKey"}));
+  EXPECT_EQ(
+      registry.writes,
+      Concat(Concat({"SOFTWARE\\Vandrel\\VandrelLocation", std::string(kRun) + "\\Vandrel"}, kFileTypeWrites),
+             {"SOFTWARE\\Vandrel\\VandrelHotKey"}));
   EXPECT_EQ(registry.readString(kSettings, "VandrelLocation"), kProgram);
   EXPECT_EQ(registry.readString(kRun, "Vandrel"), kProgram);
   EXPECT_EQ(registry.readString(kSettings, "VandrelHotKey"), "ctrl+alt+r");
@@ -143,9 +148,12 @@ TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
 TEST_F(StartupSequenceTest, AMissingCommandsFileIsRestoredFromItsBackupAndTheUserTold) {
   installed();
   files.files.erase(std::string(kDataDir) + "commands.xml");
-  files.files[std::string(kDataDir) + "commands.xml.bak"] = "<vandel><shortcut/></vandel>";
+  const std::string backup =
+      "<vandel><shortcut><path>C:\\a.exe</path><param/><commands><command>np</command></commands></shortcut>"
+      "</vandel>";
+  files.files[std::string(kDataDir) + "commands.xml.bak"] = backup;
   run();
-  EXPECT_EQ(fileAt("commands.xml"), "<vandel><shortcut/></vandel>");
+  EXPECT_EQ(fileAt("commands.xml"), backup);
   EXPECT_EQ(window.events,
             (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
                     "showMessage commands.xml was missing. The shortcuts were restored from "
@@ -197,8 +205,10 @@ TEST_F(StartupSequenceTest, SearchHostsComeFromTheSettings) {
 
 TEST_F(StartupSequenceTest, MissingOrEmptyAppDataFallsBackToTheRoamingFolder) {
   for (bool present : {true, false}) {
-    if (present) registry.set(kShellFolders, "AppData", "");
-    else registry.deleteValue(kShellFolders, "AppData");
+    if (present)
+      registry.set(kShellFolders, "AppData", "");
+    else
+      registry.deleteValue(kShellFolders, "AppData");
     run();
     EXPECT_EQ(paths.DataDir, "D:\\Profiles\\ann\\Roaming\\Vandrel1.0\\");
     EXPECT_EQ(paths.CommandsPath, "D:\\Profiles\\ann\\Roaming\\Vandrel1.0\\commands.xml");

@@ -50,7 +50,7 @@ struct StoreRig {
     store.open(kCommandsPath);
   }
   std::string& file() { return files.files[kCommandsPath]; }
-  std::vector<std::string> items() { return store.Load(kWideList).listItems; }
+  std::vector<std::string> items() { return store.ListTexts(kWideList); }
   // The list items that the saved file gives when opened afresh.
   std::vector<std::string> savedItems() {
     StoreRig fresh;

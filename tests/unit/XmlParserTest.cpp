@@ -28,6 +28,37 @@ TEST(XmlParser, ReadsTheShortcutDocumentWithoutItsLayout) {
   EXPECT_EQ(document.top().childCount(), 1u);  // neither the declaration nor the layout is kept
 }
 
+// An element holds its text itself only when that text is its whole content and it has no attributes;
+// adding an attribute later moves the text into a child node, and writing gives the same XML either way.
+TEST(XmlParser, AnElementHoldsItsTextItselfOnlyWhenTheTextIsItsWholeContent) {
+  const struct {
+    const char* xml;
+    bool inlineText;
+  } cases[] = {
+      {"<a>x</a>", true},        {"<a>x&amp;y</a>", true},    {"<a><![CDATA[<]]></a>", true},
+      {"<a v='1'>x</a>", false}, {"<a>x<!--c--></a>", false}, {"<a><b/>x</a>", false},
+      {"<a>x<b/></a>", false},   {"<a> </a>", false},
+  };
+  // The content part of a tree text: what follows the name and the attributes.
+  auto contentOf = [](const std::string& tree) {
+    const std::size_t at = tree.find('(');
+    return at == std::string::npos ? std::string() : tree.substr(at);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.xml);
+    Document document = Document::parse(c.xml, {.dropWhitespaceText = true, .keepComments = true});
+    Node& root = *document.root();
+    EXPECT_EQ(!root.inlineText().empty(), c.inlineText);
+    const std::string tree = treeText(root);
+    const std::string text = root.text();
+    document.addAttribute(root, "added", "1");
+    EXPECT_TRUE(root.inlineText().empty());
+    EXPECT_EQ(root.text(), text);
+    EXPECT_EQ(Document::parse(document.serialize()).root()->text(), text);
+    EXPECT_EQ(contentOf(treeText(root)), contentOf(tree));
+  }
+}
+
 struct TreeCase {
   const char* name;
   const char* xml;
@@ -190,11 +221,11 @@ TEST(XmlParserLimits, ReadsAMillionNestedElements) {
   xml += "leaf";
   for (int i = 0; i < kDepth; ++i) xml += "</d>";
   const Document document = Document::parse(xml);
-  int depth = 0;
+  int depth = 1;
   const Node* node = document.root();
-  for (; node->isElement(); node = node->firstChild()) ++depth;
+  for (; node->firstChild(); node = node->firstChild()) ++depth;
   EXPECT_EQ(depth, kDepth);
-  EXPECT_EQ(node->value(), "leaf");
+  EXPECT_EQ(node->inlineText(), "leaf");
   // Writing it back takes no recursion either.
   EXPECT_EQ(document.serialize(), "<?xml version=\"1.0\"?>" + xml);
 }
@@ -205,7 +236,7 @@ TEST(XmlParserLimits, ReadsAHundredMegabyteTextNode) {
   xml.append(kSize, 'x');
   xml += "</a>";
   const Document document = Document::parse(xml);
-  EXPECT_EQ(document.root()->firstChild()->value().size(), kSize);
+  EXPECT_EQ(document.root()->inlineText().size(), kSize);
 }
 
 TEST(XmlParserLimits, StopsExponentialEntityExpansion) {

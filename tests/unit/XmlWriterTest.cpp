@@ -15,12 +15,12 @@ constexpr const char* kDeclaration = "<?xml version=\"1.0\"?>";
 TEST(XmlWriter, WritesTheDeclarationAndTheTreeWithoutIndentation) {
   Document document;
   Node& root = document.createRoot("vandel");
-  root.attributes() = {{"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
-                       {"xsi:noNamespaceSchemaLocation", "Structure.xsd"}};
-  Node& shortcut = root.appendElement("shortcut");
-  shortcut.appendElement("path").setText("C:\\Windows");
-  shortcut.appendElement("param");
-  shortcut.appendElement("commands").appendElement("command").setText("win");
+  document.addAttribute(root, "xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+  document.addAttribute(root, "xsi:noNamespaceSchemaLocation", "Structure.xsd");
+  Node& shortcut = document.appendElement(root, "shortcut");
+  document.setText(document.appendElement(shortcut, "path"), "C:\\Windows");
+  document.appendElement(shortcut, "param");
+  document.setText(document.appendElement(document.appendElement(shortcut, "commands"), "command"), "win");
   EXPECT_EQ(document.serialize(),
             std::string(kDeclaration) +
                 "<vandel xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -36,13 +36,13 @@ struct EscapeCase {
 
 std::string writtenText(const std::string& text) {
   Document document;
-  document.createRoot("a").setText(text);
+  document.setText(document.createRoot("a"), text);
   return document.serialize();
 }
 
 std::string writtenAttribute(const std::string& value) {
   Document document;
-  document.createRoot("a").attributes().push_back({"v", value});
+  document.addAttribute(document.createRoot("a"), "v", value);
   return document.serialize();
 }
 
@@ -73,7 +73,9 @@ TEST_P(XmlWriterAttribute, EscapesAndReadsBack) {
   const EscapeCase& c = GetParam();
   const std::string written = writtenAttribute(c.value);
   EXPECT_EQ(written, kDeclaration + ("<a v=\"" + c.written + "\"/>"));
-  EXPECT_EQ(Document::parse(written).root()->attributes().at(0).value, c.value);
+  const Document read = Document::parse(written);
+  ASSERT_EQ(read.root()->attributes().size(), 1u);
+  EXPECT_EQ(read.root()->attributes()[0].value, c.value);
 }
 
 const EscapeCase kAttributes[] = {
@@ -103,7 +105,7 @@ TEST(XmlWriter, ParsedDocumentsReadBackAsTheSameTree) {
 
 TEST(XmlDocument, CreateRootReplacesTheRootInItsPlace) {
   Document document = Document::parse("<!--a--><old x='1'><c/></old><!--b-->");
-  document.createRoot("new").setText("t");
+  document.setText(document.createRoot("new"), "t");
   EXPECT_EQ(treeText(document.top()), "(<!--a-->,new(\"t\"),<!--b-->)");
   EXPECT_EQ(document.root()->name(), "new");
   EXPECT_EQ(Document().root(), nullptr);
@@ -122,12 +124,13 @@ TEST_P(XmlWriterRefusal, RefusesTreesXmlCannotExpress) {
   EXPECT_THROW(document.serialize(), std::invalid_argument);
 }
 
-Node& comment(Node& parent, const std::string& text) {
-  return parent.appendChild(std::make_unique<Node>(NodeKind::Comment, "", text));
+Node& comment(Document& document, const std::string& text) {
+  return document.createRoot("a").appendChild(document.createNode(NodeKind::Comment, "", text));
 }
 
-Node& instruction(Node& parent, const std::string& target, const std::string& data) {
-  return parent.appendChild(std::make_unique<Node>(NodeKind::ProcessingInstruction, target, data));
+Node& instruction(Document& document, const std::string& target, const std::string& data) {
+  return document.createRoot("a").appendChild(
+      document.createNode(NodeKind::ProcessingInstruction, target, data));
 }
 
 const RefusalCase kRefusals[] = {
@@ -135,31 +138,25 @@ const RefusalCase kRefusals[] = {
     {"TwoRoots",
      [](Document& d) {
        d.createRoot("a");
-       d.top().appendElement("b");
+       d.appendElement(d.top(), "b");
      }},
     {"TextOutsideTheRoot",
      [](Document& d) {
        d.createRoot("a");
-       d.top().appendChild(std::make_unique<Node>(NodeKind::Text, "", "x"));
+       d.top().appendChild(d.createNode(NodeKind::Text, "", "x"));
      }},
     {"EmptyName", [](Document& d) { d.createRoot(""); }},
-    {"NameWithSpace", [](Document& d) { d.createRoot("a").appendElement("b c"); }},
-    {"NameStartingWithDigit",
-     [](Document& d) {
-       d.createRoot("a").attributes().push_back({"1x", ""});
-     }},
-    {"ControlCharacter", [](Document& d) { d.createRoot("a").setText("\x01"); }},
-    {"InvalidUtf8",
-     [](Document& d) {
-       d.createRoot("a").attributes().push_back({"v", "\xC3"});
-     }},
-    {"NonCharacter", [](Document& d) { d.createRoot("a").setText("\xEF\xBF\xBE"); }},
-    {"DoubleHyphenInComment", [](Document& d) { comment(d.createRoot("a"), "a--b"); }},
-    {"CommentEndingInHyphen", [](Document& d) { comment(d.createRoot("a"), "a-"); }},
-    {"CarriageReturnInComment", [](Document& d) { comment(d.createRoot("a"), "a\rb"); }},
-    {"XmlTarget", [](Document& d) { instruction(d.createRoot("a"), "XML", "x"); }},
-    {"InstructionEndInData", [](Document& d) { instruction(d.createRoot("a"), "t", "a?>b"); }},
-    {"DataStartingWithSpace", [](Document& d) { instruction(d.createRoot("a"), "t", " x"); }},
+    {"NameWithSpace", [](Document& d) { d.appendElement(d.createRoot("a"), "b c"); }},
+    {"NameStartingWithDigit", [](Document& d) { d.addAttribute(d.createRoot("a"), "1x", ""); }},
+    {"ControlCharacter", [](Document& d) { d.setText(d.createRoot("a"), "\x01"); }},
+    {"InvalidUtf8", [](Document& d) { d.addAttribute(d.createRoot("a"), "v", "\xC3"); }},
+    {"NonCharacter", [](Document& d) { d.setText(d.createRoot("a"), "\xEF\xBF\xBE"); }},
+    {"DoubleHyphenInComment", [](Document& d) { comment(d, "a--b"); }},
+    {"CommentEndingInHyphen", [](Document& d) { comment(d, "a-"); }},
+    {"CarriageReturnInComment", [](Document& d) { comment(d, "a\rb"); }},
+    {"XmlTarget", [](Document& d) { instruction(d, "XML", "x"); }},
+    {"InstructionEndInData", [](Document& d) { instruction(d, "t", "a?>b"); }},
+    {"DataStartingWithSpace", [](Document& d) { instruction(d, "t", " x"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlWriterRefusal, testing::ValuesIn(kRefusals),

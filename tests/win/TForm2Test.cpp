@@ -18,6 +18,7 @@
 #include "platform/Error.h"
 #include "platform/ErrorReportText.h"
 #include "platform/ui/ApplicationWindow.h"
+#include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/Utf16.h"
@@ -264,7 +265,7 @@ TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
 }
 
 TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
-  bar.AutoComplete().setWords({u"\\help", u"\\hlp", u"\\h", u"notepad"});
+  bar.AutoComplete().setWords(ui::MakeCompletionWords({"\\help", "\\hlp", "\\h", "notepad"}));
   bar.FormClick();
   struct Step {
     const wchar_t* typed;
@@ -291,6 +292,14 @@ TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
   Type(L"N");
   EXPECT_EQ(Text(), L"notepad");
   EXPECT_EQ(Selection().start, 1);
+  // Beyond ASCII the system's comparison decides: an Ä begins with ä, not with a.
+  bar.AutoComplete().setWords(ui::MakeCompletionWords({"\xC3\x84pfel", "apfel"}));
+  bar.Edit3().setText(L"");
+  Type(L"a");
+  EXPECT_EQ(Text(), L"apfel");
+  bar.Edit3().setText(L"");
+  Type(L"\u00E4");
+  EXPECT_EQ(Text(), L"\u00E4pfel");
 }
 
 TEST_F(TForm2Test, HeldModifiersAddTheirNamesToAHotKeyLine) {

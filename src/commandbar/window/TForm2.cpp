@@ -8,6 +8,7 @@
 #include "commandbar/UpdateCheck.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
+#include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
@@ -168,16 +169,8 @@ void TForm2::ActOnWaitingHandOvers() {
     ActOnArguments(arguments);
 }
 
-int TForm2::shortcutListWidth() { return panel_->ShortcutListWidth(); }
-
 void TForm2::showLists(const store::LoadResult& lists) {
-  std::vector<std::u16string> words;
-  words.reserve(lists.commandBarWords.size());
-  for (const std::string& word : lists.commandBarWords) {
-    std::wstring wide = win32::toUtf16(word);
-    words.emplace_back(wide.begin(), wide.end());
-  }
-  AutoComplete().setWords(std::move(words));
+  AutoComplete().setWords(ui::MakeCompletionWords(*lists.commandBarWords));
 }
 
 void TForm2::showNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }

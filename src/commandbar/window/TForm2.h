@@ -101,7 +101,6 @@ class TForm2 : public ui::PaintedWindow,
   void hideApplicationWindow() override;
   void dockBar() override;
   void showWelcome() override;
-  int shortcutListWidth() override;
   void showLists(const store::LoadResult& lists) override;
   void showNotes(const std::string& fileBytes) override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
@@ -136,7 +135,7 @@ class TForm2 : public ui::PaintedWindow,
   void UpdateCheckAnswered(LPARAM outcome);
   void RunAfterUpdateCheck();
   // ImportWindow
-  void reloadLists() override { showLists(services_.store.Load(shortcutListWidth())); }
+  void reloadLists() override { showLists(services_.store.Load()); }
   void showNewShortcuts() override;
   // Whether a point of the client area is on the bar's own surface, not on one of its children.
   bool onFormSurface(POINT client) const;

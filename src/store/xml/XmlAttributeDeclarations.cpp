@@ -16,17 +16,20 @@ void AttributeDeclarations::declare(std::string_view element, Declaration declar
   declared.declarations.push_back(std::move(declaration));
 }
 
-std::size_t AttributeDeclarations::apply(Node& element) {
+std::size_t AttributeDeclarations::apply(Node& element, Document& document) {
   const auto found = byElement_.find(element.name());
   if (found == byElement_.end()) return 0;
   const ElementDeclarations& declared = found->second;
-  std::vector<Attribute>& attributes = element.attributes();
   defaultGiven_.assign(declared.withDefaults.size(), 0);
-  for (Attribute& attribute : attributes) {
+  for (Attribute& attribute : element.attributes()) {
     const auto entry = declared.byName.find(attribute.name);
     if (entry == declared.byName.end()) continue;
     const Declaration& declaration = declared.declarations[entry->second];
-    if (declaration.isTokens) collapseSpaces(attribute.value);
+    if (declaration.isTokens) {
+      collapsed_.assign(attribute.value);
+      collapseSpaces(collapsed_);
+      attribute.value = document.arena().copy(collapsed_);
+    }
     if (declaration.hasDefault) {
       const auto slot =
           std::lower_bound(declared.withDefaults.begin(), declared.withDefaults.end(), entry->second);
@@ -37,7 +40,7 @@ std::size_t AttributeDeclarations::apply(Node& element) {
   for (std::size_t slot = 0; slot < declared.withDefaults.size(); ++slot) {
     if (defaultGiven_[slot]) continue;
     const Declaration& declaration = declared.declarations[declared.withDefaults[slot]];
-    attributes.push_back({declaration.name, declaration.defaultValue});
+    document.addAttribute(element, declaration.name, declaration.defaultValue);
     added += sizeof(Attribute) + declaration.name.size() + declaration.defaultValue.size();
   }
   return added;

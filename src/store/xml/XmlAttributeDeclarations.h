@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/xml/XmlNode.h"
+#include "store/xml/XmlDocument.h"
 
 namespace vandrel::xml {
 
@@ -30,7 +30,8 @@ class AttributeDeclarations {
   // Normalises the token attributes of `element` and adds the defaults of those it lacks. Gives the
   // bytes added, which count towards the parser's expansion limit: a short tag could otherwise gain
   // thousands of attributes. Time is that of the attributes given and added, not of all declared.
-  std::size_t apply(Node& element);
+  // `document` holds the element and takes the new texts.
+  std::size_t apply(Node& element, Document& document);
 
  private:
   struct ElementDeclarations {
@@ -41,6 +42,7 @@ class AttributeDeclarations {
 
   std::map<std::string, ElementDeclarations, std::less<>> byElement_;
   std::vector<char> defaultGiven_;
+  std::string collapsed_;
 };
 
 // Drops leading and trailing spaces and makes each run of spaces one, as for attributes of token types.

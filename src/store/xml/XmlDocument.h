@@ -1,6 +1,8 @@
 #pragma once
 // An XML document in memory: parsed from bytes, changed through its nodes, written back whole. It never
-// reads or writes a file by itself and never opens an external resource.
+// reads or writes a file by itself and never opens an external resource. The document keeps the bytes it
+// was parsed from: names and texts that need no change are views into them, everything else lives in the
+// document's arena, and all of it goes at once with the document.
 
 #include <cstddef>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/xml/XmlArena.h"
 #include "store/xml/XmlNode.h"
 
 namespace vandrel::xml {
@@ -58,8 +61,8 @@ class Document {
   Document(Document&&) noexcept;
   Document& operator=(Document&&) noexcept;
 
-  // Parses a whole document; throws ParseError naming the reason, line and column.
-  static Document parse(std::string_view bytes, const ParseOptions& options = {});
+  // Parses a whole document, which keeps `bytes`; throws ParseError naming the reason, line and column.
+  static Document parse(std::string bytes, const ParseOptions& options = {});
 
   // The children of the document itself: comments and processing instructions around the root, and the
   // root element. The XML declaration and the document type declaration are not kept.
@@ -70,12 +73,32 @@ class Document {
   // Makes a root element named `name` (replacing any) and returns it.
   Node& createRoot(std::string_view name);
 
-  // The whole tree as UTF-8 bytes: XML declaration, then the nodes, without indentation. Throws
-  // std::invalid_argument for a tree that XML cannot express (see XmlWriter.h); parsed trees always can.
+  // A new node that belongs to no parent yet; `name` and `value` are copied.
+  Node& createNode(NodeKind kind, std::string_view name, std::string_view value = {});
+  // Appends a new empty element in no namespace and returns it.
+  Node& appendElement(Node& parent, std::string_view name);
+  // Replaces all children of `element` with one text node (none when `text` is empty).
+  void setText(Node& element, std::string_view text);
+  // Appends an attribute; both texts are copied.
+  void addAttribute(Node& element, std::string_view name, std::string_view value);
+  // The text of `element` as Node::text() gives it, as a view that lives as long as the document. Only a
+  // text spread over several nodes is copied, into the arena.
+  std::string_view textOf(const Node& element);
+
+  // The whole tree as UTF-8 bytes: XML declaration, then the nodes, without indentation, built in a
+  // buffer reserved at the size of the last file read or written. Throws std::invalid_argument for a tree
+  // that XML cannot express (see XmlWriter.h); parsed trees always can.
   std::string serialize() const;
 
+  Arena& arena() { return *arena_; }
+
  private:
-  std::unique_ptr<Node> top_;
+  // The bytes parsed, or the UTF-8 they were converted to; held apart so that views into them survive
+  // moves of the document.
+  std::unique_ptr<std::string> source_;
+  std::unique_ptr<Arena> arena_;
+  Node* top_;
+  mutable std::size_t lastFileSize_ = 0;  // only a size hint for the next buffer
 };
 
 }  // namespace vandrel::xml

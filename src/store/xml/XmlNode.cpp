@@ -1,145 +1,157 @@
 #include "store/xml/XmlNode.h"
 
+#include <algorithm>
+
 namespace vandrel::xml {
 
-Node::Node(NodeKind kind, std::string name, std::string value)
-    : kind_(kind), name_(std::move(name)), value_(std::move(value)) {}
+static_assert(sizeof(Node) <= 64);
 
-Node::~Node() {
-  // Unlink descendants one by one so that destroying a deep or long tree takes no recursion.
-  std::vector<std::unique_ptr<Node>> pending;
-  if (firstChild_) pending.push_back(std::move(firstChild_));
-  while (!pending.empty()) {
-    std::unique_ptr<Node> node = std::move(pending.back());
-    pending.pop_back();
-    if (node->next_) pending.push_back(std::move(node->next_));
-    if (node->firstChild_) pending.push_back(std::move(node->firstChild_));
+Node::Node(NodeKind kind, std::string_view name, std::string_view value)
+    : name_(name.data()), nameLength_(static_cast<std::uint32_t>(name.size())), kind_(kind) {
+  if (kind == NodeKind::Element) {
+    attributes_ = nullptr;
+    dataLength_ = 0;
+  } else {
+    setValue(value);
   }
+}
+
+void Node::setInlineText(std::string_view text) {
+  inlineText_ = !text.empty();
+  value_ = text.data();
+  dataLength_ = static_cast<std::uint32_t>(text.size());
+}
+
+void Node::setValue(std::string_view value) {
+  value_ = value.data();
+  dataLength_ = static_cast<std::uint32_t>(value.size());
+}
+
+std::size_t Node::childCount() const {
+  std::size_t count = 0;
+  for (Node* c = firstChild_; c; c = c->next_) ++count;
+  return count;
 }
 
 std::vector<Node*> Node::children() const {
   std::vector<Node*> list;
-  list.reserve(childCount_);
-  for (Node* c = firstChild(); c; c = c->nextSibling()) list.push_back(c);
+  for (Node* c = firstChild_; c; c = c->next_) list.push_back(c);
   return list;
 }
 
 Node* Node::findChild(std::string_view name) const {
-  for (Node* c = firstChild(); c; c = c->nextSibling())
-    if (c->isElement() && c->name_ == name) return c;
+  for (Node* c = firstChild_; c; c = c->next_)
+    if (c->isElement() && c->name() == name) return c;
   return nullptr;
 }
 
 bool Node::hasElementChildren() const {
-  for (Node* c = firstChild(); c; c = c->nextSibling())
+  for (Node* c = firstChild_; c; c = c->next_)
     if (c->isElement()) return true;
   return false;
 }
 
 std::string Node::text() const {
-  if (kind_ == NodeKind::Text) return value_;
-  std::string out;
-  // Depth-first walk without recursion; only text nodes contribute.
-  const Node* n = firstChild();
+  if (kind_ == NodeKind::Text) return std::string(value());
+  std::string out(inlineText());
+  // Depth-first walk without recursion; only text nodes and inline texts contribute.
+  const Node* n = firstChild_;
   while (n) {
-    if (n->kind_ == NodeKind::Text) out += n->value_;
-    if (n->firstChild()) {
-      n = n->firstChild();
+    if (n->kind_ == NodeKind::Text) out += n->value();
+    out += n->inlineText();
+    if (n->firstChild_) {
+      n = n->firstChild_;
       continue;
     }
-    while (n && n != this && !n->nextSibling()) n = n->parent_;
+    while (n && n != this && !n->next_) n = n->parent_;
     if (!n || n == this) break;
-    n = n->nextSibling();
+    n = n->next_;
   }
   return out;
 }
 
-void Node::setText(std::string_view text) {
-  while (firstChild_) removeChild(firstChild_.get());
-  if (!text.empty()) appendChild(std::make_unique<Node>(NodeKind::Text, std::string(), std::string(text)));
-}
+Node& Node::appendChild(Node& child) { return insertBefore(nullptr, child); }
 
-Node& Node::appendChild(std::unique_ptr<Node> child) {
-  Node* raw = child.get();
-  raw->parent_ = this;
-  raw->previous_ = lastChild_;
-  if (lastChild_)
-    lastChild_->next_ = std::move(child);
-  else
-    firstChild_ = std::move(child);
-  lastChild_ = raw;
-  ++childCount_;
-  return *raw;
-}
-
-Node& Node::insertBefore(Node* next, std::unique_ptr<Node> child) {
-  if (!next) return appendChild(std::move(child));
-  Node* raw = child.get();
-  raw->parent_ = this;
-  raw->previous_ = next->previous_;
-  std::unique_ptr<Node>& link = next->previous_ ? next->previous_->next_ : firstChild_;
-  raw->next_ = std::move(link);
-  link = std::move(child);
-  next->previous_ = raw;
-  ++childCount_;
-  return *raw;
-}
-
-Node& Node::appendElement(std::string_view name) {
-  return appendChild(std::make_unique<Node>(NodeKind::Element, std::string(name)));
+Node& Node::insertBefore(Node* next, Node& child) {
+  child.parent_ = this;
+  child.next_ = next;
+  if (!firstChild_) {
+    firstChild_ = &child;
+    child.previous_ = &child;
+  } else if (!next) {
+    Node* last = firstChild_->previous_;
+    last->next_ = &child;
+    child.previous_ = last;
+    firstChild_->previous_ = &child;
+  } else {
+    child.previous_ = next->previous_;
+    if (next == firstChild_)
+      firstChild_ = &child;
+    else
+      next->previous_->next_ = &child;
+    next->previous_ = &child;
+  }
+  return child;
 }
 
 void Node::removeChild(std::size_t index) {
-  Node* c = firstChild();
-  for (std::size_t i = 0; c && i < index; ++i) c = c->nextSibling();
-  if (c) removeChild(c);
+  Node* c = firstChild_;
+  for (std::size_t i = 0; c && i < index; ++i) c = c->next_;
+  if (c) removeChild(*c);
 }
 
-void Node::removeChild(Node* child) { detach(child); }
+void Node::removeChild(Node& child) {
+  Node* last = firstChild_->previous_;
+  if (&child == firstChild_) {
+    firstChild_ = child.next_;
+    if (firstChild_) firstChild_->previous_ = last;
+  } else {
+    child.previous_->next_ = child.next_;
+    if (child.next_)
+      child.next_->previous_ = child.previous_;
+    else
+      firstChild_->previous_ = child.previous_;
+  }
+  child.parent_ = nullptr;
+  child.next_ = nullptr;
+  child.previous_ = nullptr;
+}
+
+void Node::removeAllChildren() {
+  while (firstChild_) removeChild(*firstChild_);
+  if (inlineText_) setInlineText({});
+}
 
 bool Node::sameTreeAs(const Node& other) const {
   const auto sameNode = [](const Node& a, const Node& b) {
-    if (a.kind_ != b.kind_ || a.name_ != b.name_ || a.value_ != b.value_ || a.childCount_ != b.childCount_)
+    if (a.kind_ != b.kind_ || a.name() != b.name() || a.value() != b.value() ||
+        a.inlineText() != b.inlineText())
       return false;
-    if (a.attributes_.size() != b.attributes_.size()) return false;
-    for (std::size_t i = 0; i < a.attributes_.size(); ++i)
-      if (a.attributes_[i].name != b.attributes_[i].name || a.attributes_[i].value != b.attributes_[i].value)
-        return false;
-    return true;
+    if (!a.firstChild_ != !b.firstChild_) return false;
+    return std::ranges::equal(a.attributes(), b.attributes(), [](const Attribute& x, const Attribute& y) {
+      return x.name == y.name && x.value == y.value;
+    });
   };
-  // Both trees walked in step, without recursion; equal child counts keep the walks aligned.
+  // Both trees walked in step, without recursion; a sibling list that ends early on one side only fails.
   const Node* a = this;
   const Node* b = &other;
   for (;;) {
     if (!sameNode(*a, *b)) return false;
-    if (a->firstChild()) {
-      a = a->firstChild();
-      b = b->firstChild();
+    if (a->firstChild_) {
+      a = a->firstChild_;
+      b = b->firstChild_;
       continue;
     }
-    while (a != this && !a->nextSibling()) {
+    while (a != this && !a->next_) {
+      if (b->next_) return false;
       a = a->parent_;
       b = b->parent_;
     }
     if (a == this) return true;
-    a = a->nextSibling();
-    b = b->nextSibling();
+    if (!b->next_) return false;
+    a = a->next_;
+    b = b->next_;
   }
-}
-
-std::unique_ptr<Node> Node::detach(Node* child) {
-  std::unique_ptr<Node> owned;
-  std::unique_ptr<Node>& link = child->previous_ ? child->previous_->next_ : firstChild_;
-  owned = std::move(link);
-  link = std::move(owned->next_);
-  if (link)
-    link->previous_ = child->previous_;
-  else
-    lastChild_ = child->previous_;
-  owned->parent_ = nullptr;
-  owned->previous_ = nullptr;
-  --childCount_;
-  return owned;
 }
 
 }  // namespace vandrel::xml

@@ -1,48 +1,66 @@
 #pragma once
-// One node of an XML tree held in memory. Text is UTF-8. A node owns its children; children form a
-// doubly linked list so that sibling steps are constant time and removal does not shift a vector.
+// One node of an XML tree held in memory. Text is UTF-8. Nodes live in their document's arena
+// (XmlArena.h): names and values are views into the document's own bytes or into the arena, so a node owns
+// nothing and is never destroyed on its own. Children form a list linked both ways (the first child's
+// backward link is the last child), so that sibling steps, appending and removal are constant time.
+// What allocates (new nodes, texts, attributes) is asked of the Document.
+//
+// An element without attributes whose whole content is one text holds that text itself (inlineText())
+// instead of in a child node: most elements of a shortcut document are such, and this saves a node each.
+// Such an element has no child nodes, yet hasChildren() is true since it has content.
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vandrel::xml {
 
-enum class NodeKind { Element, Text, Comment, ProcessingInstruction };
+enum class NodeKind : std::uint8_t { Element, Text, Comment, ProcessingInstruction };
 
 struct Attribute {
-  std::string name;   // qualified name as written, e.g. "xmlns:xsi"
-  std::string value;  // normalised value, entities expanded
+  std::string_view name;   // qualified name as written, e.g. "xmlns:xsi"
+  std::string_view value;  // normalised value, entities expanded
 };
 
 class Node {
  public:
-  Node(NodeKind kind, std::string name, std::string value = {});
-  ~Node();  // iterative: a very deep tree must not overflow the stack
-  Node(const Node&) = delete;
-  Node& operator=(const Node&) = delete;
+  // `name` and `value` must live as long as the node: views into the document or its arena.
+  explicit Node(NodeKind kind, std::string_view name = {}, std::string_view value = {});
 
   NodeKind kind() const { return kind_; }
   bool isElement() const { return kind_ == NodeKind::Element; }
   // Element name or processing-instruction target; empty for text and comments.
-  const std::string& name() const { return name_; }
-  // Character data of a text node, comment or processing instruction.
-  const std::string& value() const { return value_; }
-  void setValue(std::string value) { value_ = std::move(value); }
+  std::string_view name() const { return {name_, nameLength_}; }
+  // Character data of a text node, comment or processing instruction; empty for an element.
+  std::string_view value() const {
+    return isElement() ? std::string_view() : std::string_view(value_, dataLength_);
+  }
+  // Of a text node, comment or processing instruction.
+  void setValue(std::string_view value);
 
-  const std::vector<Attribute>& attributes() const { return attributes_; }
-  std::vector<Attribute>& attributes() { return attributes_; }
+  // The text an element holds itself, or empty (see above).
+  std::string_view inlineText() const {
+    return inlineText_ ? std::string_view(value_, dataLength_) : std::string_view();
+  }
+
+  // An element's attributes; none for other nodes.
+  std::span<const Attribute> attributes() const {
+    return {attributeCount() ? attributes_ : nullptr, attributeCount()};
+  }
+  std::span<Attribute> attributes() { return {attributeCount() ? attributes_ : nullptr, attributeCount()}; }
 
   Node* parent() const { return parent_; }
-  Node* firstChild() const { return firstChild_.get(); }
-  Node* lastChild() const { return lastChild_; }
-  Node* nextSibling() const { return next_.get(); }
-  Node* previousSibling() const { return previous_; }
-  bool hasChildren() const { return firstChild_ != nullptr; }
-  std::size_t childCount() const { return childCount_; }
+  Node* firstChild() const { return firstChild_; }
+  Node* lastChild() const { return firstChild_ ? firstChild_->previous_ : nullptr; }
+  Node* nextSibling() const { return next_; }
+  Node* previousSibling() const { return parent_ && parent_->firstChild_ != this ? previous_ : nullptr; }
+  // Whether the node has content: child nodes or an inline text.
+  bool hasChildren() const { return firstChild_ != nullptr || inlineText_; }
+  // Counted by walking the children.
+  std::size_t childCount() const;
   // The children in document order, as a list.
   std::vector<Node*> children() const;
   // First child element whose name equals `name` exactly (case-sensitive), or nullptr.
@@ -50,39 +68,48 @@ class Node {
   // True when some child is an element, i.e. the node holds markup rather than plain text.
   bool hasElementChildren() const;
 
-  // The concatenated text of all descendant text nodes; an element without content reads as "".
+  // The concatenated text of all descendant text nodes and inline texts; an element without content
+  // reads as "".
   std::string text() const;
-  // Replaces all children with one text node (none when `text` is empty).
-  void setText(std::string_view text);
 
-  // Appends `child` after the last child and returns it.
-  Node& appendChild(std::unique_ptr<Node> child);
+  // Appends `child`, which belongs to no parent, after the last child and returns it.
+  Node& appendChild(Node& child);
   // Inserts `child` before `next`, which must be a child of this node; nullptr appends. Returns `child`.
-  Node& insertBefore(Node* next, std::unique_ptr<Node> child);
-  // Appends a new empty element in no namespace and returns it.
-  Node& appendElement(std::string_view name);
-  // Removes and destroys the child at `index` (from 0); does nothing when out of range.
+  Node& insertBefore(Node* next, Node& child);
+  // Unlinks the child at `index` (from 0); does nothing when out of range.
   void removeChild(std::size_t index);
-  // Removes and destroys `child`, which must be a child of this node.
-  void removeChild(Node* child);
+  // Unlinks `child`, which must be a child of this node.
+  void removeChild(Node& child);
+  // Removes all content: child nodes and any inline text.
+  void removeAllChildren();
 
   // Whether `other` is the same tree: kinds, names, values and attributes (in order) of this node and all
   // its descendants. Parent and siblings are not compared.
   bool sameTreeAs(const Node& other) const;
 
  private:
-  std::unique_ptr<Node> detach(Node* child);
+  friend class Document;
+  friend class Parser;
 
-  NodeKind kind_;
-  std::string name_;
-  std::string value_;
-  std::vector<Attribute> attributes_;
+  std::uint32_t attributeCount() const { return isElement() && !inlineText_ ? dataLength_ : 0; }
+  // Only for an element without attributes or child nodes; `text` must live as long as the node.
+  void setInlineText(std::string_view text);
+
+  // An element has attributes or an inline text and no value, other nodes a value; they share the room,
+  // which keeps a node at 64 bytes.
+  const char* name_;
+  union {
+    const char* value_;
+    Attribute* attributes_;  // room for std::bit_ceil(dataLength_) of them
+  };
   Node* parent_ = nullptr;
-  std::unique_ptr<Node> firstChild_;
-  Node* lastChild_ = nullptr;
-  std::unique_ptr<Node> next_;
-  Node* previous_ = nullptr;
-  std::size_t childCount_ = 0;
+  Node* firstChild_ = nullptr;
+  Node* next_ = nullptr;
+  Node* previous_ = nullptr;  // the last sibling for the first child
+  std::uint32_t nameLength_;
+  std::uint32_t dataLength_;  // of the value or inline text, or the number of attributes
+  NodeKind kind_;
+  bool inlineText_ = false;
 };
 
 }  // namespace vandrel::xml

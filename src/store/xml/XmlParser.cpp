@@ -1,7 +1,6 @@
 #include "store/xml/XmlParser.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "store/xml/XmlAttributeValue.h"
 #include "store/xml/XmlChars.h"
@@ -29,8 +28,13 @@ bool isVersionNumber(std::string_view v) {
 
 }  // namespace
 
-Parser::Parser(const DecodedText& text, const ParseOptions& options)
-    : scanner_(text.text()), text_(text), options_(options), undeclared_(UndeclaredEntityRule::Mode::Fail) {}
+Parser::Parser(const DecodedText& text, const ParseOptions& options, Document& document)
+    : scanner_(text.text()),
+      text_(text),
+      options_(options),
+      undeclared_(UndeclaredEntityRule::Mode::Fail),
+      document_(document),
+      arena_(document.arena()) {}
 
 void Parser::parse(Node& top) {
   Scanner& s = scanner_;
@@ -117,13 +121,10 @@ void Parser::readCommentOrInstruction(Node& parent) {
   markupText_.clear();
   if (s.startsWith("<!--")) {
     s.readComment(kept);
-    if (kept) parent.appendChild(std::make_unique<Node>(NodeKind::Comment, "", markupText_));
+    if (kept) parent.appendChild(document_.createNode(NodeKind::Comment, {}, markupText_));
   } else {
     const std::string_view target = s.readProcessingInstruction(kept);
-    if (kept) {
-      parent.appendChild(
-          std::make_unique<Node>(NodeKind::ProcessingInstruction, std::string(target), markupText_));
-    }
+    if (kept) parent.appendChild(document_.createNode(NodeKind::ProcessingInstruction, target, markupText_));
   }
 }
 
@@ -145,7 +146,7 @@ void Parser::readElementTree(Node& top) {
     }
     const char next = s.end - s.p > 1 ? s.p[1] : '\0';
     if (next == '/') {
-      flushText();
+      flushText(/*beforeEndTag=*/true);
       readEndTag();
     } else if (next != '!' && next != '?') {
       flushText();
@@ -176,16 +177,17 @@ void Parser::readStartTag(Node& parent) {
   Scanner& s = scanner_;
   const char* start = s.p++;  // '<'
   const std::string_view name = s.readName("after '<'");
-  auto element = std::make_unique<Node>(NodeKind::Element, std::string(name));
+  Node& element = *arena_.make<Node>(NodeKind::Element, keep(name));
   attributeNames_.clear();
   if (!manyAttributeNames_.empty()) manyAttributeNames_.clear();
   for (;;) {
     const bool space = s.skipSpace();
     const bool empty = s.consume("/>");
     if (empty || s.consume('>')) {
-      if (!attributeDeclarations_.empty()) s.chargeExpansion(attributeDeclarations_.apply(*element), start);
-      Node& added = parent.appendChild(std::move(element));
-      if (!empty) open_.push_back(&added);
+      if (!attributeDeclarations_.empty())
+        s.chargeExpansion(attributeDeclarations_.apply(element, document_), start);
+      parent.appendChild(element);
+      if (!empty) open_.push_back(&element);
       return;
     }
     if (!s.atNameStart())
@@ -198,7 +200,7 @@ void Parser::readStartTag(Node& parent) {
     s.skipSpace();
     readAttributeValue(s, entities_, undeclared_, attributeValue_);
     checkUniqueAttribute(attribute, attributeStart);
-    element->attributes().push_back({std::string(attribute), attributeValue_});
+    document_.addAttribute(element, attribute, attributeValue_);
   }
 }
 
@@ -226,7 +228,7 @@ void Parser::readEndTag() {
   if (!entityBases_.empty() && open_.size() == entityBases_.back()) {
     s.failAt(start, "end tag " + Scanner::quote(name) + " ends an element that began outside the entity");
   }
-  const std::string& open = open_.back()->name();
+  const std::string_view open = open_.back()->name();
   if (name != open)
     s.failAt(start, "end tag " + Scanner::quote(name) + " does not match start tag " + Scanner::quote(open));
   open_.pop_back();
@@ -235,7 +237,7 @@ void Parser::readEndTag() {
 void Parser::expandReference() {
   const Reference reference = readReference(scanner_, entities_, undeclared_);
   if (reference.character) {
-    appendUtf8(pendingText_, reference.character);
+    appendUtf8(editablePendingText(), reference.character);
     pendingTextIsData_ = pendingTextIsData_ || reference.isCharacterReference;
   } else if (reference.entity && !reference.entity->isExternal) {
     // External parsed entities are never read (no file is opened, nothing fetched): a reference to
@@ -245,26 +247,18 @@ void Parser::expandReference() {
   }
 }
 
-void Parser::appendRun(const char* run) {
-  const auto length = static_cast<std::size_t>(scanner_.p - run);
-  if (pendingText_.size() + length > options_.maxTextBytes)
-    scanner_.failAt(run, "a text is longer than " + std::to_string(options_.maxTextBytes >> 10) + " KB",
-                    ParseError::Kind::LimitExceeded);
-  pendingText_.append(run, length);
-}
-
 void Parser::readText() {
   Scanner& s = scanner_;
   for (;;) {
     const char* run = s.p;
     s.p = s.scan(run, kTextStops);
-    appendRun(run);
+    appendRun(run, static_cast<std::size_t>(s.p - run));
     if (s.atEnd()) return;
     if (*s.p == '\r') {
-      s.appendCarriageReturn(pendingText_);
+      s.appendCarriageReturn(editablePendingText());
     } else if (*s.p == ']') {
       if (s.startsWith("]]>")) s.fail("']]>' is not allowed in text");
-      pendingText_ += *s.p++;
+      appendRun(s.p++, 1);
     } else {
       return;
     }
@@ -279,27 +273,61 @@ void Parser::readCdataSection() {
   for (;;) {
     const char* run = s.p;
     s.p = s.scan(run, kCdataStops);
-    appendRun(run);
+    appendRun(run, static_cast<std::size_t>(s.p - run));
     if (s.atEnd()) s.failAt(start, "the CDATA section is not closed");
     if (*s.p == '\r') {
-      s.appendCarriageReturn(pendingText_);
+      s.appendCarriageReturn(editablePendingText());
     } else if (s.consume("]]>")) {
       return;
     } else {
-      pendingText_ += *s.p++;
+      appendRun(s.p++, 1);
     }
   }
 }
 
-void Parser::flushText() {
-  const bool layout = !pendingTextIsData_ && isAllSpace(pendingText_);
-  pendingTextIsData_ = false;
-  if (pendingText_.empty() || (layout && options_.dropWhitespaceText)) {
-    pendingText_.clear();
-    return;
+void Parser::appendRun(const char* run, std::size_t length) {
+  if (length == 0) return;
+  const std::size_t pending = pendingRun_.empty() ? pendingText_.size() : pendingRun_.size();
+  if (pending + length > options_.maxTextBytes)
+    scanner_.failAt(run, "a text is longer than " + std::to_string(options_.maxTextBytes >> 10) + " KB",
+                    ParseError::Kind::LimitExceeded);
+  const bool inDocument = scanner_.inDocument();
+  if (inDocument && pendingText_.empty() && pendingRun_.empty()) {
+    pendingRun_ = {run, length};
+  } else if (inDocument && !pendingRun_.empty() && run == pendingRun_.data() + pendingRun_.size()) {
+    pendingRun_ = {pendingRun_.data(), pendingRun_.size() + length};
+  } else {
+    editablePendingText().append(run, length);
   }
-  open_.back()->appendChild(std::make_unique<Node>(NodeKind::Text, std::string(), std::move(pendingText_)));
+}
+
+std::string& Parser::editablePendingText() {
+  if (!pendingRun_.empty()) {
+    pendingText_.assign(pendingRun_);
+    pendingRun_ = {};
+  }
+  return pendingText_;
+}
+
+void Parser::flushText(bool beforeEndTag) {
+  const std::string_view text = pendingRun_.empty() ? std::string_view(pendingText_) : pendingRun_;
+  const bool layout = !pendingTextIsData_ && isAllSpace(text);
+  pendingTextIsData_ = false;
+  if (!text.empty() && !(layout && options_.dropWhitespaceText)) {
+    const std::string_view kept = pendingRun_.empty() ? arena_.copy(pendingText_) : pendingRun_;
+    Node& element = *open_.back();
+    // The text is the element's whole content when its end tag follows and nothing came before.
+    if (beforeEndTag && !element.hasChildren() && element.attributes().empty())
+      element.setInlineText(kept);
+    else
+      element.appendChild(*arena_.make<Node>(NodeKind::Text, std::string_view(), kept));
+  }
+  pendingRun_ = {};
   pendingText_.clear();
+}
+
+std::string_view Parser::keep(std::string_view name) {
+  return scanner_.inDocument() ? name : arena_.copy(name);
 }
 
 }  // namespace vandrel::xml

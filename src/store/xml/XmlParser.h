@@ -5,6 +5,9 @@
 //
 // Text that is only white space, written as such, is layout: it is dropped when dropWhitespaceText is set.
 // White space given by character references or in CDATA sections is data and always kept.
+//
+// Names and texts that appear in the document as they are read are views into the document's text;
+// what a reference, a line end or an entity changed is copied into the document's arena.
 
 #include <cstddef>
 #include <string>
@@ -23,7 +26,8 @@ namespace vandrel::xml {
 
 class Parser {
  public:
-  Parser(const DecodedText& text, const ParseOptions& options);
+  // `document` is the one being read, whose arena takes the nodes; `text` must live as long as it.
+  Parser(const DecodedText& text, const ParseOptions& options, Document& document);
 
   // Reads the whole document, appending what it holds to `top`.
   void parse(Node& top);
@@ -40,11 +44,17 @@ class Parser {
   void readEndTag();
   void expandReference();
   void readText();
-  // Adds the characters from `run` to the scanner's position to the pending text, within the text limit.
-  void appendRun(const char* run);
   void readCdataSection();
   void leaveEntity();
-  void flushText();
+  // Adds a run of the current input to the pending text, within the text limit: kept as a view while the
+  // runs are contiguous in the document.
+  void appendRun(const char* run, std::size_t length);
+  // The pending text from here on is built in pendingText_.
+  std::string& editablePendingText();
+  // Adds the pending text to the open element; `beforeEndTag` when the element's end tag follows.
+  void flushText(bool beforeEndTag = false);
+  // A name read from the current input, as a view that lives as long as the document.
+  std::string_view keep(std::string_view name);
   void checkUniqueAttribute(std::string_view name, const char* where);
 
   Scanner scanner_;
@@ -59,7 +69,12 @@ class Parser {
   // open_.size() when each entity being expanded in content began: its elements must end in it.
   std::vector<std::size_t> entityBases_;
 
-  std::string pendingText_;         // character data since the last markup, merged across references
+  Document& document_;
+  Arena& arena_;
+  // Character data since the last markup, merged across references: either a view into the document
+  // (pendingRun_) or collected in pendingText_.
+  std::string_view pendingRun_;
+  std::string pendingText_;
   bool pendingTextIsData_ = false;  // it holds a character reference or CDATA, so it is never layout
   std::string attributeValue_;
   std::string markupText_;  // of a comment or processing instruction

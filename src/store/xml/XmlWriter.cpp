@@ -98,7 +98,8 @@ bool isPlainAsciiName(std::string_view name) {
       kNameBytes[static_cast<unsigned char>(name[0])] != NameStart)
     return false;
   for (char c : name)
-    if (static_cast<unsigned char>(c) >= 0x80 || kNameBytes[static_cast<unsigned char>(c)] == NotName) return false;
+    if (static_cast<unsigned char>(c) >= 0x80 || kNameBytes[static_cast<unsigned char>(c)] == NotName)
+      return false;
   return true;
 }
 
@@ -122,7 +123,7 @@ void appendName(std::string& out, std::string_view name) {
   out += name;
 }
 
-void appendText(std::string& out, const std::string& text) {
+void appendText(std::string& out, std::string_view text) {
   bool allSpace = true;
   for (char c : text) allSpace = allSpace && isXmlSpace(c);
   if (!allSpace) return appendEscaped(out, text, kTextActions, "text");
@@ -130,26 +131,26 @@ void appendText(std::string& out, const std::string& text) {
   for (char c : text) out += referenceFor(c);
 }
 
-void appendComment(std::string& out, const std::string& text) {
-  if (text.find("--") != std::string::npos || (!text.empty() && text.back() == '-'))
+void appendComment(std::string& out, std::string_view text) {
+  if (text.find("--") != std::string_view::npos || (!text.empty() && text.back() == '-'))
     refuse("a comment cannot hold \"--\" or end in '-'");
   // A CR would read back as LF.
-  if (text.find('\r') != std::string::npos) refuse("a comment cannot hold a carriage return");
+  if (text.find('\r') != std::string_view::npos) refuse("a comment cannot hold a carriage return");
   out += "<!--";
   appendEscaped(out, text, kVerbatimActions, "a comment");
   out += "-->";
 }
 
 void appendProcessingInstruction(std::string& out, const Node& node) {
-  const std::string& target = node.name();
+  const std::string_view target = node.name();
   if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' &&
       (target[2] | 0x20) == 'l')
     refuse("a processing instruction cannot have the target 'xml'");
-  const std::string& data = node.value();
-  if (data.find("?>") != std::string::npos) refuse("processing-instruction data cannot hold \"?>\"");
+  const std::string_view data = node.value();
+  if (data.find("?>") != std::string_view::npos) refuse("processing-instruction data cannot hold \"?>\"");
   if (!data.empty() && isXmlSpace(data.front()))
     refuse("processing-instruction data cannot begin with white space");
-  if (data.find('\r') != std::string::npos)
+  if (data.find('\r') != std::string_view::npos)
     refuse("processing-instruction data cannot hold a carriage return");
   out += "<?";
   appendName(out, target);
@@ -190,10 +191,10 @@ void checkTopLevel(const Node& top) {
 
 }  // namespace
 
-std::string writeDocument(const Node& top) {
+std::string writeDocument(const Node& top, std::size_t expectedSize) {
   checkTopLevel(top);
   std::string out;
-  out.reserve(4096);
+  out.reserve(expectedSize + expectedSize / 16 + 4096);
   out += "<?xml version=\"1.0\"?>";
   // Depth-first without recursion: a very deep tree must not overflow the stack.
   const Node* node = top.firstChild();
@@ -201,9 +202,13 @@ std::string writeDocument(const Node& top) {
     switch (node->kind()) {
       case NodeKind::Element:
         appendStartTag(out, *node);
-        if (node->hasChildren()) {
+        if (node->firstChild()) {
           node = node->firstChild();
           continue;
+        }
+        if (node->hasChildren()) {
+          appendText(out, node->inlineText());
+          appendEndTag(out, *node);
         }
         break;
       case NodeKind::Text:
