@@ -52,7 +52,17 @@ void ShortcutStore::open(const std::string& commandsPath) {
 
 void ShortcutStore::save() {
   if (!open_) return;
+  if (heldSaves_ > 0) {
+    savePutOff_ = true;
+    return;
+  }
   files_.replaceFile(commandsPath_, document_.serialize(), /*keepBackup=*/true);
+}
+
+void ShortcutStore::releaseSaves() {
+  if (heldSaves_ == 0 || --heldSaves_ > 0 || !savePutOff_) return;
+  savePutOff_ = false;
+  save();
 }
 
 LoadResult ShortcutStore::Load() {

@@ -45,6 +45,10 @@ class ShortcutStore {
   // Throws vandrel::Error when that fails; the document in memory keeps every change for the next save.
   // Does nothing when the document is not open.
   void save();
+  // Between these two, the changes' own saves are put off, and releaseSaves makes the one save they
+  // need (a long import then writes the file once, not once per change). Pairs may nest.
+  void holdSaves() { ++heldSaves_; }
+  void releaseSaves();
 
   // Both completion word lists, which are one shared list.
   LoadResult Load();
@@ -101,6 +105,8 @@ class ShortcutStore {
   xml::Document document_;
   ShortcutIndex index_;
   bool open_ = false;
+  int heldSaves_ = 0;
+  bool savePutOff_ = false;
 };
 
 }  // namespace vandrel::store

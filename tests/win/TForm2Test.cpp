@@ -5,6 +5,7 @@
 #include "WindowTesting.h"
 #include "commandbar/window/TForm2.h"
 #include "fakes/CountingShellNotifications.h"
+#include "fakes/FakePower.h"
 #include "fakes/FixedComputerInformation.h"
 #include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
@@ -15,6 +16,7 @@
 #include "fakes/MemoryRegistry.h"
 #include "fakes/MemoryShellLinks.h"
 #include "fakes/RecordingShell.h"
+#include "fakes/ScriptedDialogs.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ErrorReportText.h"
@@ -87,6 +89,8 @@ class TForm2Test : public ::testing::Test {
   store::ShortcutStore shortcuts{files, textWidth, collation};
   fakes::MemoryDrives drives;
   fakes::RecordingShell shell;
+  fakes::FakePower power;
+  fakes::ScriptedDialogs dialogs;
   ProgramPaths paths;
   fakes::MemoryShellLinks links;
   fakes::FixedComputerInformation computer;
@@ -97,6 +101,8 @@ class TForm2Test : public ::testing::Test {
                                           .drives = drives,
                                           .store = shortcuts,
                                           .shell = shell,
+                                          .power = power,
+                                          .dialogs = dialogs,
                                           .paths = paths,
                                           .programPath = "C:\\vandrel\\Vandel.exe",
                                           .arguments = arguments}));
@@ -106,7 +112,8 @@ class TForm2Test : public ::testing::Test {
   TForm1& panel = *panelWindow;
   std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
   TForm3& popup = *popupWindow;
-  std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(application.hwnd()));
+  std::unique_ptr<TForm4> aboutWindow =
+      testing::Made(TForm4::Create(application.hwnd(), {shell, registry, [](std::function<void()>) {}}));
   TForm4& about = *aboutWindow;
 };
 
@@ -504,6 +511,20 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
   EXPECT_TRUE(IsWindow(bar.hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
   EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
+}
+
+TEST_F(TForm2Test, AHandOverDuringAFailingStartUpIsStillActedOn) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] = "<vandel><shortcut>";
+  testing::MessageBoxWatcher boxes;
+  // Arrives while the start-up sequence runs: it waits for its end.
+  bar.JvAppInstances1CmdLineReceived({"\\x"});
+  EXPECT_FALSE(QuitPosted());
+  bar.Show();
+  // The bar closes, ending the program (the error box then ends with the message loop).
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(bar.hwnd()); }));
 }
 
 }  // namespace

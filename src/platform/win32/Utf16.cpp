@@ -30,4 +30,12 @@ std::string toUtf8(std::wstring_view utf16) {
   return out;
 }
 
+std::string ansiToUtf8(std::string_view ansi) {
+  if (ansi.empty()) return {};
+  int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), n);
+  return toUtf8(wide);
+}
+
 }  // namespace vandrel::win32
