@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Draws the program's pictures with ImageMagick: the emblem and program icon, and the four stored
-# pictures of the launch popup. Each is drawn four times larger and scaled down, for smooth edges.
+# Draws the program's pictures with ImageMagick: the emblem and program icon, the four stored
+# pictures of the launch popup and those of the manager panel. Each is drawn four times larger and scaled
+# down, for smooth edges.
 # Run it after changing a drawing; the .ico files it writes are committed beside it.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -63,3 +64,35 @@ stored_picture YahooIco.ico 32 -font $font -pointsize 118 -fill '#8A3FE0' -strok
 stored_picture NewIco.ico 32 \
   -fill '#2F6FE0' -draw "rectangle 54,8 74,68" -draw "rectangle 34,28 94,48" \
   -font $font -pointsize 54 -fill '#6FA8FF' -gravity south -annotate +0+6 'new'
+# NotExistIco: a grey warning triangle with an exclamation mark, for a shortcut whose target is missing.
+draw "$tmp/notexist.png" 32 \
+  -fill '#9A9A9A' -stroke '#6E6E6E' -strokewidth 6 -draw "stroke-linejoin round polygon 64,10 120,114 8,114" \
+  -stroke none -fill '#333333' -draw "roundrectangle 57,40 71,84 6,6" -draw "circle 64,99 64,91"
+convert "$tmp/notexist.png" NotExistIco.ico
+
+# The browse buttons, 21 x 21: a program window with a green round badge (a file), a pale sheet (a folder).
+draw "$tmp/browsefile.png" 21 \
+  -fill '#E6E6E6' -stroke '#9A9A9A' -strokewidth 3 -draw "rectangle 6,10 70,70" \
+  -stroke none -fill '#5A8FD8' -draw "rectangle 8,12 68,24" \
+  -fill '#3DAA3D' -stroke white -strokewidth 4 -draw "circle 60,60 60,38"
+convert "$tmp/browsefile.png" BrowseFileIco.ico
+draw "$tmp/browsefolder.png" 21 \
+  -fill '#F4EDC8' -stroke '#B8AC78' -strokewidth 3 -draw "polygon 14,6 56,6 72,22 72,78 14,78" \
+  -fill '#E0D6A4' -draw "polygon 56,6 56,22 72,22" \
+  -stroke '#C9BD88' -strokewidth 3 -draw "line 24,36 62,36" -draw "line 24,48 62,48" -draw "line 24,60 50,60"
+convert "$tmp/browsefolder.png" BrowseFolderIco.ico
+
+# The help button of the help page, 152 x 32: a dark rounded button with a cube and "Read the full help";
+# the hovered picture has a red cube and red text.
+help_button() {
+  local out=$1 cube=$2 side=$3 top=$4 text=$5
+  convert -size 608x128 xc:none \
+    -fill '#2A2A2A' -stroke '#5A5A5A' -strokewidth 4 -draw "roundrectangle 2,2 605,125 28,28" \
+    -stroke none -fill "$top" -draw "polygon 64,22 100,40 64,58 28,40" \
+    -fill "$cube" -draw "polygon 28,40 64,58 64,104 28,86" \
+    -fill "$side" -draw "polygon 64,58 100,40 100,86 64,104" \
+    -font $font -pointsize 44 -fill "$text" -annotate +128+80 'Read the full help' \
+    -background '#424242' -flatten -filter Box -resize 152x32 "BMP3:$out"
+}
+help_button HelpButton.bmp '#8C8C8C' '#6E6E6E' '#B4B4B4' '#C8C8C8'
+help_button HelpButtonHover.bmp '#C83232' '#962020' '#F06464' '#F05050'

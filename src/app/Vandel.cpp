@@ -1,28 +1,40 @@
-// Program entry: the platform services, the four windows in their order (command bar, manager panel,
-// launch popup, about box), all hidden, and the one message loop, which ends when the command bar closes.
+// Program entry: one instance per program file (a later start hands its arguments over and ends), the
+// platform services, the four windows in their order (command bar, manager panel, launch popup, about
+// box), all hidden, and the one message loop, which ends when the command bar closes.
 #include <windows.h>
+// after windows.h, which it needs
 #include <shellapi.h>
 
 #include <string>
 #include <vector>
 
+#include "commandbar/HandOver.h"
 #include "commandbar/window/TForm2.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ui/ApplicationWindow.h"
+#include "platform/ui/InstanceWindow.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/TabNavigation.h"
+#include "platform/ui/Win32Dialogs.h"
 #include "platform/ui/Win32Shell.h"
 #include "platform/win32/ComApartment.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/GdiTextWidth.h"
 #include "platform/win32/ProgramFile.h"
+#include "platform/win32/SingleInstance.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32AnsiCodePage.h"
 #include "platform/win32/Win32Collation.h"
+#include "platform/win32/Win32ComputerInformation.h"
 #include "platform/win32/Win32Drives.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "platform/win32/Win32KnownFolders.h"
+#include "platform/win32/Win32Power.h"
 #include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32ShellLinks.h"
 #include "platform/win32/Win32ShellNotifications.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
@@ -41,6 +53,23 @@ std::vector<std::string> Arguments() {
   return arguments;
 }
 
+// The running instance has another current folder: a file named relative to this start's travels as its
+// full path.
+std::vector<std::string> AbsoluteArguments(std::vector<std::string> arguments) {
+  for (std::string& argument : arguments) {
+    const std::wstring given = win32::toUtf16(argument);
+    DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    if (!win32::traced(length != 0, L"GetFullPathNameW")) continue;
+    std::wstring full(length, L'\0');
+    length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
+    full.resize(length);
+    const DWORD attributes = GetFileAttributesW(full.c_str());
+    if (length != 0 && attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+      argument = win32::toUtf8(full);
+  }
+  return arguments;
+}
+
 // The windows are all needed: one that cannot be made ends the program with the error box.
 template <class W>
 std::unique_ptr<W> Required(std::unique_ptr<W> window) {
@@ -49,6 +78,15 @@ std::unique_ptr<W> Required(std::unique_ptr<W> window) {
 }
 
 int Run() {
+  const std::string programPath = win32::ProgramPath();
+  const std::vector<std::string> arguments = Arguments();
+  const std::wstring identity = win32::InstanceIdentity(win32::toUtf16(programPath));
+  const std::optional<win32::KernelHandle> instance = win32::ClaimInstance(identity);
+  if (!instance) {
+    win32::HandOverToRunningInstance(identity, EncodeHandOver(AbsoluteArguments(arguments)));
+    return 0;
+  }
+
   win32::ComApartment com;
   win32::Win32Registry registry;
   win32::Win32FileSystem files;
@@ -61,6 +99,8 @@ int Run() {
   win32::Win32Collation collation;
   store::ShortcutStore shortcuts(files, listTextWidth, collation);
   ui::Win32Shell shell;
+  win32::Win32Power power;
+  ui::Win32Dialogs dialogs;
   ProgramPaths paths;
 
   auto application = Required(ui::ApplicationWindow::Create());
@@ -69,17 +109,30 @@ int Run() {
                                            .drives = drives,
                                            .store = shortcuts,
                                            .shell = shell,
+                                           .power = power,
+                                           .dialogs = dialogs,
                                            .paths = paths,
-                                           .programPath = win32::ProgramPath(),
-                                           .arguments = Arguments()}));
-  auto panel = Required(TForm1::Create(application->hwnd()));
+                                           .programPath = programPath,
+                                           .arguments = arguments}));
+  win32::Win32ShellLinks links;
+  win32::Win32ComputerInformation computer;
+  win32::Win32AnsiCodePage codePage;
+  auto panel = Required(
+      TForm1::Create(application->hwnd(), {shortcuts, files, links, computer, codePage, shell, paths}));
   auto popup = Required(TForm3::Create(application->hwnd()));
-  auto about = Required(TForm4::Create(application->hwnd()));
+  auto about = Required(TForm4::Create(
+      application->hwnd(),
+      {shell, registry, [&bar](std::function<void()> whenTold) { bar->UpdateCheck(std::move(whenTold)); }}));
   bar->connect(*panel, *popup, *about);
+  auto instanceWindow =
+      Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {
+        bar->JvAppInstances1CmdLineReceived(handedOver);
+      }));
 
   bar->Show();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (ui::MoveFocusOnTab(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -5,6 +5,7 @@ namespace vandrel {
 PanelLayout PanelLayoutAt(DisplayScale s) {
   return {
       .startWidth = s.px(376),
+      .narrowWidth = s.px(384),
       .titleHeight = s.px(17),
       .closeWidth = s.px(16),
       .rightMargin = s.px(5),

@@ -8,6 +8,7 @@ namespace vandrel {
 
 struct PanelLayout {
   int startWidth;
+  int narrowWidth;        // the width toggle Label5's other width
   int titleHeight;        // Panel2
   int closeWidth;         // Label4, and the width toggle Label5 beside it
   int rightMargin;        // Shape2

@@ -17,9 +17,17 @@ struct PopupLayout {
 
 PopupLayout PopupLayoutAt(DisplayScale scale);
 
-// The about box: the size of its picture.
+// The about box: its picture (the emblem, the name and version, the dark band at the foot), the web link
+// Label2 and "Check for updates..." Label4, with their fonts.
 struct AboutLayout {
   int width, height;
+  int bandTop;
+  int emblemSize, emblemTop;
+  int nameTop, nameBottom, nameFontHeight;
+  int versionTop, versionBottom, versionFontHeight;
+  int fontHeight;  // of both labels
+  int label2Left, label2Top;
+  int label4Left, label4Top, label4Right, label4Bottom;
 
   bool operator==(const AboutLayout&) const = default;
 };

@@ -52,7 +52,17 @@ void ShortcutStore::open(const std::string& commandsPath) {
 
 void ShortcutStore::save() {
   if (!open_) return;
+  if (heldSaves_ > 0) {
+    savePutOff_ = true;
+    return;
+  }
   files_.replaceFile(commandsPath_, document_.serialize(), /*keepBackup=*/true);
+}
+
+void ShortcutStore::releaseSaves() {
+  if (heldSaves_ == 0 || --heldSaves_ > 0 || !savePutOff_) return;
+  savePutOff_ = false;
+  save();
 }
 
 LoadResult ShortcutStore::Load() {
@@ -79,6 +89,27 @@ std::vector<std::string> ShortcutStore::ListTexts(int listWidth) {
         shortcutListText(record.path(), record.param(), words, listTextWidth_, listWidth - kListTextMargin));
   });
   return items;
+}
+
+std::vector<ShortcutFields> ShortcutStore::Shortcuts() {
+  std::vector<ShortcutFields> fields;
+  if (!open_) return fields;
+  forEachRecord([&](const ShortcutRecord& record) {
+    ShortcutFields& shortcut =
+        fields.emplace_back(ShortcutFields{std::string(record.path()), std::string(record.param()), {}});
+    record.forEachWord([&](std::string_view word) { shortcut.words.emplace_back(word); });
+  });
+  return fields;
+}
+
+std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view word) const {
+  const IndexedRecord* found = open_ ? index_.firstWithWord(word) : nullptr;
+  if (!found) return std::nullopt;
+  std::size_t position = 0;
+  for (const xml::Node* child = document_.root()->firstChild(); child != found->node;
+       child = child->nextSibling())
+    if (ShortcutRecord::isRecord(*child)) ++position;
+  return position;
 }
 
 ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {

@@ -23,6 +23,14 @@ struct ShortcutTarget {
   std::string param;
 };
 
+// One record's fields, as the edit page takes them.
+struct ShortcutFields {
+  std::string path;
+  std::string param;
+  std::vector<std::string> words;
+  bool operator==(const ShortcutFields&) const = default;
+};
+
 class ShortcutStore {
  public:
   // `listTextWidth` measures in the font of the shortcut list's detail lines.
@@ -37,12 +45,21 @@ class ShortcutStore {
   // Throws vandrel::Error when that fails; the document in memory keeps every change for the next save.
   // Does nothing when the document is not open.
   void save();
+  // Between these two, the changes' own saves are put off, and releaseSaves makes the one save they
+  // need (a long import then writes the file once, not once per change). Pairs may nest.
+  void holdSaves() { ++heldSaves_; }
+  void releaseSaves();
 
   // Both completion word lists, which are one shared list.
   LoadResult Load();
   // The shortcut list's items, for a list `listWidth` pixels wide: built when the edit page shows them,
   // not at start-up, since each word is measured. Empty when the document is not open.
   std::vector<std::string> ListTexts(int listWidth);
+
+  // Every record's fields, in document order: the order of `Load`'s list items.
+  std::vector<ShortcutFields> Shortcuts();
+  // The place in document order of the first record that has `word` among its words; nothing when none.
+  std::optional<std::size_t> PositionOfCommand(std::string_view word) const;
 
   // The path and parameters of the first record (in document order) that has `word` among its words,
   // ignoring case, untrimmed; two empty texts when none has.
@@ -88,6 +105,8 @@ class ShortcutStore {
   xml::Document document_;
   ShortcutIndex index_;
   bool open_ = false;
+  int heldSaves_ = 0;
+  bool savePutOff_ = false;
 };
 
 }  // namespace vandrel::store

@@ -10,32 +10,12 @@
 #include <random>
 #include <string>
 
-#include "CommandsXml.h"
-#include "TempFolderFileSystem.h"
-#include "fakes/FixedTextWidth.h"
-#include "fakes/LatinCollation.h"
-#include "store/ShortcutStore.h"
+#include "BenchStore.h"
 
 namespace vandrel::bench {
 namespace {
 
 constexpr int kListWidth = 300;
-
-// A store opened over a real file holding `count` shortcuts.
-struct OpenStore {
-  explicit OpenStore(int count) : bytes(commandsXml(count)) { reopen(); }
-  void reopen() {
-    files.replaceFile(path, bytes, false);
-    store.open(path);
-  }
-
-  TempFolderFileSystem files;
-  fakes::FixedTextWidth width{7};
-  fakes::LatinCollation collation;
-  store::ShortcutStore store{files, width, collation};
-  const std::string path = files.pathOf("commands.xml");
-  const std::string bytes;
-};
 
 // Opening: reading the file, parsing it and indexing its records. Each iteration opens a new store, as
 // start-up does; dropping the previous one is not counted.

@@ -53,6 +53,11 @@ bool TempFolderFileSystem::fileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path);
 }
 
+std::optional<std::uint64_t> TempFolderFileSystem::fileSize(const std::string& path) {
+  if (!std::filesystem::is_regular_file(path)) return std::nullopt;
+  return std::filesystem::file_size(path);
+}
+
 bool TempFolderFileSystem::folderExists(const std::string& path) {
   return std::filesystem::is_directory(path);
 }

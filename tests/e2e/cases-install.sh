@@ -144,3 +144,24 @@ case_uninstall_removing_data() {
   e2e_check "the user's own file kept" test -s "$E2E_DATA/export.xml"
   e2e_wait "the settings removed" eval '! wine reg query "$SETTINGS" >/dev/null 2>&1'
 }
+
+# Installed over a running copy: the installer asks it to end with a second start's "\x", waits for it,
+# then replaces the files; the user's data stays as it was.
+case_upgrade_while_running() {
+  _setup /S || e2e_fail "the first install failed ($?)"
+  E2E_PROGRAM=$INSTALLED_PROGRAM
+  _settings_of_an_earlier_run "$(_shortcut 'C:\e2e\doc.vtest' '' doc)"
+  e2e_start_vandel_closed
+  local running=$E2E_VANDEL_PID data_before
+  data_before=$(cd "$E2E_DATA" && sha1sum commands.xml notes.txt structure.xsd)
+  echo "an older schema" >"$(_installed_dir)/structure.xsd"
+  _setup /S || e2e_fail "the upgrade failed ($?)"
+  kill -0 "$running" 2>/dev/null && e2e_fail "the running copy was not asked to end"
+  _check_installed
+  [ "$(cd "$E2E_DATA" && sha1sum commands.xml notes.txt structure.xsd)" = "$data_before" ] ||
+    e2e_fail "the user's data changed"
+  # The new copy starts from there with the user's shortcuts.
+  e2e_start_vandel_closed
+  e2e_run_line doc
+  e2e_wait_opened 'C:\e2e\doc.vtest'
+}

@@ -143,9 +143,10 @@ e2e_check() {
 # --- the program ----------------------------------------------------------------------------------
 
 # e2e_start_vandel [ARG...]: start the program in the background; E2E_VANDEL_PID is the Wine process.
-# Wine's msgbox channel traces the text of every message box, which is how a case reads one.
+# Wine's msgbox channel traces the text of every message box, which is how a case reads one;
+# E2E_WINEDEBUG adds channels of its own.
 e2e_start_vandel() {
-  WINEDEBUG=-all,+msgbox wine "$E2E_PROGRAM" "$@" >>"$E2E_DIR/vandel.out" 2>&1 &
+  WINEDEBUG=-all,+msgbox${E2E_WINEDEBUG:+,$E2E_WINEDEBUG} wine "$E2E_PROGRAM" "$@" >>"$E2E_DIR/vandel.out" 2>&1 &
   E2E_VANDEL_PID=$!
 }
 

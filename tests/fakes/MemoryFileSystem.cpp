@@ -43,6 +43,12 @@ void MemoryFileSystem::replaceFile(const std::string& path, std::string_view byt
 
 bool MemoryFileSystem::fileExists(const std::string& path) { return files.count(path) != 0; }
 
+std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path) {
+  auto it = files.find(path);
+  if (it == files.end()) return std::nullopt;
+  return it->second.size();
+}
+
 bool MemoryFileSystem::folderExists(const std::string& path) { return folders.count(path) != 0; }
 
 std::vector<FolderEntry> MemoryFileSystem::listFolder(const std::string& folder) {

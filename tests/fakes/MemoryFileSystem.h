@@ -18,6 +18,7 @@ class MemoryFileSystem : public FileSystem {
                                       std::uint64_t sizeLimit = kNoSizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
+  std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
   std::vector<FolderEntry> listFolder(const std::string& folder) override;
   bool removeFile(const std::string& path) override;

@@ -88,5 +88,23 @@ TEST(ShortcutLookup, CommandValid) {
   }
 }
 
+// The edit page selects by these: a record's place must not be confused by texts that read like the
+// list's labels, nor by a record that shares its path and parameters.
+TEST(ShortcutLookup, ShortcutsAndPositionOfCommand) {
+  StoreRig rig({{"C:\\a params: x", "commands: y", {"first"}},
+                {"C:\\b", "", {}},
+                {"C:\\a params: x", "commands: y", {"second"}}});
+  const std::vector<ShortcutFields> expected = {
+      {"C:\\a params: x", "commands: y", {"first"}},
+      {"C:\\b", "", {}},
+      {"C:\\a params: x", "commands: y", {"second"}},
+  };
+  EXPECT_EQ(rig.store.Shortcuts(), expected);
+  EXPECT_EQ(rig.store.PositionOfCommand("FIRST"), 0u);
+  EXPECT_EQ(rig.store.PositionOfCommand("second"), 2u);
+  EXPECT_EQ(rig.store.PositionOfCommand("none"), std::nullopt);
+  EXPECT_TRUE(StoreRig().store.Shortcuts().empty());  // not open
+}
+
 }  // namespace
 }  // namespace vandrel::store::testing

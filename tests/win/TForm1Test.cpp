@@ -1,8 +1,8 @@
-#include "panel/window/TForm1.h"
-
 #include <gtest/gtest.h>
 
+#include "PanelRig.h"
 #include "WindowTesting.h"
+#include "panel/window/TForm1.h"
 #include "platform/ui/WorkArea.h"
 
 namespace vandrel {
@@ -12,7 +12,8 @@ namespace {
 class TForm1Test : public ::testing::Test {
  protected:
   testing::DesktopLock desktop;
-  std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(nullptr));
+  testing::PanelPorts ports;
+  std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(nullptr, ports.services()));
   TForm1& panel = *panelWindow;
 };
 
@@ -48,7 +49,8 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
     EXPECT_EQ(panel.Panel2Caption(), opening.caption);
     EXPECT_TRUE(IsWindowVisible(panel.hwnd()));
     EXPECT_TRUE(page.enabled());
-    EXPECT_EQ(GetWindow(panel.hwnd(), GW_CHILD), page.hwnd()) << "front page for " << ::testing::PrintToString(opening.caption);
+    EXPECT_EQ(GetWindow(panel.hwnd(), GW_CHILD), page.hwnd())
+        << "front page for " << ::testing::PrintToString(opening.caption);
   }
   // The title strip: #232323 with the caption in silver.
   EXPECT_EQ(testing::PrintedPixel(panel.hwnd(), 376, 17, 300, 1), 0x232323u);
@@ -68,9 +70,11 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
 
 TEST_F(TForm1Test, NotesAreShownWithTheirLineEnds) {
   panel.LoadNotes("first\r\nsecond\nthird\rlast\r\n");
-  EXPECT_EQ(panel.Memo1().text(), L"first\r\nsecond\r\nthird\r\nlast\r\n");
-  panel.LoadNotes("caf\xE9");  // the ANSI code page, not UTF-8
+  EXPECT_EQ(panel.Memo1().text(), L"first\r\nsecond\r\nthird\r\nlast");
+  panel.LoadNotes("caf\xE9");  // not UTF-8: the ANSI code page
   EXPECT_EQ(panel.Memo1().text(), L"caf\u00e9");
+  panel.LoadNotes("\xE2\x82\xAC");
+  EXPECT_EQ(panel.Memo1().text(), L"\u20ac");
   // Silver on #424242, editable or read-only, as the page hands the question to the window.
   for (UINT question : {WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC}) {
     HDC dc = CreateCompatibleDC(nullptr);

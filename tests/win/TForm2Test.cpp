@@ -5,13 +5,18 @@
 #include "WindowTesting.h"
 #include "commandbar/window/TForm2.h"
 #include "fakes/CountingShellNotifications.h"
+#include "fakes/FakePower.h"
+#include "fakes/FixedComputerInformation.h"
 #include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
+#include "fakes/Latin1CodePage.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryDrives.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
+#include "fakes/MemoryShellLinks.h"
 #include "fakes/RecordingShell.h"
+#include "fakes/ScriptedDialogs.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ErrorReportText.h"
@@ -84,22 +89,31 @@ class TForm2Test : public ::testing::Test {
   store::ShortcutStore shortcuts{files, textWidth, collation};
   fakes::MemoryDrives drives;
   fakes::RecordingShell shell;
+  fakes::FakePower power;
+  fakes::ScriptedDialogs dialogs;
   ProgramPaths paths;
+  fakes::MemoryShellLinks links;
+  fakes::FixedComputerInformation computer;
+  fakes::Latin1CodePage codePage;
   std::vector<std::string> arguments;
   std::unique_ptr<TForm2> barWindow = testing::Made(
       TForm2::Create(application.hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications},
                                           .drives = drives,
                                           .store = shortcuts,
                                           .shell = shell,
+                                          .power = power,
+                                          .dialogs = dialogs,
                                           .paths = paths,
                                           .programPath = "C:\\vandrel\\Vandel.exe",
                                           .arguments = arguments}));
   TForm2& bar = *barWindow;
-  std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(application.hwnd()));
+  std::unique_ptr<TForm1> panelWindow = testing::Made(
+      TForm1::Create(application.hwnd(), {shortcuts, files, links, computer, codePage, shell, paths}));
   TForm1& panel = *panelWindow;
   std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
   TForm3& popup = *popupWindow;
-  std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(application.hwnd()));
+  std::unique_ptr<TForm4> aboutWindow =
+      testing::Made(TForm4::Create(application.hwnd(), {shell, registry, [](std::function<void()>) {}}));
   TForm4& about = *aboutWindow;
 };
 
@@ -542,6 +556,20 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
   EXPECT_TRUE(IsWindow(bar.hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
   EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
+}
+
+TEST_F(TForm2Test, AHandOverDuringAFailingStartUpIsStillActedOn) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] = "<vandel><shortcut>";
+  testing::MessageBoxWatcher boxes;
+  // Arrives while the start-up sequence runs: it waits for its end.
+  bar.JvAppInstances1CmdLineReceived({"\\x"});
+  EXPECT_FALSE(QuitPosted());
+  bar.Show();
+  // The bar closes, ending the program (the error box then ends with the message loop).
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(bar.hwnd()); }));
 }
 
 }  // namespace

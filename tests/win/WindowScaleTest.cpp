@@ -1,7 +1,10 @@
 // The launch popup, the manager panel and the about box when their display changes scale.
 #include <gtest/gtest.h>
 
+#include "PanelRig.h"
 #include "WindowTesting.h"
+#include "fakes/MemoryRegistry.h"
+#include "fakes/RecordingShell.h"
 #include "panel/window/TForm1.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
@@ -59,7 +62,8 @@ TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
     int dpi, width, top, titleHeight;
   } const cases[] = {{144, 564, 1, 26}, {192, 752, 2, 34}, {96, 376, 1, 17}};
   RECT area = ui::PrimaryWorkArea();
-  std::unique_ptr<TForm1> made = testing::Made(TForm1::Create(nullptr));
+  testing::PanelPorts ports;
+  std::unique_ptr<TForm1> made = testing::Made(TForm1::Create(nullptr, ports.services()));
   TForm1& panel = *made;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dpi);
@@ -80,8 +84,11 @@ TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
   }
 }
 
-TEST(WindowScale, AboutBoxTakesTheSuggestedPlaceAtTheNewSize) {
-  std::unique_ptr<TForm4> made = testing::Made(TForm4::Create(nullptr));
+TEST(WindowScale, AboutBoxTakesTheSuggestedPlaceWithItsPictureAndLabelsAtTheNewSize) {
+  fakes::RecordingShell shell;
+  fakes::MemoryRegistry registry;
+  std::unique_ptr<TForm4> made =
+      testing::Made(TForm4::Create(nullptr, {shell, registry, [](std::function<void()>) {}}));
   TForm4& about = *made;
   ChangeDpi(about.hwnd(), 144, {40, 30, 790, 630});
   RECT r = WindowRect(about.hwnd());
@@ -89,6 +96,19 @@ TEST(WindowScale, AboutBoxTakesTheSuggestedPlaceAtTheNewSize) {
   EXPECT_EQ(r.top, 30);
   EXPECT_EQ(r.right - r.left, 750);
   EXPECT_EQ(r.bottom - r.top, 600);
+  // "Check for updates..." where the picture has it at 150 %, in its font at that scale; the picture
+  // itself where the label was at 96 dpi.
+  HWND label4 = ChildWindowFromPoint(about.hwnd(), {282 + 97, 470 + 18});
+  ASSERT_NE(label4, about.hwnd());
+  RECT bounds = WindowRect(label4);
+  EXPECT_EQ(bounds.left - r.left, 282);
+  EXPECT_EQ(bounds.top - r.top, 470);
+  EXPECT_EQ(bounds.right - r.left, 476);
+  EXPECT_EQ(bounds.bottom - r.top, 506);
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label4, WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -20);
+  EXPECT_EQ(ChildWindowFromPoint(about.hwnd(), {188 + 4, 313 + 4}), about.hwnd());
 }
 
 }  // namespace

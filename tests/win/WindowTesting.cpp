@@ -43,7 +43,7 @@ void TypeChars(HWND window, const std::wstring& text) {
   for (wchar_t c : text) SendMessageW(window, WM_CHAR, c, 1);
 }
 
-MessageBoxWatcher::MessageBoxWatcher() {
+MessageBoxWatcher::MessageBoxWatcher(int answer) : answer_(answer) {
   InitializeCriticalSection(&lock_);
   thread_ = std::thread([this] { watch(); });
 }
@@ -86,7 +86,7 @@ void MessageBoxWatcher::watch() {
       EnterCriticalSection(&lock_);
       seen_.push_back(seen);
       LeaveCriticalSection(&lock_);
-      PostMessageW(box, WM_COMMAND, IDOK, 0);
+      PostMessageW(box, WM_COMMAND, answer_, 0);
       // Give the box time to go before looking again, so that it is recorded once.
       for (int i = 0; i < 100 && IsWindow(box) && IsWindowVisible(box); ++i) Sleep(10);
     }

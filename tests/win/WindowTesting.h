@@ -43,10 +43,11 @@ struct SeenMessageBox {
   bool hasIcon = false;
 };
 
-// While it lives, a second thread closes with OK every message box of this process and records it.
+// While it lives, a second thread closes every message box of this process with `answer` (IDOK, IDYES,
+// IDNO) and records it.
 class MessageBoxWatcher {
  public:
-  MessageBoxWatcher();
+  explicit MessageBoxWatcher(int answer = IDOK);
   MessageBoxWatcher(const MessageBoxWatcher&) = delete;
   MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
   ~MessageBoxWatcher();
@@ -56,6 +57,7 @@ class MessageBoxWatcher {
   void watch();
   CRITICAL_SECTION lock_;
   std::vector<SeenMessageBox> seen_;
+  int answer_;
   volatile bool stop_ = false;
   std::thread thread_;
 };

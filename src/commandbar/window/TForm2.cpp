@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "commandbar/HandOver.h"
 #include "commandbar/SettingsCommands.h"
+#include "commandbar/UpdateCheck.h"
 #include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ui/MakeCompletionWords.h"
@@ -27,6 +29,8 @@ constexpr wchar_t Escape = 27;
 // Posted by the first showing, so that the start-up sequence runs from the message loop, under the
 // general error report, before any input.
 constexpr UINT FormShowMessage = WM_APP + 1;
+// Posted by the update check's worker thread with its outcome.
+constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
@@ -100,6 +104,7 @@ void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
 
 void TForm2::connect(TForm1& panel, TForm3& popup, TForm4& about) {
   panel_ = &panel;
+  panel.setReload([this] { showLists(services_.store.Load()); });
   popup_ = &popup;
   about_ = &about;
 }
@@ -160,12 +165,29 @@ void TForm2::Show() {
 }
 
 void TForm2::FormShow() {
-  RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
-                     services_.paths);
+  try {
+    RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
+                       services_.paths);
+  } catch (...) {
+    // What came meanwhile is still acted on: a "\x" handed over must close the program all the same.
+    ActOnWaitingHandOvers();
+    throw;
+  }
+  // A command file opened from the shell started the program: it is imported now that the document is open.
+  if (HandOverActionFor(services_.arguments, services_.ports.files) == HandOverAction::ImportCommandFile)
+    ImportCommandFile(services_.arguments.front());
+  ActOnWaitingHandOvers();
+}
+
+void TForm2::ActOnWaitingHandOvers() {
+  started_ = true;
+  for (const std::vector<std::string>& arguments : std::exchange(waitingHandOvers_, {}))
+    ActOnArguments(arguments);
 }
 
 void TForm2::showLists(const store::LoadResult& lists) {
   AutoComplete().setWords(ui::MakeCompletionWords(*lists.commandBarWords));
+  panel_->ShowLists(lists);
 }
 
 void TForm2::showNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
@@ -347,11 +369,74 @@ void TForm2::ExecuteCommand(const std::string& line) {
   }
 }
 
-void TForm2::UpdateCheck() {}
+void TForm2::TurnOffRestart(PowerKind kind, const std::string& line) {
+  vandrel::TurnOffRestart(
+      kind, line, services_.paths.ProgramDir,
+      {services_.power, services_.dialogs, services_.ports.files, [this](const std::string& path) {
+         services_.shell.execute({hwnd(), L"open", path, "", SW_SHOWMINIMIZED});
+       }});
+}
 
-void TForm2::TurnOffRestart(PowerKind, const std::string&) {}
+void TForm2::LogOff() { vandrel::LogOff(services_.power, services_.dialogs); }
 
-void TForm2::LogOff() {}
+// --- the update check ----------------------------------------------------------------------------
+
+void TForm2::UpdateCheck(std::function<void()> whenTold) {
+  if (whenTold) afterUpdateCheck_.push_back(std::move(whenTold));
+  if (IdHTTP1_.running()) return;
+  if (!IdHTTP1_.start(hwnd(), UpdateAnsweredMessage,
+                      UpdateRequest(ReadProductAddresses(services_.ports.registry)))) {
+    TellUpdateOutcome(std::nullopt, services_.dialogs, [](const std::string&) {});
+    RunAfterUpdateCheck();
+  }
+}
+
+void TForm2::UpdateCheckAnswered(LPARAM outcome) {
+  TellUpdateOutcome(IdHTTP1_.finish(outcome), services_.dialogs,
+                    [this](const std::string& address) { Zel_ShellExecute(address, ""); });
+  RunAfterUpdateCheck();
+}
+
+void TForm2::RunAfterUpdateCheck() {
+  for (const std::function<void()>& then : std::exchange(afterUpdateCheck_, {})) then();
+}
+
+// --- later starts and command files --------------------------------------------------------------
+
+void TForm2::JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments) {
+  if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
+  if (!SetForegroundWindow(hwnd())) win32::traceFailure(L"SetForegroundWindow", GetLastError());
+  if (started_)
+    ActOnArguments(arguments);
+  else
+    waitingHandOvers_.push_back(arguments);
+}
+
+void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
+  switch (HandOverActionFor(arguments, services_.ports.files)) {
+    case HandOverAction::CloseProgram:
+      closeBar();
+      break;
+    case HandOverAction::ImportCommandFile:
+      ImportCommandFile(arguments.front());
+      break;
+    case HandOverAction::Nothing:
+      break;
+  }
+}
+
+void TForm2::ImportCommandFile(const std::string& path) {
+  const CommandFileImportPorts ports{services_.ports.files, services_.store,
+                                     [this](const std::string& target) { return lookups_.pathValid(target); },
+                                     win32::ansiToUtf8};
+  if (std::optional<std::string> refusal = vandrel::ImportCommandFile(path, ports, *this))
+    services_.dialogs.showPlain(*refusal);
+}
+
+void TForm2::showNewShortcuts() {
+  popup_->SetStoredPicture(StoredPicture::NewIco);
+  popup_->Show(1);
+}
 
 // --- the window ----------------------------------------------------------------------------------
 
@@ -385,6 +470,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case FormShowMessage:
       FormShow();
+      return 0;
+    case UpdateAnsweredMessage:
+      UpdateCheckAnswered(lParam);
       return 0;
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();

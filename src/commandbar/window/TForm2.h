@@ -3,17 +3,24 @@
 // the top of the work area. Closed it is 1 pixel high; the hot key or a click opens it to 17 pixels with
 // the input line Edit3, where Enter runs the typed line.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commandbar/BarLayout.h"
+#include "commandbar/CommandFileImport.h"
 #include "commandbar/CommandInterpreter.h"
 #include "commandbar/InputLine.h"
+#include "commandbar/PowerActions.h"
 #include "commandbar/ProgramPaths.h"
 #include "commandbar/SearchHosts.h"
 #include "commandbar/StartupSequence.h"
 #include "commandbar/StoreCommandLookups.h"
+#include "platform/ports/Dialogs.h"
+#include "platform/ports/Power.h"
+#include "platform/ui/BackgroundHttpGet.h"
 #include "platform/ui/BalloonTip.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
@@ -32,20 +39,23 @@ class TForm1;
 class TForm3;
 class TForm4;
 
-enum class PowerKind { Shutdown, Restart };
-
 // What the bar works with besides its own windows.
 struct BarServices {
   StartupPorts ports;
   Drives& drives;
   store::ShortcutStore& store;  // the shortcut document, opened by the start-up sequence
   ui::Shell& shell;
+  Power& power;
+  Dialogs& dialogs;
   ProgramPaths& paths;      // set by the start-up sequence
   std::string programPath;  // the running program file
   std::vector<std::string> arguments;  // the command line after the program name
 };
 
-class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditBoxEvents {
+class TForm2 : public ui::PaintedWindow,
+               public StartupWindow,
+               private ImportWindow,
+               private ui::EditBoxEvents {
  public:
   static constexpr BYTE Alpha = 240;
 
@@ -60,8 +70,9 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   // Published operations.
   void ExecuteCommand(const std::string& line);
   bool Zel_ShellExecute(const std::string& file, const std::string& parameters);
-  // Operations of commands whose content comes with later versions; nothing happens yet.
-  void UpdateCheck();
+  // Asks the update script without waiting; its boxes come when the answer does, and `whenTold` runs
+  // once they are closed. While a check runs, a second one joins it instead of starting.
+  void UpdateCheck(std::function<void()> whenTold = {});
   void TurnOffRestart(PowerKind kind, const std::string& line);
   void LogOff();
 
@@ -75,6 +86,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void Edit3KeyDown(UINT virtualKey);
   void Image1Click();
   void JvApplicationHotKey1HotKey();
+  // A later start's arguments. Those that come before the start-up sequence has run wait for its end.
+  void JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments);
 
   // StartupWindow: the steps of start-up that concern the windows.
   void closeBar() override;  // the main window closes: the message loop ends
@@ -113,6 +126,14 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
   void ShowPopup(const Command& command);
+  void ActOnArguments(const std::vector<std::string>& arguments);
+  void ActOnWaitingHandOvers();
+  void ImportCommandFile(const std::string& path);
+  void UpdateCheckAnswered(LPARAM outcome);
+  void RunAfterUpdateCheck();
+  // ImportWindow
+  void reloadLists() override { showLists(services_.store.Load()); }
+  void showNewShortcuts() override;
   // Whether a point of the client area is on the bar's own surface, not on one of its children.
   bool onFormSurface(POINT client) const;
 
@@ -137,6 +158,10 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ui::EditB
   std::unique_ptr<ui::BalloonTip> JvBalloonHint1_;
   bool pressed_ = false;
   bool shown_ = false;
+  bool started_ = false;  // the start-up sequence has run
+  std::vector<std::vector<std::string>> waitingHandOvers_;
+  ui::BackgroundHttpGet IdHTTP1_;
+  std::vector<std::function<void()>> afterUpdateCheck_;
   win32::MarkerMutexes mutexes_;
 };
 

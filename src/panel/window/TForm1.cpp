@@ -1,13 +1,13 @@
 #include "panel/window/TForm1.h"
 
 #include "commandbar/BarLayout.h"
-#include "panel/NotesText.h"
+#include "platform/ui/DroppedFiles.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
-#include "platform/win32/Utf16.h"
+#include "store/PathChecks.h"
 
 namespace vandrel {
 
@@ -19,21 +19,30 @@ RECT PageBounds(const PanelLayout& layout, int width, int height) {
 
 }  // namespace
 
-std::unique_ptr<TForm1> TForm1::Create(HWND owner) {
-  return ui::MakeWhole(std::unique_ptr<TForm1>(new TForm1(owner)));
+std::unique_ptr<TForm1> TForm1::Create(HWND owner, PanelServices services) {
+  return ui::MakeWhole(std::unique_ptr<TForm1>(new TForm1(owner, services)));
 }
 
-TForm1::TForm1(HWND owner)
+TForm1::TForm1(HWND owner, PanelServices services)
     : owner_(owner),
+      services_(services),
       background_(CreateSolidBrush(ui::palette::WindowBackground)),
-      titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)) {}
+      titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)),
+      windowFont_(win32::FontDescription{"Arial", 11, FW_NORMAL}.create()),
+      memoFont_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
+      captionFont_(win32::FontDescription{"MS Sans Serif", 11, FW_BOLD}.create()),
+      boxBoldFont_(win32::FontDescription{"Arial", 13, FW_BOLD}.create()),
+      buttonFont_(win32::FontDescription{"Arial", 11, FW_BOLD}.create()) {}
 
 bool TForm1::build() {
   if (!createWindow({.className = L"TForm1",
                      .style = WS_POPUP | WS_CLIPCHILDREN,
+                     // Tab walks the pages' controls; files dropped from the shell arrive here.
+                     .exStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES,
                      .bounds = {0, 0, layout_.startWidth, 400},
                      .parent = owner_}))
     return false;
+  ApplyScale(ui::WindowScale(hwnd()));
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT page = PageBounds(layout_, client.right, client.bottom);
@@ -43,17 +52,36 @@ bool TForm1::build() {
     if (!*panel) return false;
     (*panel)->setEnabled(false);
   }
-  Memo1_ = ui::Memo::Create({.parent = NotesPanel_->hwnd(),
-                             .bounds = {0, 0, page.right - page.left, page.bottom - page.top},
-                             .colours = ui::Colours{ui::palette::Silver, ui::palette::Box}});
+  const ui::Colours title{ui::palette::Silver, ui::palette::TitleStrip};
   Label4_ = ui::LabelButton::Create({.parent = hwnd(),
                                      .bounds = Label4Rect(),
                                      .caption = "x",
-                                     .colours = {ui::palette::Silver, ui::palette::TitleStrip},
+                                     .colours = title,
                                      .hoverColours = ui::Colours{ui::palette::White, ui::palette::TitleStrip},
+                                     .font = Label4Font_.get(),
                                      .onClick = [this] { Label4Click(); }});
-  if (!Memo1_ || !Label4_) return false;
-  ApplyScale(ui::WindowScale(hwnd()));
+  // No hover look of its own: the hovered colours are the plain ones.
+  Label5_ = ui::LabelButton::Create({.parent = hwnd(),
+                                     .bounds = Label5Rect(),
+                                     .caption = "\xE2\x86\x94",  // a two-headed arrow: wider or narrower
+                                     .colours = title,
+                                     .hoverColours = title,
+                                     .font = Label5Font_.get(),
+                                     .onClick = [this] { Label5Click(); }});
+  auto reload = [this] {
+    if (reload_) reload_();
+  };
+  add_ = AddPage::Create(Panel3_->hwnd(), hwnd(),
+                         {captionFont_.get(), memoFont_.get(), boxBoldFont_.get(), buttonFont_.get()},
+                         services_, reload);
+  edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(),
+                           {captionFont_.get(), memoFont_.get(), windowFont_.get(), buttonFont_.get()},
+                           services_, reload);
+  notes_ = NotesPage::Create(NotesPanel_->hwnd(), hwnd(), {windowFont_.get(), memoFont_.get()}, services_);
+  info_ = InfoPage::Create(cInfoPanel_->hwnd(), windowFont_.get(), services_.computer);
+  if (!Label4_ || !Label5_ || !add_ || !edit_ || !notes_ || !info_) return false;
+  edit_->setFillLater([this] { listFill_.start(1); });
+  Layout();
   return true;
 }
 
@@ -64,13 +92,13 @@ void TForm1::ApplyScale(DisplayScale scale) {
   width_ = width_ == 0 ? layout_.startWidth : width_ * scale.dpi() / previous.dpi();
   barHeight_ = BarLayoutAt(scale).closedHeight;
   Panel2Font_ = win32::FontDescription{"Arial", layout_.captionFontHeight, FW_BOLD}.create();
-  // The controls let go of their old fonts before those are deleted.
+  // The labels let go of their old fonts before those are deleted.
   ui::UniqueFont label4Font = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
-  ui::UniqueFont memo1Font = win32::FontDescription{"Arial", layout_.memoFontHeight, FW_NORMAL}.create();
-  Label4_->setFont(label4Font.get());
-  Memo1_->setFont(memo1Font.get());
+  ui::UniqueFont label5Font = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
+  if (Label4_) Label4_->setFont(label4Font.get());
+  if (Label5_) Label5_->setFont(label5Font.get());
   Label4Font_ = std::move(label4Font);
-  Memo1Font_ = std::move(memo1Font);
+  Label5Font_ = std::move(label5Font);
   Dock();
   Layout();
 }
@@ -84,12 +112,18 @@ void TForm1::Dock() {
 }
 
 void TForm1::Layout() {
+  if (!info_) return;  // still being made
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT page = PageBounds(layout_, client.right, client.bottom);
   for (ui::Panel* panel : {&*Panel3_, &*Panel1_, &*NotesPanel_, &*cInfoPanel_}) panel->setBounds(page);
-  Memo1_->setBounds({0, 0, page.right - page.left, page.bottom - page.top});
+  const int width = page.right - page.left, height = page.bottom - page.top;
+  add_->Resize(width, height);
+  edit_->Resize(width, height);
+  notes_->Resize(width, height);
+  info_->Resize(width, height);
   Label4_->setBounds(Label4Rect());
+  Label5_->setBounds(Label5Rect());
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
@@ -104,41 +138,65 @@ void TForm1::OpenPage(const wchar_t* caption, ui::Panel& page) {
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
 }
 
-void TForm1::OpenAddPage() { OpenPage(L"Add commands", *Panel3_); }
+void TForm1::OpenAddPage() {
+  add_->ClearAddPanel();
+  OpenPage(L"Add commands", *Panel3_);
+  SetFocus(add_->Edit1().hwnd());
+}
 
-void TForm1::OpenEditPage() { OpenPage(L"Edit commands", *Panel1_); }
+void TForm1::OpenEditPage() {
+  edit_->Open();
+  OpenPage(L"Edit commands", *Panel1_);
+  SetFocus(edit_->LabeledEdit3().hwnd());
+}
 
 void TForm1::OpenNotesPage() {
-  Memo1_->setReadOnly(false);
+  notes_->ShowNotes();
   OpenPage(L"notes", *NotesPanel_);
 }
 
 void TForm1::OpenHelpPage() {
-  Memo1_->setReadOnly(true);
+  notes_->ShowHelp();
   OpenPage(L"list of all commands", *NotesPanel_);
 }
 
-void TForm1::OpenInfoPage() { OpenPage(L"computer info", *cInfoPanel_); }
+void TForm1::OpenInfoPage() {
+  info_->Fill();
+  OpenPage(L"computer info", *cInfoPanel_);
+}
 
 void TForm1::Label4Click() {
   ShowWindow(hwnd(), SW_HIDE);
   for (ui::Panel* panel : {&*Panel1_, &*Panel3_, &*NotesPanel_, &*cInfoPanel_}) panel->setEnabled(false);
+  notes_->Closing();
 }
 
-void TForm1::LoadNotes(const std::string& fileBytes) {
-  Memo1_->setText(win32::ansiToUtf16(NotesEditorText(fileBytes)));
+void TForm1::Label5Click() {
+  width_ = width_ > layout_.narrowWidth ? layout_.narrowWidth : GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  Dock();
 }
+
+void TForm1::TakeDroppedFile(const std::string& path) {
+  add_->TakeDroppedPath(store::GetTarget(services_.links, path));
+}
+
+void TForm1::ShowLists(const store::LoadResult& lists) { edit_->ShowLists(lists); }
+
+void TForm1::LoadNotes(const std::string& fileBytes) { notes_->LoadNotes(fileBytes); }
 
 int TForm1::ShortcutListWidth() const {
-  RECT page;
-  GetClientRect(Panel1_->hwnd(), &page);
-  return page.right;
+  return edit_ ? edit_->ListWidth() : layout_.startWidth - layout_.rightMargin;
 }
 
 RECT TForm1::Label4Rect() const {
   RECT client;
   GetClientRect(hwnd(), &client);
   return {client.right - layout_.closeWidth, 0, client.right, layout_.titleHeight};
+}
+
+RECT TForm1::Label5Rect() const {
+  RECT close = Label4Rect();
+  return {close.left - layout_.closeWidth, 0, close.left, layout_.titleHeight};
 }
 
 void TForm1::Paint(HDC dc) {
@@ -164,9 +222,20 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:  // moved to a display of another scale: docked again there, laid out anew
       ApplyScale(ui::ScaleOfDpiChange(wParam));
       return 0;
+    case WM_TIMER:
+      // Ticks come only when no other message waits: the list fills while the user does nothing.
+      if (!listFill_.ticked(wParam)) break;
+      if (!edit_->FillSome()) listFill_.stop();
+      return 0;
     case WM_CLOSE:  // hidden as by its "x", never destroyed before the program ends
       Label4Click();
       return 0;
+    case WM_DROPFILES: {
+      // Only the first file counts; the page in front stays in front.
+      std::string path = ui::FirstDroppedFile(reinterpret_cast<HDROP>(wParam));
+      if (!path.empty()) TakeDroppedFile(path);
+      return 0;
+    }
     default:
       if (ui::IsWorkAreaChange(message, wParam)) Dock();
       break;

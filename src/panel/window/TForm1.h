@@ -1,24 +1,37 @@
 #pragma once
 // The manager panel: a borderless window docked at the left of the work area below the command bar,
 // with a title strip naming the open page and four pages stacked in one place. Hidden until the
-// command interpreter opens one of its pages; the "x" of the title strip hides it again.
+// command interpreter opens one of its pages; the "x" of the title strip hides it again. Files dropped
+// on it go to the add page.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "panel/PanelLayout.h"
+#include "panel/window/AddPage.h"
+#include "panel/window/EditPage.h"
+#include "panel/window/InfoPage.h"
+#include "panel/window/NotesPage.h"
+#include "panel/window/PanelServices.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/LabelButton.h"
-#include "platform/ui/Memo.h"
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
+#include "store/LoadResult.h"
 
 namespace vandrel {
 
 class TForm1 : public ui::PaintedWindow {
  public:
   // Docked right below the closed command bar. Nothing when a window cannot be made.
-  static std::unique_ptr<TForm1> Create(HWND owner);
+  static std::unique_ptr<TForm1> Create(HWND owner, PanelServices services);
+
+  // After a page changed the document: the owner reloads every list (and hands the panel its part).
+  void setReload(std::function<void()> reload) { reload_ = std::move(reload); }
+  // The shortcut list and the find box's words, from Load.
+  void ShowLists(const store::LoadResult& lists);
 
   // The page openings; each ends by showing the window in front of the others.
   void OpenAddPage();
@@ -26,12 +39,16 @@ class TForm1 : public ui::PaintedWindow {
   void OpenNotesPage();
   void OpenHelpPage();
   void OpenInfoPage();
-  // Label4's click: hides the window and disables every page.
+  // Label4's click: hides the window, disables every page, and saves the notes when asked to.
   void Label4Click();
+  // Label5's click: the whole virtual desktop wide, or back to 384.
+  void Label5Click();
+  // A dropped file's path (any length), a shell link resolved to its target, into the add page.
+  void TakeDroppedFile(const std::string& path);
 
   // The width of the shortcut list, which the list's items are laid out for.
   int ShortcutListWidth() const;
-  // The notes editor shows a notes file's text (ANSI code page; lines end in CR, LF or both).
+  // The notes editor shows a notes file's bytes, as start-up reads them.
   void LoadNotes(const std::string& fileBytes);
 
   const std::wstring& Panel2Caption() const { return Panel2Caption_; }
@@ -39,35 +56,50 @@ class TForm1 : public ui::PaintedWindow {
   ui::Panel& Panel1() { return *Panel1_; }
   ui::Panel& NotesPanel() { return *NotesPanel_; }
   ui::Panel& cInfoPanel() { return *cInfoPanel_; }
-  ui::Memo& Memo1() { return *Memo1_; }
-  // The panel's frame at the scale of the display it is on.
+  // The frame at the scale of the display the panel is on.
   const PanelLayout& layout() const { return layout_; }
+  ui::Memo& Memo1() { return notes_->Memo1(); }
+  ui::LabelButton& Label4() { return *Label4_; }
+  ui::LabelButton& Label5() { return *Label5_; }
+  AddPage& addPage() { return *add_; }
+  EditPage& editPage() { return *edit_; }
+  NotesPage& notesPage() { return *notes_; }
+  InfoPage& infoPage() { return *info_; }
 
  protected:
   bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  explicit TForm1(HWND owner);
+  TForm1(HWND owner, PanelServices services);
   void OpenPage(const wchar_t* caption, ui::Panel& page);
   void Dock();
   void Layout();
-  // Sizes and fonts for the display's scale; the width kept in proportion, docked again.
+  // The frame (width, title strip and its labels, margin) at the display's scale, docked again. The
+  // pages keep their 96-dpi places and fonts.
   void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
   RECT Label4Rect() const;
+  RECT Label5Rect() const;
 
   HWND owner_;
   DisplayScale scale_;
   PanelLayout layout_ = PanelLayoutAt(scale_);
   int barHeight_ = 0;
+  PanelServices services_;
+  std::function<void()> reload_;
   int width_ = 0;  // until the display's scale is known
   std::wstring Panel2Caption_;
   ui::UniqueBrush background_, titleStrip_;
-  ui::UniqueFont Panel2Font_, Label4Font_, Memo1Font_;
+  ui::UniqueFont Panel2Font_, Label4Font_, Label5Font_, windowFont_, memoFont_, captionFont_, boxBoldFont_,
+      buttonFont_;
   std::unique_ptr<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
-  std::unique_ptr<ui::Memo> Memo1_;  // on NotesPanel
-  std::unique_ptr<ui::LabelButton> Label4_;
+  std::unique_ptr<ui::LabelButton> Label4_, Label5_;
+  std::unique_ptr<AddPage> add_;
+  std::unique_ptr<EditPage> edit_;
+  std::unique_ptr<NotesPage> notes_;
+  std::unique_ptr<InfoPage> info_;
+  ui::Timer listFill_{*this, 1};
 };
 
 }  // namespace vandrel

@@ -32,6 +32,8 @@ class FileSystem {
   // vandrel::Error on failure (also when a folder has that name), and the old file is then left whole.
   virtual void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) = 0;
   virtual bool fileExists(const std::string& path) = 0;
+  // The size in bytes of an existing file; nothing for a folder or a missing file.
+  virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
   virtual bool folderExists(const std::string& path) = 0;
   // What `folder` holds; nothing when it cannot be listed.
   virtual std::vector<FolderEntry> listFolder(const std::string& folder) = 0;

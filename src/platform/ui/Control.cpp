@@ -23,6 +23,12 @@ bool Control::createChild(const ChildCreation& creation) {
   return true;
 }
 
+void Control::setTextColour(COLORREF text) {
+  if (!colours_ || colours_->text == text) return;
+  colours_->text = text;
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
 std::optional<LRESULT> Control::reflectedMessage(UINT message, WPARAM wParam, LPARAM) {
   if (!colours_ || message < WM_CTLCOLORMSGBOX || message > WM_CTLCOLORSTATIC) return std::nullopt;
   auto dc = reinterpret_cast<HDC>(wParam);

@@ -24,6 +24,9 @@ struct ChildCreation {
 class Control : public Window {
  public:
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  const std::optional<Colours>& colours() const { return colours_; }
+  // Another text colour, from the next repaint on; for a control made with colours.
+  void setTextColour(COLORREF text);
 
  protected:
   explicit Control(std::optional<Colours> colours);

@@ -4,6 +4,7 @@
 
 #include "platform/ErrorReportText.h"
 #include "platform/LongRunWrap.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/ProgramFile.h"
 #include "platform/win32/Utf16.h"
@@ -32,6 +33,12 @@ std::wstring ProgramTitle() {
 }
 
 void ShowPlainMessage(const std::string& text) { ShowBox(text, 0); }
+
+bool AskYesNo(const std::string& question) {
+  return ShowMessageDialog(question, {.caption = L"Confirm",
+                                      .buttonsAndIcon = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1,
+                                      .escapeAnswer = IDNO}) == IDYES;
+}
 
 void ShowErrorBox(const std::string& text) { ShowBox(ErrorReportText(text), MB_ICONSTOP); }
 

@@ -9,6 +9,9 @@ namespace vandrel::ui {
 std::wstring ProgramTitle();
 // Results and refusals: no icon, one OK button.
 void ShowPlainMessage(const std::string& text);
+// The standard confirmation: caption "Confirm", question icon, Yes (the default) and No, Escape answering
+// No; true for Yes.
+bool AskYesNo(const std::string& question);
 // The general error report: stop icon, the text with the closing period of ErrorReportText.
 void ShowErrorBox(const std::string& text);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/OwnerDrawnListBox.h"
 
 #include "platform/Error.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
@@ -24,6 +25,60 @@ void OwnerDrawnListBox::add(const std::string& text) {
       SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::toUtf16(text).c_str()));
   adding_ = nullptr;
   if (index == LB_ERR || index == LB_ERRSPACE) throw Error("Cannot add an entry to the list");
+}
+
+namespace {
+
+// The list being filled by addAll, and its parent's own procedure while a quicker one stands in.
+thread_local const OwnerDrawnListBox* filling = nullptr;
+thread_local WNDPROC fillingParentProcedure = nullptr;
+
+}  // namespace
+
+LRESULT CALLBACK OwnerDrawnListBox::FillingParentProcedure(HWND parent, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
+  if (message == WM_MEASUREITEM && filling) {
+    auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (item.CtlType == ODT_LISTBOX && item.CtlID == static_cast<UINT>(GetDlgCtrlID(filling->hwnd()))) {
+      if (filling->args_.measureItem && filling->adding_)
+        item.itemHeight = static_cast<UINT>(filling->args_.measureItem(*filling->adding_));
+      return TRUE;
+    }
+  }
+  return CallWindowProcW(fillingParentProcedure, parent, message, wParam, lParam);
+}
+
+void OwnerDrawnListBox::addAll(std::span<const std::string> texts) {
+  // Filling goes round the program's window layer: under Wine, its lookup of a message's window object
+  // asks the server for a window property, and the subclass of the list does the same, so that ten
+  // thousand inserts took seconds. The inserts go straight to the system's list procedure, and the
+  // parent's procedure is swapped for one that answers the measuring directly, until the list is full.
+  WNDCLASSW system{};
+  if (!GetClassInfoW(nullptr, L"LISTBOX", &system)) win32::traceFailure(L"GetClassInfoW", GetLastError());
+  const WNDPROC listProcedure = system.lpfnWndProc ? system.lpfnWndProc : DefWindowProcW;
+  HWND parent = GetParent(hwnd());
+  SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+  SendMessageW(hwnd(), LB_INITSTORAGE, texts.size(), texts.size() * 64 * sizeof(wchar_t));
+  filling = this;
+  fillingParentProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillingParentProcedure)));
+  bool full = true;
+  for (const std::string& text : texts) {
+    adding_ = &text;
+    std::wstring wide = win32::toUtf16(text);
+    LRESULT index =
+        CallWindowProcW(listProcedure, hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    if (index == LB_ERR || index == LB_ERRSPACE) {
+      full = false;
+      break;
+    }
+  }
+  adding_ = nullptr;
+  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
+  filling = nullptr;
+  SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(hwnd(), nullptr, TRUE);
+  if (!full) throw Error("Cannot add an entry to the list");
 }
 
 void OwnerDrawnListBox::clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }

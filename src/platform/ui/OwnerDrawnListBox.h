@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/ui/Control.h"
@@ -36,6 +37,8 @@ class OwnerDrawnListBox : public Control {
 
   // Appended, measured as it is added.
   void add(const std::string& text);
+  // Appended, as add does, and drawn once at the end.
+  void addAll(std::span<const std::string> texts);
   void clear();
   int count() const;
   std::string text(int index) const;
@@ -52,6 +55,7 @@ class OwnerDrawnListBox : public Control {
  private:
   explicit OwnerDrawnListBox(const OwnerDrawnListBoxArgs& args) : Control(args.colours), args_(args) {}
   void draw(const DRAWITEMSTRUCT& item) const;
+  static LRESULT CALLBACK FillingParentProcedure(HWND parent, UINT message, WPARAM wParam, LPARAM lParam);
 
   OwnerDrawnListBoxArgs args_;
   // WM_MEASUREITEM carries no text for a list that keeps its strings: the one being added.

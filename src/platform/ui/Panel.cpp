@@ -13,6 +13,8 @@ bool Panel::build() {
   if (!background_) return false;
   return createWindow({.className = L"VandrelPanel",
                        .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                       // Tab goes on into the panel's own controls.
+                       .exStyle = WS_EX_CONTROLPARENT,
                        .bounds = args_.bounds,
                        .parent = args_.parent});
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/Error.h"
+#include "platform/ui/GdiHandles.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
@@ -16,11 +17,13 @@ bool ReportListView::build() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   if (!InitCommonControlsEx(&controls)) win32::traceFailure(L"InitCommonControlsEx", GetLastError());
   const DWORD titleRow = args_.titleRow ? 0 : LVS_NOCOLUMNHEADER;
-  if (!createChild({.className = WC_LISTVIEWW,
-                    .parent = args_.parent,
-                    .bounds = args_.bounds,
-                    .style = WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | titleRow,
-                    .font = args_.font}))
+  const DWORD editable = args_.editableFirstColumn ? LVS_EDITLABELS : 0;
+  if (!createChild(
+          {.className = WC_LISTVIEWW,
+           .parent = args_.parent,
+           .bounds = args_.bounds,
+           .style = WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | titleRow | editable,
+           .font = args_.font}))
     return false;
   DWORD extended = LVS_EX_FULLROWSELECT | (args_.gridLines ? LVS_EX_GRIDLINES : 0);
   SendMessageW(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
@@ -102,6 +105,70 @@ void ReportListView::select(int row) {
   SendMessageW(hwnd(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
 }
 
+void ReportListView::editRow(int row) {
+  SetFocus(hwnd());
+  if (!SendMessageW(hwnd(), LVM_EDITLABELW, row, 0)) win32::traceFailure(L"LVM_EDITLABELW", GetLastError());
+}
+
+LRESULT ReportListView::customDraw(LPARAM lParam) const {
+  auto& draw = *reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
+  switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      // The cells' colours tell the selected row; the system's highlight would cover them.
+      draw.nmcd.uItemState &= ~(CDIS_SELECTED | CDIS_FOCUS);
+      return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+      if (std::optional<Colours> look =
+              args_.cellColours(static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem)) {
+        draw.clrText = look->text;
+        draw.clrTextBk = look->background;
+      }
+      return CDRF_DODEFAULT;
+    default:
+      return CDRF_DODEFAULT;
+  }
+}
+
+LRESULT ReportListView::drawTitle(LPARAM lParam) const {
+  auto& draw = *reinterpret_cast<NMCUSTOMDRAW*>(lParam);
+  if (draw.dwDrawStage == CDDS_PREPAINT) {
+    UniqueBrush fill(CreateSolidBrush(args_.titleColours(0).background));
+    FillRect(draw.hdc, &draw.rc, fill.get());
+    return CDRF_NOTIFYITEMDRAW;
+  }
+  if (draw.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+  const int column = static_cast<int>(draw.dwItemSpec);
+  const Colours look = args_.titleColours(column);
+  UniqueBrush fill(CreateSolidBrush(look.background));
+  FillRect(draw.hdc, &draw.rc, fill.get());
+  wchar_t title[64] = {};
+  HDITEMW item{};
+  item.mask = HDI_TEXT;
+  item.pszText = title;
+  item.cchTextMax = 64;
+  SendMessageW(draw.hdr.hwndFrom, HDM_GETITEMW, column, reinterpret_cast<LPARAM>(&item));
+  SetBkMode(draw.hdc, TRANSPARENT);
+  SetTextColor(draw.hdc, look.text);
+  HGDIOBJ previous = SelectObject(draw.hdc, args_.font ? args_.font : GetStockObject(DEFAULT_GUI_FONT));
+  RECT text = draw.rc;
+  DrawTextW(draw.hdc, title, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SelectObject(draw.hdc, previous);
+  return CDRF_SKIPDEFAULT;
+}
+
+LRESULT ReportListView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The title row is a header control inside the list: its drawing is asked of the list itself.
+  if (message == WM_NOTIFY && args_.titleColours) {
+    const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+    if (header.code == NM_CUSTOMDRAW &&
+        header.hwndFrom == reinterpret_cast<HWND>(SendMessageW(hwnd(), LVM_GETHEADER, 0, 0)))
+      return drawTitle(lParam);
+  }
+  return Control::handleMessage(message, wParam, lParam);
+}
+
 int ReportListView::columnWidth(int column) const {
   return static_cast<int>(SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, column, 0));
 }
@@ -120,6 +187,22 @@ std::optional<LRESULT> ReportListView::reflectedMessage(UINT message, WPARAM wPa
       args_.onSelectionChange();
   } else if (header.code == NM_DBLCLK && args_.onDoubleClick) {
     args_.onDoubleClick(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
+  } else if (header.code == NM_CUSTOMDRAW && args_.cellColours) {
+    return customDraw(lParam);
+  } else if (header.code == LVN_BEGINLABELEDITW) {
+    editing_ = true;
+  } else if (header.code == LVN_ENDLABELEDITW) {
+    editing_ = false;
+    const auto& item = reinterpret_cast<const NMLVDISPINFOW*>(lParam)->item;
+    if (!item.pszText) {
+      if (args_.onEditCancel) args_.onEditCancel();
+      return FALSE;
+    }
+    return args_.onEditEnd && args_.onEditEnd(item.iItem, win32::toUtf8(item.pszText));
+  } else if (header.code == LVN_KEYDOWN && args_.onKeyDown) {
+    args_.onKeyDown(reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey);
+  } else if (header.code == NM_KILLFOCUS && !editing_ && args_.onFocusLeft) {
+    args_.onFocusLeft();
   }
   return 0;
 }

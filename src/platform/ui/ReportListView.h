@@ -26,6 +26,17 @@ struct ReportListViewArgs {
   HFONT font = nullptr;
   std::function<void()> onSelectionChange = {};
   std::function<void(int row)> onDoubleClick = {};
+  // The first column's texts may be edited in place (editRow); `onEditEnd` gets the new text and
+  // accepts it with true; `onEditCancel` is told of an edit left with Escape.
+  bool editableFirstColumn = false;
+  std::function<bool(int row, const std::string& text)> onEditEnd = {};
+  std::function<void()> onEditCancel = {};
+  std::function<void(UINT virtualKey)> onKeyDown = {};
+  std::function<void()> onFocusLeft = {};  // the focus went elsewhere than the list and its edit box
+  // Each cell's colours, the selected row's too; nothing: the list's own.
+  std::function<std::optional<Colours>(int row, int column)> cellColours = {};
+  // The title row's colours, per column; nothing: the system's look.
+  std::function<Colours(int column)> titleColours = {};
 };
 
 class ReportListView : public Control {
@@ -41,6 +52,9 @@ class ReportListView : public Control {
   // -1: none.
   int selectedRow() const;
   void select(int row);
+  // Starts the in-place edit of the row's first cell.
+  void editRow(int row);
+  bool editing() const { return editing_; }
   int columnWidth(int column) const;
   void setColumnWidth(int column, int width);
 
@@ -52,8 +66,12 @@ class ReportListView : public Control {
  private:
   explicit ReportListView(const ReportListViewArgs& args) : Control(std::nullopt), args_(args) {}
   bool addColumns();
+  LRESULT customDraw(LPARAM draw) const;  // an NMLVCUSTOMDRAW
+  LRESULT drawTitle(LPARAM draw) const;   // an NMCUSTOMDRAW of the header
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   ReportListViewArgs args_;
+  bool editing_ = false;
 };
 
 }  // namespace vandrel::ui

@@ -6,7 +6,7 @@
 namespace vandrel::win32 {
 
 Font FontDescription::create() const {
-  Font font(CreateFontW(-pixelHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  Font font(CreateFontW(-pixelHeight, 0, 0, 0, weight, FALSE, underline, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                         toUtf16(faceName).c_str()));
   if (!font) throw Error("Cannot create the font \"" + faceName + "\"");

@@ -13,6 +13,7 @@ struct FontDescription {
   // per inch, 8 pt is 11 pixels and 10 pt is 13.
   int pixelHeight = 11;
   int weight = FW_NORMAL;
+  bool underline = false;
 
   // Throws vandrel::Error when the system cannot make the font.
   Font create() const;

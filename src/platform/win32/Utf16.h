@@ -4,11 +4,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vandrel::win32 {
 
 std::wstring toUtf16(std::string_view utf8);
 std::string toUtf8(std::wstring_view utf16);
+// Text of the ANSI code page, as files of 8-bit characters hold it.
+std::string ansiToUtf8(std::string_view ansi);
 std::wstring ansiToUtf16(std::string_view ansi);
 
 }  // namespace vandrel::win32

@@ -13,6 +13,7 @@ class Win32FileSystem : public FileSystem {
   // a copy of) the replaced file, made before the rename and renamed onto the .bak after it.
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
+  std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
   std::vector<FolderEntry> listFolder(const std::string& folder) override;
   bool removeFile(const std::string& path) override;

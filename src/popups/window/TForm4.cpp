@@ -1,17 +1,36 @@
 #include "popups/window/TForm4.h"
 
+#include "commandbar/ProductAddresses.h"
 #include "platform/ui/Palette.h"
+#include "platform/ui/ResourceIds.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/win32/DebugTrace.h"
+#include "platform/win32/FontDescription.h"
+#include "platform/win32/Utf16.h"
 
 namespace vandrel {
 
-std::unique_ptr<TForm4> TForm4::Create(HWND owner) {
-  return ui::MakeWhole(std::unique_ptr<TForm4>(new TForm4(owner)));
+namespace {
+
+constexpr COLORREF kLight = RGB(0xD6, 0xD6, 0xD6);
+// The picture's lower band, under the web link: the link shows its hover colour on it.
+constexpr COLORREF kBand = ui::palette::WindowBackground;
+
+void DrawCentred(HDC dc, HFONT font, COLORREF colour, const wchar_t* text, RECT area) {
+  HGDIOBJ previous = SelectObject(dc, font);
+  SetTextColor(dc, colour);
+  DrawTextW(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, previous);
 }
 
-TForm4::TForm4(HWND owner)
-    : owner_(owner), background_(CreateSolidBrush(ui::palette::Box)), Timer1_(*this, 1) {}
+}  // namespace
+
+std::unique_ptr<TForm4> TForm4::Create(HWND owner, AboutServices services) {
+  return ui::MakeWhole(std::unique_ptr<TForm4>(new TForm4(owner, std::move(services))));
+}
+
+TForm4::TForm4(HWND owner, AboutServices services)
+    : owner_(owner), services_(std::move(services)), Timer1_(*this, 1) {}
 
 bool TForm4::build() {
   if (!createWindow({.className = L"TForm4",
@@ -20,12 +39,60 @@ bool TForm4::build() {
                      .exStyle = WS_EX_LAYERED,
                      .parent = owner_}))
     return false;
-  layout_ = AboutLayoutAt(ui::WindowScale(hwnd()));
+  applyAlpha();
+  // Label2 paints the band's colour as its background, which looks like none; its text is set at each
+  // showing and sizes it. Both are placed, and given their fonts, by ApplyScale.
+  Label2_ = ui::LabelButton::Create({.parent = hwnd(),
+                                     .bounds = {},
+                                     .colours = {kLight, kBand},
+                                     .hoverColours = ui::Colours{ui::palette::Box, kBand},
+                                     .textFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX,
+                                     .onClick = [this] { Label2Click(); }});
+  Label4_ = ui::LabelButton::Create({.parent = hwnd(),
+                                     .bounds = {},
+                                     .caption = "Check for updates...",
+                                     .colours = {kLight, ui::palette::Box},
+                                     .onClick = [this] { Label4Click(); }});
+  if (!Label2_ || !Label4_) return false;
+  ApplyScale(ui::WindowScale(hwnd()));
+  return true;
+}
+
+void TForm4::ApplyScale(DisplayScale scale) {
+  layout_ = AboutLayoutAt(scale);
+  // The labels let go of their old fonts before those are deleted.
+  ui::UniqueFont font = win32::FontDescription{"Arial", layout_.fontHeight, FW_NORMAL}.create();
+  ui::UniqueFont linkFont = win32::FontDescription{"Arial", layout_.fontHeight, FW_BOLD, true}.create();
+  Label2_->setFont(linkFont.get());
+  Label4_->setFont(font.get());
+  font_ = std::move(font);
+  linkFont_ = std::move(linkFont);
+  nameFont_ = win32::FontDescription{"Arial", layout_.nameFontHeight, FW_BOLD}.create();
+  versionFont_ = win32::FontDescription{"Arial", layout_.versionFontHeight, FW_NORMAL}.create();
+  // The .ico's 256-pixel picture, drawn smaller: sharp at every scale up to 200 %.
+  emblem_.reset(
+      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
+                                    IMAGE_ICON, layout_.emblemSize, layout_.emblemSize, LR_DEFAULTCOLOR)));
+  if (!emblem_) win32::traceFailure(L"LoadImageW(emblem)", GetLastError());
+  Label4_->setBounds({layout_.label4Left, layout_.label4Top, layout_.label4Right, layout_.label4Bottom});
+  PlaceLabel2();
   win32::traced(SetWindowPos(hwnd(), nullptr, 0, 0, layout_.width, layout_.height,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE),
                 L"SetWindowPos");
-  applyAlpha();
-  return true;
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void TForm4::PlaceLabel2() {
+  SIZE extent{};
+  HDC dc = GetDC(hwnd());
+  HGDIOBJ previous = SelectObject(dc, linkFont_.get());
+  const std::wstring text = win32::toUtf16(Label2_->caption());
+  if (!GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent))
+    win32::traceFailure(L"GetTextExtentPoint32W", GetLastError());
+  SelectObject(dc, previous);
+  ReleaseDC(hwnd(), dc);
+  Label2_->setBounds(
+      {layout_.label2Left, layout_.label2Top, layout_.label2Left + extent.cx, layout_.label2Top + extent.cy});
 }
 
 void TForm4::applyAlpha() {
@@ -49,6 +116,37 @@ void TForm4::Show() {
 void TForm4::FormShow() {
   Timer1Tag_.start(Fade::In);
   Timer1_.start(FadeTickMs);
+  Label2_->setCaption(ReadProductAddresses(services_.registry).webPageText());
+  PlaceLabel2();
+}
+
+void TForm4::Label2Click() {
+  services_.shell.execute(
+      {hwnd(), nullptr, ReadProductAddresses(services_.registry).webPage(), "", SW_SHOWNORMAL});
+  Image1Click();
+}
+
+// The box stays as it is while the check's boxes are open, and fades out once they are closed.
+void TForm4::Label4Click() {
+  services_.updateCheck([this] { Image1Click(); });
+}
+
+void TForm4::Paint(HDC dc) { drawImage1(dc); }
+
+// Our artwork: the emblem, the product's name and version on grey.
+void TForm4::drawImage1(HDC dc) {
+  const AboutLayout& l = layout_;
+  RECT picture{0, 0, l.width, l.height}, band{0, l.bandTop, l.width, l.height};
+  ui::UniqueBrush grey(CreateSolidBrush(ui::palette::Box)), dark(CreateSolidBrush(kBand));
+  FillRect(dc, &picture, grey.get());
+  FillRect(dc, &band, dark.get());
+  if (emblem_)
+    DrawIconEx(dc, (l.width - l.emblemSize) / 2, l.emblemTop, emblem_.get(), l.emblemSize, l.emblemSize, 0,
+               nullptr, DI_NORMAL);
+  SetBkMode(dc, TRANSPARENT);
+  DrawCentred(dc, nameFont_.get(), ui::palette::BoxText, L"Vandrel", {0, l.nameTop, l.width, l.nameBottom});
+  DrawCentred(dc, versionFont_.get(), RGB(0xA0, 0xA0, 0xA0), L"Version 1.001",
+              {0, l.versionTop, l.width, l.versionBottom});
 }
 
 void TForm4::Image1Click() {
@@ -65,12 +163,6 @@ void TForm4::Timer1Timer() {
 
 LRESULT TForm4::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND: {
-      RECT client;
-      GetClientRect(hwnd(), &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, background_.get());
-      return 1;
-    }
     case WM_CLOSE:  // hidden, never destroyed before the program ends
       Timer1_.stop();
       Timer1Tag_.stop();
@@ -83,15 +175,15 @@ LRESULT TForm4::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Image1Click();
       return 0;
     case WM_DPICHANGED: {  // the system's suggested place on the new display, at the new size
-      layout_ = AboutLayoutAt(ui::ScaleOfDpiChange(wParam));
+      ApplyScale(ui::ScaleOfDpiChange(wParam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      win32::traced(SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, layout_.width,
-                                 layout_.height, SWP_NOZORDER | SWP_NOACTIVATE),
+      win32::traced(SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, 0, 0,
+                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE),
                     L"SetWindowPos");
       return 0;
     }
     default:
-      return Window::handleMessage(message, wParam, lParam);
+      return PaintedWindow::handleMessage(message, wParam, lParam);
   }
 }
 

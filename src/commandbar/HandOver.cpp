@@ -1,0 +1,26 @@
+#include "commandbar/HandOver.h"
+
+#include "commandbar/CommandFile.h"
+#include "text/Utf8Text.h"
+
+namespace vandrel {
+
+std::string EncodeHandOver(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& argument : arguments) text += argument + "\r\n";
+  return text;
+}
+
+std::optional<std::vector<std::string>> DecodeHandOver(std::uintptr_t kind, std::string_view bytes) {
+  if (kind != kHandOverKind || bytes.size() > kMaxHandOverBytes) return std::nullopt;
+  if (bytes.find('\0') != std::string_view::npos || !IsUtf8(bytes)) return std::nullopt;
+  return CommandFileLines(bytes);
+}
+
+HandOverAction HandOverActionFor(const std::vector<std::string>& arguments, FileSystem& files) {
+  if (arguments.empty()) return HandOverAction::Nothing;
+  if (arguments.front() == "\\x") return HandOverAction::CloseProgram;
+  return files.fileExists(arguments.front()) ? HandOverAction::ImportCommandFile : HandOverAction::Nothing;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,15 @@
+#include "commandbar/ProductAddresses.h"
+
+#include "commandbar/RegistryLayout.h"
+#include "commandbar/SettingSource.h"
+
+namespace vandrel {
+
+ProductAddresses ReadProductAddresses(Registry& registry) {
+  ProductAddresses addresses;
+  ReadSettingIfSet(registry, registry_layout::kUpdateUrlValue, addresses.updateUrl);
+  ReadSettingIfSet(registry, registry_layout::kWebHostValue, addresses.webHost);
+  return addresses;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,25 @@
+#pragma once
+// The add page's Add button: checks the path and the collected words, then extends the shortcut with
+// this path and these parameters or creates it.
+
+#include <string>
+#include <vector>
+
+#include "platform/ports/FileSystem.h"
+#include "store/ShortcutStore.h"
+
+namespace vandrel::panel {
+
+struct AddOutcome {
+  std::string message;  // for a plain message box; empty: none
+  bool stored = false;  // the store was asked: the page reloads the lists and is reset
+};
+
+inline constexpr char kIncorrectPath[] = "Incorrect path!";
+inline constexpr char kNoCommands[] = "Error! No commands. \rPlease assign at leats one command.";
+inline constexpr char kAddingSuccessful[] = "Adding succesfull.";
+
+AddOutcome AddShortcutFromPage(store::ShortcutStore& store, FileSystem& files, const std::string& path,
+                               const std::string& param, const std::vector<std::string>& words);
+
+}  // namespace vandrel::panel

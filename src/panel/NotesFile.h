@@ -1,0 +1,25 @@
+#pragma once
+// The notes file's text: the memo's lines, each ended by CR LF. It is kept in the ANSI code page when
+// every character fits, so files of that form stay byte for byte as they were, and otherwise in UTF-8
+// with a byte-order mark; reading takes a byte-order mark or valid UTF-8 as UTF-8 and anything else as
+// ANSI. Lines end at CR, LF or CR LF.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ports/AnsiCodePage.h"
+
+namespace vandrel::panel {
+
+// A text's lines; a break at the very end starts no further line, and an empty text has none.
+std::vector<std::string> SplitLines(std::string_view text);
+// The lines joined by CR LF, with no break after the last, as a multi-line edit box shows them.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+std::vector<std::string> NotesFromFile(std::string_view bytes, AnsiCodePage& codePage);
+std::string NotesFileBytes(const std::vector<std::string>& lines, AnsiCodePage& codePage);
+
+bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace vandrel::panel

@@ -1,0 +1,41 @@
+#pragma once
+// How the edit page's shortcut list lays out one entry: its lines (the list text split at CR), its
+// height, the first line's text, size and colours, where the detail lines go, and which icon it shows.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vandrel::panel {
+
+// What the entry's path (its first line) names on this machine.
+enum class PathKind {
+  Folder,      // an existing folder
+  File,        // an existing file
+  OtherValid,  // accepted by PathValid without existing: a drive root, a web address
+  Missing,
+};
+
+enum class EntryIcon { Associated, Html, NotExist };
+
+struct EntryLine {
+  std::string text;  // trimmed of blanks
+  int y = 0;         // from the entry's top
+};
+
+struct EntryLayout {
+  EntryLine title;
+  int titlePoints = 12;
+  bool dimmed = false;  // #858585 for every line instead of white and silver
+  std::vector<EntryLine> details;
+  EntryIcon icon = EntryIcon::NotExist;
+};
+
+inline constexpr int kEntryTextLeft = 35;
+
+std::vector<std::string_view> EntryLines(std::string_view listText);
+// `lineHeight`: the height of a line in the detail lines' font (Arial 8 pt).
+int EntryHeight(std::string_view listText, int lineHeight);
+EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight);
+
+}  // namespace vandrel::panel

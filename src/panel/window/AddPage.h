@@ -1,0 +1,92 @@
+#pragma once
+// The add page (Panel3): the target's path with its icon and browse buttons, the parameters, the growing
+// list of command rows, and the Add button.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panel/AddCommandRows.h"
+#include "panel/window/PanelServices.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/GdiHandles.h"
+#include "platform/ui/LabelButton.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/StaticText.h"
+
+namespace vandrel {
+
+struct AddPageFonts {
+  HFONT caption;  // MS Sans Serif 8 pt bold
+  HFONT box;      // Arial 10 pt
+  HFONT boxBold;  // Arial 10 pt bold, of the row buttons
+  HFONT button;   // Arial 8 pt bold, of Add
+};
+
+class AddPage : private ui::EditBoxEvents {
+ public:
+  // `reload`: refills the lists from the document after a change.
+  static std::unique_ptr<AddPage> Create(HWND Panel3, HWND owner, const AddPageFonts& fonts,
+                                         PanelServices services, std::function<void()> reload);
+
+  void ClearAddPanel();
+  // A file dropped on the window, its link already resolved.
+  void TakeDroppedPath(const std::string& path);
+  void Resize(int width, int height);
+
+  ui::EditBox& Edit1() { return *Edit1_; }
+  ui::EditBox& Edit2() { return *Edit2_; }
+  HICON Image3() const { return Image3Icon_.get(); }
+  ui::LabelButton& Label6() { return *Label6_; }
+  ui::Panel& ScrollBox1() { return *ScrollBox1_; }
+  const panel::AddCommandRows& rows() const { return rows_; }
+  ui::EditBox& Cmd(int row) { return *rowWidgets_.at(row - 1).box; }
+  // The label beside a row: "+" on the last, "-" on the others.
+  ui::LabelButton& RowLabel(int row);
+
+  void Label6Click();
+  void AddCmdBtn0Click();
+  void Image1Click();
+  void Image2Click();
+
+ private:
+  struct RowWidgets {
+    std::unique_ptr<ui::EditBox> box;
+    std::unique_ptr<ui::LabelButton> removeLabel;  // none on the last row
+  };
+
+  AddPage(HWND owner, const AddPageFonts& fonts, PanelServices services, std::function<void()> reload)
+      : owner_(owner), fonts_(fonts), services_(services), reload_(std::move(reload)) {}
+  bool build(HWND Panel3);
+  std::unique_ptr<ui::EditBox> MakeRowBox(int row);
+  std::unique_ptr<ui::LabelButton> MakeRowLabel(int row, const char* caption, std::function<void()> onClick);
+  void PlaceRows();
+  int RowOf(const ui::EditBox* box) const;
+  void RemoveRow(const ui::LabelButton* label);
+  void Edit1Change();
+  void Cmd1Change(const ui::EditBox* box);
+  void ShowIcon(const std::string& path);
+
+  bool editKeyPress(wchar_t character) override;
+  void editKeyDown(UINT) override {}
+
+  HWND owner_;
+  AddPageFonts fonts_;
+  PanelServices services_;
+  std::function<void()> reload_;
+  int width_ = 0, height_ = 0;
+  std::unique_ptr<ui::Panel> Shape1_, ScrollBox1_, Panel5_;
+  std::unique_ptr<ui::PictureButton> Image3_, Image1_, Image2_;
+  ui::UniqueIcon Image3Icon_, browseFileIcon_, browseFolderIcon_;
+  std::unique_ptr<ui::StaticText> Label1_, Label2_, Label3_;
+  std::unique_ptr<ui::EditBox> Edit1_, Edit2_;
+  std::unique_ptr<ui::LabelButton> Label6_, AddCmdBtn0_;
+  panel::AddCommandRows rows_;
+  std::vector<RowWidgets> rowWidgets_;
+  // A "-" label cannot go inside its own click: it is hidden, and destroyed at the next removal or reset.
+  std::unique_ptr<ui::LabelButton> tmp_;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,106 @@
+#pragma once
+// The edit page (Panel1): the find box, the owner-drawn shortcut list, and below it the selected
+// shortcut's path, parameters and command grid with the save and delete buttons.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "panel/EditPageModel.h"
+#include "panel/window/PanelServices.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/GdiHandles.h"
+#include "platform/ui/LabelButton.h"
+#include "platform/ui/OwnerDrawnListBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/ReportListView.h"
+#include "platform/ui/StaticText.h"
+#include "platform/win32/Win32TextCase.h"
+#include "store/LoadResult.h"
+#include "text/InlineCompletion.h"
+
+namespace vandrel {
+
+struct EditPageFonts {
+  HFONT caption;  // MS Sans Serif 8 pt bold
+  HFONT box;      // Arial 10 pt
+  HFONT list;     // Arial 8 pt
+  HFONT label;    // Arial 8 pt bold
+};
+
+class EditPage : private ui::EditBoxEvents {
+ public:
+  static constexpr int Panel4Height = 231;
+  static constexpr size_t FillPart = 1000;  // entries, a few milliseconds' work
+
+  static std::unique_ptr<EditPage> Create(HWND Panel1, HWND owner, const EditPageFonts& fonts,
+                                          PanelServices services, std::function<void()> reload);
+
+  // Opening the page: nothing selected, the boxes, the grid and the find box empty.
+  void Open();
+  // The lists from Load. The shortcut list is filled by FillSome, called again while it returns true
+  // (`fillLater` asks for that), or at once when the page needs it.
+  void ShowLists(const store::LoadResult& lists);
+  void setFillLater(std::function<void()> fillLater) { fillLater_ = std::move(fillLater); }
+  bool FillSome();
+  void FillAll();
+  void Resize(int width, int height);
+  int ListWidth() const;
+
+  ui::EditBox& LabeledEdit3() { return *LabeledEdit3_; }
+  ui::EditBox& LabeledEdit1() { return *LabeledEdit1_; }
+  ui::EditBox& LabeledEdit2() { return *LabeledEdit2_; }
+  ui::OwnerDrawnListBox& JvListBox1() { return *JvListBox1_; }
+  ui::ReportListView& ValueListEditor2() { return *ValueListEditor2_; }
+  ui::LabelButton& Label7() { return *Label7_; }
+  ui::LabelButton& Label10() { return *Label10_; }
+  ui::LabelButton& Label9() { return *Label9_; }
+  panel::EditPageModel& model() { return model_; }
+
+  void JvListBox1Click();
+  void Label7Click();
+  void Label10Click();
+  void Label9Click();
+  // Enter in the find box.
+  void Find();
+
+ private:
+  EditPage(HWND owner, const EditPageFonts& fonts, PanelServices services, std::function<void()> reload);
+  bool build(HWND Panel1);
+  int MeasureEntry(const std::string& text) const;
+  void DrawEntry(const ui::ListItemDrawing& item);
+  void ShowSelected();
+  void ShowGrid();
+  void GridKeyDown(UINT key);
+  bool GridEditEnd(int row, const std::string& word);
+  void Reloaded();
+
+  bool editKeyPress(wchar_t character) override;
+  void editKeyDown(UINT) override {}
+
+  HWND owner_;
+  EditPageFonts fonts_;
+  PanelServices services_;
+  std::function<void()> reload_;
+  panel::EditPageModel model_;
+  win32::Win32TextCase textCase_;
+  InlineCompletion AutoComplete_{textCase_};
+  int lineHeight_ = 14;
+  ui::UniqueFont titleFont_, missingTitleFont_;
+  ui::UniqueIcon NotExistIco_, HtmlIco_, browseFileIcon_, browseFolderIcon_;
+  std::unique_ptr<ui::Panel> Panel8_, Panel4_;
+  std::unique_ptr<ui::StaticText> findLabel_, pathLabel_, paramLabel_, Label8_;
+  std::unique_ptr<ui::EditBox> LabeledEdit3_, LabeledEdit1_, LabeledEdit2_;
+  std::unique_ptr<ui::OwnerDrawnListBox> JvListBox1_;
+  std::unique_ptr<ui::PictureButton> Image4_, Image5_;
+  std::unique_ptr<ui::ReportListView> ValueListEditor2_;
+  std::unique_ptr<ui::LabelButton> Label7_, Label10_, Label9_;
+  std::function<void()> fillLater_;
+  std::vector<std::string> unlisted_;  // the entries being filled in, `listed_` of them done
+  bool textsWanted_ = false;           // the document changed since the texts were last built
+  size_t listed_ = 0;
+  bool showingGrid_ = false;  // the grid is being refilled: its selection changes are ours
+};
+
+}  // namespace vandrel

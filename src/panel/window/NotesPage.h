@@ -1,0 +1,76 @@
+#pragma once
+// NotesPanel in its two modes: the notes page (auto-save check box, the five note buttons, the editable
+// memo) and the help page (the help button strip and the read-only list of commands).
+
+#include <memory>
+#include <string>
+
+#include "panel/NotesActions.h"
+#include "panel/window/HelpFileButton.h"
+#include "panel/window/PanelServices.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/FlatButton.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/Panel.h"
+
+namespace vandrel {
+
+struct NotesPageFonts {
+  HFONT window;  // Arial 8 pt
+  HFONT memo;    // Arial 10 pt
+};
+
+class NotesPage : private panel::NotesView {
+ public:
+  static std::unique_ptr<NotesPage> Create(HWND NotesPanel, HWND owner, const NotesPageFonts& fonts,
+                                           PanelServices services);
+
+  void ShowNotes();  // the notes mode, with the notes file loaded
+  void ShowHelp();   // the help mode, with the list of commands
+  // A notes file's bytes, as start-up reads them.
+  void LoadNotes(const std::string& fileBytes);
+  // The window closes: in the notes mode with "auto save on exit" checked, the notes are written.
+  void Closing();
+  void Resize(int width, int height);
+
+  ui::Memo& Memo1() { return *Memo1_; }
+  ui::CheckBox& CheckBox1() { return *CheckBox1_; }
+  ui::Panel& Panel6() { return *Panel6_; }
+  ui::Panel& Panel7() { return *Panel7_; }
+  ui::Panel& Panel9() { return *Panel9_; }
+  HelpFileButton& JvImage1() { return *JvImage1_; }
+  void SpeedButton11Click() { actions().Save(*this); }
+  void SpeedButton13Click() { actions().Clear(*this); }
+  void SpeedButton12Click() { actions().Export(*this); }
+  void SpeedButton14Click() { actions().Import(*this); }
+  void SpeedButton15Click() { actions().Append(*this); }
+  void JvImage1Click();
+
+ private:
+  NotesPage(HWND owner, PanelServices services);
+  bool build(HWND NotesPanel, const NotesPageFonts& fonts);
+  void Layout();
+  // On the notes file of the data folder, which start-up sets after the window is made.
+  panel::NotesActions actions() {
+    return {services_.files, services_.codePage, services_.paths.DataDir + "notes.txt"};
+  }
+
+  std::string memoText() override;
+  void setMemoText(const std::string& text) override;
+  bool confirm(const std::string& question) override;
+  std::optional<std::string> chooseFileToImport() override;
+  std::optional<std::string> chooseFileToExport() override;
+
+  HWND owner_;
+  PanelServices services_;
+  int width_ = 0, height_ = 0;
+  bool helpMode_ = false;
+  std::unique_ptr<ui::Panel> Panel6_, Panel7_, Panel9_;
+  std::unique_ptr<ui::CheckBox> CheckBox1_;
+  std::unique_ptr<ui::FlatButton> SpeedButton11_, SpeedButton13_, SpeedButton12_, SpeedButton14_,
+      SpeedButton15_;
+  std::unique_ptr<HelpFileButton> JvImage1_;
+  std::unique_ptr<ui::Memo> Memo1_;
+};
+
+}  // namespace vandrel

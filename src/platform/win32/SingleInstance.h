@@ -1,0 +1,25 @@
+#pragma once
+// One instance per program file: its full path, without regard to case, names a mutex that the first
+// instance holds for its whole run, and a hidden window of the class below through which it takes the
+// arguments of later starts.
+
+#include <optional>
+#include <string>
+
+#include "platform/win32/UniqueHandle.h"
+
+namespace vandrel::win32 {
+
+inline constexpr const wchar_t* kInstanceWindowClass = L"VandrelInstance";
+
+// The upper-case full path that identifies the program file; the instance window's title.
+std::wstring InstanceIdentity(const std::wstring& programPath);
+
+// The mutex of this program file, or nothing when another instance holds it already.
+std::optional<KernelHandle> ClaimInstance(const std::wstring& identity);
+
+// Activates the running instance and sends it `handOver`, returning once it has been handled. False when
+// no instance window answered in time (the running instance is still starting or hung).
+bool HandOverToRunningInstance(const std::wstring& identity, const std::string& handOver);
+
+}  // namespace vandrel::win32

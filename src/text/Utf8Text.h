@@ -1,0 +1,10 @@
+#pragma once
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+
+#include <string_view>
+
+namespace vandrel {
+
+bool IsUtf8(std::string_view bytes);
+
+}  // namespace vandrel

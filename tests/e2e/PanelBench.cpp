@@ -1,0 +1,120 @@
+// Figures, not a test: the manager panel's edit page with 100, 10,000 and 100,000 shortcuts, in the
+// real windows under the real GDI, over an in-memory commands.xml. Times in milliseconds, the median of
+// five runs; run under Wine by bench-panel.sh.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fakes/FixedComputerInformation.h"
+#include "fakes/Latin1CodePage.h"
+#include "fakes/MemoryFileSystem.h"
+#include "fakes/MemoryShellLinks.h"
+#include "fakes/RecordingShell.h"
+#include "panel/window/TForm1.h"
+#include "platform/win32/FontDescription.h"
+#include "platform/win32/GdiTextWidth.h"
+#include "platform/win32/Win32Collation.h"
+
+namespace {
+
+using namespace vandrel;
+
+constexpr char kCommands[] = "C:\\data\\commands.xml";
+
+std::string Document(int count) {
+  std::string xml = "<?xml version=\"1.0\" ?>\r\n<vandel>";
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    xml += "<shortcut><path>C:\\Program Files\\Tool " + n + "\\tool" + n + ".exe</path><param>";
+    if (i % 4 == 0) xml += "--profile " + n;
+    xml += "</param><commands><command>t" + n + "a</command><command>t" + n +
+           "b</command></commands></shortcut>";
+  }
+  return xml + "</vandel>\r\n";
+}
+
+double Milliseconds(const std::function<void()>& step) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  step();
+  QueryPerformanceCounter(&end);
+  return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> runs) {
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // An argument: that size alone.
+  std::vector<int> sizes = {100, 10000, 100000};
+  if (argc > 1) sizes = {std::atoi(argv[1])};
+  // "fill": the whole list at once; "part": the longest of the parts it is filled in while idle.
+  std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "part", "edit page",
+              "select", "keystroke");
+  for (int count : sizes) {
+    fakes::MemoryFileSystem files;
+    files.files[kCommands] = Document(count);
+    win32::GdiTextWidth width(win32::FontDescription{"Arial", 11, FW_NORMAL});
+    win32::Win32Collation collation;
+    store::ShortcutStore shortcuts(files, width, collation);
+    fakes::MemoryShellLinks links;
+    fakes::FixedComputerInformation computer;
+    fakes::Latin1CodePage codePage;
+    fakes::RecordingShell shell;
+    ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
+    auto panel = TForm1::Create(nullptr, {shortcuts, files, links, computer, codePage, shell, paths});
+    if (!panel) return 1;
+    std::vector<double> open, load, fill, part, page, select, key;
+    for (int run = 0; run < 5; ++run) {
+      open.push_back(Milliseconds([&] { shortcuts.open(kCommands); }));
+      store::LoadResult lists;
+      load.push_back(Milliseconds([&] { lists = shortcuts.Load(); }));
+      fill.push_back(Milliseconds([&] {
+        panel->ShowLists(lists);
+        panel->editPage().FillAll();
+      }));
+      panel->ShowLists(lists);
+      double longest = 0;
+      for (bool more = true; more;)
+        longest = std::max(longest, Milliseconds([&] { more = panel->editPage().FillSome(); }));
+      part.push_back(longest);
+      page.push_back(Milliseconds([&] {
+        panel->OpenEditPage();
+        UpdateWindow(panel->hwnd());
+        Pump();
+      }));
+      EditPage& edit = panel->editPage();
+      select.push_back(Milliseconds([&] {
+        edit.JvListBox1().select(count / 2);
+        edit.JvListBox1Click();
+        Pump();
+      }));
+      // A keystroke that completes to a word near the end of the sorted list.
+      edit.LabeledEdit3().setText(L"t9");
+      key.push_back(Milliseconds([&] {
+        SendMessageW(edit.LabeledEdit3().hwnd(), WM_CHAR, L'9', 1);
+        Pump();
+      }));
+      panel->Label4Click();
+    }
+    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open), Median(load),
+                Median(fill), Median(part), Median(page), Median(select), Median(key));
+  }
+  return 0;
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The edit page's figures under Wine (not a test): opening the store, Load, filling the shortcut list,
+# opening the edit page, selecting an entry and one keystroke in the find box, with 100, 10,000 and
+# 100,000 shortcuts.
+#
+#   tests/e2e/bench-panel.sh        (after `make windows`)
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/e2e.sh"
+BENCH_EXE=${BENCH_EXE:-$E2E_BUILD/tests/e2e/PanelBench.exe}
+[ -f "$BENCH_EXE" ] || { echo "no $BENCH_EXE: run make windows first" >&2; exit 1; }
+E2E_WORK=${E2E_WORK:-$E2E_BUILD/tests/e2e/work}
+e2e_begin bench-panel
+cp "$BENCH_EXE" "$E2E_C/e2e/PanelBench.exe"
+echo "milliseconds, median of 5; $(nproc) CPUs: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2-)"
+wine 'C:\e2e\PanelBench.exe' "$@" 2>/dev/null | tr -d '\r'

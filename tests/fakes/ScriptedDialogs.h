@@ -1,0 +1,33 @@
+#pragma once
+// Boxes answered from a script: each question takes the next answer (no answer left: No or Cancel), and
+// every box is recorded as "kind: text".
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/ports/Dialogs.h"
+
+namespace vandrel::fakes {
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  void showPlain(const std::string& text) override { shown.push_back("plain: " + text); }
+  void showError(const std::string& text) override { shown.push_back("error: " + text); }
+  bool confirm(const std::string& question) override { return answer("confirm: " + question); }
+  bool offerAbort(const std::string& question) override { return answer("abort: " + question); }
+
+  std::deque<bool> answers;
+  std::vector<std::string> shown;
+
+ private:
+  bool answer(std::string box) {
+    shown.push_back(std::move(box));
+    if (answers.empty()) return false;
+    bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+};
+
+}  // namespace vandrel::fakes

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "commandbar/HandOver.h"
+#include "fakes/MemoryFileSystem.h"
+
+namespace vandrel {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(HandOver, DecodesWhatEncodingGives) {
+  for (const Arguments& arguments : {Arguments{}, Arguments{"\\x"}, Arguments{"C:\\a b.rcf", "", "-q"},
+                                     Arguments{"C:\\\xD0\xB4\xD0\xBE\xD0\xBC.rcf"}}) {
+    EXPECT_EQ(DecodeHandOver(kHandOverKind, EncodeHandOver(arguments)), arguments);
+  }
+  EXPECT_EQ(EncodeHandOver({"a", "b"}), "a\r\nb\r\n");
+}
+
+TEST(HandOver, OnlyTheProgramsOwnMessageIsTaken) {
+  const struct {
+    const char* name;
+    std::uintptr_t kind;
+    std::string bytes;
+    std::optional<Arguments> arguments;
+  } cases[] = {
+      {"lines ending at CR, LF or CR LF", kHandOverKind, "a\rb\nc\r\nd", Arguments{"a", "b", "c", "d"}},
+      {"another data kind", 2, "\\x\r\n", std::nullopt},
+      {"not UTF-8", kHandOverKind, "C:\\caf\xE9\r\n", std::nullopt},
+      {"a zero character", kHandOverKind, std::string("\\x\0\r\n", 5), std::nullopt},
+      {"at the size bound", kHandOverKind, std::string(kMaxHandOverBytes, 'a'),
+       Arguments{std::string(kMaxHandOverBytes, 'a')}},
+      {"over the size bound", kHandOverKind, std::string(kMaxHandOverBytes + 1, 'a'), std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeHandOver(c.kind, c.bytes), c.arguments) << c.name;
+}
+
+TEST(HandOver, TheFirstArgumentAloneDecides) {
+  fakes::MemoryFileSystem files;
+  files.files["C:\\t.rcf"] = "";
+  files.folders.insert("C:\\folder");
+  const struct {
+    Arguments arguments;
+    HandOverAction action;
+  } cases[] = {
+      {{}, HandOverAction::Nothing},
+      {{"\\x"}, HandOverAction::CloseProgram},
+      {{"\\x", "C:\\t.rcf"}, HandOverAction::CloseProgram},
+      {{"\\X"}, HandOverAction::Nothing},
+      {{"C:\\t.rcf", "\\x"}, HandOverAction::ImportCommandFile},
+      {{"C:\\missing.rcf"}, HandOverAction::Nothing},
+      {{"C:\\folder"}, HandOverAction::Nothing},
+      {{"", "C:\\t.rcf"}, HandOverAction::Nothing},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HandOverActionFor(c.arguments, files), c.action) << ::testing::PrintToString(c.arguments);
+}
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "commandbar/CommandInterpreter.h"
+#include "commandbar/HelpText.h"
+#include "commandbar/HotKey.h"
+#include "fakes/FakeKeyNames.h"
+
+namespace vandrel {
+namespace {
+
+TEST(HelpText, HasTheSeventySixLinesWithTheirIndents) {
+  auto lines = HelpTextLines();
+  ASSERT_EQ(lines.size(), 76u);
+  struct Line {
+    size_t number;
+    std::string_view text;
+  };
+  const Line kSamples[] = {
+      {1, "****SYSTEM COMMANDS****"},
+      {2, ""},
+      {3, "  Help (this page)"},
+      {36, "  Don't run on startup"},
+      {61, "      \\l"},
+      {62, "  About Vandel"},  // follows "\l" with no empty line
+      {64, "      \\"},
+      {70, "****WEB SEARCH COMMANDS****"},
+      {72, "    For Google web search in default Web Browser type:"},
+      {76, "      y yourkeyword"},
+  };
+  for (const Line& sample : kSamples)
+    EXPECT_EQ(lines[sample.number - 1], sample.text) << "line " << sample.number;
+}
+
+// The list is the user's reference: every command it names must be one the bar runs as a built-in.
+TEST(HelpText, EveryListedCommandIsABuiltInCommand) {
+  struct NoLookups : CommandLookups {
+    store::ShortcutTarget findPathByCommand(const std::string&) override { return {}; }
+    bool pathValid(const std::string&) override { return false; }
+    bool diskInDrive(char) override { return false; }
+    bool fileOrFolderExists(const std::string&) override { return false; }
+    std::string systemFolder() override { return "C:\\windows\\system32"; }
+  } lookups;
+  int commands = 0;
+  for (std::string_view line : HelpTextLines()) {
+    if (!line.starts_with("      \\")) continue;
+    std::string command(line.substr(6));
+    const std::string_view optionalDelay = " optional[time(sec)]";
+    if (command.ends_with(optionalDelay)) command.resize(command.size() - optionalDelay.size());
+    Command result = InterpretCommand(command, lookups, SearchHosts{});
+    // A built-in that opens something (the Control Panel) opens its own target, not the typed line.
+    const bool handedToShell =
+        result.action == CommandAction::Launch && result.shell && result.shell->file == command;
+    EXPECT_TRUE(!handedToShell && result.action != CommandAction::RefusePath)
+        << command << " is no built-in command";
+    ++commands;
+  }
+  EXPECT_EQ(commands, 36);
+}
+
+TEST(HelpText, HotKeyExampleNamesARealKey) {
+  auto lines = HelpTextLines();
+  std::string_view example = lines[41];
+  const std::string_view prefix = "      EXAMPLE: To register new HotKey type \\k ";
+  ASSERT_TRUE(example.starts_with(prefix)) << example;
+  fakes::FakeKeyNames names;
+  HotKey key = HotKeyFromText(example.substr(prefix.size()), names);
+  EXPECT_EQ(key, (HotKey{false, true, true, 'R'}));
+}
+
+}  // namespace
+}  // namespace vandrel

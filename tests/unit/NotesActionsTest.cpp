@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "fakes/Latin1CodePage.h"
+#include "fakes/MemoryFileSystem.h"
+#include "panel/NotesActions.h"
+#include "platform/Error.h"
+
+namespace vandrel::panel {
+namespace {
+
+constexpr char kNotes[] = "C:\\data\\notes.txt";
+constexpr char kOther[] = "C:\\other.txt";
+
+// The page as a user would answer it: every question answered `answer`, the dialogs giving `chosen`.
+struct ScriptedView : NotesView {
+  std::string memoText() override { return memo; }
+  void setMemoText(const std::string& text) override { memo = text; }
+  bool confirm(const std::string& question) override {
+    questions.push_back(question);
+    return answer;
+  }
+  std::optional<std::string> chooseFileToImport() override { return chosen; }
+  std::optional<std::string> chooseFileToExport() override { return chosen; }
+
+  std::string memo;
+  bool answer = true;
+  std::optional<std::string> chosen = kOther;
+  std::vector<std::string> questions;
+};
+
+struct NotesRig {
+  fakes::MemoryFileSystem files;
+  fakes::Latin1CodePage ansi;
+  NotesActions actions{files, ansi, kNotes};
+  ScriptedView view;
+};
+
+TEST(NotesActions, LoadReadsTheFileOrCreatesItEmpty) {
+  NotesRig rig;
+  rig.view.memo = "unsaved";
+  rig.actions.Load(rig.view);
+  EXPECT_EQ(rig.view.memo, "");
+  EXPECT_EQ(rig.files.files.at(kNotes), "");
+
+  rig.files.files[kNotes] = "a\nb\xE9";
+  rig.actions.Load(rig.view);
+  EXPECT_EQ(rig.view.memo, "a\r\nb\xC3\xA9");
+}
+
+TEST(NotesActions, SaveAndClear) {
+  NotesRig rig;
+  rig.view.memo = "a\r\nb";
+  rig.actions.Save(rig.view);
+  EXPECT_EQ(rig.files.files.at(kNotes), "a\r\nb\r\n");
+
+  rig.view.answer = false;
+  rig.actions.Clear(rig.view);
+  EXPECT_EQ(rig.view.memo, "a\r\nb");
+  EXPECT_EQ(rig.files.files.at(kNotes), "a\r\nb\r\n");
+  rig.view.answer = true;
+  rig.actions.Clear(rig.view);
+  EXPECT_EQ(rig.view.questions.back(), "Are you sure you want to clear all notes?");
+  EXPECT_EQ(rig.view.memo, "");
+  EXPECT_EQ(rig.files.files.at(kNotes), "");
+}
+
+TEST(NotesActions, ImportAsksOnlyWhenTheMemoHoldsText) {
+  const struct {
+    std::string memo;
+    bool asks;
+  } kCases[] = {{"", false}, {"\r\n", true}, {"old", true}};
+  for (const auto& c : kCases) {
+    NotesRig rig;
+    rig.files.files[kOther] = "x\ny\n";
+    rig.view.memo = c.memo;
+    rig.actions.Import(rig.view);
+    EXPECT_EQ(rig.view.questions.size(), c.asks ? 1u : 0u) << c.memo;
+    EXPECT_EQ(rig.view.memo, "x\r\ny");
+    EXPECT_EQ(rig.files.files.at(kNotes), "x\r\ny\r\n");
+  }
+  NotesRig declined;
+  declined.files.files[kOther] = "x";
+  declined.view.memo = "old";
+  declined.view.answer = false;
+  declined.actions.Import(declined.view);
+  EXPECT_EQ(declined.view.memo, "old");
+  EXPECT_FALSE(declined.files.files.count(kNotes));
+  EXPECT_EQ(declined.view.questions.at(0),
+            "Importing file into notes will overwrite existing ones!\r To add file to the end of notes use "
+            "\"append\" button.\r\rDo you want to continue?");
+}
+
+TEST(NotesActions, AppendPutsTwoEmptyLinesBeforeTheFileUnlessTheMemoIsEmpty) {
+  const struct {
+    std::string memo;
+    std::string expected;
+  } kCases[] = {{"", "x\r\ny"}, {"old", "old\r\n\r\n\r\nx\r\ny"}, {"old\r\n", "old\r\n\r\n\r\nx\r\ny"}};
+  for (const auto& c : kCases) {
+    NotesRig rig;
+    rig.files.files[kOther] = "x\r\ny";
+    rig.view.memo = c.memo;
+    rig.actions.Append(rig.view);
+    EXPECT_TRUE(rig.view.questions.empty());
+    EXPECT_EQ(rig.view.memo, c.expected);
+    EXPECT_EQ(rig.files.files.at(kNotes), c.expected + "\r\n");
+  }
+}
+
+TEST(NotesActions, ExportWritesOnlyTheChosenFile) {
+  NotesRig rig;
+  rig.files.files[kNotes] = "kept\r\n";
+  rig.view.memo = "\xE2\x82\xAC";  // not in the code page: UTF-8 with its mark
+  rig.actions.Export(rig.view);
+  EXPECT_EQ(rig.files.files.at(kOther), "\xEF\xBB\xBF\xE2\x82\xAC\r\n");
+  EXPECT_EQ(rig.files.files.at(kNotes), "kept\r\n");
+}
+
+TEST(NotesActions, CancelledDialogsAndFailedWritesChangeNothing) {
+  NotesRig rig;
+  rig.files.files[kNotes] = "kept\r\n";
+  rig.files.files[kOther] = "new";
+  rig.view.memo = "memo";
+  rig.view.chosen.reset();
+  rig.actions.Import(rig.view);
+  rig.actions.Append(rig.view);
+  rig.actions.Export(rig.view);
+  EXPECT_EQ(rig.view.memo, "memo");
+  EXPECT_EQ(rig.files.writes, 0);
+
+  rig.view.chosen = kOther;
+  for (void (NotesActions::*action)(NotesView&) :
+       {&NotesActions::Import, &NotesActions::Append, &NotesActions::Clear}) {
+    rig.files.failNextWrites = 1;
+    EXPECT_THROW((rig.actions.*action)(rig.view), Error);
+    EXPECT_EQ(rig.view.memo, "memo");
+    EXPECT_EQ(rig.files.files.at(kNotes), "kept\r\n");
+  }
+  rig.files.files.erase(kOther);
+  EXPECT_THROW(rig.actions.Import(rig.view), Error);  // the file went away after it was chosen
+  EXPECT_EQ(rig.view.memo, "memo");
+}
+
+}  // namespace
+}  // namespace vandrel::panel

@@ -1,0 +1,37 @@
+#pragma once
+// The manager panel over in-memory ports: a store on in-memory files, links, computer facts, the
+// Latin-1 code page and a recording shell, with the data folder set as start-up sets it.
+
+#include <memory>
+
+#include "WindowTesting.h"
+#include "fakes/FixedComputerInformation.h"
+#include "fakes/FixedTextWidth.h"
+#include "fakes/Latin1CodePage.h"
+#include "fakes/LatinCollation.h"
+#include "fakes/MemoryFileSystem.h"
+#include "fakes/MemoryShellLinks.h"
+#include "fakes/RecordingShell.h"
+#include "panel/window/TForm1.h"
+
+namespace vandrel::testing {
+
+struct PanelPorts {
+  PanelPorts() {
+    paths.DataDir = "C:\\data\\";
+    paths.ProgramDir = "C:\\vandrel\\";
+  }
+  PanelServices services() { return {shortcuts, files, links, computer, codePage, shell, paths}; }
+
+  fakes::MemoryFileSystem files;
+  fakes::FixedTextWidth textWidth{7};
+  fakes::LatinCollation collation;
+  store::ShortcutStore shortcuts{files, textWidth, collation};
+  fakes::MemoryShellLinks links;
+  fakes::FixedComputerInformation computer;
+  fakes::Latin1CodePage codePage;
+  fakes::RecordingShell shell;
+  ProgramPaths paths;
+};
+
+}  // namespace vandrel::testing
