@@ -3,11 +3,11 @@
 
 DPI_DESKTOP_KEY='HKCU\Control Panel\Desktop'
 
-# _check_at_dpi DPI CLOSED OPEN FRAME POPUP PICTURE PANEL STRIP: the bar's closed and open heights and
-# the .ico frame of its emblem; the popup's size and the frame of its picture; the panel's width and
-# the height of its title strip.
+# _check_at_dpi DPI CLOSED OPEN FRAME POPUP PICTURE PANEL STRIP CLOSE: the bar's closed and open heights
+# and the .ico frame of its emblem; the popup's size and the frame of its picture; the panel's width, the
+# height of its title strip and the width of its close label.
 _check_at_dpi() {
-  local dpi=$1 closed=$2 open=$3 frame=$4 popup=$5 picture=$6 panel=$7 strip=$8
+  local dpi=$1 closed=$2 open=$3 frame=$4 popup=$5 picture=$6 panel=$7 strip=$8 close=$9
   wine reg add "$DPI_DESKTOP_KEY" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || e2e_fail "could not set LogPixels"
   _settings_of_an_earlier_run
   e2e_start_vandel
@@ -35,7 +35,7 @@ _check_at_dpi() {
   e2e_run_line_at "$open" "$closed" '\notes'
   _panel_at() { e2e_windows | awk -v g="0 $closed $panel" '$2 " " $3 " " $4 == g { f = 1 } END { exit !f }'; }
   e2e_wait "the panel ($panel wide)" _panel_at
-  _wait_drawn "panel-$dpi" _shows_scaled_strip "$closed" "$panel" "$strip"
+  _wait_drawn "panel-$dpi" _shows_scaled_strip "$closed" "$panel" "$strip" "$close"
 }
 
 # The bar: its colour along the top and bottom rows (no letter reaches them: nothing is cut), the typed
@@ -49,13 +49,18 @@ _shows_scaled_bar() {
   _shows_picture "$shot" $((E2E_SCREEN_WIDTH - image)) 0 "$VANDREL_ROOT/resources/Vandel.ico[$frame]" 424242 "emblem-$emblem"
 }
 
-# The title strip: #232323 exactly STRIP pixels high, the caption's silver inside it, and the strip's
-# colour along its top and bottom rows (its letters are not cut by the strip's edges).
+# The title strip: #232323 exactly STRIP pixels high, the caption's silver inside it, the strip's colour
+# along its top and bottom rows (its letters are not cut by the strip's edges), the close label drawn.
 _shows_scaled_strip() {
-  local shot=$1 top=$2 width=$3 strip=$4
+  local shot=$1 top=$2 width=$3 strip=$4 close=$5
   e2e_area_is "$shot" 0 "$top" 200 1 232323 && e2e_area_is "$shot" 0 $((top + strip - 1)) 200 1 232323 || return 1
   e2e_colours "$shot" 0 "$top" 200 "$strip" | grep -qx c0c0c0 || { echo "no caption in the title strip" >&2; return 1; }
-  e2e_area_is "$shot" $((width - 1)) $((top + strip)) 1 50 333333
+  e2e_area_is "$shot" $((width - 1)) $((top + strip)) 1 50 333333 || return 1
+  # The close label's "x" in the last CLOSE pixels of the strip, on the strip's colour.
+  local colours
+  colours=$(e2e_colours "$shot" $((width - close)) "$top" "$close" "$strip")
+  grep -qx 232323 <<<"$colours" && grep -qvx 232323 <<<"$colours" && ! grep -qx 000000 <<<"$colours" ||
+    { echo "no close label drawn at the strip's right end: $(echo $colours)" >&2; return 1; }
 }
 
 # e2e_run_line with the bar's heights at this scale.
@@ -67,13 +72,13 @@ e2e_run_line_at() {
   e2e_wait "the bar closed" _e2e_bar_is "0 0 $E2E_SCREEN_WIDTH $closed"
 }
 
-# Arguments: dpi, closed and open bar, emblem frame, popup, its picture, panel width, title strip.
+# Arguments: dpi, closed and open bar, emblem frame, popup, its picture, panel width, title strip, close label.
 case_scale_100() {
-  _check_at_dpi 96 1 17 0 34 32 376 17
+  _check_at_dpi 96 1 17 0 34 32 376 17 16
 }
 case_scale_150() {
-  _check_at_dpi 144 1 26 1 51 48 564 26
+  _check_at_dpi 144 1 26 1 51 48 564 26 24
 }
 case_scale_200() {
-  _check_at_dpi 192 2 34 2 68 64 752 34
+  _check_at_dpi 192 2 34 2 68 64 752 34 32
 }
