@@ -8,6 +8,7 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 #include "store/PathChecks.h"
 
@@ -157,6 +158,9 @@ void AddPage::PlaceRows() {
     rowWidgets_[row - 1].box->setBounds({0, top, labelLeft, top + RowHeight});
     RowLabel(row).setBounds({labelLeft, top, scroll.right, top + RowHeight});
   }
+  // Moved children keep the old pixels they were copied with, so the whole box is painted afresh.
+  if (!RedrawWindow(ScrollBox1_->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+    win32::traceFailure(L"RedrawWindow", GetLastError());
 }
 
 int AddPage::RowOf(const ui::EditBox* box) const {
