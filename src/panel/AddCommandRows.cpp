@@ -1,5 +1,6 @@
 #include "panel/AddCommandRows.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vandrel::panel {
@@ -36,9 +37,33 @@ void AddCommandRows::RemoveRow(int row) {
   // The last row has the "+" label, not a "-": it is never removed, so at least one row stays.
   if (row < 1 || row >= count()) throw std::out_of_range("no remove label on row " + std::to_string(row));
   rows_.erase(rows_.begin() + (row - 1));
+  ClampScroll();
 }
 
-void AddCommandRows::Reset() { rows_.resize(1); }
+void AddCommandRows::Reset() {
+  rows_.resize(1);
+  scrollTop_ = 0;
+}
+
+void AddCommandRows::SetViewHeight(int height) {
+  viewHeight_ = height;
+  ClampScroll();
+}
+
+void AddCommandRows::ScrollIntoView(int row) {
+  const int top = TopOf(row) - scrollTop_;
+  const int bottom = top + RowHeight;
+  if (top < 0)
+    scrollTop_ += top;
+  else if (bottom > viewHeight_)
+    scrollTop_ += std::min(top, bottom - viewHeight_);  // a row taller than the view shows its top
+  ClampScroll();
+}
+
+void AddCommandRows::ClampScroll() {
+  const int range = TopOf(count()) + RowHeight - viewHeight_;
+  scrollTop_ = std::clamp(scrollTop_, 0, std::max(range, 0));
+}
 
 std::vector<std::string> AddCommandRows::CollectWords() const {
   std::vector<std::string> words;

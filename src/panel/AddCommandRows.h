@@ -2,7 +2,8 @@
 // The command rows of the add page. Rows are numbered from 1 at the top; row k's box is named "Cmd" + k
 // and sits at (k - 1) * 30 + 10 in the scroll box. The last row carries the add-row label "+"
 // ("AddCmdBtn0"), every other row a remove label "-" named "AddCmdBtn" + k. Names and tops follow the
-// rows' current order, so removing a row renames the rows below it.
+// rows' current order, so removing a row renames the rows below it. When the rows pass the scroll box's
+// height they are scrolled, without scroll bars, to keep the focused row in view.
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class AddCommandRows {
  public:
   static constexpr int RowPitch = 30;
   static constexpr int FirstTop = 10;
+  static constexpr int RowHeight = 20;
 
   static int TopOf(int row) { return (row - 1) * RowPitch + FirstTop; }
   static std::string BoxName(int row) { return "Cmd" + std::to_string(row); }
@@ -33,8 +35,15 @@ class AddCommandRows {
   int AddRow();
   // Removes row `row`; the rows below move up one place.
   void RemoveRow(int row);
-  // Back to one row; the top row keeps its text and colour, which the caller empties through Changed.
+  // Back to one row, scrolled to the top; the top row keeps its text and colour, which the caller empties
+  // through Changed.
   void Reset();
+
+  // How far the rows are scrolled up: row k shows at TopOf(k) - scrollTop() in the scroll box.
+  int scrollTop() const { return scrollTop_; }
+  void SetViewHeight(int height);
+  // Scrolls as little as needed for the whole of row `row` to show.
+  void ScrollIntoView(int row);
 
   // The words to store, in row order: each box's text with blanks and control characters trimmed, less
   // the empty ones and those that were bound.
@@ -45,7 +54,12 @@ class AddCommandRows {
     std::string text;
     RowColour colour = RowColour::White;
   };
+  // Keeps the scroll within the rows: never past the top, nor further than the last row's bottom needs.
+  void ClampScroll();
+
   std::vector<Row> rows_{Row{}};
+  int viewHeight_ = 0;
+  int scrollTop_ = 0;
 };
 
 }  // namespace vandrel::panel

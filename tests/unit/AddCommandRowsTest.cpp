@@ -56,6 +56,50 @@ TEST(AddCommandRows, NewRowsTakeTheTopRowsColour) {
   EXPECT_EQ(rows.colour(3), RowColour::New);
 }
 
+TEST(AddCommandRows, ScrollsAsLittleAsShowsTheFocusedRow) {
+  // Rows at 10, 40, ... 20 high, in a view 297 high: ten rows pass it by 3 pixels.
+  const struct {
+    int rows;
+    int viewHeight;
+    std::vector<std::pair<int, int>> focusThenScroll;  // focused row, scroll top after it
+  } kCases[] = {
+      {9, 297, {{9, 0}, {1, 0}}},    // all fit: nothing moves
+      {10, 297, {{10, 3}, {1, 3}}},  // down by the overhang; row 1 still shows whole at 7
+      {12, 297, {{11, 33}, {12, 63}, {3, 63}, {2, 40}}},
+      {3, 15, {{2, 40}, {1, 10}}},  // a view lower than a row shows the row's top
+      {3, 0, {{3, 70}}},            // not laid out yet: still the row's top
+  };
+  for (const auto& c : kCases) {
+    AddCommandRows rows;
+    rows.SetViewHeight(c.viewHeight);
+    while (rows.count() < c.rows) rows.AddRow();
+    for (const auto& [row, scroll] : c.focusThenScroll) {
+      rows.ScrollIntoView(row);
+      EXPECT_EQ(rows.scrollTop(), scroll) << c.rows << " rows in " << c.viewHeight << ", row " << row;
+    }
+  }
+}
+
+TEST(AddCommandRows, ScrollStaysWithinTheRowsAsTheyGoOrTheViewGrows) {
+  AddCommandRows rows;
+  rows.SetViewHeight(297);
+  while (rows.count() < 12) rows.AddRow();
+  rows.ScrollIntoView(12);
+  ASSERT_EQ(rows.scrollTop(), 63);
+  rows.RemoveRow(1);  // the last row's bottom now needs 33
+  EXPECT_EQ(rows.scrollTop(), 33);
+  rows.SetViewHeight(320);
+  EXPECT_EQ(rows.scrollTop(), 10);
+  rows.RemoveRow(1);
+  EXPECT_EQ(rows.scrollTop(), 0);
+  rows.AddRow();
+  rows.AddRow();
+  rows.ScrollIntoView(12);
+  ASSERT_GT(rows.scrollTop(), 0);
+  rows.Reset();
+  EXPECT_EQ(rows.scrollTop(), 0);
+}
+
 TEST(AddCommandRows, CollectsTrimmedUnboundWordsInRowOrder) {
   const struct {
     std::vector<std::pair<std::string, bool>> rows;  // text, bound

@@ -1,12 +1,16 @@
 // The manager panel's pages on the real windows, over in-memory ports.
 #include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
+
 #include "PanelRig.h"
 #include "WindowTesting.h"
 #include "commandbar/HelpText.h"
+#include "platform/ui/TabNavigation.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel {
@@ -118,6 +122,122 @@ TEST_F(PagesTest, AddPageRefusals) {
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(win32::toUtf16(Text(add.Edit1())), c.path) << "the fields keep their contents";
   }
+}
+
+// Where row k's box sits in the scroll box's client area, top and bottom.
+std::pair<int, int> RowSpan(AddPage& add, int row) {
+  RECT box;
+  GetWindowRect(add.Cmd(row).hwnd(), &box);
+  MapWindowPoints(nullptr, add.ScrollBox1().hwnd(), reinterpret_cast<POINT*>(&box), 2);
+  return {box.top, box.bottom};
+}
+
+TEST_F(PagesTest, AddPageScrollsTheFocusedRowIntoView) {
+  panel.OpenAddPage();
+  AddPage& add = panel.addPage();
+  RECT view;
+  GetClientRect(add.ScrollBox1().hwnd(), &view);
+  auto inView = [&](int row) {
+    auto [top, bottom] = RowSpan(add, row);
+    return top >= 0 && bottom <= view.bottom;
+  };
+  const int fitting = (view.bottom - panel::AddCommandRows::FirstTop) / panel::AddCommandRows::RowPitch;
+  ASSERT_GT(fitting, 2) << "the scroll box holds a few rows";
+  const int rows = fitting + 3;
+  for (int row = 1; row < rows; ++row) testing::TypeChars(add.Cmd(row).hwnd(), L"\r");
+  ASSERT_EQ(add.rows().count(), rows);
+  EXPECT_EQ(GetFocus(), add.Cmd(rows).hwnd());
+  EXPECT_TRUE(inView(rows));
+  EXPECT_EQ(RowSpan(add, rows).second, view.bottom) << "scrolled no further than the row needs";
+  EXPECT_FALSE(inView(1));
+  EXPECT_FALSE(GetWindowLongW(add.ScrollBox1().hwnd(), GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
+
+  // Tab from the parameters reaches the first row, which comes back into view at the top.
+  SetFocus(add.Edit2().hwnd());
+  MSG tab{add.Edit2().hwnd(), WM_KEYDOWN, VK_TAB, 1, 0, {}};
+  ASSERT_TRUE(ui::MoveFocusOnTab(tab));
+  EXPECT_EQ(GetFocus(), add.Cmd(1).hwnd());
+  EXPECT_EQ(RowSpan(add, 1).first, 0);
+  EXPECT_FALSE(inView(rows));
+
+  // Removing a row pulls the rest back within the view; clearing puts the one row back at its place.
+  SetFocus(add.Cmd(rows).hwnd());
+  add.RowLabel(rows - 1).click();
+  EXPECT_EQ(RowSpan(add, add.rows().count()).second, view.bottom);
+  add.ClearAddPanel();
+  EXPECT_EQ(RowSpan(add, 1).first, panel::AddCommandRows::FirstTop);
+}
+
+// The hints of this thread's tooltips, by the window they hint.
+struct Hint {
+  HWND tip;
+  HWND tool;
+  std::wstring text;
+};
+
+std::vector<Hint> WindowHints() {
+  std::vector<HWND> tips;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (_wcsicmp(name, TOOLTIPS_CLASSW) == 0)
+          reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&tips));
+  std::vector<Hint> hints;
+  for (HWND tip : tips) {
+    const auto tools = SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0);
+    for (int i = 0; i < tools; ++i) {
+      TTTOOLINFOW info{};
+      info.cbSize = sizeof info;
+      if (!SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&info)) ||
+          !(info.uFlags & TTF_IDISHWND))
+        continue;
+      wchar_t text[256] = {};
+      info.lpszText = text;
+      SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&info));
+      hints.push_back({tip, reinterpret_cast<HWND>(info.uId), text});
+    }
+  }
+  return hints;
+}
+
+TEST_F(PagesTest, BrowseButtonsHintTheirUseOnHover) {
+  const struct {
+    ui::Panel& page;
+    const wchar_t* text;
+  } kCases[] = {
+      {panel.Panel3(), L"Browse file/application..."},
+      {panel.Panel3(), L"Browse directory..."},
+      {panel.Panel1(), L"Browse file..."},
+      {panel.Panel1(), L"Browse directory"},
+  };
+  const std::vector<Hint> hints = WindowHints();
+  EXPECT_EQ(hints.size(), std::size(kCases)) << "no other window carries a hint";
+  for (const auto& c : kCases) {
+    auto hint = std::find_if(hints.begin(), hints.end(), [&](const Hint& h) { return h.text == c.text; });
+    ASSERT_NE(hint, hints.end()) << win32::toUtf8(c.text);
+    EXPECT_TRUE(IsChild(c.page.hwnd(), hint->tool)) << win32::toUtf8(c.text);
+    wchar_t name[64] = {};
+    GetClassNameW(hint->tool, name, 64);
+    EXPECT_STREQ(name, L"VandrelPictureButton");
+  }
+
+  // The mouse resting on the add page's folder button brings its tooltip up.
+  panel.OpenAddPage();
+  auto folder = std::find_if(hints.begin(), hints.end(),
+                             [](const Hint& h) { return h.text == L"Browse directory..."; });
+  ASSERT_NE(folder, hints.end());
+  RECT button;
+  GetWindowRect(folder->tool, &button);
+  SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+  POINT inside{(button.right - button.left) / 2, (button.bottom - button.top) / 2};
+  SendMessageW(folder->tool, WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+  EXPECT_TRUE(testing::PumpUntil([&] { return IsWindowVisible(folder->tip) != FALSE; }));
+  EXPECT_EQ(ui::WindowText(folder->tip), L"Browse directory...");
 }
 
 // A drop handle as the shell makes one: the DROPFILES header, then the paths, each NUL-ended.

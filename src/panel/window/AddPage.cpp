@@ -8,6 +8,7 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 #include "store/PathChecks.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr COLORREF CaptionGrey = RGB(0x80, 0x80, 0x80);
 constexpr COLORREF BoundRed = RGB(0xFF, 0x80, 0x80);
 constexpr COLORREF NewBlue = RGB(0x00, 0x9C, 0xFF);
-constexpr int RowHeight = 20, RowButtonWidth = 20;
+constexpr int RowHeight = panel::AddCommandRows::RowHeight, RowButtonWidth = 20;
 
 COLORREF ColourOf(panel::RowColour colour) {
   switch (colour) {
@@ -71,14 +72,16 @@ bool AddPage::build(HWND Panel3) {
                                        .pictureSize = 21,
                                        .background = ui::palette::WindowBackground,
                                        .cursor = IDC_HAND,
-                                       .onClick = [this] { Image1Click(); }});
+                                       .onClick = [this] { Image1Click(); },
+                                       .hint = "Browse file/application..."});
   Image2_ = ui::PictureButton::Create({.parent = Panel3,
                                        .bounds = {343, 24, 343 + 21, 24 + 21},
                                        .picture = browseFolderIcon_.get(),
                                        .pictureSize = 21,
                                        .background = ui::palette::WindowBackground,
                                        .cursor = IDC_HAND,
-                                       .onClick = [this] { Image2Click(); }});
+                                       .onClick = [this] { Image2Click(); },
+                                       .hint = "Browse directory..."});
   Label2_ =
       ui::StaticText::Create({Panel3, {8, 56, 8 + 100, 56 + 14}, "Parameters:", caption, fonts_.caption});
   Edit2_ = ui::EditBox::Create({.parent = Panel3,
@@ -122,7 +125,8 @@ std::unique_ptr<ui::EditBox> AddPage::MakeRowBox(int row) {
                            .colours = ui::Colours{colour, ui::palette::Box},
                            .font = fonts_.box,
                            .events = this,
-                           .onChange = [this, box] { Cmd1Change(*box); }});
+                           .onChange = [this, box] { Cmd1Change(*box); },
+                           .onFocus = [this, box] { CmdEnter(*box); }});
   *box = made.get();
   return made;
 }
@@ -150,10 +154,13 @@ void AddPage::PlaceRows() {
   GetClientRect(ScrollBox1_->hwnd(), &scroll);
   const int labelLeft = scroll.right - RowButtonWidth;
   for (int row = 1; row <= rows_.count(); ++row) {
-    const int top = panel::AddCommandRows::TopOf(row);
+    const int top = panel::AddCommandRows::TopOf(row) - rows_.scrollTop();
     rowWidgets_[row - 1].box->setBounds({0, top, labelLeft, top + RowHeight});
     RowLabel(row).setBounds({labelLeft, top, scroll.right, top + RowHeight});
   }
+  // Moved children keep the old pixels they were copied with, so the whole box is painted afresh.
+  if (!RedrawWindow(ScrollBox1_->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+    win32::traceFailure(L"RedrawWindow", GetLastError());
 }
 
 int AddPage::RowOf(const ui::EditBox* box) const {
@@ -171,6 +178,9 @@ void AddPage::Resize(int width, int height) {
   Image2_->setBounds({width - 28, 24, width - 7, 24 + 21});
   Edit2_->setBounds({8, 72, width - 7, 72 + 21});
   ScrollBox1_->setBounds({8, 120, width - 7, height - 46});
+  RECT scroll;
+  GetClientRect(ScrollBox1_->hwnd(), &scroll);
+  rows_.SetViewHeight(scroll.bottom);
   Panel5_->setBounds({0, height - 41, width, height});
   Label6_->setBounds({8, 8, width - 7, 8 + 25});
   PlaceRows();
@@ -194,6 +204,14 @@ void AddPage::Cmd1Change(const ui::EditBox* box) {
   const bool bound = !services_.shortcuts.FindPathByCommand(word).path.empty();
   rows_.Changed(row, std::move(word), bound);
   rowWidgets_[row - 1].box->setTextColour(ColourOf(rows_.colour(row)));
+}
+
+void AddPage::CmdEnter(const ui::EditBox* box) {
+  const int row = RowOf(box);
+  if (row == 0) return;  // still being made
+  const int before = rows_.scrollTop();
+  rows_.ScrollIntoView(row);
+  if (rows_.scrollTop() != before) PlaceRows();
 }
 
 bool AddPage::editKeyPress(wchar_t character) {

@@ -67,6 +67,8 @@ class AddPage : private ui::EditBoxEvents {
   void RemoveRow(const ui::LabelButton* label);
   void Edit1Change();
   void Cmd1Change(const ui::EditBox* box);
+  // A row's box took the focus: it is scrolled into view.
+  void CmdEnter(const ui::EditBox* box);
   void ShowIcon(const std::string& path);
 
   bool editKeyPress(wchar_t character) override;

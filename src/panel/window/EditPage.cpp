@@ -106,20 +106,24 @@ bool EditPage::build(HWND Panel1) {
        .pictureSize = 21,
        .background = ui::palette::WindowBackground,
        .cursor = IDC_HAND,
-       .onClick = [this] {
-         if (auto chosen = ui::ChooseFileToOpen({.owner = owner_, .title = L"Select file"}))
-           LabeledEdit1_->setText(win32::toUtf16(*chosen));
-       }});
+       .onClick =
+           [this] {
+             if (auto chosen = ui::ChooseFileToOpen({.owner = owner_, .title = L"Select file"}))
+               LabeledEdit1_->setText(win32::toUtf16(*chosen));
+           },
+       .hint = "Browse file..."});
   Image5_ = ui::PictureButton::Create({.parent = area,
                                        .bounds = {247, 24, 247 + 21, 24 + 21},
                                        .picture = browseFolderIcon_.get(),
                                        .pictureSize = 21,
                                        .background = ui::palette::WindowBackground,
                                        .cursor = IDC_HAND,
-                                       .onClick = [this] {
-                                         if (auto chosen = ui::ChooseFolder(owner_, L"Select folder"))
-                                           LabeledEdit1_->setText(win32::toUtf16(*chosen));
-                                       }});
+                                       .onClick =
+                                           [this] {
+                                             if (auto chosen = ui::ChooseFolder(owner_, L"Select folder"))
+                                               LabeledEdit1_->setText(win32::toUtf16(*chosen));
+                                           },
+                                       .hint = "Browse directory"});
   paramLabel_ =
       ui::StaticText::Create({area, {8, 48, 8 + 100, 48 + 14}, "Parameters:", caption, fonts_.label});
   LabeledEdit2_ = ui::EditBox::Create({.parent = area,

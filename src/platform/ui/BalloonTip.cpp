@@ -1,5 +1,6 @@
 #include "platform/ui/BalloonTip.h"
 
+#include "platform/ui/TooltipControl.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
@@ -12,25 +13,13 @@ std::unique_ptr<BalloonTip> BalloonTip::Create(HWND owner) {
 }
 
 bool BalloonTip::build(HWND owner) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-  if (!InitCommonControlsEx(&controls)) win32::traceFailure(L"InitCommonControlsEx", GetLastError());
-  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP,
-                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
-  if (!tip_) {
-    win32::traceFailure(L"CreateWindowExW", GetLastError());
-    return false;
-  }
-  tool_.cbSize = sizeof tool_;
+  tip_ = CreateTooltipControl(owner, TTS_BALLOON);
+  if (!tip_) return false;
   tool_.uFlags = TTF_TRACK | TTF_ABSOLUTE;
   tool_.hwnd = owner;
   tool_.uId = 1;
   tool_.lpszText = const_cast<wchar_t*>(L"");
-  if (!SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool_))) {
-    win32::traceFailure(L"TTM_ADDTOOLW", GetLastError());
-    return false;
-  }
-  return true;
+  return AddTooltipTool(tip_, tool_);
 }
 
 BalloonTip::~BalloonTip() {

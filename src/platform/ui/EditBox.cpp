@@ -60,6 +60,11 @@ LRESULT EditBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
   }
+  if (message == WM_SETFOCUS && args_.onFocus) {
+    const LRESULT result = Control::handleMessage(message, wParam, lParam);
+    args_.onFocus();
+    return result;
+  }
   return Control::handleMessage(message, wParam, lParam);
 }
 

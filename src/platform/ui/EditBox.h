@@ -31,6 +31,7 @@ struct EditBoxArgs {
   HFONT font = nullptr;
   EditBoxEvents* events = nullptr;      // null: the box handles its keys alone
   std::function<void()> onChange = {};  // after its text changed, by the user or the program
+  std::function<void()> onFocus = {};   // after it took the keyboard focus
 };
 
 class EditBox : public TextBox {

@@ -9,10 +9,13 @@ std::unique_ptr<PictureButton> PictureButton::Create(const PictureButtonArgs& ar
 bool PictureButton::build() {
   background_ = SolidBrush(args_.background);
   if (!background_) return false;
-  return createWindow({.className = L"VandrelPictureButton",
-                       .style = WS_CHILD | WS_VISIBLE,
-                       .bounds = args_.bounds,
-                       .parent = args_.parent});
+  if (!createWindow({.className = L"VandrelPictureButton",
+                     .style = WS_CHILD | WS_VISIBLE,
+                     .bounds = args_.bounds,
+                     .parent = args_.parent}))
+    return false;
+  if (!args_.hint.empty()) hint_ = HoverHint::Create(hwnd(), args_.hint);
+  return args_.hint.empty() || hint_;
 }
 
 void PictureButton::setPicture(HICON picture) {

@@ -1,10 +1,12 @@
 #pragma once
 // A picture that acts as a button: an icon drawn at its top left on its background colour, and a click
-// when the mouse goes down and up again on it.
+// when the mouse goes down and up again on it, with an optional hint shown as the system's tooltip.
 
 #include <functional>
+#include <string>
 
 #include "platform/ui/GdiHandles.h"
+#include "platform/ui/HoverHint.h"
 #include "platform/ui/PaintedButton.h"
 
 namespace vandrel::ui {
@@ -17,6 +19,7 @@ struct PictureButtonArgs {
   COLORREF background;
   const wchar_t* cursor = IDC_ARROW;
   std::function<void()> onClick = {};
+  std::string hint = {};  // empty: no tooltip
 };
 
 class PictureButton : public PaintedButton {
@@ -37,6 +40,7 @@ class PictureButton : public PaintedButton {
   explicit PictureButton(const PictureButtonArgs& args) : args_(args) {}
   PictureButtonArgs args_;
   UniqueBrush background_;
+  std::unique_ptr<HoverHint> hint_;
 };
 
 }  // namespace vandrel::ui
