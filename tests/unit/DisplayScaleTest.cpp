@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "commandbar/BarLayout.h"
+#include "panel/AddCommandRows.h"
+#include "panel/AddPageLayout.h"
 #include "panel/PanelLayout.h"
 #include "platform/DisplayScale.h"
 #include "popups/PopupLayout.h"
@@ -80,6 +82,36 @@ TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
     EXPECT_GE(popup.pictureOffset, popup.outline);
     EXPECT_LE(popup.pictureOffset + popup.pictureSize, popup.size - popup.outline);
     EXPECT_EQ(AboutLayoutAt(s), c.about);
+  }
+}
+
+// The add page's places: its 96-dpi places unchanged, the others scaled with nothing left over.
+TEST(DisplayScaleTest, AddPageLayoutAtEachScale) {
+  struct Case {
+    int dpi;
+    AddPageLayout expected;
+  } const cases[] = {
+      // clang-format off
+      {96, {DisplayScale(96), 8, 14, 36, 2, 32, 8, 100, 14, 8, 24, 56, 72, 104, 120, 48,
+            21, 21, 47, 49, 28, 7, 46, 41, 8, 25, 20, 20, 11, 13, 11}},
+      {144, {DisplayScale(144), 12, 21, 54, 3, 48, 12, 150, 21, 12, 36, 84, 108, 156, 180, 72,
+             32, 31, 71, 74, 42, 11, 69, 62, 12, 38, 30, 30, 17, 20, 17}},
+      // clang-format on
+  };
+  for (const Case& c : cases) EXPECT_EQ(AddPageLayoutAt(DisplayScale(c.dpi)), c.expected) << c.dpi;
+  for (int dpi : {96, 120, 144, 168, 192, 240}) {
+    SCOPED_TRACE(dpi);
+    const AddPageLayout l = AddPageLayoutAt(DisplayScale(dpi));
+    // The browse pictures fit both buttons, and the icon fits its frame with the inset on both sides.
+    EXPECT_LE(l.browseSize, l.browseFileGap - l.browseFolderGap);
+    EXPECT_LE(l.browseSize, l.browseFolderGap - l.rightGap);
+    EXPECT_LE(l.iconInset * 2 + l.iconSize, l.iconFrameSize);
+    // The row boxes stay apart.
+    EXPECT_LT(l.rowHeight, DisplayScale(dpi).px(panel::AddCommandRows::RowPitch));
+    // The captions sit above their boxes without touching them.
+    EXPECT_LE(l.pathCaptionTop + l.captionHeight, l.pathTop);
+    EXPECT_LE(l.paramsCaptionTop + l.captionHeight, l.paramsTop);
+    EXPECT_LE(l.commandsCaptionTop + l.captionHeight, l.rowsTop);
   }
 }
 

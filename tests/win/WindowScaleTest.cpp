@@ -24,6 +24,30 @@ RECT WindowRect(HWND window) {
   return r;
 }
 
+// A control's place within `page`, in the page's client pixels.
+RECT PlaceIn(HWND page, HWND control) {
+  RECT r = WindowRect(control);
+  MapWindowPoints(HWND_DESKTOP, page, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+int FontHeight(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return -font.lfHeight;
+}
+
+// The height of a line of the control's text, leading included: what the control must show whole.
+int LineHeight(HWND control) {
+  HDC dc = GetDC(control);
+  HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(control, dc);
+  return metrics.tmHeight;
+}
+
 TEST(WindowScale, TheTestDisplayIsAt96Dpi) { EXPECT_EQ(ui::WindowScale(GetDesktopWindow()).dpi(), 96); }
 
 TEST(WindowScale, PopupGrowsInTheCornerWithItsPictureAtTheNewSize) {
@@ -81,6 +105,50 @@ TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
     EXPECT_EQ(testing::PrintedPixel(panel.hwnd(), c.width, height, c.width - 1, c.titleHeight - 1),
               0x232323u);
     EXPECT_EQ(testing::PrintedPixel(panel.hwnd(), c.width, height, c.width - 1, c.titleHeight), 0x333333u);
+  }
+}
+
+TEST(WindowScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
+  testing::DesktopLock desktop;
+  testing::PanelPorts ports;
+  std::unique_ptr<TForm1> made = testing::Made(TForm1::Create(nullptr, ports.services()));
+  TForm1& panel = *made;
+  AddPage& add = panel.addPage();
+  add.AddCmdBtn0Click();  // a second row made at 96 dpi, which must follow as well
+  struct Case {
+    int dpi;
+    RECT path, parameters, firstRow, secondRow;  // rows within the scroll box
+    int boxFont;
+  } const cases[] = {
+      // Right edges as distances from the page's right edge.
+      {144, {72, 36, 71, 68}, {12, 108, 11, 140}, {0, 15, 30, 45}, {0, 60, 30, 90}, 20},
+      {96, {48, 24, 47, 45}, {8, 72, 7, 93}, {0, 10, 20, 30}, {0, 40, 20, 60}, 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    ChangeDpi(panel.hwnd(), c.dpi, WindowRect(panel.hwnd()));
+    HWND page = panel.Panel3().hwnd(), rows = add.ScrollBox1().hwnd();
+    RECT pageClient, rowsClient;
+    GetClientRect(page, &pageClient);
+    GetClientRect(rows, &rowsClient);
+    auto fromRight = [](RECT r, int width) { return RECT{r.left, r.top, width - r.right, r.bottom}; };
+    auto expectPlace = [](RECT actual, RECT expected) {
+      EXPECT_EQ(actual.left, expected.left);
+      EXPECT_EQ(actual.top, expected.top);
+      EXPECT_EQ(actual.right, expected.right);
+      EXPECT_EQ(actual.bottom, expected.bottom);
+    };
+    expectPlace(fromRight(PlaceIn(page, add.Edit1().hwnd()), pageClient.right), c.path);
+    expectPlace(fromRight(PlaceIn(page, add.Edit2().hwnd()), pageClient.right), c.parameters);
+    expectPlace(fromRight(PlaceIn(rows, add.Cmd(1).hwnd()), rowsClient.right), c.firstRow);
+    expectPlace(fromRight(PlaceIn(rows, add.Cmd(2).hwnd()), rowsClient.right), c.secondRow);
+    // The boxes' fonts are made at the scale, and a line of their text shows whole.
+    for (HWND box : {add.Edit1().hwnd(), add.Edit2().hwnd(), add.Cmd(1).hwnd(), add.Cmd(2).hwnd()}) {
+      EXPECT_EQ(FontHeight(box), c.boxFont);
+      RECT client;
+      GetClientRect(box, &client);
+      EXPECT_LE(LineHeight(box), client.bottom);
+    }
   }
 }
 

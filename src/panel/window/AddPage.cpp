@@ -9,6 +9,7 @@
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
 #include "platform/win32/DebugTrace.h"
+#include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
 #include "store/PathChecks.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr COLORREF CaptionGrey = RGB(0x80, 0x80, 0x80);
 constexpr COLORREF BoundRed = RGB(0xFF, 0x80, 0x80);
 constexpr COLORREF NewBlue = RGB(0x00, 0x9C, 0xFF);
-constexpr int RowHeight = panel::AddCommandRows::RowHeight, RowButtonWidth = 20;
 
 COLORREF ColourOf(panel::RowColour colour) {
   switch (colour) {
@@ -36,113 +36,136 @@ std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text());
 
 }  // namespace
 
-std::unique_ptr<AddPage> AddPage::Create(HWND Panel3, HWND owner, const AddPageFonts& fonts,
-                                         PanelServices services, std::function<void()> reload) {
-  std::unique_ptr<AddPage> page(new AddPage(owner, fonts, services, std::move(reload)));
-  if (!page->build(Panel3)) return nullptr;
+std::unique_ptr<AddPage> AddPage::Create(HWND Panel3, HWND owner, DisplayScale scale, PanelServices services,
+                                         std::function<void()> reload) {
+  std::unique_ptr<AddPage> page(new AddPage(owner, services, std::move(reload)));
+  if (!page->build(Panel3, scale)) return nullptr;
   return page;
 }
 
-bool AddPage::build(HWND Panel3) {
+void AddPage::MakeFonts() {
+  caption_ = win32::FontDescription{"MS Sans Serif", layout_.captionFontHeight, FW_BOLD}.create();
+  box_ = win32::FontDescription{"Arial", layout_.boxFontHeight, FW_NORMAL}.create();
+  boxBold_ = win32::FontDescription{"Arial", layout_.boxFontHeight, FW_BOLD}.create();
+  button_ = win32::FontDescription{"Arial", layout_.buttonFontHeight, FW_BOLD}.create();
+}
+
+void AddPage::LoadBrowsePictures() {
+  // The stored icons hold several frames; the one nearest the shown size is taken.
+  browseFileIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FILE, layout_.browseSize);
+  browseFolderIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FOLDER, layout_.browseSize);
+}
+
+bool AddPage::build(HWND Panel3, DisplayScale scale) {
+  layout_ = AddPageLayoutAt(scale);
+  MakeFonts();
+  LoadBrowsePictures();
   RECT client;
   GetClientRect(Panel3, &client);
   width_ = client.right;
   height_ = client.bottom;
   const ui::Colours caption{CaptionGrey, ui::palette::WindowBackground};
   const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
-  browseFileIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FILE, 21);
-  browseFolderIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FOLDER, 21);
-
-  Shape1_ = ui::Panel::Create({Panel3, {8, 14, 8 + 36, 14 + 36}, ui::palette::Box});
+  // Every place is set by Resize before the page is first shown.
+  Shape1_ = ui::Panel::Create({Panel3, {}, ui::palette::Box});
   if (!Shape1_) return false;
   Image3_ = ui::PictureButton::Create({.parent = Shape1_->hwnd(),
-                                       .bounds = {2, 2, 2 + 32, 2 + 32},
-                                       .pictureSize = 32,
+                                       .bounds = {},
+                                       .pictureSize = layout_.iconSize,
                                        .background = ui::palette::Box});
-  Label1_ = ui::StaticText::Create({Panel3, {48, 8, 48 + 100, 8 + 14}, "Path:", caption, fonts_.caption});
+  Label1_ = ui::StaticText::Create({Panel3, {}, "Path:", caption, caption_.get()});
   Edit1_ = ui::EditBox::Create({.parent = Panel3,
-                                .bounds = {48, 24, 48 + 276, 24 + 21},
+                                .bounds = {},
                                 .style = WS_TABSTOP,
                                 .colours = box,
-                                .font = fonts_.box,
+                                .font = box_.get(),
                                 .onChange = [this] { Edit1Change(); }});
   Image1_ = ui::PictureButton::Create({.parent = Panel3,
-                                       .bounds = {322, 24, 322 + 21, 24 + 21},
+                                       .bounds = {},
                                        .picture = browseFileIcon_.get(),
-                                       .pictureSize = 21,
+                                       .pictureSize = layout_.browseSize,
                                        .background = ui::palette::WindowBackground,
                                        .cursor = IDC_HAND,
                                        .onClick = [this] { Image1Click(); },
                                        .hint = "Browse file/application..."});
   Image2_ = ui::PictureButton::Create({.parent = Panel3,
-                                       .bounds = {343, 24, 343 + 21, 24 + 21},
+                                       .bounds = {},
                                        .picture = browseFolderIcon_.get(),
-                                       .pictureSize = 21,
+                                       .pictureSize = layout_.browseSize,
                                        .background = ui::palette::WindowBackground,
                                        .cursor = IDC_HAND,
                                        .onClick = [this] { Image2Click(); },
                                        .hint = "Browse directory..."});
-  Label2_ =
-      ui::StaticText::Create({Panel3, {8, 56, 8 + 100, 56 + 14}, "Parameters:", caption, fonts_.caption});
-  Edit2_ = ui::EditBox::Create({.parent = Panel3,
-                                .bounds = {8, 72, 8 + 356, 72 + 21},
-                                .style = WS_TABSTOP,
-                                .colours = box,
-                                .font = fonts_.box});
-  Label3_ =
-      ui::StaticText::Create({Panel3, {8, 104, 8 + 100, 104 + 14}, "Commands:", caption, fonts_.caption});
-  ScrollBox1_ = ui::Panel::Create({Panel3, {8, 120, 8 + 356, 120 + 297}, ui::palette::WindowBackground});
-  Panel5_ = ui::Panel::Create({Panel3, {0, height_ - 41, width_, height_}, ui::palette::WindowBackground});
+  Label2_ = ui::StaticText::Create({Panel3, {}, "Parameters:", caption, caption_.get()});
+  Edit2_ = ui::EditBox::Create(
+      {.parent = Panel3, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = box_.get()});
+  Label3_ = ui::StaticText::Create({Panel3, {}, "Commands:", caption, caption_.get()});
+  ScrollBox1_ = ui::Panel::Create({Panel3, {}, ui::palette::WindowBackground});
+  Panel5_ = ui::Panel::Create({Panel3, {}, ui::palette::WindowBackground});
   if (!Image3_ || !Label1_ || !Edit1_ || !Image1_ || !Image2_ || !Label2_ || !Edit2_ || !Label3_ ||
       !ScrollBox1_ || !Panel5_)
     return false;
   Label6_ = ui::LabelButton::Create({.parent = Panel5_->hwnd(),
-                                     .bounds = {8, 8, 8 + 356, 8 + 25},
+                                     .bounds = {},
                                      .caption = "Add",
                                      .colours = box,
-                                     .font = fonts_.button,
+                                     .font = button_.get(),
                                      .keyboardProxy = true,
                                      .onClick = [this] { Label6Click(); }});
-  AddCmdBtn0_ = MakeRowLabel(1, "+", [this] { AddCmdBtn0Click(); });
-  rowWidgets_.push_back({MakeRowBox(1), nullptr});
+  AddCmdBtn0_ = MakeRowLabel("+", [this] { AddCmdBtn0Click(); });
+  rowWidgets_.push_back({MakeRowBox(), nullptr});
   if (!Label6_ || !AddCmdBtn0_ || !rowWidgets_[0].box) return false;
   Resize(width_, height_);
   return true;
 }
 
-std::unique_ptr<ui::EditBox> AddPage::MakeRowBox(int row) {
-  const int top = panel::AddCommandRows::TopOf(row);
-  RECT scroll;
-  GetClientRect(ScrollBox1_->hwnd(), &scroll);
+void AddPage::ApplyScale(DisplayScale scale) {
+  layout_ = AddPageLayoutAt(scale);
+  // The controls let go of the old fonts and pictures before those are deleted.
+  ui::UniqueFont caption = std::move(caption_), box = std::move(box_), boxBold = std::move(boxBold_),
+                 button = std::move(button_);
+  ui::UniqueIcon browseFile = std::move(browseFileIcon_), browseFolder = std::move(browseFolderIcon_);
+  MakeFonts();
+  LoadBrowsePictures();
+  for (ui::StaticText* text : {&*Label1_, &*Label2_, &*Label3_}) text->setFont(caption_.get());
+  Edit1_->setFont(box_.get());
+  Edit2_->setFont(box_.get());
+  Label6_->setFont(button_.get());
+  AddCmdBtn0_->setFont(boxBold_.get());
+  for (RowWidgets& row : rowWidgets_) {
+    row.box->setFont(box_.get());
+    if (row.removeLabel) row.removeLabel->setFont(boxBold_.get());
+  }
+  Image1_->setPicture(browseFileIcon_.get(), layout_.browseSize);
+  Image2_->setPicture(browseFolderIcon_.get(), layout_.browseSize);
+  Image3_->setPicture(Image3Icon_.get(), layout_.iconSize);
+  Resize(width_, height_);
+}
+
+std::unique_ptr<ui::EditBox> AddPage::MakeRowBox() {
   const ui::EditBox* template_ = rowWidgets_.empty() ? nullptr : rowWidgets_.front().box.get();
   // A new box takes the top box's current colour until its own first change.
   const COLORREF colour = template_ ? template_->colours()->text : ui::palette::White;
   auto box = std::make_shared<ui::EditBox*>(nullptr);
-  std::unique_ptr<ui::EditBox> made =
-      ui::EditBox::Create({.parent = ScrollBox1_->hwnd(),
-                           .bounds = {0, top, scroll.right - RowButtonWidth, top + RowHeight},
-                           .style = ES_LOWERCASE | WS_TABSTOP,
-                           .colours = ui::Colours{colour, ui::palette::Box},
-                           .font = fonts_.box,
-                           .events = this,
-                           .onChange = [this, box] { Cmd1Change(*box); },
-                           .onFocus = [this, box] { CmdEnter(*box); }});
+  std::unique_ptr<ui::EditBox> made = ui::EditBox::Create({.parent = ScrollBox1_->hwnd(),
+                                                           .bounds = {},
+                                                           .style = ES_LOWERCASE | WS_TABSTOP,
+                                                           .colours = ui::Colours{colour, ui::palette::Box},
+                                                           .font = box_.get(),
+                                                           .events = this,
+                                                           .onChange = [this, box] { Cmd1Change(*box); },
+                                                           .onFocus = [this, box] { CmdEnter(*box); }});
   *box = made.get();
   return made;
 }
 
-std::unique_ptr<ui::LabelButton> AddPage::MakeRowLabel(int row, const char* caption,
-                                                       std::function<void()> onClick) {
-  const int top = panel::AddCommandRows::TopOf(row);
-  RECT scroll;
-  GetClientRect(ScrollBox1_->hwnd(), &scroll);
-  return ui::LabelButton::Create(
-      {.parent = ScrollBox1_->hwnd(),
-       .bounds = {scroll.right - RowButtonWidth, top, scroll.right, top + RowHeight},
-       .caption = caption,
-       .colours = {ui::palette::BoxText, ui::palette::Box},
-       .font = fonts_.boxBold,
-       .onClick = std::move(onClick)});
+std::unique_ptr<ui::LabelButton> AddPage::MakeRowLabel(const char* caption, std::function<void()> onClick) {
+  return ui::LabelButton::Create({.parent = ScrollBox1_->hwnd(),
+                                  .bounds = {},
+                                  .caption = caption,
+                                  .colours = {ui::palette::BoxText, ui::palette::Box},
+                                  .font = boxBold_.get(),
+                                  .onClick = std::move(onClick)});
 }
 
 ui::LabelButton& AddPage::RowLabel(int row) {
@@ -152,11 +175,12 @@ ui::LabelButton& AddPage::RowLabel(int row) {
 void AddPage::PlaceRows() {
   RECT scroll;
   GetClientRect(ScrollBox1_->hwnd(), &scroll);
-  const int labelLeft = scroll.right - RowButtonWidth;
+  const int labelLeft = scroll.right - layout_.rowButtonWidth;
   for (int row = 1; row <= rows_.count(); ++row) {
-    const int top = panel::AddCommandRows::TopOf(row) - rows_.scrollTop();
-    rowWidgets_[row - 1].box->setBounds({0, top, labelLeft, top + RowHeight});
-    RowLabel(row).setBounds({labelLeft, top, scroll.right, top + RowHeight});
+    // The rows scroll in 96-dpi units.
+    const int top = layout_.scale.px(panel::AddCommandRows::TopOf(row) - rows_.scrollTop());
+    rowWidgets_[row - 1].box->setBounds({0, top, labelLeft, top + layout_.rowHeight});
+    RowLabel(row).setBounds({labelLeft, top, scroll.right, top + layout_.rowHeight});
   }
   // Moved children keep the old pixels they were copied with, so the whole box is painted afresh.
   if (!RedrawWindow(ScrollBox1_->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
@@ -172,17 +196,28 @@ int AddPage::RowOf(const ui::EditBox* box) const {
 void AddPage::Resize(int width, int height) {
   width_ = width;
   height_ = height;
+  const AddPageLayout& l = layout_;
+  const int frame = l.iconFrameSize, inset = l.iconInset;
+  Shape1_->setBounds({l.iconFrameLeft, l.iconFrameTop, l.iconFrameLeft + frame, l.iconFrameTop + frame});
+  Image3_->setBounds({inset, inset, inset + l.iconSize, inset + l.iconSize});
+  auto caption = [&](int left, int top) {
+    return RECT{left, top, left + l.captionWidth, top + l.captionHeight};
+  };
+  Label1_->setBounds(caption(l.pathLeft, l.pathCaptionTop));
+  Label2_->setBounds(caption(l.captionLeft, l.paramsCaptionTop));
+  Label3_->setBounds(caption(l.captionLeft, l.commandsCaptionTop));
   // Right-anchored controls keep their distance to the right edge; stretching ones grow.
-  Edit1_->setBounds({48, 24, width - 47, 24 + 21});
-  Image1_->setBounds({width - 49, 24, width - 28, 24 + 21});
-  Image2_->setBounds({width - 28, 24, width - 7, 24 + 21});
-  Edit2_->setBounds({8, 72, width - 7, 72 + 21});
-  ScrollBox1_->setBounds({8, 120, width - 7, height - 46});
+  const int pathBottom = l.pathTop + l.boxHeight;
+  Edit1_->setBounds({l.pathLeft, l.pathTop, width - l.pathRightGap, pathBottom});
+  Image1_->setBounds({width - l.browseFileGap, l.pathTop, width - l.browseFolderGap, pathBottom});
+  Image2_->setBounds({width - l.browseFolderGap, l.pathTop, width - l.rightGap, pathBottom});
+  Edit2_->setBounds({l.captionLeft, l.paramsTop, width - l.rightGap, l.paramsTop + l.boxHeight});
+  ScrollBox1_->setBounds({l.captionLeft, l.rowsTop, width - l.rightGap, height - l.rowsBottomGap});
   RECT scroll;
   GetClientRect(ScrollBox1_->hwnd(), &scroll);
-  rows_.SetViewHeight(scroll.bottom);
-  Panel5_->setBounds({0, height - 41, width, height});
-  Label6_->setBounds({8, 8, width - 7, 8 + 25});
+  rows_.SetViewHeight(scroll.bottom * DisplayScale::BaseDpi / l.scale.dpi());
+  Panel5_->setBounds({0, height - l.footHeight, width, height});
+  Label6_->setBounds({l.captionLeft, l.addTop, width - l.rightGap, l.addTop + l.addHeight});
   PlaceRows();
 }
 
@@ -221,11 +256,11 @@ bool AddPage::editKeyPress(wchar_t character) {
 }
 
 void AddPage::AddCmdBtn0Click() {
-  const int row = rows_.AddRow();
-  std::unique_ptr<ui::EditBox> box = MakeRowBox(row);
+  rows_.AddRow();
+  std::unique_ptr<ui::EditBox> box = MakeRowBox();
   if (!box) throw Error("Cannot add a command row");
   auto self = std::make_shared<ui::LabelButton*>(nullptr);
-  std::unique_ptr<ui::LabelButton> label = MakeRowLabel(row - 1, "-", [this, self] { RemoveRow(*self); });
+  std::unique_ptr<ui::LabelButton> label = MakeRowLabel("-", [this, self] { RemoveRow(*self); });
   if (!label) throw Error("Cannot add a command row");
   *self = label.get();
   rowWidgets_.back().removeLabel = std::move(label);

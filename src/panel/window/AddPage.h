@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "panel/AddCommandRows.h"
+#include "panel/AddPageLayout.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
@@ -18,23 +19,20 @@
 
 namespace vandrel {
 
-struct AddPageFonts {
-  HFONT caption;  // MS Sans Serif 8 pt bold
-  HFONT box;      // Arial 10 pt
-  HFONT boxBold;  // Arial 10 pt bold, of the row buttons
-  HFONT button;   // Arial 8 pt bold, of Add
-};
-
 class AddPage : private ui::EditBoxEvents {
  public:
   // `reload`: refills the lists from the document after a change.
-  static std::unique_ptr<AddPage> Create(HWND Panel3, HWND owner, const AddPageFonts& fonts,
-                                         PanelServices services, std::function<void()> reload);
+  // `scale`: the panel's display scale, which the page's places, fonts and pictures follow.
+  static std::unique_ptr<AddPage> Create(HWND Panel3, HWND owner, DisplayScale scale, PanelServices services,
+                                         std::function<void()> reload);
 
   void ClearAddPanel();
   // A file dropped on the window, its link already resolved.
   void TakeDroppedPath(const std::string& path);
   void Resize(int width, int height);
+  // The panel moved to a display of another scale: fonts, pictures and places anew.
+  void ApplyScale(DisplayScale scale);
+  const AddPageLayout& layout() const { return layout_; }
 
   ui::EditBox& Edit1() { return *Edit1_; }
   ui::EditBox& Edit2() { return *Edit2_; }
@@ -57,11 +55,14 @@ class AddPage : private ui::EditBoxEvents {
     std::unique_ptr<ui::LabelButton> removeLabel;  // none on the last row
   };
 
-  AddPage(HWND owner, const AddPageFonts& fonts, PanelServices services, std::function<void()> reload)
-      : owner_(owner), fonts_(fonts), services_(services), reload_(std::move(reload)) {}
-  bool build(HWND Panel3);
-  std::unique_ptr<ui::EditBox> MakeRowBox(int row);
-  std::unique_ptr<ui::LabelButton> MakeRowLabel(int row, const char* caption, std::function<void()> onClick);
+  AddPage(HWND owner, PanelServices services, std::function<void()> reload)
+      : owner_(owner), services_(services), reload_(std::move(reload)) {}
+  bool build(HWND Panel3, DisplayScale scale);
+  void MakeFonts();
+  void LoadBrowsePictures();
+  // Made without a place: PlaceRows puts them.
+  std::unique_ptr<ui::EditBox> MakeRowBox();
+  std::unique_ptr<ui::LabelButton> MakeRowLabel(const char* caption, std::function<void()> onClick);
   void PlaceRows();
   int RowOf(const ui::EditBox* box) const;
   void RemoveRow(const ui::LabelButton* label);
@@ -75,7 +76,8 @@ class AddPage : private ui::EditBoxEvents {
   void editKeyDown(UINT) override {}
 
   HWND owner_;
-  AddPageFonts fonts_;
+  AddPageLayout layout_ = AddPageLayoutAt(DisplayScale());
+  ui::UniqueFont caption_, box_, boxBold_, button_;
   PanelServices services_;
   std::function<void()> reload_;
   int width_ = 0, height_ = 0;

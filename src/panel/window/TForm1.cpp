@@ -31,7 +31,6 @@ TForm1::TForm1(HWND owner, PanelServices services)
       windowFont_(win32::FontDescription{"Arial", 11, FW_NORMAL}.create()),
       memoFont_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
       captionFont_(win32::FontDescription{"MS Sans Serif", 11, FW_BOLD}.create()),
-      boxBoldFont_(win32::FontDescription{"Arial", 13, FW_BOLD}.create()),
       buttonFont_(win32::FontDescription{"Arial", 11, FW_BOLD}.create()) {}
 
 bool TForm1::build() {
@@ -71,9 +70,7 @@ bool TForm1::build() {
   auto reload = [this] {
     if (reload_) reload_();
   };
-  add_ = AddPage::Create(Panel3_->hwnd(), hwnd(),
-                         {captionFont_.get(), memoFont_.get(), boxBoldFont_.get(), buttonFont_.get()},
-                         services_, reload);
+  add_ = AddPage::Create(Panel3_->hwnd(), hwnd(), scale_, services_, reload);
   edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(),
                            {captionFont_.get(), memoFont_.get(), windowFont_.get(), buttonFont_.get()},
                            services_, reload);
@@ -99,6 +96,7 @@ void TForm1::ApplyScale(DisplayScale scale) {
   if (Label5_) Label5_->setFont(label5Font.get());
   Label4Font_ = std::move(label4Font);
   Label5Font_ = std::move(label5Font);
+  if (add_) add_->ApplyScale(scale);
   Dock();
   Layout();
 }

@@ -91,8 +91,7 @@ class TForm1 : public ui::PaintedWindow {
   int width_ = 0;  // until the display's scale is known
   std::wstring Panel2Caption_;
   ui::UniqueBrush background_, titleStrip_;
-  ui::UniqueFont Panel2Font_, Label4Font_, Label5Font_, windowFont_, memoFont_, captionFont_, boxBoldFont_,
-      buttonFont_;
+  ui::UniqueFont Panel2Font_, Label4Font_, Label5Font_, windowFont_, memoFont_, captionFont_, buttonFont_;
   std::unique_ptr<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
   std::unique_ptr<ui::LabelButton> Label4_, Label5_;
   std::unique_ptr<AddPage> add_;
