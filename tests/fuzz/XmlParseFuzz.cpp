@@ -320,6 +320,14 @@ std::string withoutUnprocessedDeclarations(const std::string& text) {
   return kept + text.substr(i);
 }
 
+// Whether `text` is the very bytes of the document, a UTF-8 byte order mark aside: then a changed `text`
+// is still the same kind of document to ask libxml2 about.
+bool isUtf8Of(std::string_view bytes, const std::string& text) {
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  return text == bytes;
+}
+
 bool libxmlWronglyRejects(std::string_view bytes, const LibxmlVerdict& libxml, bool mayRetry = true) {
   if (libxml.errors.empty()) return false;
   const std::string text(vandrel::xml::decodeDocument(bytes).text());
@@ -334,15 +342,15 @@ bool libxmlWronglyRejects(std::string_view bytes, const LibxmlVerdict& libxml, b
   if (allExempt) return true;
   // libxml2 processes declarations that follow an unread parameter entity; without them it may agree.
   const std::string processed = withoutUnprocessedDeclarations(text);
-  if (processed != text && text == bytes) {
+  if (processed != text && isUtf8Of(bytes, text)) {
     const LibxmlVerdict again = libxmlVerdict(processed);
     if (again.wellFormed || libxmlWronglyRejects(processed, again, mayRetry)) return true;
   }
   // Errors that follow from a wrongly rejected undeclared entity (an entity using it "failed to parse",
-  // "is not well balanced"): declare those entities, empty, and ask libxml2 again. Only for UTF-8 input,
-  // so that the text can be changed in place.
+  // "is not well balanced"): declare those entities, empty, and ask libxml2 again. Only for UTF-8 input
+  // (with or without its byte order mark), so that the text can be changed in place.
   const std::size_t subset = internalSubsetStart(text);
-  if (!mayRetry || declarations.empty() || text != bytes || subset == std::string::npos) return false;
+  if (!mayRetry || declarations.empty() || !isUtf8Of(bytes, text) || subset == std::string::npos) return false;
   const std::string repaired = text.substr(0, subset + 1) + declarations + text.substr(subset + 1);
   const LibxmlVerdict again = libxmlVerdict(repaired);
   return again.wellFormed || libxmlWronglyRejects(repaired, again, false);
