@@ -3,6 +3,7 @@
 #include "commandbar/BarLayout.h"
 #include "panel/AddCommandRows.h"
 #include "panel/AddPageLayout.h"
+#include "panel/InfoPageLayout.h"
 #include "panel/PanelLayout.h"
 #include "platform/DisplayScale.h"
 #include "popups/PopupLayout.h"
@@ -113,6 +114,14 @@ TEST(DisplayScaleTest, AddPageLayoutAtEachScale) {
     EXPECT_LE(l.paramsCaptionTop + l.captionHeight, l.paramsTop);
     EXPECT_LE(l.commandsCaptionTop + l.captionHeight, l.rowsTop);
   }
+}
+
+TEST(DisplayScaleTest, InfoPageLayoutAtEachScale) {
+  struct Case {
+    int dpi;
+    InfoPageLayout expected;
+  } const cases[] = {{96, {139, 18, 11}}, {120, {174, 23, 14}}, {144, {209, 27, 17}}, {192, {278, 36, 22}}};
+  for (const Case& c : cases) EXPECT_EQ(InfoPageLayoutAt(DisplayScale(c.dpi)), c.expected) << c.dpi;
 }
 
 }  // namespace

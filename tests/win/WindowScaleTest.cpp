@@ -1,4 +1,6 @@
 // The launch popup, the manager panel and the about box when their display changes scale.
+#include <windows.h>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include "PanelRig.h"
@@ -149,6 +151,34 @@ TEST(WindowScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
       GetClientRect(box, &client);
       EXPECT_LE(LineHeight(box), client.bottom);
     }
+  }
+}
+
+TEST(WindowScale, InfoPageRowsKeyColumnAndFontFollowThePanel) {
+  testing::DesktopLock desktop;
+  testing::PanelPorts ports;
+  std::unique_ptr<TForm1> made = testing::Made(TForm1::Create(nullptr, ports.services()));
+  TForm1& panel = *made;
+  panel.OpenInfoPage();
+  HWND report = panel.infoPage().CompInfo().hwnd();
+  ASSERT_GT(SendMessageW(report, LVM_GETITEMCOUNT, 0, 0), 1);
+  struct Case {
+    int dpi, keyWidth, rowHeight, font;
+  } const cases[] = {{144, 209, 27, 17}, {192, 278, 36, 22}, {96, 139, 18, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    ChangeDpi(panel.hwnd(), c.dpi, WindowRect(panel.hwnd()));
+    EXPECT_EQ(panel.infoPage().CompInfo().columnWidth(0), c.keyWidth);
+    RECT first{LVIR_BOUNDS, 0, 0, 0}, second{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(report, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageW(report, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    EXPECT_EQ(second.top - first.top, c.rowHeight + 1);  // and the grid line below
+    EXPECT_EQ(FontHeight(report), c.font);
+    EXPECT_LE(LineHeight(report), c.rowHeight);
+    // The value column takes what the key column leaves.
+    RECT client;
+    GetClientRect(report, &client);
+    EXPECT_EQ(panel.infoPage().CompInfo().columnWidth(1), client.right - c.keyWidth - 2);
   }
 }
 

@@ -139,7 +139,6 @@ void AddPage::ApplyScale(DisplayScale scale) {
   Image1_->setPicture(browseFileIcon_.get(), layout_.browseSize);
   Image2_->setPicture(browseFolderIcon_.get(), layout_.browseSize);
   Image3_->setPicture(Image3Icon_.get(), layout_.iconSize);
-  Resize(width_, height_);
 }
 
 std::unique_ptr<ui::EditBox> AddPage::MakeRowBox() {

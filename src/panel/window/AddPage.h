@@ -30,7 +30,7 @@ class AddPage : private ui::EditBoxEvents {
   // A file dropped on the window, its link already resolved.
   void TakeDroppedPath(const std::string& path);
   void Resize(int width, int height);
-  // The panel moved to a display of another scale: fonts, pictures and places anew.
+  // The panel moved to a display of another scale: fonts and pictures anew; Resize then places them.
   void ApplyScale(DisplayScale scale);
   const AddPageLayout& layout() const { return layout_; }
 

@@ -5,30 +5,50 @@
 #include "commandbar/InfoReport.h"
 #include "platform/ui/Palette.h"
 #include "platform/win32/DebugTrace.h"
+#include "platform/win32/FontDescription.h"
 
 namespace vandrel {
 
-std::unique_ptr<InfoPage> InfoPage::Create(HWND cInfoPanel, HFONT font, ComputerInformation& computer) {
+std::unique_ptr<InfoPage> InfoPage::Create(HWND cInfoPanel, DisplayScale scale,
+                                           ComputerInformation& computer) {
   std::unique_ptr<InfoPage> page(new InfoPage(computer));
+  page->layout_ = InfoPageLayoutAt(scale);
+  page->font_ = win32::FontDescription{"Arial", page->layout_.fontHeight, FW_NORMAL}.create();
   RECT client;
   GetClientRect(cInfoPanel, &client);
+  const int keyWidth = page->layout_.keyColumnWidth;
   page->CompInfo_ = ui::ReportListView::Create(
       {.parent = cInfoPanel,
        .bounds = client,
-       .columns = {{.width = KeyColumnWidth}, {.width = static_cast<int>(client.right) - KeyColumnWidth - 2}},
+       .columns = {{.width = keyWidth}, {.width = static_cast<int>(client.right) - keyWidth - 2}},
        .titleRow = false,
        .gridLines = true,
        .colours = ui::Colours{ui::palette::Silver, ui::palette::WindowBackground},
-       .font = font});
+       .font = page->font_.get()});
   if (!page->CompInfo_) return nullptr;
-  // A list view's rows are as high as its small images: one of 1 x 18 makes them 18 px.
-  // The list view destroys it with itself.
-  HIMAGELIST rows = ImageList_Create(1, RowHeight, ILC_COLOR, 0, 1);
-  if (!rows) win32::traceFailure(L"ImageList_Create", GetLastError());
-  SendMessageW(page->CompInfo_->hwnd(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(rows));
+  page->SetRowHeight();
   // No focus and no input: the report is only read.
   page->CompInfo_->setEnabled(false);
   return page;
+}
+
+void InfoPage::SetRowHeight() {
+  HIMAGELIST rows = ImageList_Create(1, layout_.rowHeight, ILC_COLOR, 0, 1);
+  if (!rows) win32::traceFailure(L"ImageList_Create", GetLastError());
+  // The list view destroys its current list with itself; the one it gives back is ours to destroy.
+  auto previous = reinterpret_cast<HIMAGELIST>(
+      SendMessageW(CompInfo_->hwnd(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(rows)));
+  if (previous) ImageList_Destroy(previous);
+}
+
+void InfoPage::ApplyScale(DisplayScale scale) {
+  layout_ = InfoPageLayoutAt(scale);
+  ui::UniqueFont old = std::move(font_);
+  font_ = win32::FontDescription{"Arial", layout_.fontHeight, FW_NORMAL}.create();
+  SetRowHeight();
+  // Set after the images: a new font makes the list view measure its rows again.
+  CompInfo_->setFont(font_.get());
+  CompInfo_->setColumnWidth(0, layout_.keyColumnWidth);
 }
 
 void InfoPage::Fill() {

@@ -4,28 +4,36 @@
 
 #include <memory>
 
+#include "panel/InfoPageLayout.h"
 #include "platform/ports/ComputerInformation.h"
+#include "platform/ui/GdiHandles.h"
 #include "platform/ui/ReportListView.h"
 
 namespace vandrel {
 
 class InfoPage {
  public:
-  static constexpr int KeyColumnWidth = 139;
-  static constexpr int RowHeight = 18;
-
-  // Nothing when a control cannot be made.
-  static std::unique_ptr<InfoPage> Create(HWND cInfoPanel, HFONT font, ComputerInformation& computer);
+  // Nothing when a control cannot be made. `scale`: the panel's display scale.
+  static std::unique_ptr<InfoPage> Create(HWND cInfoPanel, DisplayScale scale, ComputerInformation& computer);
 
   void Fill();
   // The page's new client size: the value column takes the width the key column leaves, less 2.
   void Resize(int width, int height);
+  // The panel moved to a display of another scale: the font, the rows and the key column anew; Resize
+  // then fits the value column.
+  void ApplyScale(DisplayScale scale);
+  const InfoPageLayout& layout() const { return layout_; }
   ui::ReportListView& CompInfo() { return *CompInfo_; }
 
  private:
   explicit InfoPage(ComputerInformation& computer) : computer_(computer) {}
 
+  // A list view's rows are as high as its small images: a blank one of 1 x rowHeight sets them.
+  void SetRowHeight();
+
   ComputerInformation& computer_;
+  InfoPageLayout layout_ = InfoPageLayoutAt(DisplayScale());
+  ui::UniqueFont font_;
   std::unique_ptr<ui::ReportListView> CompInfo_;
 };
 

@@ -75,8 +75,8 @@ class TForm1 : public ui::PaintedWindow {
   void OpenPage(const wchar_t* caption, ui::Panel& page);
   void Dock();
   void Layout();
-  // The frame (width, title strip and its labels, margin) at the display's scale, docked again. The
-  // pages keep their 96-dpi places and fonts.
+  // The frame (width, title strip and its labels, margin) at the display's scale, docked again, with the
+  // add and info pages. The edit and notes pages keep their 96-dpi places and fonts.
   void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
   RECT Label4Rect() const;
