@@ -70,17 +70,27 @@ draw "$tmp/notexist.png" 32 \
   -stroke none -fill '#333333' -draw "roundrectangle 57,40 71,84 6,6" -draw "circle 64,99 64,91"
 convert "$tmp/notexist.png" NotExistIco.ico
 
+# browse_picture ICO DRAW...: a browse button's picture, drawn at 84 x 84 and scaled down to 21 x 21 and
+# to the 31 and 42 of 144 and 192 dots per inch, each frame straight from the drawing.
+browse_picture() {
+  local ico=$1 s frames=()
+  shift
+  for s in 21 31 42; do
+    convert -size 84x84 xc:none "$@" -filter Box -resize ${s}x${s} "PNG32:$tmp/browse$s.png"
+    frames+=("$tmp/browse$s.png")
+  done
+  convert "${frames[@]}" "$ico"
+}
+
 # The browse buttons, 21 x 21: a program window with a green round badge (a file), a pale sheet (a folder).
-draw "$tmp/browsefile.png" 21 \
+browse_picture BrowseFileIco.ico \
   -fill '#E6E6E6' -stroke '#9A9A9A' -strokewidth 3 -draw "rectangle 6,10 70,70" \
   -stroke none -fill '#5A8FD8' -draw "rectangle 8,12 68,24" \
   -fill '#3DAA3D' -stroke white -strokewidth 4 -draw "circle 60,60 60,38"
-convert "$tmp/browsefile.png" BrowseFileIco.ico
-draw "$tmp/browsefolder.png" 21 \
+browse_picture BrowseFolderIco.ico \
   -fill '#F4EDC8' -stroke '#B8AC78' -strokewidth 3 -draw "polygon 14,6 56,6 72,22 72,78 14,78" \
   -fill '#E0D6A4' -draw "polygon 56,6 56,22 72,22" \
   -stroke '#C9BD88' -strokewidth 3 -draw "line 24,36 62,36" -draw "line 24,48 62,48" -draw "line 24,60 50,60"
-convert "$tmp/browsefolder.png" BrowseFolderIco.ico
 
 # The help button of the help page, 152 x 32: a dark rounded button with a cube and "Read the full help";
 # the hovered picture has a red cube and red text.
