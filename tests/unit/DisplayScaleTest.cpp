@@ -4,6 +4,7 @@
 #include "panel/AddCommandRows.h"
 #include "panel/AddPageLayout.h"
 #include "panel/InfoPageLayout.h"
+#include "panel/NotesPageLayout.h"
 #include "panel/PanelLayout.h"
 #include "platform/DisplayScale.h"
 #include "popups/PopupLayout.h"
@@ -122,6 +123,24 @@ TEST(DisplayScaleTest, InfoPageLayoutAtEachScale) {
     InfoPageLayout expected;
   } const cases[] = {{96, {139, 18, 11}}, {120, {174, 23, 14}}, {144, {209, 27, 17}}, {192, {278, 36, 22}}};
   for (const Case& c : cases) EXPECT_EQ(InfoPageLayoutAt(DisplayScale(c.dpi)), c.expected) << c.dpi;
+}
+
+TEST(DisplayScaleTest, NotesPageLayoutKeepsItsControlsApartAndInsideTheirStrips) {
+  // clang-format off
+  EXPECT_EQ(NotesPageLayoutAt(DisplayScale(96)),
+            (NotesPageLayout{25, 31, 54, 4, 4, 109, 17, 5, 57, 20, {8, 72, 136, 200, 264}, 97, 7, 161, 32, 11, 13}));
+  EXPECT_EQ(NotesPageLayoutAt(DisplayScale(144)),
+            (NotesPageLayout{38, 47, 81, 6, 6, 164, 26, 8, 86, 30, {12, 108, 204, 300, 396}, 146, 11, 242, 48, 17, 20}));
+  // clang-format on
+  for (int dpi : {96, 120, 144, 168, 192, 240}) {
+    SCOPED_TRACE(dpi);
+    const NotesPageLayout l = NotesPageLayoutAt(DisplayScale(dpi));
+    EXPECT_LE(l.checkTop + l.checkHeight, l.checkStripHeight);
+    EXPECT_LE(l.buttonTop + l.buttonHeight, l.buttonStripHeight);
+    EXPECT_LE(l.helpTop + l.helpHeight, l.helpStripHeight);
+    for (size_t i = 0; i + 1 < std::size(l.buttonLefts); ++i)
+      EXPECT_LT(l.buttonLefts[i] + l.buttonWidth, l.buttonLefts[i + 1]) << i;
+  }
 }
 
 }  // namespace

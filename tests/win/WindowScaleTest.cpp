@@ -33,6 +33,13 @@ RECT PlaceIn(HWND page, HWND control) {
   return r;
 }
 
+void ExpectPlace(RECT actual, RECT expected) {
+  EXPECT_EQ(actual.left, expected.left);
+  EXPECT_EQ(actual.top, expected.top);
+  EXPECT_EQ(actual.right, expected.right);
+  EXPECT_EQ(actual.bottom, expected.bottom);
+}
+
 int FontHeight(HWND control) {
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
@@ -110,11 +117,16 @@ TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
   }
 }
 
-TEST(WindowScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
-  testing::DesktopLock desktop;
-  testing::PanelPorts ports;
-  std::unique_ptr<TForm1> made = testing::Made(TForm1::Create(nullptr, ports.services()));
-  TForm1& panel = *made;
+// The panel's pages as WM_DPICHANGED finds them, on a panel made at the test display's 96 dpi.
+class PanelPagesAtScale : public ::testing::Test {
+ protected:
+  testing::DesktopLock desktop_;
+  testing::PanelPorts ports_;
+  std::unique_ptr<TForm1> made_ = testing::Made(TForm1::Create(nullptr, ports_.services()));
+  TForm1& panel = *made_;
+};
+
+TEST_F(PanelPagesAtScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
   AddPage& add = panel.addPage();
   add.AddCmdBtn0Click();  // a second row made at 96 dpi, which must follow as well
   struct Case {
@@ -134,16 +146,10 @@ TEST(WindowScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
     GetClientRect(page, &pageClient);
     GetClientRect(rows, &rowsClient);
     auto fromRight = [](RECT r, int width) { return RECT{r.left, r.top, width - r.right, r.bottom}; };
-    auto expectPlace = [](RECT actual, RECT expected) {
-      EXPECT_EQ(actual.left, expected.left);
-      EXPECT_EQ(actual.top, expected.top);
-      EXPECT_EQ(actual.right, expected.right);
-      EXPECT_EQ(actual.bottom, expected.bottom);
-    };
-    expectPlace(fromRight(PlaceIn(page, add.Edit1().hwnd()), pageClient.right), c.path);
-    expectPlace(fromRight(PlaceIn(page, add.Edit2().hwnd()), pageClient.right), c.parameters);
-    expectPlace(fromRight(PlaceIn(rows, add.Cmd(1).hwnd()), rowsClient.right), c.firstRow);
-    expectPlace(fromRight(PlaceIn(rows, add.Cmd(2).hwnd()), rowsClient.right), c.secondRow);
+    ExpectPlace(fromRight(PlaceIn(page, add.Edit1().hwnd()), pageClient.right), c.path);
+    ExpectPlace(fromRight(PlaceIn(page, add.Edit2().hwnd()), pageClient.right), c.parameters);
+    ExpectPlace(fromRight(PlaceIn(rows, add.Cmd(1).hwnd()), rowsClient.right), c.firstRow);
+    ExpectPlace(fromRight(PlaceIn(rows, add.Cmd(2).hwnd()), rowsClient.right), c.secondRow);
     // The boxes' fonts are made at the scale, and a line of their text shows whole.
     for (HWND box : {add.Edit1().hwnd(), add.Edit2().hwnd(), add.Cmd(1).hwnd(), add.Cmd(2).hwnd()}) {
       EXPECT_EQ(FontHeight(box), c.boxFont);
@@ -154,11 +160,7 @@ TEST(WindowScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
   }
 }
 
-TEST(WindowScale, InfoPageRowsKeyColumnAndFontFollowThePanel) {
-  testing::DesktopLock desktop;
-  testing::PanelPorts ports;
-  std::unique_ptr<TForm1> made = testing::Made(TForm1::Create(nullptr, ports.services()));
-  TForm1& panel = *made;
+TEST_F(PanelPagesAtScale, InfoPageRowsKeyColumnAndFontFollowThePanel) {
   panel.OpenInfoPage();
   HWND report = panel.infoPage().CompInfo().hwnd();
   ASSERT_GT(SendMessageW(report, LVM_GETITEMCOUNT, 0, 0), 1);
@@ -179,6 +181,32 @@ TEST(WindowScale, InfoPageRowsKeyColumnAndFontFollowThePanel) {
     RECT client;
     GetClientRect(report, &client);
     EXPECT_EQ(panel.infoPage().CompInfo().columnWidth(1), client.right - c.keyWidth - 2);
+  }
+}
+
+TEST_F(PanelPagesAtScale, NotesAndHelpStripsFollowThePanel) {
+  NotesPage& notes = panel.notesPage();
+  HWND page = panel.NotesPanel().hwnd();
+  struct Case {
+    int dpi;
+    int memoTopForNotes, memoTopForHelp;
+    RECT checkBox, helpButton;
+    int windowFont, memoFont;
+  } const cases[] = {
+      {144, 38 + 47, 81, {6, 6, 170, 32}, {146, 11, 388, 59}, 17, 20},
+      {96, 25 + 31, 54, {4, 4, 113, 21}, {97, 7, 258, 39}, 11, 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    ChangeDpi(panel.hwnd(), c.dpi, WindowRect(panel.hwnd()));
+    panel.OpenNotesPage();
+    EXPECT_EQ(PlaceIn(page, notes.Memo1().hwnd()).top, c.memoTopForNotes);
+    ExpectPlace(PlaceIn(notes.Panel6().hwnd(), notes.CheckBox1().hwnd()), c.checkBox);
+    EXPECT_EQ(FontHeight(notes.CheckBox1().hwnd()), c.windowFont);
+    EXPECT_EQ(FontHeight(notes.Memo1().hwnd()), c.memoFont);
+    panel.OpenHelpPage();
+    EXPECT_EQ(PlaceIn(page, notes.Memo1().hwnd()).top, c.memoTopForHelp);
+    ExpectPlace(PlaceIn(notes.Panel9().hwnd(), notes.JvImage1().hwnd()), c.helpButton);
   }
 }
 

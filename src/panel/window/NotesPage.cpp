@@ -5,83 +5,109 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
+#include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel {
 
-namespace {
-
-constexpr int Panel6Height = 25, Panel7Height = 31, Panel9Height = 54;
-
-}  // namespace
+namespace {}  // namespace
 
 NotesPage::NotesPage(HWND owner, PanelServices services) : owner_(owner), services_(services) {}
 
-std::unique_ptr<NotesPage> NotesPage::Create(HWND NotesPanel, HWND owner, const NotesPageFonts& fonts,
+std::unique_ptr<NotesPage> NotesPage::Create(HWND NotesPanel, HWND owner, DisplayScale scale,
                                              PanelServices services) {
   std::unique_ptr<NotesPage> page(new NotesPage(owner, services));
-  if (!page->build(NotesPanel, fonts)) return nullptr;
+  if (!page->build(NotesPanel, scale)) return nullptr;
   return page;
 }
 
-bool NotesPage::build(HWND NotesPanel, const NotesPageFonts& fonts) {
+void NotesPage::MakeFonts() {
+  windowFont_ = win32::FontDescription{"Arial", layout_.windowFontHeight, FW_NORMAL}.create();
+  memoFont_ = win32::FontDescription{"Arial", layout_.memoFontHeight, FW_NORMAL}.create();
+}
+
+bool NotesPage::build(HWND NotesPanel, DisplayScale scale) {
+  layout_ = NotesPageLayoutAt(scale);
+  MakeFonts();
   RECT client;
   GetClientRect(NotesPanel, &client);
   width_ = client.right;
   height_ = client.bottom;
   const ui::Colours windowText{ui::palette::Silver, ui::palette::WindowBackground};
-  Panel6_ = ui::Panel::Create({NotesPanel, {0, 0, width_, Panel6Height}, ui::palette::WindowBackground});
-  Panel7_ = ui::Panel::Create({NotesPanel, {0, 0, width_, Panel7Height}, ui::palette::WindowBackground});
-  Panel9_ = ui::Panel::Create({NotesPanel, {0, 0, width_, Panel9Height}, ui::palette::Box});
+  // Every place is set by Layout before the page is first shown.
+  Panel6_ = ui::Panel::Create({NotesPanel, {}, ui::palette::WindowBackground});
+  Panel7_ = ui::Panel::Create({NotesPanel, {}, ui::palette::WindowBackground});
+  Panel9_ = ui::Panel::Create({NotesPanel, {}, ui::palette::Box});
   if (!Panel6_ || !Panel7_ || !Panel9_) return false;
   CheckBox1_ = ui::CheckBox::Create({.parent = Panel6_->hwnd(),
-                                     .bounds = {4, 4, 4 + 109, 4 + 17},
+                                     .bounds = {},
                                      .caption = "auto save on exit",
                                      .checked = true,
                                      .colours = windowText,
-                                     .font = fonts.window});
-  struct ButtonPlace {
+                                     .font = windowFont_.get()});
+  struct ButtonMade {
     std::unique_ptr<ui::FlatButton>& button;
-    int left;
     const char* caption;
     void (NotesPage::*click)();
   };
-  const ButtonPlace buttons[] = {
-      {SpeedButton11_, 8, "save", &NotesPage::SpeedButton11Click},
-      {SpeedButton13_, 72, "clear", &NotesPage::SpeedButton13Click},
-      {SpeedButton12_, 136, "export...", &NotesPage::SpeedButton12Click},
-      {SpeedButton14_, 200, "imporet...", &NotesPage::SpeedButton14Click},
-      {SpeedButton15_, 264, "append...", &NotesPage::SpeedButton15Click},
+  const ButtonMade buttons[] = {
+      {SpeedButton11_, "save", &NotesPage::SpeedButton11Click},
+      {SpeedButton13_, "clear", &NotesPage::SpeedButton13Click},
+      {SpeedButton12_, "export...", &NotesPage::SpeedButton12Click},
+      {SpeedButton14_, "imporet...", &NotesPage::SpeedButton14Click},
+      {SpeedButton15_, "append...", &NotesPage::SpeedButton15Click},
   };
-  for (const ButtonPlace& place : buttons) {
-    place.button = ui::FlatButton::Create({.parent = Panel7_->hwnd(),
-                                           .bounds = {place.left, 5, place.left + 57, 5 + 20},
-                                           .caption = place.caption,
-                                           .colours = windowText,
-                                           .font = fonts.window,
-                                           .onClick = [this, click = place.click] { (this->*click)(); }});
-    if (!place.button) return false;
+  for (const ButtonMade& made : buttons) {
+    made.button = ui::FlatButton::Create({.parent = Panel7_->hwnd(),
+                                          .bounds = {},
+                                          .caption = made.caption,
+                                          .colours = windowText,
+                                          .font = windowFont_.get(),
+                                          .onClick = [this, click = made.click] { (this->*click)(); }});
+    if (!made.button) return false;
   }
-  JvImage1_ = HelpFileButton::Create(Panel9_->hwnd(), {97, 7, 97 + 161, 7 + 32}, [this] { JvImage1Click(); });
+  JvImage1_ = HelpFileButton::Create(Panel9_->hwnd(), {}, [this] { JvImage1Click(); });
   Memo1_ = ui::Memo::Create({.parent = NotesPanel,
-                             .bounds = {0, 0, width_, height_},
+                             .bounds = {},
                              .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
-                             .font = fonts.memo});
+                             .font = memoFont_.get()});
   if (!CheckBox1_ || !JvImage1_ || !Memo1_) return false;
   Layout();
   return true;
 }
 
+void NotesPage::ApplyScale(DisplayScale scale) {
+  layout_ = NotesPageLayoutAt(scale);
+  // The controls let go of the old fonts before those are deleted.
+  ui::UniqueFont window = std::move(windowFont_), memo = std::move(memoFont_);
+  MakeFonts();
+  CheckBox1_->setFont(windowFont_.get());
+  for (ui::FlatButton* button : Buttons()) button->setFont(windowFont_.get());
+  Memo1_->setFont(memoFont_.get());
+}
+
+std::array<ui::FlatButton*, 5> NotesPage::Buttons() const {
+  return {&*SpeedButton11_, &*SpeedButton13_, &*SpeedButton12_, &*SpeedButton14_, &*SpeedButton15_};
+}
+
 void NotesPage::Layout() {
+  const NotesPageLayout& l = layout_;
+  CheckBox1_->setBounds({l.checkLeft, l.checkTop, l.checkLeft + l.checkWidth, l.checkTop + l.checkHeight});
+  const std::array<ui::FlatButton*, 5> buttons = Buttons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const int left = l.buttonLefts[i];
+    buttons[i]->setBounds({left, l.buttonTop, left + l.buttonWidth, l.buttonTop + l.buttonHeight});
+  }
+  JvImage1_->setBounds({l.helpLeft, l.helpTop, l.helpLeft + l.helpWidth, l.helpTop + l.helpHeight});
   // The panels are docked at the top in this order; hidden ones take no room.
   int top = 0;
   const struct {
     ui::Panel& strip;
     int height;
     bool shown;
-  } strips[] = {{*Panel6_, Panel6Height, !helpMode_},
-                {*Panel7_, Panel7Height, !helpMode_},
-                {*Panel9_, Panel9Height, helpMode_}};
+  } strips[] = {{*Panel6_, l.checkStripHeight, !helpMode_},
+                {*Panel7_, l.buttonStripHeight, !helpMode_},
+                {*Panel9_, l.helpStripHeight, helpMode_}};
   for (const auto& each : strips) {
     each.strip.setVisible(each.shown);
     if (!each.shown) continue;

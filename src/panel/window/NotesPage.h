@@ -2,27 +2,26 @@
 // NotesPanel in its two modes: the notes page (auto-save check box, the five note buttons, the editable
 // memo) and the help page (the help button strip and the read-only list of commands).
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "panel/NotesActions.h"
+#include "panel/NotesPageLayout.h"
 #include "panel/window/HelpFileButton.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlatButton.h"
+#include "platform/ui/GdiHandles.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/Panel.h"
 
 namespace vandrel {
 
-struct NotesPageFonts {
-  HFONT window;  // Arial 8 pt
-  HFONT memo;    // Arial 10 pt
-};
-
 class NotesPage : private panel::NotesView {
  public:
-  static std::unique_ptr<NotesPage> Create(HWND NotesPanel, HWND owner, const NotesPageFonts& fonts,
+  // `scale`: the panel's display scale, which the page's places and fonts follow.
+  static std::unique_ptr<NotesPage> Create(HWND NotesPanel, HWND owner, DisplayScale scale,
                                            PanelServices services);
 
   void ShowNotes();  // the notes mode, with the notes file loaded
@@ -32,6 +31,9 @@ class NotesPage : private panel::NotesView {
   // The window closes: in the notes mode with "auto save on exit" checked, the notes are written.
   void Closing();
   void Resize(int width, int height);
+  // The panel moved to a display of another scale: fonts anew; Resize then places the controls.
+  void ApplyScale(DisplayScale scale);
+  const NotesPageLayout& layout() const { return layout_; }
 
   ui::Memo& Memo1() { return *Memo1_; }
   ui::CheckBox& CheckBox1() { return *CheckBox1_; }
@@ -48,7 +50,10 @@ class NotesPage : private panel::NotesView {
 
  private:
   NotesPage(HWND owner, PanelServices services);
-  bool build(HWND NotesPanel, const NotesPageFonts& fonts);
+  bool build(HWND NotesPanel, DisplayScale scale);
+  void MakeFonts();
+  // SpeedButton11 to 15 in their order on the strip.
+  std::array<ui::FlatButton*, 5> Buttons() const;
   void Layout();
   // On the notes file of the data folder, which start-up sets after the window is made.
   panel::NotesActions actions() {
@@ -63,6 +68,8 @@ class NotesPage : private panel::NotesView {
 
   HWND owner_;
   PanelServices services_;
+  NotesPageLayout layout_ = NotesPageLayoutAt(DisplayScale());
+  ui::UniqueFont windowFont_, memoFont_;
   int width_ = 0, height_ = 0;
   bool helpMode_ = false;
   std::unique_ptr<ui::Panel> Panel6_, Panel7_, Panel9_;

@@ -74,7 +74,7 @@ bool TForm1::build() {
   edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(),
                            {captionFont_.get(), memoFont_.get(), windowFont_.get(), buttonFont_.get()},
                            services_, reload);
-  notes_ = NotesPage::Create(NotesPanel_->hwnd(), hwnd(), {windowFont_.get(), memoFont_.get()}, services_);
+  notes_ = NotesPage::Create(NotesPanel_->hwnd(), hwnd(), scale_, services_);
   info_ = InfoPage::Create(cInfoPanel_->hwnd(), scale_, services_.computer);
   if (!Label4_ || !Label5_ || !add_ || !edit_ || !notes_ || !info_) return false;
   edit_->setFillLater([this] { listFill_.start(1); });
@@ -97,6 +97,7 @@ void TForm1::ApplyScale(DisplayScale scale) {
   Label4Font_ = std::move(label4Font);
   Label5Font_ = std::move(label5Font);
   if (add_) add_->ApplyScale(scale);
+  if (notes_) notes_->ApplyScale(scale);
   if (info_) info_->ApplyScale(scale);
   Dock();
   Layout();

@@ -76,7 +76,7 @@ class TForm1 : public ui::PaintedWindow {
   void Dock();
   void Layout();
   // The frame (width, title strip and its labels, margin) at the display's scale, docked again, with the
-  // add and info pages. The edit and notes pages keep their 96-dpi places and fonts.
+  // add, notes and info pages. The edit page keeps its 96-dpi places and fonts.
   void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
   RECT Label4Rect() const;
