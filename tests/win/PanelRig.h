@@ -2,6 +2,8 @@
 // The manager panel over in-memory ports: a store on in-memory files, links, computer facts, the
 // Latin-1 code page and a recording shell, with the data folder set as start-up sets it.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "WindowTesting.h"
@@ -32,6 +34,15 @@ struct PanelPorts {
   fakes::Latin1CodePage codePage;
   fakes::RecordingShell shell;
   ProgramPaths paths;
+};
+
+// A test with the panel made over those ports on the locked desktop.
+class PanelTest : public ::testing::Test {
+ protected:
+  DesktopLock desktop;
+  PanelPorts ports;
+  std::unique_ptr<TForm1> panelWindow = Made(TForm1::Create(nullptr, ports.services()));
+  TForm1& panel = *panelWindow;
 };
 
 }  // namespace vandrel::testing

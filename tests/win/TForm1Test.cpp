@@ -9,13 +9,7 @@ namespace vandrel {
 
 namespace {
 
-class TForm1Test : public ::testing::Test {
- protected:
-  testing::DesktopLock desktop;
-  testing::PanelPorts ports;
-  std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(nullptr, ports.services()));
-  TForm1& panel = *panelWindow;
-};
+using TForm1Test = testing::PanelTest;
 
 TEST_F(TForm1Test, IsHiddenAtTheLeftOfTheWorkAreaBelowTheClosedBar) {
   EXPECT_FALSE(IsWindowVisible(panel.hwnd()));

@@ -118,13 +118,7 @@ TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
 }
 
 // The panel's pages as WM_DPICHANGED finds them, on a panel made at the test display's 96 dpi.
-class PanelPagesAtScale : public ::testing::Test {
- protected:
-  testing::DesktopLock desktop_;
-  testing::PanelPorts ports_;
-  std::unique_ptr<TForm1> made_ = testing::Made(TForm1::Create(nullptr, ports_.services()));
-  TForm1& panel = *made_;
-};
+using PanelPagesAtScale = testing::PanelTest;
 
 TEST_F(PanelPagesAtScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
   AddPage& add = panel.addPage();
