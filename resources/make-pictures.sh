@@ -92,17 +92,20 @@ browse_picture BrowseFolderIco.ico \
   -fill '#E0D6A4' -draw "polygon 56,6 56,22 72,22" \
   -stroke '#C9BD88' -strokewidth 3 -draw "line 24,36 62,36" -draw "line 24,48 62,48" -draw "line 24,60 50,60"
 
-# The help button of the help page, 152 x 32: a dark rounded button with a cube and "Read the full help";
-# the hovered picture has a red cube and red text.
+# The help button of the help page, 152 x 32 and 228 x 48 and 304 x 64 for 150 % and 200 %: a dark rounded
+# button with a cube and "Read the full help"; the hovered picture has a red cube and red text.
 help_button() {
-  local out=$1 cube=$2 side=$3 top=$4 text=$5
-  convert -size 608x128 xc:none \
-    -fill '#2A2A2A' -stroke '#5A5A5A' -strokewidth 4 -draw "roundrectangle 2,2 605,125 28,28" \
-    -stroke none -fill "$top" -draw "polygon 64,22 100,40 64,58 28,40" \
-    -fill "$cube" -draw "polygon 28,40 64,58 64,104 28,86" \
-    -fill "$side" -draw "polygon 64,58 100,40 100,86 64,104" \
-    -font $font -pointsize 44 -fill "$text" -annotate +128+80 'Read the full help' \
-    -background '#424242' -flatten -filter Box -resize 152x32 "BMP3:$out"
+  local name=$1 cube=$2 side=$3 top=$4 text=$5 size suffix
+  for size in 152x32: 228x48:150 304x64:200; do
+    suffix=${size#*:}
+    convert -size 608x128 xc:none \
+      -fill '#2A2A2A' -stroke '#5A5A5A' -strokewidth 4 -draw "roundrectangle 2,2 605,125 28,28" \
+      -stroke none -fill "$top" -draw "polygon 64,22 100,40 64,58 28,40" \
+      -fill "$cube" -draw "polygon 28,40 64,58 64,104 28,86" \
+      -fill "$side" -draw "polygon 64,58 100,40 100,86 64,104" \
+      -font $font -pointsize 44 -fill "$text" -annotate +128+80 'Read the full help' \
+      -background '#424242' -flatten -filter Box -resize "${size%:*}" "BMP3:$name$suffix.bmp"
+  done
 }
-help_button HelpButton.bmp '#8C8C8C' '#6E6E6E' '#B4B4B4' '#C8C8C8'
-help_button HelpButtonHover.bmp '#C83232' '#962020' '#F06464' '#F05050'
+help_button HelpButton '#8C8C8C' '#6E6E6E' '#B4B4B4' '#C8C8C8'
+help_button HelpButtonHover '#C83232' '#962020' '#F06464' '#F05050'

@@ -29,6 +29,12 @@ class DisplayScale {
   // A hairline (an outline, the closed bar): whole pixels only, so it stays sharp; 1 up to 191 dpi.
   constexpr int line() const { return dpi_ < 2 * BaseDpi ? 1 : dpi_ / BaseDpi; }
 
+  // Which stored rendering of a picture kept at 100, 150 and 200 % to show: the largest not above this
+  // scale, so that it never overflows the place scaled for it.
+  constexpr int storedRendering() const {
+    return dpi_ >= 2 * BaseDpi ? 200 : dpi_ >= 3 * BaseDpi / 2 ? 150 : 100;
+  }
+
   constexpr bool operator==(const DisplayScale&) const = default;
 
  private:

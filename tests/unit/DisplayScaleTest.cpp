@@ -39,6 +39,14 @@ TEST(DisplayScaleTest, HairlinesStayWholePixels) {
   for (const Case& c : cases) EXPECT_EQ(DisplayScale(c.dpi).line(), c.expected) << c.dpi;
 }
 
+TEST(DisplayScaleTest, StoredRenderingIsTheLargestNotAboveTheScale) {
+  struct Case {
+    int dpi, expected;
+  } const cases[] = {{96, 100},  {120, 100}, {143, 100}, {144, 150},
+                     {168, 150}, {191, 150}, {192, 200}, {288, 200}};
+  for (const Case& c : cases) EXPECT_EQ(DisplayScale(c.dpi).storedRendering(), c.expected) << c.dpi;
+}
+
 // The windows at the three scales they are tested at, and at 125 %.
 TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
   struct Case {

@@ -186,9 +186,10 @@ TEST_F(PanelPagesAtScale, NotesAndHelpStripsFollowThePanel) {
     int memoTopForNotes, memoTopForHelp;
     RECT checkBox, helpButton;
     int windowFont, memoFont;
+    int pictureLeft;  // the help picture's rendering, centred: 152, 228 or 304 wide
   } const cases[] = {
-      {144, 38 + 47, 81, {6, 6, 170, 32}, {146, 11, 388, 59}, 17, 20},
-      {96, 25 + 31, 54, {4, 4, 113, 21}, {97, 7, 258, 39}, 11, 13},
+      {144, 38 + 47, 81, {6, 6, 170, 32}, {146, 11, 388, 59}, 17, 20, (242 - 228) / 2},
+      {96, 25 + 31, 54, {4, 4, 113, 21}, {97, 7, 258, 39}, 11, 13, (161 - 152) / 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dpi);
@@ -201,6 +202,11 @@ TEST_F(PanelPagesAtScale, NotesAndHelpStripsFollowThePanel) {
     panel.OpenHelpPage();
     EXPECT_EQ(PlaceIn(page, notes.Memo1().hwnd()).top, c.memoTopForHelp);
     ExpectPlace(PlaceIn(notes.Panel9().hwnd(), notes.JvImage1().hwnd()), c.helpButton);
+    // The picture's outline starts its first column, on the button's #424242.
+    const int width = c.helpButton.right - c.helpButton.left, height = c.helpButton.bottom - c.helpButton.top;
+    HWND help = notes.JvImage1().hwnd();
+    EXPECT_EQ(testing::PrintedPixel(help, width, height, c.pictureLeft - 1, height / 2), 0x424242u);
+    EXPECT_EQ(testing::PrintedPixel(help, width, height, c.pictureLeft, height / 2), 0x5A5A5Au);
   }
 }
 

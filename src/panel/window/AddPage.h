@@ -32,7 +32,6 @@ class AddPage : private ui::EditBoxEvents {
   void Resize(int width, int height);
   // The panel moved to a display of another scale: fonts and pictures anew; Resize then places them.
   void ApplyScale(DisplayScale scale);
-  const AddPageLayout& layout() const { return layout_; }
 
   ui::EditBox& Edit1() { return *Edit1_; }
   ui::EditBox& Edit2() { return *Edit2_; }

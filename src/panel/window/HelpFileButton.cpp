@@ -7,17 +7,34 @@
 
 namespace vandrel {
 
-std::unique_ptr<HelpFileButton> HelpFileButton::Create(HWND parent, RECT bounds,
+std::unique_ptr<HelpFileButton> HelpFileButton::Create(HWND parent, RECT bounds, DisplayScale scale,
                                                        std::function<void()> onClick) {
   return ui::MakeWhole(
-      std::unique_ptr<HelpFileButton>(new HelpFileButton(parent, bounds, std::move(onClick))));
+      std::unique_ptr<HelpFileButton>(new HelpFileButton(parent, bounds, scale, std::move(onClick))));
+}
+
+bool HelpFileButton::setScale(DisplayScale scale) {
+  constexpr struct {
+    int rendering, picture, hover;
+  } renderings[] = {{100, VANDREL_BITMAP_HELP, VANDREL_BITMAP_HELP_HOVER},
+                    {150, VANDREL_BITMAP_HELP_150, VANDREL_BITMAP_HELP_HOVER_150},
+                    {200, VANDREL_BITMAP_HELP_200, VANDREL_BITMAP_HELP_HOVER_200}};
+  ui::UniqueBitmap picture, hover;
+  for (const auto& each : renderings) {
+    if (each.rendering != scale.storedRendering()) continue;
+    picture = ui::LoadStoredBitmap(each.picture);
+    hover = ui::LoadStoredBitmap(each.hover);
+  }
+  if (!picture || !hover) return false;  // the pictures shown so far stay
+  picture_ = std::move(picture);
+  hoverPicture_ = std::move(hover);
+  if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+  return true;
 }
 
 bool HelpFileButton::build() {
-  picture_ = ui::LoadStoredBitmap(VANDREL_BITMAP_HELP);
-  hoverPicture_ = ui::LoadStoredBitmap(VANDREL_BITMAP_HELP_HOVER);
   background_.reset(CreateSolidBrush(ui::palette::Box));
-  if (!picture_ || !hoverPicture_ || !background_) return false;
+  if (!setScale(scale_) || !background_) return false;
   return createWindow({.className = L"VandrelHelpFileButton",
                        .style = WS_CHILD | WS_VISIBLE,
                        .bounds = bounds_,

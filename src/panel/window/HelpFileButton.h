@@ -1,10 +1,11 @@
 #pragma once
-// The help page's picture button JvImage1: a 152 x 32 picture centred on #424242, the hovered picture
-// while the mouse is over it and not pressed.
+// The help page's picture button JvImage1: a 152 x 32 picture (or its 150 % or 200 % rendering) centred
+// on #424242, the hovered picture while the mouse is over it and not pressed.
 
 #include <functional>
 #include <memory>
 
+#include "platform/DisplayScale.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/PaintedButton.h"
 
@@ -12,10 +13,13 @@ namespace vandrel {
 
 class HelpFileButton : public ui::PaintedButton {
  public:
-  static std::unique_ptr<HelpFileButton> Create(HWND parent, RECT bounds, std::function<void()> onClick);
+  static std::unique_ptr<HelpFileButton> Create(HWND parent, RECT bounds, DisplayScale scale,
+                                                std::function<void()> onClick);
 
   void click() override;
   bool showsHoverPicture() const { return hovered_ && !pressed_; }
+  // The rendering of the pictures for a display of this scale; false, traced, when one cannot be loaded.
+  bool setScale(DisplayScale scale);
 
  protected:
   bool build() override;
@@ -23,12 +27,13 @@ class HelpFileButton : public ui::PaintedButton {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  HelpFileButton(HWND parent, RECT bounds, std::function<void()> onClick)
-      : parent_(parent), bounds_(bounds), onClick_(std::move(onClick)) {}
+  HelpFileButton(HWND parent, RECT bounds, DisplayScale scale, std::function<void()> onClick)
+      : parent_(parent), bounds_(bounds), scale_(scale), onClick_(std::move(onClick)) {}
   void setHovered(bool hovered);
 
   HWND parent_;
   RECT bounds_;
+  DisplayScale scale_;
   std::function<void()> onClick_;
   ui::UniqueBitmap picture_, hoverPicture_;
   ui::UniqueBrush background_;

@@ -22,7 +22,6 @@ class InfoPage {
   // The panel moved to a display of another scale: the font, the rows and the key column anew; Resize
   // then fits the value column.
   void ApplyScale(DisplayScale scale);
-  const InfoPageLayout& layout() const { return layout_; }
   ui::ReportListView& CompInfo() { return *CompInfo_; }
 
  private:

@@ -66,7 +66,7 @@ bool NotesPage::build(HWND NotesPanel, DisplayScale scale) {
                                           .onClick = [this, click = made.click] { (this->*click)(); }});
     if (!made.button) return false;
   }
-  JvImage1_ = HelpFileButton::Create(Panel9_->hwnd(), {}, [this] { JvImage1Click(); });
+  JvImage1_ = HelpFileButton::Create(Panel9_->hwnd(), {}, scale, [this] { JvImage1Click(); });
   Memo1_ = ui::Memo::Create({.parent = NotesPanel,
                              .bounds = {},
                              .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
@@ -84,6 +84,7 @@ void NotesPage::ApplyScale(DisplayScale scale) {
   CheckBox1_->setFont(windowFont_.get());
   for (ui::FlatButton* button : Buttons()) button->setFont(windowFont_.get());
   Memo1_->setFont(memoFont_.get());
+  JvImage1_->setScale(scale);
 }
 
 std::array<ui::FlatButton*, 5> NotesPage::Buttons() const {

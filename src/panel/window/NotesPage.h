@@ -33,7 +33,6 @@ class NotesPage : private panel::NotesView {
   void Resize(int width, int height);
   // The panel moved to a display of another scale: fonts anew; Resize then places the controls.
   void ApplyScale(DisplayScale scale);
-  const NotesPageLayout& layout() const { return layout_; }
 
   ui::Memo& Memo1() { return *Memo1_; }
   ui::CheckBox& CheckBox1() { return *CheckBox1_; }

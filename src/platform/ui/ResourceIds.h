@@ -10,9 +10,13 @@
 #define VANDREL_ICON_YAHOO 103
 #define VANDREL_ICON_NEW 104
 // The manager panel's pictures: 32 x 32 icons of the shortcut list, 21 x 21 browse buttons, and the
-// 152 x 32 bitmaps of the help button, plain and hovered.
+// 152 x 32 bitmaps of the help button, plain and hovered, with their 150 % and 200 % renderings.
 #define VANDREL_ICON_NOT_EXIST 105
 #define VANDREL_ICON_BROWSE_FILE 106
 #define VANDREL_ICON_BROWSE_FOLDER 107
 #define VANDREL_BITMAP_HELP 201
 #define VANDREL_BITMAP_HELP_HOVER 202
+#define VANDREL_BITMAP_HELP_150 203
+#define VANDREL_BITMAP_HELP_HOVER_150 204
+#define VANDREL_BITMAP_HELP_200 205
+#define VANDREL_BITMAP_HELP_HOVER_200 206
