@@ -82,6 +82,16 @@ std::string declared(std::string_view text, std::string_view name) {
   return std::string(declaration.substr(quote + 1, close - quote - 1));
 }
 
+// `text` with its XML declaration naming UTF-8 as its encoding; `text` itself when it names none.
+std::string withUtf8Declared(const std::string& text) {
+  const std::size_t end = text.substr(0, 5) == "<?xml" ? text.find("?>") : std::string::npos;
+  const std::size_t at = end == std::string::npos ? end : text.rfind("encoding", end);
+  const std::size_t quote = at == std::string::npos ? at : text.find_first_of("\"'", at);
+  const std::size_t close = quote == std::string::npos ? quote : text.find(text[quote], quote + 1);
+  if (close == std::string::npos || close > end) return text;
+  return text.substr(0, quote + 1) + "UTF-8" + text.substr(close);
+}
+
 std::string lowerCase(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -188,6 +198,10 @@ bool libxmlWronglyAccepts(std::string_view bytes, const LibxmlVerdict& libxml, c
   // An encoding declaration that contradicts the byte order mark is a fatal error; libxml2 believes the
   // mark and ignores the declaration.
   const std::string encoding = lowerCase(declared(text, "encoding"));
+  // libxml2 loses its place in some ISO-8859-1 documents (long runs of high bytes); the same text in UTF-8
+  // tells whether it finds the fault there.
+  if (encoding == "iso-8859-1" && text != bytes && !libxmlVerdict(withUtf8Declared(text)).wellFormed)
+    return true;
   if (utf8Mark && !encoding.empty() && encoding != "utf-8" && encoding != "utf8") return true;
   if (utf16Mark && !encoding.empty() && encoding.rfind("utf-16", 0) != 0) return true;
   // VersionNum is '1.' followed by digits; libxml2 warns about other versions and reads on.
@@ -340,6 +354,13 @@ bool libxmlWronglyRejects(std::string_view bytes, const LibxmlVerdict& libxml, b
       declarations += "<!ENTITY " + undeclaredEntityIn(libxml.messages[i]) + " \"\">";
   }
   if (allExempt) return true;
+  // libxml2 misreads some ISO-8859-1 documents (long runs of high bytes in names and instructions) as if
+  // they were UTF-8; the same text in UTF-8 tells whether it finds anything else.
+  if (lowerCase(declared(text, "encoding")) == "iso-8859-1" && !isUtf8Of(bytes, text)) {
+    const std::string utf8 = withUtf8Declared(text);
+    const LibxmlVerdict again = libxmlVerdict(utf8);
+    if (again.wellFormed || libxmlWronglyRejects(utf8, again, mayRetry)) return true;
+  }
   // libxml2 processes declarations that follow an unread parameter entity; without them it may agree.
   const std::string processed = withoutUnprocessedDeclarations(text);
   if (processed != text && isUtf8Of(bytes, text)) {
@@ -350,7 +371,8 @@ bool libxmlWronglyRejects(std::string_view bytes, const LibxmlVerdict& libxml, b
   // "is not well balanced"): declare those entities, empty, and ask libxml2 again. Only for UTF-8 input
   // (with or without its byte order mark), so that the text can be changed in place.
   const std::size_t subset = internalSubsetStart(text);
-  if (!mayRetry || declarations.empty() || !isUtf8Of(bytes, text) || subset == std::string::npos) return false;
+  if (!mayRetry || declarations.empty() || !isUtf8Of(bytes, text) || subset == std::string::npos)
+    return false;
   const std::string repaired = text.substr(0, subset + 1) + declarations + text.substr(subset + 1);
   const LibxmlVerdict again = libxmlVerdict(repaired);
   return again.wellFormed || libxmlWronglyRejects(repaired, again, false);
