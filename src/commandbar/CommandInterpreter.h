@@ -53,10 +53,10 @@ struct ShellRequest {
 
 struct Command {
   CommandAction action = CommandAction::Launch;
-  std::optional<ShellRequest> shell;  // for Launch: Zel_ShellExecute(file, parameters)
+  std::optional<ShellRequest> shell;        // for Launch: Zel_ShellExecute(file, parameters)
   PopupPicture popup = PopupPicture::None;  // for Launch: shown in mode 0 after the shell request
-  std::string iconPath;  // for PopupPicture::AssociatedIcon
-  std::string message;   // for RefusePath
+  std::string iconPath;                     // for PopupPicture::AssociatedIcon
+  std::string message;                      // for RefusePath
 };
 
 // `line` is the input line's text as typed (lower case, untrimmed, not empty).

@@ -17,22 +17,38 @@ bool consumePrefix(std::string_view& text, std::string_view prefix) {
 // The names the program itself gives keys; every other key goes by the keyboard layout's name.
 std::string_view fixedName(unsigned code) {
   switch (code) {
-    case 8: return "BkSp";
-    case 9: return "Tab";
-    case 13: return "Enter";
-    case 27: return "Esc";
-    case 32: return "Space";
-    case 33: return "PgUp";
-    case 34: return "PgDn";
-    case 35: return "End";
-    case 36: return "Home";
-    case 37: return "Left";
-    case 38: return "Up";
-    case 39: return "Right";
-    case 40: return "Down";
-    case 45: return "Ins";
-    case 46: return "Del";
-    default: return {};
+    case 8:
+      return "BkSp";
+    case 9:
+      return "Tab";
+    case 13:
+      return "Enter";
+    case 27:
+      return "Esc";
+    case 32:
+      return "Space";
+    case 33:
+      return "PgUp";
+    case 34:
+      return "PgDn";
+    case 35:
+      return "End";
+    case 36:
+      return "Home";
+    case 37:
+      return "Left";
+    case 38:
+      return "Up";
+    case 39:
+      return "Right";
+    case 40:
+      return "Down";
+    case 45:
+      return "Ins";
+    case 46:
+      return "Del";
+    default:
+      return {};
   }
 }
 
@@ -41,7 +57,9 @@ constexpr unsigned kLastKey = 255;
 constexpr unsigned kF1 = 112;
 constexpr unsigned kF24 = 135;
 
-bool isDigitOrLetterKey(unsigned code) { return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'); }
+bool isDigitOrLetterKey(unsigned code) {
+  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+}
 
 unsigned virtualKeyNamed(std::string_view keyName, KeyNames& names) {
   std::string layoutFolded;  // the key name as the layout's names are compared, made on first need
@@ -67,10 +85,14 @@ unsigned virtualKeyNamed(std::string_view keyName, KeyNames& names) {
 HotKey HotKeyFromText(std::string_view text, KeyNames& names) {
   HotKey key;
   for (;;) {
-    if (consumePrefix(text, "Shift+")) key.shift = true;
-    else if (consumePrefix(text, "^") || consumePrefix(text, "Ctrl+")) key.ctrl = true;
-    else if (consumePrefix(text, "Alt+")) key.alt = true;
-    else break;
+    if (consumePrefix(text, "Shift+"))
+      key.shift = true;
+    else if (consumePrefix(text, "^") || consumePrefix(text, "Ctrl+"))
+      key.ctrl = true;
+    else if (consumePrefix(text, "Alt+"))
+      key.alt = true;
+    else
+      break;
   }
   if (text.empty()) return {};
   key.virtualKey = virtualKeyNamed(text, names);

@@ -12,7 +12,9 @@ void RunAtLogon(Registry& registry, const std::string& programPath) {
                        quoted ? '"' + programPath + '"' : programPath, false);
 }
 
-void StopRunAtLogon(Registry& registry) { registry.deleteValue(registry_layout::kRunKey, registry_layout::kRunValue); }
+void StopRunAtLogon(Registry& registry) {
+  registry.deleteValue(registry_layout::kRunKey, registry_layout::kRunValue);
+}
 
 void SetHotKeyFromLine(const std::string& line, Registry& registry, KeyNames& names, BarHotKey& bar) {
   bar.switchHotKeyOff();

@@ -35,7 +35,8 @@ void SetStoredHotKey(const StartupPorts& ports, StartupWindow& window) {
 // Step 8. Without a usable "AppData" value the data would land at the root of the current drive; the
 // roaming application-data folder is where it belongs.
 std::string ApplicationDataFolder(const StartupPorts& ports) {
-  std::optional<std::string> appData = ports.registry.readString(layout::kShellFoldersKey, layout::kAppDataValue);
+  std::optional<std::string> appData =
+      ports.registry.readString(layout::kShellFoldersKey, layout::kAppDataValue);
   if (appData && !appData->empty()) return *appData;
   return ports.knownFolders.roamingAppData();
 }
@@ -47,9 +48,9 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
                         ProgramPaths& paths) {
   // 1. The loop ends once the sequence has run, so "\x" still enrols and prepares everything.
   if (!arguments.empty() && arguments.front() == "\\x") window.closeBar();
-  window.hideApplicationWindow();  // 2
-  window.dockBar();                // 3
-  paths.ProgramDir = FolderOf(programPath);  // 4
+  window.hideApplicationWindow();                       // 2
+  window.dockBar();                                     // 3
+  paths.ProgramDir = FolderOf(programPath);             // 4
   EnrolWhenMoved(programPath, ports.registry, window);  // 5
   RegisterFileType(ports.registry, ports.notifications, ".rcf", "VandrelCommandFile", "Vandrel command file",
                    programPath, 0,
@@ -73,7 +74,8 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
   const std::string notesPath = paths.DataDir + "notes.txt";  // 14
   if (std::optional<std::string> notes = ports.files.readFile(notesPath))
     window.showNotes(*notes);
-  else ports.files.replaceFile(notesPath, "", false);
+  else
+    ports.files.replaceFile(notesPath, "", false);
 }
 
 }  // namespace vandrel

@@ -28,9 +28,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH));
   windowClass.lpszClassName = L"MinimalWindow";
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Vandrel 1.001",
-                                WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN), 1, nullptr, nullptr, instance,
-                                nullptr);
+  HWND window =
+      CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Vandrel 1.001", WS_POPUP,
+                      0, 0, GetSystemMetrics(SM_CXSCREEN), 1, nullptr, nullptr, instance, nullptr);
   if (!window || !RegisterHotKey(window, 1, MOD_CONTROL | MOD_ALT, 'R')) return 1;
   ShowWindow(window, SW_SHOW);
   MSG message;

@@ -13,7 +13,8 @@ std::string FakeKeyNames::lowerCase(std::string_view text) {
     unsigned char c = static_cast<unsigned char>(out[i]);
     if (c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
     bool latin1Capital = c == 0xC3 && i + 1 < out.size() && static_cast<unsigned char>(out[i + 1]) >= 0x80 &&
-                         static_cast<unsigned char>(out[i + 1]) <= 0x9E && static_cast<unsigned char>(out[i + 1]) != 0x97;
+                         static_cast<unsigned char>(out[i + 1]) <= 0x9E &&
+                         static_cast<unsigned char>(out[i + 1]) != 0x97;
     if (latin1Capital) out[i + 1] = static_cast<char>(out[i + 1] + 0x20);
   }
   return out;

@@ -15,7 +15,8 @@ namespace vandrel::fakes {
 class MemoryRegistry : public Registry {
  public:
   std::optional<std::string> readString(std::string_view key, std::string_view name) override;
-  void writeString(std::string_view key, std::string_view name, std::string_view value, bool createKey) override;
+  void writeString(std::string_view key, std::string_view name, std::string_view value,
+                   bool createKey) override;
   void deleteValue(std::string_view key, std::string_view name) override;
 
   // Test set-up, bypassing `writes` and `failingValues`.

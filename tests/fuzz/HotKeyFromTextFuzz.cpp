@@ -13,10 +13,14 @@ class SomeLayout : public vandrel::KeyNames {
  public:
   std::string nameOf(unsigned virtualKey) override {
     switch (virtualKey) {
-      case 0x6A: return "Num *";
-      case 0xBA: return "\xC3\x9C";
-      case 0xBB: return "+";
-      default: return {};
+      case 0x6A:
+        return "Num *";
+      case 0xBA:
+        return "\xC3\x9C";
+      case 0xBB:
+        return "+";
+      default:
+        return {};
     }
   }
   std::string lowerCase(std::string_view text) override {
@@ -31,7 +35,8 @@ class SomeLayout : public vandrel::KeyNames {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SomeLayout layout;
-  vandrel::HotKey key = vandrel::HotKeyFromText(std::string_view(reinterpret_cast<const char*>(data), size), layout);
+  vandrel::HotKey key =
+      vandrel::HotKeyFromText(std::string_view(reinterpret_cast<const char*>(data), size), layout);
   if (key.empty() && (key.shift || key.ctrl || key.alt)) std::abort();
   if (!key.empty() && (key.virtualKey < 8 || key.virtualKey > 255)) std::abort();
   return 0;

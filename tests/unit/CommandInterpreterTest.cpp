@@ -1,9 +1,9 @@
-#include "commandbar/CommandInterpreter.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+
+#include "commandbar/CommandInterpreter.h"
 
 namespace vandrel {
 namespace {
@@ -185,7 +185,8 @@ TEST(InterpretCommand, SearchesOnTheConfiguredHosts) {
   SearchHosts hosts{"search.internal", "find.internal:8080"};
   EXPECT_EQ(InterpretCommand("g a b", lookups, hosts).shell->file,
             "http://search.internal/search?q=a+b&ie=utf-8&oe=utf-8");
-  EXPECT_EQ(InterpretCommand("y a b", lookups, hosts).shell->file, "http://find.internal:8080/search?p=a+b&ei=UTF-8");
+  EXPECT_EQ(InterpretCommand("y a b", lookups, hosts).shell->file,
+            "http://find.internal:8080/search?p=a+b&ei=UTF-8");
 }
 
 }  // namespace

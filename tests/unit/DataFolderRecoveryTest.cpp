@@ -1,9 +1,8 @@
-#include "commandbar/DataFolderRecovery.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "commandbar/DataFolderRecovery.h"
 #include "fakes/MemoryFileSystem.h"
 #include "platform/Error.h"
 #include "platform/TemporaryName.h"

@@ -1,8 +1,8 @@
-#include "store/Explode.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "store/Explode.h"
 
 namespace vandrel::store {
 

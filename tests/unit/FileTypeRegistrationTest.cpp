@@ -11,7 +11,8 @@ namespace {
 TEST(RegisterFileType, WritesTheFiveDefaultValuesForTheUserThenNotifies) {
   fakes::MemoryRegistry registry;
   fakes::CountingShellNotifications shell;
-  RegisterFileType(registry, shell, ".rcf", "VandrelCommandFile", "Vandrel command file", "C:\\V\\Vandel.exe", 0, true);
+  RegisterFileType(registry, shell, ".rcf", "VandrelCommandFile", "Vandrel command file", "C:\\V\\Vandel.exe",
+                   0, true);
   EXPECT_EQ(registry.writes, (std::vector<std::string>{
                                  "Software\\Classes\\.rcf\\",
                                  "Software\\Classes\\VandrelCommandFile\\",
@@ -21,7 +22,8 @@ TEST(RegisterFileType, WritesTheFiveDefaultValuesForTheUserThenNotifies) {
                              }));
   EXPECT_EQ(registry.readString("Software\\Classes\\.rcf", ""), "VandrelCommandFile");
   EXPECT_EQ(registry.readString("Software\\Classes\\VandrelCommandFile", ""), "Vandrel command file");
-  EXPECT_EQ(registry.readString("Software\\Classes\\VandrelCommandFile\\DefaultIcon", ""), "C:\\V\\Vandel.exe,0");
+  EXPECT_EQ(registry.readString("Software\\Classes\\VandrelCommandFile\\DefaultIcon", ""),
+            "C:\\V\\Vandel.exe,0");
   EXPECT_EQ(registry.readString("Software\\Classes\\VandrelCommandFile\\Shell\\Open", ""), "&Open");
   EXPECT_EQ(registry.readString("Software\\Classes\\VandrelCommandFile\\Shell\\Open\\Command", ""),
             "\"C:\\V\\Vandel.exe\" \"%1\"");

@@ -1,7 +1,6 @@
-#include "commandbar/HotKey.h"
-
 #include <gtest/gtest.h>
 
+#include "commandbar/HotKey.h"
 #include "fakes/FakeKeyNames.h"
 
 namespace vandrel {

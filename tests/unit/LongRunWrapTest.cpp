@@ -1,6 +1,6 @@
-#include "platform/LongRunWrap.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/LongRunWrap.h"
 
 namespace vandrel {
 namespace {

@@ -1,11 +1,10 @@
-#include "store/PathChecks.h"
-
 #include <gtest/gtest.h>
 
 #include "fakes/MemoryDrives.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryShellLinks.h"
 #include "platform/Error.h"
+#include "store/PathChecks.h"
 
 namespace vandrel::store {
 
@@ -21,7 +20,7 @@ TEST(PathValid, AcceptsExistingPathsDriveRootsAndAddresses) {
       {"C:\\data", true},
       {"C:\\data\\missing.exe", false},
       {"C:\\", true},
-      {"Q:\\", true},  // a drive root counts whether or not the drive exists
+      {"Q:\\", true},         // a drive root counts whether or not the drive exists
       {"\xC3\x84:\\", true},  // the first character may be any one character
       {"ab:\\", false},
       {"C:/", false},

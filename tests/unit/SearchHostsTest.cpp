@@ -1,7 +1,6 @@
-#include "commandbar/SearchHosts.h"
-
 #include <gtest/gtest.h>
 
+#include "commandbar/SearchHosts.h"
 #include "fakes/MemoryRegistry.h"
 
 namespace vandrel {

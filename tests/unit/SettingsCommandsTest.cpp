@@ -1,9 +1,8 @@
-#include "commandbar/SettingsCommands.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "commandbar/SettingsCommands.h"
 #include "fakes/FakeKeyNames.h"
 #include "fakes/MemoryRegistry.h"
 #include "platform/Error.h"

@@ -1,8 +1,7 @@
-#include "commandbar/StoreCommandLookups.h"
-
 #include <gtest/gtest.h>
 
 #include "StoreRig.h"
+#include "commandbar/StoreCommandLookups.h"
 #include "fakes/FixedKnownFolders.h"
 #include "fakes/MemoryDrives.h"
 

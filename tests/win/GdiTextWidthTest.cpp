@@ -1,6 +1,6 @@
-#include "platform/win32/GdiTextWidth.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/win32/GdiTextWidth.h"
 
 namespace vandrel::win32 {
 

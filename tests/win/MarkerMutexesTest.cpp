@@ -1,10 +1,8 @@
-#include "platform/win32/MarkerMutexes.h"
-
 #include <windows.h>
 #include <aclapi.h>
-
 #include <gtest/gtest.h>
 
+#include "platform/win32/MarkerMutexes.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
 
@@ -31,8 +29,8 @@ TEST(CreateMutexes, LetsEveryoneOnlyWaitAndQuery) {
   ASSERT_TRUE(mutexes.local);
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  ASSERT_EQ(GetSecurityInfo(mutexes.local.get(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                            &dacl, nullptr, &descriptor),
+  ASSERT_EQ(GetSecurityInfo(mutexes.local.get(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                            nullptr, &dacl, nullptr, &descriptor),
             ERROR_SUCCESS);
   LocalMemory owned(descriptor);
   ASSERT_NE(dacl, nullptr) << "a null DACL would give everybody full access";

@@ -1,10 +1,9 @@
 // The path checks against the real file system, drives and shell links.
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <objbase.h>
 #include <shlobj.h>
 #include <wrl/client.h>
-
-#include <gtest/gtest.h>
 
 #include "TempFolder.h"
 #include "platform/win32/ComApartment.h"

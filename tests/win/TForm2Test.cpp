@@ -155,7 +155,8 @@ TEST_F(TForm2Test, IsAnAlwaysOnTopStripAcrossTheWorkAreaOneOrSeventeenPixelsHigh
   EXPECT_EQ(image.right, width);
 
   // #424242 everywhere but the 16 x 16 emblem at the top left of Image1.
-  for (int x : {0, 300, width - 100, width - 1}) EXPECT_EQ(testing::PrintedPixel(bar.hwnd(), width, 17, x, 5), 0x424242u);
+  for (int x : {0, 300, width - 100, width - 1})
+    EXPECT_EQ(testing::PrintedPixel(bar.hwnd(), width, 17, x, 5), 0x424242u);
   EXPECT_EQ(testing::PrintedPixel(bar.hwnd(), width, 17, width - 10, 16), 0x424242u);
   unsigned emblem = testing::PrintedPixel(bar.hwnd(), width, 17, width - 17 + 2, 8);
   EXPECT_GT(emblem >> 16, 0xC0u) << std::hex << emblem;  // the emblem's orange
@@ -213,7 +214,8 @@ TEST_F(TForm2Test, InputLineIsArialThirteenPixelsWhiteOnTheBarColour) {
   EXPECT_STREQ(description.lfFaceName, L"Arial");
   EXPECT_EQ(description.lfHeight, -13);
   HDC dc = CreateCompatibleDC(nullptr);
-  SendMessageW(bar.hwnd(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(bar.Edit3().hwnd()));
+  SendMessageW(bar.hwnd(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(bar.Edit3().hwnd()));
   EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
   EXPECT_EQ(GetBkColor(dc), RGB(0x42, 0x42, 0x42));
   DeleteDC(dc);
@@ -324,12 +326,12 @@ TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
     int selectionStart, selectionEnd;
   };
   const Step steps[] = {
-      {L"\\", L"\\help", 1, 5},   // a backslash shows the first built-in word
+      {L"\\", L"\\help", 1, 5},  // a backslash shows the first built-in word
       {L"h", L"\\help", 2, 5},
-      {L"l", L"\\hlp", 3, 4},     // the text before the selection and the typed character
-      {L"\b", L"\\hl", 3, 3},     // Backspace removes the selection
-      {L"\b", L"\\h", 2, 2},      // and then the character before the caret
-      {L"z", L"\\hz", 3, 3},      // a character that begins no word is inserted
+      {L"l", L"\\hlp", 3, 4},  // the text before the selection and the typed character
+      {L"\b", L"\\hl", 3, 3},  // Backspace removes the selection
+      {L"\b", L"\\h", 2, 2},   // and then the character before the caret
+      {L"z", L"\\hz", 3, 3},   // a character that begins no word is inserted
       {L"\t", L"\\hz", 3, 3},
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
@@ -455,7 +457,8 @@ TEST_F(TForm2Test, FollowsTheWorkArea) {
 }
 
 TEST_F(TForm2Test, HotKeyRegistrationIsReplacedAndARefusalIsReportedAndRetried) {
-  const HotKey first{.ctrl = true, .alt = true, .virtualKey = 'Q'}, second{.ctrl = true, .alt = true, .virtualKey = 'W'};
+  const HotKey first{.ctrl = true, .alt = true, .virtualKey = 'Q'},
+      second{.ctrl = true, .alt = true, .virtualKey = 'W'};
   auto othersMayRegister = [](const HotKey& key, int id) {
     return RegisterHotKey(nullptr, id, MOD_CONTROL | MOD_ALT, key.virtualKey) != FALSE;
   };
@@ -469,7 +472,8 @@ TEST_F(TForm2Test, HotKeyRegistrationIsReplacedAndARefusalIsReportedAndRetried) 
     testing::MessageBoxWatcher boxes;
     bar.setHotKey(first);  // held by "another program" now
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].text, L"The hot key Ctrl+Alt+Q could not be registered. Another program may hold it.");
+    EXPECT_EQ(boxes.seen()[0].text,
+              L"The hot key Ctrl+Alt+Q could not be registered. Another program may hold it.");
     EXPECT_EQ(boxes.seen()[0].caption, ui::ProgramTitle());
     EXPECT_FALSE(boxes.seen()[0].hasIcon);
   }
@@ -490,8 +494,8 @@ TEST_F(TForm2Test, HotKeyBringsTheBarOpenWithTheFocusInTheInputLine) {
   bar.FormClick();
   Type(L"calc");
   Press(27);
-  HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 300, 300, 200, 100, nullptr,
-                               nullptr, nullptr, nullptr);
+  HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 300, 300, 200, 100,
+                               nullptr, nullptr, nullptr, nullptr);
   SetForegroundWindow(other);
   testing::PumpMessages(100);
   ASSERT_EQ(GetForegroundWindow(), other);

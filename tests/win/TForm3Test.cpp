@@ -1,10 +1,9 @@
-#include "popups/window/TForm3.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "WindowTesting.h"
+#include "popups/window/TForm3.h"
 
 namespace vandrel {
 
@@ -22,7 +21,8 @@ std::string ThisProgram() {
 int MillisecondsUntilHidden(const TForm3& popup, std::chrono::steady_clock::time_point since) {
   PumpUntil([&] { return !IsWindowVisible(popup.hwnd()); }, 8000);
   return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
+          .count());
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ TEST(TForm3, ShowsAStoredPictureOnTheDarkSquareInTheTopRightCorner) {
 
   HWND w = popup.hwnd();
   // The outline, then the picture's transparent corner over #333333, then the letter's blue.
-  for (auto [x, y] : {std::pair{0, 0}, {33, 0}, {0, 33}, {33, 33}, {17, 0}, {0, 17}}) EXPECT_EQ(PrintedPixel(w, 34, 34, x, y), 0u);
+  for (auto [x, y] : {std::pair{0, 0}, {33, 0}, {0, 33}, {33, 33}, {17, 0}, {0, 17}})
+    EXPECT_EQ(PrintedPixel(w, 34, 34, x, y), 0u);
   EXPECT_EQ(PrintedPixel(w, 34, 34, 1, 1), 0x333333u);
   EXPECT_EQ(PrintedPixel(w, 34, 34, 32, 32), 0x333333u);
   unsigned middle = PrintedPixel(w, 34, 34, 9, 13);

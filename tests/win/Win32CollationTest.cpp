@@ -1,10 +1,8 @@
-#include "platform/win32/Win32Collation.h"
-
 #include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Collation.h"
 
 namespace vandrel::win32 {
 
@@ -33,17 +31,18 @@ TEST(Win32Collation, OrdersByTheLocaleIgnoringCase) {
 // The keys must order every pair as the locale's own comparison does, or sorted word lists would differ
 // from what the user's locale says.
 TEST(Win32Collation, KeysOrderPairsAsCompareStringExDoes) {
-  const char* words[] = {"mail", "Mail", "MAIL", "mail2", "mail-box", "mailbox", "co-op", "coop",
-                         "\xC3\xA4pfel", "Apfel", "zebra", "Zebra", "10", "9", "_x", "x_", "\xC3\x9F", "ss",
-                         "\xE6\x97\xA5", "a b", "ab", ""};
+  const char* words[] = {"mail",         "Mail", "MAIL",         "mail2", "mail-box", "mailbox",
+                         "co-op",        "coop", "\xC3\xA4pfel", "Apfel", "zebra",    "Zebra",
+                         "10",           "9",    "_x",           "x_",    "\xC3\x9F", "ss",
+                         "\xE6\x97\xA5", "a b",  "ab",           ""};
   Win32Collation collation;
   for (const char* a : words) {
     for (const char* b : words) {
       const std::wstring wa = toUtf16(a), wb = toUtf16(b);
-      const int locale = CompareStringEx(LOCALE_NAME_USER_DEFAULT, NORM_IGNORECASE, wa.data(),
-                                         static_cast<int>(wa.size()), wb.data(), static_cast<int>(wb.size()),
-                                         nullptr, nullptr, 0) -
-                         CSTR_EQUAL;
+      const int locale =
+          CompareStringEx(LOCALE_NAME_USER_DEFAULT, NORM_IGNORECASE, wa.data(), static_cast<int>(wa.size()),
+                          wb.data(), static_cast<int>(wb.size()), nullptr, nullptr, 0) -
+          CSTR_EQUAL;
       EXPECT_EQ(order(collation.sortKey(a), collation.sortKey(b)), locale) << a << " / " << b;
     }
   }

@@ -1,7 +1,4 @@
-#include "platform/win32/Win32FileSystem.h"
-
 #include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +10,7 @@
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32FileSystem.h"
 
 namespace vandrel::win32 {
 

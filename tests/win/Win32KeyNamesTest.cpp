@@ -1,10 +1,8 @@
-#include "platform/win32/Win32KeyNames.h"
-
 #include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include "commandbar/HotKey.h"
+#include "platform/win32/Win32KeyNames.h"
 
 namespace vandrel::win32 {
 namespace {
@@ -13,7 +11,8 @@ TEST(Win32KeyNames, NamesKeysAsTheLayoutDoes) {
   Win32KeyNames names;
   wchar_t expected[64];
   // The layout's own answer for the F5 key's scan code, to compare against.
-  ASSERT_GT(GetKeyNameTextW(static_cast<LONG>(MapVirtualKeyW(VK_F5, MAPVK_VK_TO_VSC) << 16), expected, 64), 0);
+  ASSERT_GT(GetKeyNameTextW(static_cast<LONG>(MapVirtualKeyW(VK_F5, MAPVK_VK_TO_VSC) << 16), expected, 64),
+            0);
   EXPECT_EQ(names.nameOf(VK_F5), std::string(expected, expected + wcslen(expected)));
   EXPECT_FALSE(names.nameOf(VK_OEM_COMMA).empty());
   EXPECT_NE(names.nameOf(VK_DIVIDE), "");

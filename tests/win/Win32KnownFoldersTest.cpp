@@ -1,10 +1,8 @@
-#include "platform/win32/Win32KnownFolders.h"
-
 #include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32KnownFolders.h"
 
 namespace vandrel::win32 {
 namespace {

@@ -1,12 +1,10 @@
-#include "platform/win32/Win32Registry.h"
-
 #include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include "commandbar/FileTypeRegistration.h"
 #include "platform/Error.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32ShellNotifications.h"
 
 namespace vandrel::win32 {
@@ -23,8 +21,7 @@ class Win32RegistryTest : public ::testing::Test {
   std::wstring wideRoot() const { return toUtf16(root_); }
   bool keyExists(const std::string& key) {
     HKEY opened;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, toUtf16(key).c_str(), 0, KEY_READ, &opened) != 0)
-      return false;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, toUtf16(key).c_str(), 0, KEY_READ, &opened) != 0) return false;
     RegCloseKey(opened);
     return true;
   }
@@ -87,7 +84,8 @@ TEST(Win32FileType, RegistersTheFiveValuesUnderTheUsersClasses) {
   EXPECT_EQ(registry.readString(classes + type, ""), "Test file");
   EXPECT_EQ(registry.readString(classes + type + "\\DefaultIcon", ""), "C:\\V\\Vandel.exe,0");
   EXPECT_EQ(registry.readString(classes + type + "\\Shell\\Open", ""), "&Open");
-  EXPECT_EQ(registry.readString(classes + type + "\\Shell\\Open\\Command", ""), "\"C:\\V\\Vandel.exe\" \"%1\"");
+  EXPECT_EQ(registry.readString(classes + type + "\\Shell\\Open\\Command", ""),
+            "\"C:\\V\\Vandel.exe\" \"%1\"");
 
   RegDeleteTreeW(HKEY_CURRENT_USER, toUtf16(classes + ext).c_str());
   RegDeleteTreeW(HKEY_CURRENT_USER, toUtf16(classes + type).c_str());

@@ -47,8 +47,8 @@ struct BarServices {
   ui::Shell& shell;
   Power& power;
   Dialogs& dialogs;
-  ProgramPaths& paths;      // set by the start-up sequence
-  std::string programPath;  // the running program file
+  ProgramPaths& paths;                 // set by the start-up sequence
+  std::string programPath;             // the running program file
   std::vector<std::string> arguments;  // the command line after the program name
 };
 

@@ -1,7 +1,7 @@
 #include "platform/win32/ComApartment.h"
 
-#include <objbase.h>
 #include <windows.h>
+#include <objbase.h>
 
 #include "platform/Error.h"
 #include "platform/win32/SystemMessage.h"

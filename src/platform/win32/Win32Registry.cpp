@@ -33,8 +33,8 @@ void Win32Registry::writeString(std::string_view key, std::string_view name, std
                                 bool createKey) {
   const std::wstring wideKey = toUtf16(key);
   HKEY handle = nullptr;
-  LSTATUS status = createKey ? RegCreateKeyExW(HKEY_CURRENT_USER, wideKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                                               nullptr, &handle, nullptr)
+  LSTATUS status = createKey ? RegCreateKeyExW(HKEY_CURRENT_USER, wideKey.c_str(), 0, nullptr, 0,
+                                               KEY_SET_VALUE, nullptr, &handle, nullptr)
                              : RegOpenKeyExW(HKEY_CURRENT_USER, wideKey.c_str(), 0, KEY_SET_VALUE, &handle);
   RegistryKey opened(status == ERROR_SUCCESS ? handle : nullptr);
   if (status == ERROR_SUCCESS) {
@@ -48,7 +48,8 @@ void Win32Registry::writeString(std::string_view key, std::string_view name, std
 
 void Win32Registry::deleteValue(std::string_view key, std::string_view name) {
   HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, toUtf16(key).c_str(), 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS) return;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, toUtf16(key).c_str(), 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS)
+    return;
   RegistryKey owned(opened);
   RegDeleteValueW(owned.get(), toUtf16(name).c_str());
 }

@@ -8,7 +8,8 @@ namespace vandrel::win32 {
 class Win32Registry : public Registry {
  public:
   std::optional<std::string> readString(std::string_view key, std::string_view name) override;
-  void writeString(std::string_view key, std::string_view name, std::string_view value, bool createKey) override;
+  void writeString(std::string_view key, std::string_view name, std::string_view value,
+                   bool createKey) override;
   void deleteValue(std::string_view key, std::string_view name) override;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/win32/Win32ShellLinks.h"
 
+#include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
-#include <windows.h>
 #include <wrl/client.h>
 
 #include "platform/win32/Utf16.h"

@@ -5,6 +5,8 @@
 
 namespace vandrel::win32 {
 
-void Win32ShellNotifications::associationsChanged() { SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr); }
+void Win32ShellNotifications::associationsChanged() {
+  SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+}
 
 }  // namespace vandrel::win32
