@@ -18,12 +18,16 @@ _boxes_opened() { grep -c 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out"; }
 # next box has opened.
 _answer() {
   e2e_wait_message "$1" "$2"
-  local opened
+  local opened tick
   opened=$(_boxes_opened)
-  e2e_key "$3"
   _answered() {
     [ "$(_boxes_opened)" -gt "$opened" ] || ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
   }
+  # A key that reaches a box still taking the focus is lost; one box still there, and no next one, after
+  # five seconds is asked once more.
+  e2e_key "$3"
+  for tick in $(seq 1 50); do _answered "$1" && return 0; sleep 0.1; done
+  e2e_key "$3"
   e2e_wait "the box \"$2\" to be answered" _answered "$1"
 }
 
