@@ -35,9 +35,9 @@ class PagesTest : public ::testing::Test {
         "<shortcut><path>C:\\Tools</path><param>-v</param><commands><command>verbose</command></commands>"
         "</shortcut>");
     ports.shortcuts.open(kCommands);
-    panel.setReload([this] {
+    panel.setReload([this](const store::LoadResult& lists) {
       ++reloads;
-      panel.ShowLists(ports.shortcuts.Load());
+      panel.ShowLists(lists);
     });
     panel.ShowLists(ports.shortcuts.Load());
   }

@@ -104,7 +104,7 @@ void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
 
 void TForm2::connect(TForm1& panel, TForm3& popup, TForm4& about) {
   panel_ = &panel;
-  panel.setReload([this] { showLists(services_.store.Load()); });
+  panel.setReload([this](const store::LoadResult& lists) { showLists(lists); });
   popup_ = &popup;
   about_ = &about;
 }

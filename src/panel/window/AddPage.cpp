@@ -37,7 +37,7 @@ std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text());
 }  // namespace
 
 std::unique_ptr<AddPage> AddPage::Create(HWND Panel3, HWND owner, DisplayScale scale, PanelServices services,
-                                         std::function<void()> reload) {
+                                         std::function<void(const store::LoadResult&)> reload) {
   std::unique_ptr<AddPage> page(new AddPage(owner, services, std::move(reload)));
   if (!page->build(Panel3, scale)) return nullptr;
   return page;
@@ -305,7 +305,7 @@ void AddPage::Label6Click() {
                                                          Utf8Text(*Edit1_), Utf8Text(*Edit2_), words);
   if (!outcome.message.empty()) ui::ShowPlainMessage(outcome.message);
   if (!outcome.stored) return;
-  reload_();
+  reload_(services_.shortcuts.Load());
   ClearAddPanel();
 }
 

@@ -16,15 +16,16 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/StaticText.h"
+#include "store/LoadResult.h"
 
 namespace vandrel {
 
 class AddPage : private ui::EditBoxEvents {
  public:
-  // `reload`: refills the lists from the document after a change.
+  // `reload`: shows the lists reloaded from the document after a change.
   // `scale`: the panel's display scale, which the page's places, fonts and pictures follow.
   static std::unique_ptr<AddPage> Create(HWND Panel3, HWND owner, DisplayScale scale, PanelServices services,
-                                         std::function<void()> reload);
+                                         std::function<void(const store::LoadResult&)> reload);
 
   void ClearAddPanel();
   // A file dropped on the window, its link already resolved.
@@ -54,7 +55,7 @@ class AddPage : private ui::EditBoxEvents {
     std::unique_ptr<ui::LabelButton> removeLabel;  // none on the last row
   };
 
-  AddPage(HWND owner, PanelServices services, std::function<void()> reload)
+  AddPage(HWND owner, PanelServices services, std::function<void(const store::LoadResult&)> reload)
       : owner_(owner), services_(services), reload_(std::move(reload)) {}
   bool build(HWND Panel3, DisplayScale scale);
   void MakeFonts();
@@ -78,7 +79,7 @@ class AddPage : private ui::EditBoxEvents {
   AddPageLayout layout_ = AddPageLayoutAt(DisplayScale());
   ui::UniqueFont caption_, box_, boxBold_, button_;
   PanelServices services_;
-  std::function<void()> reload_;
+  std::function<void(const store::LoadResult&)> reload_;
   int width_ = 0, height_ = 0;
   std::unique_ptr<ui::Panel> Shape1_, ScrollBox1_, Panel5_;
   std::unique_ptr<ui::PictureButton> Image3_, Image1_, Image2_;

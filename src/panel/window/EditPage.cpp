@@ -35,7 +35,7 @@ void DrawLine(HDC dc, const std::string& text, int x, int y, int right) {
 }  // namespace
 
 EditPage::EditPage(HWND owner, const EditPageFonts& fonts, PanelServices services,
-                   std::function<void()> reload)
+                   std::function<void(const store::LoadResult&)> reload)
     : owner_(owner),
       fonts_(fonts),
       services_(services),
@@ -45,7 +45,8 @@ EditPage::EditPage(HWND owner, const EditPageFonts& fonts, PanelServices service
       missingTitleFont_(win32::FontDescription{"Arial", 15, FW_BOLD}.create()) {}
 
 std::unique_ptr<EditPage> EditPage::Create(HWND Panel1, HWND owner, const EditPageFonts& fonts,
-                                           PanelServices services, std::function<void()> reload) {
+                                           PanelServices services,
+                                           std::function<void(const store::LoadResult&)> reload) {
   std::unique_ptr<EditPage> page(new EditPage(owner, fonts, services, std::move(reload)));
   if (!page->build(Panel1)) return nullptr;
   return page;
@@ -356,8 +357,8 @@ void EditPage::GridKeyDown(UINT key) {
 }
 
 void EditPage::Reloaded() {
-  // The owner reloads every list, which comes back here through ShowLists.
-  reload_();
+  // Every window shows the reloaded lists, this page's part coming back through ShowLists.
+  reload_(services_.shortcuts.Load());
   FillAll();
   model_.Reselect();
   if (model_.selected()) {
@@ -382,8 +383,8 @@ void EditPage::Label10Click() {
 
 void EditPage::Label9Click() {
   if (!model_.selected() || !ui::AskYesNo(kDeleteQuestion)) return;
-  model_.Delete();
-  reload_();
+  // The delete has reloaded the lists already.
+  if (const std::optional<store::LoadResult> lists = model_.Delete()) reload_(*lists);
   Open();  // fills the list
 }
 

@@ -35,7 +35,8 @@ class EditPage : private ui::EditBoxEvents {
   static constexpr size_t FillPart = 1000;  // entries, a few milliseconds' work
 
   static std::unique_ptr<EditPage> Create(HWND Panel1, HWND owner, const EditPageFonts& fonts,
-                                          PanelServices services, std::function<void()> reload);
+                                          PanelServices services,
+                                          std::function<void(const store::LoadResult&)> reload);
 
   // Opening the page: nothing selected, the boxes, the grid and the find box empty.
   void Open();
@@ -66,7 +67,8 @@ class EditPage : private ui::EditBoxEvents {
   void Find();
 
  private:
-  EditPage(HWND owner, const EditPageFonts& fonts, PanelServices services, std::function<void()> reload);
+  EditPage(HWND owner, const EditPageFonts& fonts, PanelServices services,
+           std::function<void(const store::LoadResult&)> reload);
   bool build(HWND Panel1);
   int MeasureEntry(const std::string& text) const;
   void DrawEntry(const ui::ListItemDrawing& item);
@@ -82,7 +84,7 @@ class EditPage : private ui::EditBoxEvents {
   HWND owner_;
   EditPageFonts fonts_;
   PanelServices services_;
-  std::function<void()> reload_;
+  std::function<void(const store::LoadResult&)> reload_;
   panel::EditPageModel model_;
   win32::Win32TextCase textCase_;
   InlineCompletion AutoComplete_{textCase_};

@@ -67,8 +67,8 @@ bool TForm1::build() {
                                      .hoverColours = title,
                                      .font = Label5Font_.get(),
                                      .onClick = [this] { Label5Click(); }});
-  auto reload = [this] {
-    if (reload_) reload_();
+  auto reload = [this](const store::LoadResult& lists) {
+    if (reload_) reload_(lists);
   };
   add_ = AddPage::Create(Panel3_->hwnd(), hwnd(), scale_, services_, reload);
   edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(),
@@ -183,10 +183,6 @@ void TForm1::TakeDroppedFile(const std::string& path) {
 void TForm1::ShowLists(const store::LoadResult& lists) { edit_->ShowLists(lists); }
 
 void TForm1::LoadNotes(const std::string& fileBytes) { notes_->LoadNotes(fileBytes); }
-
-int TForm1::ShortcutListWidth() const {
-  return edit_ ? edit_->ListWidth() : layout_.startWidth - layout_.rightMargin;
-}
 
 RECT TForm1::Label4Rect() const {
   RECT client;

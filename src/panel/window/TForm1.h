@@ -28,8 +28,9 @@ class TForm1 : public ui::PaintedWindow {
   // Docked right below the closed command bar. Nothing when a window cannot be made.
   static std::unique_ptr<TForm1> Create(HWND owner, PanelServices services);
 
-  // After a page changed the document: the owner reloads every list (and hands the panel its part).
-  void setReload(std::function<void()> reload) { reload_ = std::move(reload); }
+  // After a page changed the document: the owner shows the lists of its reload in every window (the
+  // panel's part comes back through ShowLists).
+  void setReload(std::function<void(const store::LoadResult&)> reload) { reload_ = std::move(reload); }
   // The shortcut list and the find box's words, from Load.
   void ShowLists(const store::LoadResult& lists);
 
@@ -46,8 +47,6 @@ class TForm1 : public ui::PaintedWindow {
   // A dropped file's path (any length), a shell link resolved to its target, into the add page.
   void TakeDroppedFile(const std::string& path);
 
-  // The width of the shortcut list, which the list's items are laid out for.
-  int ShortcutListWidth() const;
   // The notes editor shows a notes file's bytes, as start-up reads them.
   void LoadNotes(const std::string& fileBytes);
 
@@ -87,7 +86,7 @@ class TForm1 : public ui::PaintedWindow {
   PanelLayout layout_ = PanelLayoutAt(scale_);
   int barHeight_ = 0;
   PanelServices services_;
-  std::function<void()> reload_;
+  std::function<void(const store::LoadResult&)> reload_;
   int width_ = 0;  // until the display's scale is known
   std::wstring Panel2Caption_;
   ui::UniqueBrush background_, titleStrip_;
