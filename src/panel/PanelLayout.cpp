@@ -11,7 +11,6 @@ PanelLayout PanelLayoutAt(DisplayScale s) {
       .rightMargin = s.px(5),
       .captionFontHeight = s.px(11),
       .closeFontHeight = s.px(13),
-      .memoFontHeight = s.px(13),
   };
 }
 

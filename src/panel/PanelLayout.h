@@ -1,6 +1,6 @@
 #pragma once
 // The manager panel's frame at one display scale: its width at start, the title strip with the close
-// label Label4 at its right end, the right margin Shape2, and the fonts of the strip and the notes.
+// label Label4 at its right end, the right margin Shape2, and the fonts of the strip and its labels.
 
 #include "platform/DisplayScale.h"
 
@@ -14,7 +14,6 @@ struct PanelLayout {
   int rightMargin;        // Shape2
   int captionFontHeight;  // Panel2: Arial 8 pt bold
   int closeFontHeight;    // Label4: Arial 10 pt bold
-  int memoFontHeight;
 
   bool operator==(const PanelLayout&) const = default;
 };

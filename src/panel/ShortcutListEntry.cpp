@@ -35,13 +35,13 @@ std::vector<std::string_view> EntryLines(std::string_view listText) {
   }
 }
 
-int EntryHeight(std::string_view listText, int lineHeight) {
+int EntryHeight(std::string_view listText, int lineHeight, DisplayScale scale) {
   // The first line's height, the gap of 6 below the title, the detail lines, 2 below.
   const int lines = static_cast<int>(EntryLines(listText).size());
-  return lineHeight + 6 + lineHeight * (lines - 1) + 2;
+  return lineHeight + scale.px(6) + lineHeight * (lines - 1) + scale.px(2);
 }
 
-EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight) {
+EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight, DisplayScale scale) {
   std::vector<std::string_view> lines = EntryLines(listText);
   const std::string_view path = lines.front();
   EntryLayout layout;
@@ -49,7 +49,9 @@ EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight
   layout.title = {TrimmedBlanks(nameOnly ? FileName(path) : path), 0};
   layout.titlePoints = kind == PathKind::Missing ? 11 : 12;
   layout.dimmed = kind == PathKind::Missing;
-  int y = lineHeight + 6;
+  layout.textLeft = scale.px(35);
+  layout.iconSize = EntryIconSize(scale);
+  int y = lineHeight + scale.px(6);
   for (size_t i = 1; i < lines.size(); ++i) {
     layout.details.push_back({TrimmedBlanks(lines[i]), y});
     y += lineHeight;
@@ -60,5 +62,7 @@ EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight
     layout.icon = IsWebAddress(path) ? EntryIcon::Html : EntryIcon::NotExist;
   return layout;
 }
+
+int EntryIconSize(DisplayScale scale) { return scale.px(32); }
 
 }  // namespace vandrel::panel

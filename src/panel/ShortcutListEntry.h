@@ -1,10 +1,13 @@
 #pragma once
 // How the edit page's shortcut list lays out one entry: its lines (the list text split at CR), its
-// height, the first line's text, size and colours, where the detail lines go, and which icon it shows.
+// height, the first line's text, size and colours, where the detail lines go, and which icon it shows,
+// all at the list's display scale.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/DisplayScale.h"
 
 namespace vandrel::panel {
 
@@ -28,14 +31,16 @@ struct EntryLayout {
   int titlePoints = 12;
   bool dimmed = false;  // #858585 for every line instead of white and silver
   std::vector<EntryLine> details;
+  int textLeft = 0;  // every line's left edge, right of the icon
   EntryIcon icon = EntryIcon::NotExist;
+  int iconSize = 0;  // at the entry's top left
 };
 
-inline constexpr int kEntryTextLeft = 35;
-
 std::vector<std::string_view> EntryLines(std::string_view listText);
-// `lineHeight`: the height of a line in the detail lines' font (Arial 8 pt).
-int EntryHeight(std::string_view listText, int lineHeight);
-EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight);
+// `lineHeight`: the height of a line in the detail lines' font (Arial 8 pt at the scale).
+int EntryHeight(std::string_view listText, int lineHeight, DisplayScale scale);
+EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight, DisplayScale scale);
+// The icons' size: every entry's icon is drawn at it.
+int EntryIconSize(DisplayScale scale);
 
 }  // namespace vandrel::panel

@@ -4,7 +4,7 @@ namespace vandrel::store {
 
 std::string shortcutListText(std::string_view path, std::string_view param,
                              const std::vector<std::string_view>& words, TextWidth& textWidth,
-                             int maxLineWidth) {
+                             DisplayScale scale, int maxLineWidth) {
   std::string item(path);
   if (!param.empty()) {
     item += "\rparams: ";
@@ -19,7 +19,7 @@ std::string shortcutListText(std::string_view path, std::string_view param,
   for (auto word = words.begin() + 1; word != words.end(); ++word) {
     std::string candidate = line + ", ";
     candidate += *word;
-    if (textWidth.widthOf(candidate) > maxLineWidth) {
+    if (textWidth.widthOf(candidate, scale) > maxLineWidth) {
       item += ", \r";
       item += *word;
       line = *word;

@@ -11,13 +11,14 @@
 
 namespace vandrel::store {
 
-// The words' lines may grow to the list's width minus this many pixels.
+// The words' lines may grow to the list's width minus this many pixels at 96 dpi.
 inline constexpr int kListTextMargin = 37;
 
 // A later word moves to a new line when the line it would extend gets wider than `maxLineWidth` pixels;
-// the first word stays on the "commands: " line, and a word never breaks, however wide.
+// the first word stays on the "commands: " line, and a word never breaks, however wide. Widths are
+// measured at `scale`, the list's.
 std::string shortcutListText(std::string_view path, std::string_view param,
                              const std::vector<std::string_view>& words, TextWidth& textWidth,
-                             int maxLineWidth);
+                             DisplayScale scale, int maxLineWidth);
 
 }  // namespace vandrel::store

@@ -78,15 +78,15 @@ LoadResult ShortcutStore::Load() {
   return result;
 }
 
-std::vector<std::string> ShortcutStore::ListTexts(int listWidth) {
+std::vector<std::string> ShortcutStore::ListTexts(int listWidth, DisplayScale scale) {
   std::vector<std::string> items;
   if (!open_) return items;
   std::vector<std::string_view> words;
   forEachRecord([&](const ShortcutRecord& record) {
     words.clear();
     record.forEachWord([&](std::string_view word) { words.push_back(word); });
-    items.push_back(
-        shortcutListText(record.path(), record.param(), words, listTextWidth_, listWidth - kListTextMargin));
+    items.push_back(shortcutListText(record.path(), record.param(), words, listTextWidth_, scale,
+                                     listWidth - scale.px(kListTextMargin)));
   });
   return items;
 }

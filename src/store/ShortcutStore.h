@@ -52,9 +52,9 @@ class ShortcutStore {
 
   // Both completion word lists, which are one shared list.
   LoadResult Load();
-  // The shortcut list's items, for a list `listWidth` pixels wide: built when the edit page shows them,
-  // not at start-up, since each word is measured. Empty when the document is not open.
-  std::vector<std::string> ListTexts(int listWidth);
+  // The shortcut list's items, for a list `listWidth` pixels wide shown at `scale`: built when the edit
+  // page shows them, not at start-up, since each word is measured. Empty when the document is not open.
+  std::vector<std::string> ListTexts(int listWidth, DisplayScale scale = DisplayScale());
 
   // Every record's fields, in document order: the order of `Load`'s list items.
   std::vector<ShortcutFields> Shortcuts();

@@ -3,6 +3,7 @@
 #include "commandbar/BarLayout.h"
 #include "panel/AddCommandRows.h"
 #include "panel/AddPageLayout.h"
+#include "panel/EditPageLayout.h"
 #include "panel/InfoPageLayout.h"
 #include "panel/NotesPageLayout.h"
 #include "panel/PanelLayout.h"
@@ -58,22 +59,22 @@ TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
   } const cases[] = {
       {96,
        {1, 17, 4, 143, 13, 120, 17, 16, 10, 16},
-       {376, 384, 17, 16, 5, 11, 13, 13},
+       {376, 384, 17, 16, 5, 11, 13},
        {34, 1, 32, 1},
        {500, 400, 356, 128, 44, 186, 250, 56, 252, 276, 16, 13, 16, 368, 188, 313, 317, 337}},
       {120,
        {1, 21, 5, 179, 16, 150, 21, 20, 13, 20},
-       {470, 480, 21, 20, 6, 14, 16, 16},
+       {470, 480, 21, 20, 6, 14, 16},
        {43, 1, 40, 1},
        {625, 500, 445, 160, 55, 233, 313, 70, 315, 345, 20, 16, 20, 460, 235, 391, 396, 421}},
       {144,
        {1, 26, 6, 215, 20, 180, 26, 24, 15, 25},
-       {564, 576, 26, 24, 8, 17, 20, 20},
+       {564, 576, 26, 24, 8, 17, 20},
        {51, 1, 48, 1},
        {750, 600, 534, 192, 66, 279, 375, 84, 378, 414, 24, 20, 24, 552, 282, 470, 476, 506}},
       {192,
        {2, 34, 8, 286, 26, 240, 34, 32, 20, 33},
-       {752, 768, 34, 32, 10, 22, 26, 26},
+       {752, 768, 34, 32, 10, 22, 26},
        {68, 2, 64, 2},
        {1000, 800, 712, 256, 88, 372, 500, 112, 504, 552, 32, 26, 32, 736, 376, 626, 634, 674}},
   };
@@ -122,6 +123,42 @@ TEST(DisplayScaleTest, AddPageLayoutAtEachScale) {
     EXPECT_LE(l.pathCaptionTop + l.captionHeight, l.pathTop);
     EXPECT_LE(l.paramsCaptionTop + l.captionHeight, l.paramsTop);
     EXPECT_LE(l.commandsCaptionTop + l.captionHeight, l.rowsTop);
+  }
+}
+
+// The edit page's places: its 96-dpi places unchanged, the others scaled with its parts kept apart.
+TEST(DisplayScaleTest, EditPageLayoutAtEachScale) {
+  struct Case {
+    int dpi;
+    EditPageLayout expected;
+  } const cases[] = {
+      // clang-format off
+      {96, {DisplayScale(96), 28, 8, 8, 32, 40, 4, 3, 231, 8, 100, 14, 8, 24, 48, 64, 88, 104, 121, 21,
+            145, 124, 103, 21, 102, 98, 57, 50, 4, 43, 11, 11, 13, 11, 16, 15}},
+      {144, {DisplayScale(144), 42, 12, 12, 48, 60, 6, 5, 347, 12, 150, 21, 12, 36, 72, 96, 132, 156, 182, 32,
+             218, 186, 155, 31, 153, 147, 86, 75, 6, 65, 17, 17, 20, 17, 24, 23}},
+      // clang-format on
+  };
+  for (const Case& c : cases) EXPECT_EQ(EditPageLayoutAt(DisplayScale(c.dpi)), c.expected) << c.dpi;
+  for (int dpi : {96, 120, 144, 168, 192, 240}) {
+    SCOPED_TRACE(dpi);
+    const EditPageLayout l = EditPageLayoutAt(DisplayScale(dpi));
+    EXPECT_LE(l.findTop + l.boxHeight, l.findStripHeight);
+    EXPECT_EQ(l.findCaptionLeft + l.findCaptionWidth, l.findLeft);
+    // Top to bottom: each caption above its box, each box above the next caption, the grid in the area.
+    EXPECT_LE(l.pathCaptionTop + l.captionHeight, l.pathTop);
+    EXPECT_LE(l.pathTop + l.boxHeight, l.paramsCaptionTop);
+    EXPECT_LE(l.paramsCaptionTop + l.captionHeight, l.paramsTop);
+    EXPECT_LE(l.paramsTop + l.boxHeight, l.commandsCaptionTop);
+    EXPECT_LE(l.commandsCaptionTop + l.captionHeight, l.gridTop);
+    EXPECT_LE(l.gridTop + l.gridHeight, l.areaHeight);
+    // Left to right, as distances from the right edge: browse buttons, save, delete, each apart.
+    EXPECT_LE(l.browseSize, l.browseFileGap - l.browseFolderGap);
+    EXPECT_LE(l.browseSize, l.browseFolderGap - l.browseEndGap);
+    EXPECT_GT(l.browseEndGap, l.saveLeftGap);
+    EXPECT_GT(l.boxRightGap, l.saveLeftGap);
+    EXPECT_GT(l.saveRightGap, l.deleteLeftGap);
+    EXPECT_GT(l.deleteRightGap, 0);
   }
 }
 

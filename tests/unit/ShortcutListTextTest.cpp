@@ -51,7 +51,7 @@ TEST(ShortcutListText, BuildsLinesAndWrapsWords) {
   for (const ListTextCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string_view> words(c.words.begin(), c.words.end());
-    EXPECT_EQ(shortcutListText(c.path, c.param, words, width, c.maxLineWidth), c.expected);
+    EXPECT_EQ(shortcutListText(c.path, c.param, words, width, DisplayScale(), c.maxLineWidth), c.expected);
   }
 }
 

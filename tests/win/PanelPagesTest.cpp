@@ -418,6 +418,38 @@ TEST_F(PagesTest, ShortcutListFillsWhileTheProgramWaits) {
   EXPECT_EQ(edit.JvListBox1().text(2), "C:\\Tools\rparams: -v\rcommands: verbose");
 }
 
+TEST_F(PagesTest, ShortcutListWrapsItsWordsBesideTheScrollBarItComesToShow) {
+  // Enough shortcuts to scroll, each with words for several lines; the texts are built while the list is
+  // still empty and shows no scroll bar.
+  std::string shortcuts;
+  for (int k = 0; k < 30; ++k) {
+    shortcuts += "<shortcut><path>C:\\s" + std::to_string(k) + "</path><param></param><commands>";
+    for (int w = 0; w < 12; ++w) shortcuts += "<command>w" + std::to_string(k * 100 + w) + "</command>";
+    shortcuts += "</commands></shortcut>";
+  }
+  ports.files.files[kCommands] = Commands(shortcuts);
+  ports.shortcuts.open(kCommands);
+  panel.ShowLists(ports.shortcuts.Load());
+  panel.OpenEditPage();
+  HWND list = panel.editPage().JvListBox1().hwnd();
+  ASSERT_EQ(panel.editPage().JvListBox1().count(), 30);
+  ASSERT_TRUE(GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL) << "the list scrolls";
+  RECT client;
+  GetClientRect(list, &client);
+  // 7 pixels a character in the rig; a wrapped line ends in the "," of its last word.
+  for (int k = 0; k < 30; ++k) {
+    const std::string text = panel.editPage().JvListBox1().text(k);
+    size_t start = text.find("\rcommands: ");
+    ASSERT_NE(start, std::string::npos);
+    for (size_t end; start != std::string::npos; start = end) {
+      end = text.find('\r', start + 1);
+      std::string line = text.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+      while (!line.empty() && (line.back() == ' ' || line.back() == ',')) line.pop_back();
+      EXPECT_LE(7 * static_cast<int>(line.size()), client.right - 37) << line;
+    }
+  }
+}
+
 TEST_F(PagesTest, WidthToggleGoesToTheDesktopAndBackTo384) {
   auto width = [&] {
     RECT r;

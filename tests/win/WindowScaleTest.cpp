@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "PanelRig.h"
 #include "WindowTesting.h"
 #include "fakes/MemoryRegistry.h"
@@ -151,6 +154,81 @@ TEST_F(PanelPagesAtScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
       GetClientRect(box, &client);
       EXPECT_LE(LineHeight(box), client.bottom);
     }
+  }
+}
+
+TEST_F(PanelPagesAtScale, EditPageFollowsThePanelWithItsPlacesFontsAndEntries) {
+  // Words enough to wrap: 7 pixels a character at 96 dpi and 11 at 144 wrap them apart.
+  const char commands[] = "C:\\data\\commands.xml";
+  std::string shortcuts;
+  for (const char* path : {"C:\\one.exe", "C:\\two.exe"}) {
+    shortcuts += std::string("<shortcut><path>") + path + "</path><param></param><commands>";
+    for (const char* word : {"alpha", "bravo", "charlie", "delt", "e", "foxtrot", "golf", "hotel", "india"})
+      shortcuts += std::string("<command>") + word + path[3] + "</command>";
+    shortcuts += "</commands></shortcut>";
+  }
+  ports.files.files[commands] = "<?xml version=\"1.0\" ?>\r\n<vandel>" + shortcuts + "</vandel>\r\n";
+  ports.shortcuts.open(commands);
+  panel.ShowLists(ports.shortcuts.Load());
+  panel.OpenEditPage();
+  EditPage& edit = panel.editPage();
+  edit.JvListBox1().select(1);
+  edit.JvListBox1Click();
+  const std::string textAt96 = edit.JvListBox1().text(1);
+  struct Case {
+    int dpi;
+    RECT find, path, parameters, grid;  // right edges as distances from the right edge
+    int deleteLeft, listTop, areaHeight, boxFont, listFont, buttonFont, existsWidth, entryGaps;
+  } const cases[] = {
+      // clang-format off
+      {144, {60, 6, 5, 38}, {12, 36, 218, 68}, {12, 96, 153, 128}, {12, 156, 153, 338},
+       556 - 75, 42, 347, 20, 17, 17, 65, 12},
+      {96, {40, 4, 3, 25}, {8, 24, 145, 45}, {8, 64, 102, 85}, {8, 104, 102, 225},
+       371 - 50, 28, 231, 13, 11, 11, 43, 8},
+      // clang-format on
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    ChangeDpi(panel.hwnd(), c.dpi, WindowRect(panel.hwnd()));
+    HWND page = panel.Panel1().hwnd(), area = edit.Panel4().hwnd();
+    RECT pageClient;
+    GetClientRect(page, &pageClient);
+    const int width = pageClient.right;
+    auto fromRight = [&](RECT r) { return RECT{r.left, r.top, width - r.right, r.bottom}; };
+    ExpectPlace(fromRight(PlaceIn(page, edit.LabeledEdit3().hwnd())), c.find);
+    ExpectPlace(fromRight(PlaceIn(area, edit.LabeledEdit1().hwnd())), c.path);
+    ExpectPlace(fromRight(PlaceIn(area, edit.LabeledEdit2().hwnd())), c.parameters);
+    ExpectPlace(fromRight(PlaceIn(area, edit.ValueListEditor2().hwnd())), c.grid);
+    EXPECT_EQ(PlaceIn(area, edit.Label9().hwnd()).left, c.deleteLeft);
+    const RECT list = PlaceIn(page, edit.JvListBox1().hwnd()), areaPlace = PlaceIn(page, area);
+    EXPECT_EQ(list.top, c.listTop);
+    EXPECT_EQ(list.bottom, areaPlace.top);
+    EXPECT_EQ(areaPlace.bottom - areaPlace.top, c.areaHeight);
+    for (HWND box : {edit.LabeledEdit3().hwnd(), edit.LabeledEdit1().hwnd(), edit.LabeledEdit2().hwnd(),
+                     edit.ValueListEditor2().hwnd()}) {
+      EXPECT_EQ(FontHeight(box), c.boxFont);
+      RECT client;
+      GetClientRect(box, &client);
+      EXPECT_LE(LineHeight(box), client.bottom);
+    }
+    EXPECT_EQ(FontHeight(edit.JvListBox1().hwnd()), c.listFont);
+    EXPECT_EQ(FontHeight(edit.Label9().hwnd()), c.buttonFont);
+    // The key column takes what the Exists column and the grid's scroll bar leave: no sideways scrolling.
+    EXPECT_EQ(edit.ValueListEditor2().columnWidth(1), c.existsWidth);
+    RECT grid;
+    GetClientRect(edit.ValueListEditor2().hwnd(), &grid);
+    EXPECT_EQ(edit.ValueListEditor2().columnWidth(0) + c.existsWidth, grid.right);
+    EXPECT_FALSE(GetWindowLongPtrW(edit.ValueListEditor2().hwnd(), GWL_STYLE) & WS_HSCROLL);
+    // The entries are wrapped and measured again at the scale, the same one selected.
+    ASSERT_EQ(edit.JvListBox1().count(), 2);
+    EXPECT_EQ(edit.JvListBox1().selectedIndex(), 1);
+    const std::string text = edit.JvListBox1().text(1);
+    EXPECT_EQ(text, ports.shortcuts.ListTexts(edit.ListWidth(), DisplayScale(c.dpi))[1]);
+    if (c.dpi != 96) {
+      EXPECT_NE(text, textAt96);
+    }
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\r')) + 1;
+    EXPECT_EQ(edit.JvListBox1().itemHeight(1), lines * LineHeight(edit.JvListBox1().hwnd()) + c.entryGaps);
   }
 }
 

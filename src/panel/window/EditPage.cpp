@@ -8,6 +8,8 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
+#include "platform/ui/WindowScale.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
 #include "store/PathChecks.h"
@@ -34,77 +36,85 @@ void DrawLine(HDC dc, const std::string& text, int x, int y, int right) {
 
 }  // namespace
 
-EditPage::EditPage(HWND owner, const EditPageFonts& fonts, PanelServices services,
-                   std::function<void(const store::LoadResult&)> reload)
-    : owner_(owner),
-      fonts_(fonts),
-      services_(services),
-      reload_(std::move(reload)),
-      model_(services.shortcuts, services.files),
-      titleFont_(win32::FontDescription{"Arial", 16, FW_BOLD}.create()),
-      missingTitleFont_(win32::FontDescription{"Arial", 15, FW_BOLD}.create()) {}
-
-std::unique_ptr<EditPage> EditPage::Create(HWND Panel1, HWND owner, const EditPageFonts& fonts,
+std::unique_ptr<EditPage> EditPage::Create(HWND Panel1, HWND owner, DisplayScale scale,
                                            PanelServices services,
                                            std::function<void(const store::LoadResult&)> reload) {
-  std::unique_ptr<EditPage> page(new EditPage(owner, fonts, services, std::move(reload)));
-  if (!page->build(Panel1)) return nullptr;
+  std::unique_ptr<EditPage> page(new EditPage(owner, services, std::move(reload)));
+  if (!page->build(Panel1, scale)) return nullptr;
   return page;
 }
 
-bool EditPage::build(HWND Panel1) {
+void EditPage::MakeFonts() {
+  const EditPageLayout& l = layout_;
+  captionFont_ = win32::FontDescription{"MS Sans Serif", l.captionFontHeight, FW_BOLD}.create();
+  labelFont_ = win32::FontDescription{"Arial", l.labelFontHeight, FW_BOLD}.create();
+  boxFont_ = win32::FontDescription{"Arial", l.boxFontHeight, FW_NORMAL}.create();
+  listFont_ = win32::FontDescription{"Arial", l.listFontHeight, FW_NORMAL}.create();
+  titleFont_ = win32::FontDescription{"Arial", l.titleFontHeight, FW_BOLD}.create();
+  missingTitleFont_ = win32::FontDescription{"Arial", l.missingTitleFontHeight, FW_BOLD}.create();
+  // The detail lines' height, measured once in their font.
+  HDC dc = GetDC(nullptr);
+  if (!dc) {
+    win32::traceFailure(L"GetDC", GetLastError());
+    return;
+  }
+  HGDIOBJ previous = SelectObject(dc, listFont_.get());
+  SIZE size{};
+  if (GetTextExtentPoint32W(dc, L"Ay", 2, &size))
+    lineHeight_ = size.cy;
+  else
+    win32::traceFailure(L"GetTextExtentPoint32W", GetLastError());
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+}
+
+void EditPage::LoadPictures() {
+  const int entryIconSize = panel::EntryIconSize(layout_.scale);
+  NotExistIco_ = ui::LoadStoredIcon(VANDREL_ICON_NOT_EXIST, entryIconSize);
+  HtmlIco_ = ui::LoadStoredIcon(VANDREL_ICON_HTML, entryIconSize);
+  browseFileIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FILE, layout_.browseSize);
+  browseFolderIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FOLDER, layout_.browseSize);
+}
+
+bool EditPage::build(HWND Panel1, DisplayScale scale) {
+  layout_ = EditPageLayoutAt(scale);
+  listedAt_ = scale;
   RECT client;
   GetClientRect(Panel1, &client);
-  const int width = client.right, height = client.bottom;
   const ui::Colours caption{CaptionGrey, ui::palette::WindowBackground};
   const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
-  NotExistIco_ = ui::LoadStoredIcon(VANDREL_ICON_NOT_EXIST, 32);
-  HtmlIco_ = ui::LoadStoredIcon(VANDREL_ICON_HTML, 32);
-  browseFileIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FILE, 21);
-  browseFolderIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FOLDER, 21);
-  {
-    // The detail lines' height, measured once in their font.
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, fonts_.list);
-    SIZE size{};
-    if (GetTextExtentPoint32W(dc, L"Ay", 2, &size)) lineHeight_ = size.cy;
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-  }
+  MakeFonts();
+  LoadPictures();
 
   // In the order of the tab stops: the find box, the list, then the editing area.
-  Panel8_ = ui::Panel::Create({Panel1, {0, 0, width, 28}, ui::palette::WindowBackground});
+  Panel8_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
   if (!Panel8_) return false;
-  findLabel_ = ui::StaticText::Create({Panel8_->hwnd(), {8, 8, 40, 8 + 14}, "Find:", caption, fonts_.label});
+  findLabel_ = ui::StaticText::Create({Panel8_->hwnd(), {}, "Find:", caption, labelFont_.get()});
   LabeledEdit3_ = ui::EditBox::Create({.parent = Panel8_->hwnd(),
-                                       .bounds = {40, 4, 40 + 328, 4 + 21},
+                                       .bounds = {},
                                        .style = WS_TABSTOP,
                                        .colours = box,
-                                       .font = fonts_.box,
+                                       .font = boxFont_.get(),
                                        .events = this});
   JvListBox1_ = ui::OwnerDrawnListBox::Create(
       {.parent = Panel1,
-       .bounds = {0, 28, width, height - Panel4Height},
+       .bounds = {},
        .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
-       .font = fonts_.list,
+       .font = listFont_.get(),
        .measureItem = [this](const std::string& text) { return MeasureEntry(text); },
        .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
        .onSelectionChange = [this] { JvListBox1Click(); }});
-  Panel4_ =
-      ui::Panel::Create({Panel1, {0, height - Panel4Height, width, height}, ui::palette::WindowBackground});
+  Panel4_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
   if (!findLabel_ || !LabeledEdit3_ || !JvListBox1_ || !Panel4_) return false;
   HWND area = Panel4_->hwnd();
-  pathLabel_ = ui::StaticText::Create({area, {8, 8, 8 + 100, 8 + 14}, "Path:", caption, fonts_.label});
-  LabeledEdit1_ = ui::EditBox::Create({.parent = area,
-                                       .bounds = {8, 24, 8 + 218, 24 + 21},
-                                       .style = WS_TABSTOP,
-                                       .colours = box,
-                                       .font = fonts_.box});
+  pathLabel_ = ui::StaticText::Create({area, {}, "Path:", caption, labelFont_.get()});
+  LabeledEdit1_ = ui::EditBox::Create(
+      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = boxFont_.get()});
   Image4_ = ui::PictureButton::Create(
       {.parent = area,
-       .bounds = {226, 24, 226 + 21, 24 + 21},
+       .bounds = {},
        .picture = browseFileIcon_.get(),
-       .pictureSize = 21,
+       .pictureSize = layout_.browseSize,
        .background = ui::palette::WindowBackground,
        .cursor = IDC_HAND,
        .onClick =
@@ -114,9 +124,9 @@ bool EditPage::build(HWND Panel1) {
            },
        .hint = "Browse file..."});
   Image5_ = ui::PictureButton::Create({.parent = area,
-                                       .bounds = {247, 24, 247 + 21, 24 + 21},
+                                       .bounds = {},
                                        .picture = browseFolderIcon_.get(),
-                                       .pictureSize = 21,
+                                       .pictureSize = layout_.browseSize,
                                        .background = ui::palette::WindowBackground,
                                        .cursor = IDC_HAND,
                                        .onClick =
@@ -125,27 +135,23 @@ bool EditPage::build(HWND Panel1) {
                                                LabeledEdit1_->setText(win32::toUtf16(*chosen));
                                            },
                                        .hint = "Browse directory"});
-  paramLabel_ =
-      ui::StaticText::Create({area, {8, 48, 8 + 100, 48 + 14}, "Parameters:", caption, fonts_.label});
-  LabeledEdit2_ = ui::EditBox::Create({.parent = area,
-                                       .bounds = {8, 64, 8 + 261, 64 + 21},
-                                       .style = WS_TABSTOP,
-                                       .colours = box,
-                                       .font = fonts_.box});
+  paramLabel_ = ui::StaticText::Create({area, {}, "Parameters:", caption, labelFont_.get()});
+  LabeledEdit2_ = ui::EditBox::Create(
+      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = boxFont_.get()});
   Label7_ = ui::LabelButton::Create({.parent = area,
-                                     .bounds = {273, 24, 273 + 41, 24 + 61},
+                                     .bounds = {},
                                      .caption = "save",
                                      .colours = box,
-                                     .font = fonts_.caption,
+                                     .font = captionFont_.get(),
                                      .keyboardProxy = true,
                                      .onClick = [this] { Label7Click(); }});
-  Label8_ = ui::StaticText::Create({area, {8, 88, 8 + 100, 88 + 14}, "Commands:", caption, fonts_.caption});
+  Label8_ = ui::StaticText::Create({area, {}, "Commands:", caption, captionFont_.get()});
   ValueListEditor2_ = ui::ReportListView::Create(
       {.parent = area,
-       .bounds = {8, 104, 8 + 261, 104 + 121},
-       .columns = {{"Command", 219}, {"Exists", 43}},
+       .bounds = {},
+       .columns = {{"Command", 219}, {"Exists", layout_.existsColumnWidth}},
        .colours = ui::Colours{ui::palette::BoxText, ui::palette::Box},
-       .font = fonts_.box,
+       .font = boxFont_.get(),
        .onSelectionChange =
            [this] {
              int row = ValueListEditor2_->selectedRow();
@@ -183,50 +189,95 @@ bool EditPage::build(HWND Panel1) {
                                 ui::palette::TitleStrip};
            }});
   Label10_ = ui::LabelButton::Create({.parent = area,
-                                      .bounds = {273, 104, 273 + 41, 104 + 121},
+                                      .bounds = {},
                                       .caption = "save",
                                       .colours = box,
-                                      .font = fonts_.caption,
+                                      .font = captionFont_.get(),
                                       .keyboardProxy = true,
                                       .onClick = [this] { Label10Click(); }});
   Label9_ = ui::LabelButton::Create({.parent = area,
-                                     .bounds = {321, 24, 321 + 46, 24 + 201},
+                                     .bounds = {},
                                      .caption = "delete",
                                      .colours = box,
-                                     .font = fonts_.caption,
+                                     .font = captionFont_.get(),
                                      .keyboardProxy = true,
                                      .onClick = [this] { Label9Click(); }});
   if (!pathLabel_ || !LabeledEdit1_ || !Image4_ || !Image5_ || !paramLabel_ || !LabeledEdit2_ || !Label7_ ||
       !Label8_ || !ValueListEditor2_ || !Label10_ || !Label9_)
     return false;
-  Resize(width, height);
+  Resize(client.right, client.bottom);
   ShowGrid();
   return true;
 }
 
 void EditPage::Resize(int width, int height) {
-  Panel8_->setBounds({0, 0, width, 28});
-  LabeledEdit3_->setBounds({40, 4, width - 3, 4 + 21});
-  JvListBox1_->setBounds({0, 28, width, height - Panel4Height});
-  Panel4_->setBounds({0, height - Panel4Height, width, height});
-  LabeledEdit1_->setBounds({8, 24, width - 145, 24 + 21});
-  Image4_->setBounds({width - 145, 24, width - 124, 24 + 21});
-  Image5_->setBounds({width - 124, 24, width - 103, 24 + 21});
-  LabeledEdit2_->setBounds({8, 64, width - 102, 64 + 21});
-  Label7_->setBounds({width - 98, 24, width - 57, 24 + 61});
-  ValueListEditor2_->setBounds({8, 104, width - 102, 104 + 121});
-  Label10_->setBounds({width - 98, 104, width - 57, 104 + 121});
-  Label9_->setBounds({width - 50, 24, width - 4, 24 + 201});
-  // Panel4Resize: the key column takes what the Exists column leaves.
-  RECT grid;
-  GetClientRect(ValueListEditor2_->hwnd(), &grid);
-  ValueListEditor2_->setColumnWidth(0, grid.right - ValueListEditor2_->columnWidth(1));
+  const EditPageLayout& l = layout_;
+  const int listBottom = height - l.areaHeight;
+  Panel8_->setBounds({0, 0, width, l.findStripHeight});
+  findLabel_->setBounds({l.findCaptionLeft, l.findCaptionTop, l.findCaptionLeft + l.findCaptionWidth,
+                         l.findCaptionTop + l.captionHeight});
+  LabeledEdit3_->setBounds({l.findLeft, l.findTop, width - l.findRightGap, l.findTop + l.boxHeight});
+  JvListBox1_->setBounds({0, l.findStripHeight, width, listBottom});
+  Panel4_->setBounds({0, listBottom, width, height});
+  auto caption = [&](int top) {
+    return RECT{l.captionLeft, top, l.captionLeft + l.captionWidth, top + l.captionHeight};
+  };
+  pathLabel_->setBounds(caption(l.pathCaptionTop));
+  paramLabel_->setBounds(caption(l.paramsCaptionTop));
+  Label8_->setBounds(caption(l.commandsCaptionTop));
+  // Right-anchored controls keep their distance to the right edge; stretching ones grow.
+  const int pathBottom = l.pathTop + l.boxHeight, paramsBottom = l.paramsTop + l.boxHeight;
+  const int gridBottom = l.gridTop + l.gridHeight;
+  LabeledEdit1_->setBounds({l.captionLeft, l.pathTop, width - l.browseFileGap, pathBottom});
+  Image4_->setBounds({width - l.browseFileGap, l.pathTop, width - l.browseFolderGap, pathBottom});
+  Image5_->setBounds({width - l.browseFolderGap, l.pathTop, width - l.browseEndGap, pathBottom});
+  LabeledEdit2_->setBounds({l.captionLeft, l.paramsTop, width - l.boxRightGap, paramsBottom});
+  Label7_->setBounds({width - l.saveLeftGap, l.pathTop, width - l.saveRightGap, paramsBottom});
+  ValueListEditor2_->setBounds({l.captionLeft, l.gridTop, width - l.boxRightGap, gridBottom});
+  Label10_->setBounds({width - l.saveLeftGap, l.gridTop, width - l.saveRightGap, gridBottom});
+  Label9_->setBounds({width - l.deleteLeftGap, l.pathTop, width - l.deleteRightGap, gridBottom});
+  ValueListEditor2_->setColumnWidth(1, l.existsColumnWidth);
+  FitGridColumns();
+  if (listedAt_ != l.scale && JvListBox1_->count() > 0) Relist();
+}
+
+void EditPage::ApplyScale(DisplayScale scale) {
+  layout_ = EditPageLayoutAt(scale);
+  // The controls let go of the old fonts and pictures before those are deleted.
+  ui::UniqueFont caption = std::move(captionFont_), label = std::move(labelFont_), box = std::move(boxFont_),
+                 list = std::move(listFont_);
+  ui::UniqueIcon browseFile = std::move(browseFileIcon_), browseFolder = std::move(browseFolderIcon_);
+  MakeFonts();
+  LoadPictures();
+  for (ui::StaticText* text : {&*findLabel_, &*pathLabel_, &*paramLabel_}) text->setFont(labelFont_.get());
+  Label8_->setFont(captionFont_.get());
+  for (ui::LabelButton* button : {&*Label7_, &*Label10_, &*Label9_}) button->setFont(captionFont_.get());
+  for (ui::EditBox* edit : {&*LabeledEdit3_, &*LabeledEdit1_, &*LabeledEdit2_}) edit->setFont(boxFont_.get());
+  ValueListEditor2_->setFont(boxFont_.get());
+  JvListBox1_->setFont(listFont_.get());
+  Image4_->setPicture(browseFileIcon_.get(), layout_.browseSize);
+  Image5_->setPicture(browseFolderIcon_.get(), layout_.browseSize);
+}
+
+void EditPage::Relist() {
+  // The entries' heights and their wrapping were made at the old scale: the list is built again at once,
+  // with the same entry selected.
+  JvListBox1_->clear();
+  unlisted_.clear();
+  listed_ = 0;
+  textsWanted_ = true;
+  FillAll();
+  if (model_.selected()) JvListBox1_->select(*model_.selected());
 }
 
 int EditPage::ListWidth() const {
-  RECT list;
-  GetClientRect(JvListBox1_->hwnd(), &list);
-  return list.right;
+  // The width beside the vertical scroll bar, shown or not yet: the texts are built before the list is
+  // filled, and those of a list that comes to scroll would otherwise end under the bar.
+  HWND list = JvListBox1_->hwnd();
+  RECT client;
+  GetClientRect(list, &client);
+  const bool barShown = (GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL) != 0;
+  return client.right - (barShown ? 0 : ui::VerticalScrollBarWidth(list));
 }
 
 void EditPage::Open() {
@@ -254,7 +305,8 @@ void EditPage::ShowLists(const store::LoadResult& lists) {
 
 bool EditPage::FillSome() {
   if (textsWanted_) {
-    unlisted_ = services_.shortcuts.ListTexts(ListWidth());
+    unlisted_ = services_.shortcuts.ListTexts(ListWidth(), layout_.scale);
+    listedAt_ = layout_.scale;
     textsWanted_ = false;
   }
   const size_t part = std::min(unlisted_.size() - listed_, FillPart);
@@ -271,7 +323,9 @@ void EditPage::FillAll() {
   }
 }
 
-int EditPage::MeasureEntry(const std::string& text) const { return panel::EntryHeight(text, lineHeight_); }
+int EditPage::MeasureEntry(const std::string& text) const {
+  return panel::EntryHeight(text, lineHeight_, layout_.scale);
+}
 
 void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   const RECT& r = item.bounds;
@@ -284,16 +338,16 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
                                : file                                    ? panel::PathKind::File
                                : store::PathValid(services_.files, path) ? panel::PathKind::OtherValid
                                                                          : panel::PathKind::Missing;
-  const panel::EntryLayout layout = panel::LayOutEntry(item.text, kind, lineHeight_);
+  const panel::EntryLayout layout = panel::LayOutEntry(item.text, kind, lineHeight_, layout_.scale);
   SetBkMode(item.dc, TRANSPARENT);
   HGDIOBJ previous =
       SelectObject(item.dc, layout.titlePoints == 12 ? titleFont_.get() : missingTitleFont_.get());
   SetTextColor(item.dc, layout.dimmed ? Dimmed : ui::palette::White);
-  DrawLine(item.dc, layout.title.text, r.left + panel::kEntryTextLeft, r.top + layout.title.y, r.right);
-  SelectObject(item.dc, fonts_.list);
+  DrawLine(item.dc, layout.title.text, r.left + layout.textLeft, r.top + layout.title.y, r.right);
+  SelectObject(item.dc, listFont_.get());
   SetTextColor(item.dc, layout.dimmed ? Dimmed : ui::palette::Silver);
   for (const panel::EntryLine& line : layout.details)
-    DrawLine(item.dc, line.text, r.left + panel::kEntryTextLeft, r.top + line.y, r.right);
+    DrawLine(item.dc, line.text, r.left + layout.textLeft, r.top + line.y, r.right);
   SelectObject(item.dc, previous);
   ui::UniqueIcon associated;
   HICON icon = layout.icon == panel::EntryIcon::Html ? HtmlIco_.get() : NotExistIco_.get();
@@ -301,7 +355,10 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
     associated = ui::AssociatedIcon(path);
     icon = associated.get();
   }
-  if (icon) DrawIconEx(item.dc, r.left, r.top, icon, 32, 32, 0, nullptr, DI_NORMAL);
+  if (icon)
+    win32::traced(
+        DrawIconEx(item.dc, r.left, r.top, icon, layout.iconSize, layout.iconSize, 0, nullptr, DI_NORMAL),
+        L"DrawIconEx");
 }
 
 void EditPage::JvListBox1Click() {
@@ -323,6 +380,14 @@ void EditPage::ShowGrid() {
   for (const panel::GridRow& row : model_.grid().rows()) ValueListEditor2_->addRow({row.word, row.exists});
   ValueListEditor2_->select(model_.grid().current());
   showingGrid_ = false;
+  FitGridColumns();  // the scroll bar may have come or gone with the rows
+}
+
+void EditPage::FitGridColumns() {
+  // Panel4Resize: the key column takes what the Exists column leaves, so the grid never scrolls sideways.
+  RECT grid;
+  GetClientRect(ValueListEditor2_->hwnd(), &grid);
+  ValueListEditor2_->setColumnWidth(0, grid.right - ValueListEditor2_->columnWidth(1));
 }
 
 bool EditPage::GridEditEnd(int row, const std::string& word) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "panel/EditPageLayout.h"
 #include "panel/EditPageModel.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
@@ -22,20 +23,12 @@
 
 namespace vandrel {
 
-struct EditPageFonts {
-  HFONT caption;  // MS Sans Serif 8 pt bold
-  HFONT box;      // Arial 10 pt
-  HFONT list;     // Arial 8 pt
-  HFONT label;    // Arial 8 pt bold
-};
-
 class EditPage : private ui::EditBoxEvents {
  public:
-  static constexpr int Panel4Height = 231;
   static constexpr size_t FillPart = 1000;  // entries, a few milliseconds' work
 
-  static std::unique_ptr<EditPage> Create(HWND Panel1, HWND owner, const EditPageFonts& fonts,
-                                          PanelServices services,
+  // `scale`: the panel's display scale, which the page's places, fonts, pictures and entries follow.
+  static std::unique_ptr<EditPage> Create(HWND Panel1, HWND owner, DisplayScale scale, PanelServices services,
                                           std::function<void(const store::LoadResult&)> reload);
 
   // Opening the page: nothing selected, the boxes, the grid and the find box empty.
@@ -46,13 +39,18 @@ class EditPage : private ui::EditBoxEvents {
   void setFillLater(std::function<void()> fillLater) { fillLater_ = std::move(fillLater); }
   bool FillSome();
   void FillAll();
+  // Places the controls; a list filled at another scale is filled again, measured and wrapped anew.
   void Resize(int width, int height);
+  // The panel moved to a display of another scale: fonts and pictures anew; Resize then places them.
+  void ApplyScale(DisplayScale scale);
+  // The width the list's texts are wrapped to.
   int ListWidth() const;
 
   ui::EditBox& LabeledEdit3() { return *LabeledEdit3_; }
   ui::EditBox& LabeledEdit1() { return *LabeledEdit1_; }
   ui::EditBox& LabeledEdit2() { return *LabeledEdit2_; }
   ui::OwnerDrawnListBox& JvListBox1() { return *JvListBox1_; }
+  ui::Panel& Panel4() { return *Panel4_; }
   ui::ReportListView& ValueListEditor2() { return *ValueListEditor2_; }
   ui::LabelButton& Label7() { return *Label7_; }
   ui::LabelButton& Label10() { return *Label10_; }
@@ -67,13 +65,20 @@ class EditPage : private ui::EditBoxEvents {
   void Find();
 
  private:
-  EditPage(HWND owner, const EditPageFonts& fonts, PanelServices services,
-           std::function<void(const store::LoadResult&)> reload);
-  bool build(HWND Panel1);
+  EditPage(HWND owner, PanelServices services, std::function<void(const store::LoadResult&)> reload)
+      : owner_(owner),
+        services_(services),
+        reload_(std::move(reload)),
+        model_(services.shortcuts, services.files) {}
+  bool build(HWND Panel1, DisplayScale scale);
+  void MakeFonts();
+  void LoadPictures();
+  void Relist();
   int MeasureEntry(const std::string& text) const;
   void DrawEntry(const ui::ListItemDrawing& item);
   void ShowSelected();
   void ShowGrid();
+  void FitGridColumns();
   void GridKeyDown(UINT key);
   bool GridEditEnd(int row, const std::string& word);
   void Reloaded();
@@ -82,14 +87,14 @@ class EditPage : private ui::EditBoxEvents {
   void editKeyDown(UINT) override {}
 
   HWND owner_;
-  EditPageFonts fonts_;
+  EditPageLayout layout_ = EditPageLayoutAt(DisplayScale());
   PanelServices services_;
   std::function<void(const store::LoadResult&)> reload_;
   panel::EditPageModel model_;
   win32::Win32TextCase textCase_;
   InlineCompletion AutoComplete_{textCase_};
-  int lineHeight_ = 14;
-  ui::UniqueFont titleFont_, missingTitleFont_;
+  int lineHeight_ = 14;  // of the detail lines, measured in their font
+  ui::UniqueFont captionFont_, labelFont_, boxFont_, listFont_, titleFont_, missingTitleFont_;
   ui::UniqueIcon NotExistIco_, HtmlIco_, browseFileIcon_, browseFolderIcon_;
   std::unique_ptr<ui::Panel> Panel8_, Panel4_;
   std::unique_ptr<ui::StaticText> findLabel_, pathLabel_, paramLabel_, Label8_;
@@ -102,6 +107,7 @@ class EditPage : private ui::EditBoxEvents {
   std::vector<std::string> unlisted_;  // the entries being filled in, `listed_` of them done
   bool textsWanted_ = false;           // the document changed since the texts were last built
   size_t listed_ = 0;
+  DisplayScale listedAt_;     // the scale the list's texts were built and measured at
   bool showingGrid_ = false;  // the grid is being refilled: its selection changes are ours
 };
 

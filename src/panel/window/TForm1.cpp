@@ -27,11 +27,7 @@ TForm1::TForm1(HWND owner, PanelServices services)
     : owner_(owner),
       services_(services),
       background_(CreateSolidBrush(ui::palette::WindowBackground)),
-      titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)),
-      windowFont_(win32::FontDescription{"Arial", 11, FW_NORMAL}.create()),
-      memoFont_(win32::FontDescription{"Arial", 13, FW_NORMAL}.create()),
-      captionFont_(win32::FontDescription{"MS Sans Serif", 11, FW_BOLD}.create()),
-      buttonFont_(win32::FontDescription{"Arial", 11, FW_BOLD}.create()) {}
+      titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)) {}
 
 bool TForm1::build() {
   if (!createWindow({.className = L"TForm1",
@@ -71,9 +67,7 @@ bool TForm1::build() {
     if (reload_) reload_(lists);
   };
   add_ = AddPage::Create(Panel3_->hwnd(), hwnd(), scale_, services_, reload);
-  edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(),
-                           {captionFont_.get(), memoFont_.get(), windowFont_.get(), buttonFont_.get()},
-                           services_, reload);
+  edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(), scale_, services_, reload);
   notes_ = NotesPage::Create(NotesPanel_->hwnd(), hwnd(), scale_, services_);
   info_ = InfoPage::Create(cInfoPanel_->hwnd(), scale_, services_.computer);
   if (!Label4_ || !Label5_ || !add_ || !edit_ || !notes_ || !info_) return false;
@@ -97,6 +91,7 @@ void TForm1::ApplyScale(DisplayScale scale) {
   Label4Font_ = std::move(label4Font);
   Label5Font_ = std::move(label5Font);
   if (add_) add_->ApplyScale(scale);
+  if (edit_) edit_->ApplyScale(scale);
   if (notes_) notes_->ApplyScale(scale);
   if (info_) info_->ApplyScale(scale);
   Dock();

@@ -75,7 +75,7 @@ class TForm1 : public ui::PaintedWindow {
   void Dock();
   void Layout();
   // The frame (width, title strip and its labels, margin) at the display's scale, docked again, with the
-  // add, notes and info pages. The edit page keeps its 96-dpi places and fonts.
+  // pages.
   void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
   RECT Label4Rect() const;
@@ -90,7 +90,7 @@ class TForm1 : public ui::PaintedWindow {
   int width_ = 0;  // until the display's scale is known
   std::wstring Panel2Caption_;
   ui::UniqueBrush background_, titleStrip_;
-  ui::UniqueFont Panel2Font_, Label4Font_, Label5Font_, windowFont_, memoFont_, captionFont_, buttonFont_;
+  ui::UniqueFont Panel2Font_, Label4Font_, Label5Font_;
   std::unique_ptr<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
   std::unique_ptr<ui::LabelButton> Label4_, Label5_;
   std::unique_ptr<AddPage> add_;

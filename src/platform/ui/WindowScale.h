@@ -11,6 +11,10 @@ namespace vandrel::ui {
 // and is looked up at run time; before it, the screen's, which is then the same for every display.
 DisplayScale WindowScale(HWND window);
 
+// The width of a vertical scroll bar on the window's display (GetSystemMetricsForDpi, looked up at run
+// time like GetDpiForWindow).
+int VerticalScrollBarWidth(HWND window);
+
 // The new scale that WM_DPICHANGED carries in its wParam.
 DisplayScale ScaleOfDpiChange(WPARAM wParam);
 

@@ -6,13 +6,23 @@
 namespace vandrel::win32 {
 
 GdiTextWidth::GdiTextWidth(const FontDescription& font)
-    : font_(font.create()), dc_(CreateCompatibleDC(nullptr)) {
+    : description_(font), dc_(CreateCompatibleDC(nullptr)) {
   if (!dc_) throw Error("Cannot measure text: no device context");
-  // The font stays selected for the object's life: the context is ours alone and goes before the font.
-  SelectObject(dc_.get(), font_.get());
+  selectFontAt(scale_);
 }
 
-int GdiTextWidth::widthOf(std::string_view utf8) {
+void GdiTextWidth::selectFontAt(DisplayScale scale) {
+  FontDescription scaled = description_;
+  scaled.pixelHeight = scale.px(description_.pixelHeight);
+  Font font = scaled.create();
+  // The font stays selected until the next one: the context is ours alone and goes before the font.
+  SelectObject(dc_.get(), font.get());
+  font_ = std::move(font);
+  scale_ = scale;
+}
+
+int GdiTextWidth::widthOf(std::string_view utf8, DisplayScale scale) {
+  if (scale != scale_) selectFontAt(scale);
   const std::wstring text = toUtf16(utf8);
   SIZE extent{};
   if (!GetTextExtentPoint32W(dc_.get(), text.c_str(), static_cast<int>(text.size()), &extent))

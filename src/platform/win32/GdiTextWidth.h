@@ -1,5 +1,6 @@
 #pragma once
-// Text widths as GDI draws them in one font, measured in a memory device context of the screen.
+// Text widths as GDI draws them in one font, measured in a memory device context of the screen. The
+// font is given at 96 dpi and made again at the scale asked for when that changes.
 
 #include <windows.h>
 
@@ -11,12 +12,15 @@ namespace vandrel::win32 {
 
 class GdiTextWidth : public TextWidth {
  public:
-  // Makes the font and owns it.
   explicit GdiTextWidth(const FontDescription& font);
 
-  int widthOf(std::string_view utf8) override;
+  int widthOf(std::string_view utf8, DisplayScale scale) override;
 
  private:
+  void selectFontAt(DisplayScale scale);
+
+  FontDescription description_;
+  DisplayScale scale_;
   // In this order: the device context, which holds the font, is destroyed first.
   Font font_;
   CreatedDc dc_;
