@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
   std::vector<int> sizes = {100, 10000, 100000};
   if (argc > 1) sizes = {std::atoi(argv[1])};
   // "fill": the whole list at once; "part": the longest of the parts it is filled in while idle.
-  std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "part", "edit page",
-              "select", "keystroke");
+  // "rescale": the open page moved to a display at 150 %, its list filled again at that scale.
+  std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "part",
+              "edit page", "select", "keystroke", "rescale");
   for (int count : sizes) {
     fakes::MemoryFileSystem files;
     files.files[kCommands] = Document(count);
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
     auto panel = TForm1::Create(nullptr, {shortcuts, files, links, computer, codePage, shell, paths});
     if (!panel) return 1;
-    std::vector<double> open, load, fill, part, page, select, key;
+    std::vector<double> open, load, fill, part, page, select, key, rescale;
     for (int run = 0; run < 5; ++run) {
       open.push_back(Milliseconds([&] { shortcuts.open(kCommands); }));
       store::LoadResult lists;
@@ -111,10 +112,19 @@ int main(int argc, char** argv) {
         SendMessageW(edit.LabeledEdit3().hwnd(), WM_CHAR, L'9', 1);
         Pump();
       }));
+      auto changeDpi = [&](int dpi) {
+        RECT suggested;
+        GetWindowRect(panel->hwnd(), &suggested);
+        SendMessageW(panel->hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        Pump();
+      };
+      rescale.push_back(Milliseconds([&] { changeDpi(144); }));
+      changeDpi(96);
       panel->Label4Click();
     }
-    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open), Median(load),
-                Median(fill), Median(part), Median(page), Median(select), Median(key));
+    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open), Median(load),
+                Median(fill), Median(part), Median(page), Median(select), Median(key), Median(rescale));
   }
   return 0;
 }

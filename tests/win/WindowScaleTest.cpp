@@ -219,8 +219,9 @@ TEST_F(PanelPagesAtScale, EditPageFollowsThePanelWithItsPlacesFontsAndEntries) {
     GetClientRect(edit.ValueListEditor2().hwnd(), &grid);
     EXPECT_EQ(edit.ValueListEditor2().columnWidth(0) + c.existsWidth, grid.right);
     EXPECT_FALSE(GetWindowLongPtrW(edit.ValueListEditor2().hwnd(), GWL_STYLE) & WS_HSCROLL);
-    // The entries are wrapped and measured again at the scale, the same one selected.
-    ASSERT_EQ(edit.JvListBox1().count(), 2);
+    // The entries are wrapped and measured again at the scale while the program waits, the same one
+    // selected.
+    ASSERT_TRUE(testing::PumpUntil([&] { return edit.JvListBox1().count() == 2; }));
     EXPECT_EQ(edit.JvListBox1().selectedIndex(), 1);
     const std::string text = edit.JvListBox1().text(1);
     EXPECT_EQ(text, ports.shortcuts.ListTexts(edit.ListWidth(), DisplayScale(c.dpi))[1]);

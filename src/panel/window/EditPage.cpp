@@ -260,14 +260,17 @@ void EditPage::ApplyScale(DisplayScale scale) {
 }
 
 void EditPage::Relist() {
-  // The entries' heights and their wrapping were made at the old scale: the list is built again at once,
-  // with the same entry selected.
+  // The entries' heights and their wrapping were made at the old scale: the list is built again, in parts
+  // as after a change, with the same entry selected once it is back.
   JvListBox1_->clear();
   unlisted_.clear();
   listed_ = 0;
   textsWanted_ = true;
-  FillAll();
-  if (model_.selected()) JvListBox1_->select(*model_.selected());
+  reselectWhenFilled_ = model_.selected();
+  if (fillLater_)
+    fillLater_();
+  else
+    FillAll();
 }
 
 int EditPage::ListWidth() const {
@@ -298,6 +301,7 @@ void EditPage::ShowLists(const store::LoadResult& lists) {
   unlisted_.clear();
   listed_ = 0;
   textsWanted_ = true;
+  reselectWhenFilled_.reset();  // the entries may have moved
   if (fillLater_) fillLater_();
   model_.Reloaded();
   if (lists.findBoxWords) AutoComplete_.setWords(ui::MakeCompletionWords(**lists.findBoxWords));
@@ -315,6 +319,8 @@ bool EditPage::FillSome() {
   if (listed_ < unlisted_.size()) return true;
   unlisted_.clear();
   listed_ = 0;
+  if (reselectWhenFilled_) JvListBox1_->select(*reselectWhenFilled_);
+  reselectWhenFilled_.reset();
   return false;
 }
 
@@ -363,6 +369,7 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
 
 void EditPage::JvListBox1Click() {
   const int index = JvListBox1_->selectedIndex();
+  reselectWhenFilled_.reset();  // the user's choice stands
   if (index < 0) return;
   model_.Select(index);
   ShowSelected();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "panel/EditPageLayout.h"
@@ -39,7 +40,8 @@ class EditPage : private ui::EditBoxEvents {
   void setFillLater(std::function<void()> fillLater) { fillLater_ = std::move(fillLater); }
   bool FillSome();
   void FillAll();
-  // Places the controls; a list filled at another scale is filled again, measured and wrapped anew.
+  // Places the controls; a list filled at another scale is filled again (as ShowLists fills it), measured
+  // and wrapped anew.
   void Resize(int width, int height);
   // The panel moved to a display of another scale: fonts and pictures anew; Resize then places them.
   void ApplyScale(DisplayScale scale);
@@ -107,8 +109,9 @@ class EditPage : private ui::EditBoxEvents {
   std::vector<std::string> unlisted_;  // the entries being filled in, `listed_` of them done
   bool textsWanted_ = false;           // the document changed since the texts were last built
   size_t listed_ = 0;
-  DisplayScale listedAt_;     // the scale the list's texts were built and measured at
-  bool showingGrid_ = false;  // the grid is being refilled: its selection changes are ours
+  DisplayScale listedAt_;                  // the scale the list's texts were built and measured at
+  std::optional<int> reselectWhenFilled_;  // the entry selected when the list was emptied to be built again
+  bool showingGrid_ = false;               // the grid is being refilled: its selection changes are ours
 };
 
 }  // namespace vandrel
