@@ -136,13 +136,13 @@ case_uninstall_removing_data() {
   e2e_shot ticked >/dev/null
   e2e_key Return
   e2e_wait "the program folder removed" eval '! test -e "$(_installed_dir)"'
-  e2e_wait "the data removed" eval '! test -e "$E2E_DATA/commands.xml"'
+  # The settings go last, after the data files.
+  e2e_wait "the settings removed" eval '! wine reg query "$SETTINGS" >/dev/null 2>&1'
   local f
-  for f in commands.xml.bak commands.xml.0123456789abcdef.tmp notes.txt structure.xsd; do
+  for f in commands.xml commands.xml.bak commands.xml.0123456789abcdef.tmp notes.txt structure.xsd; do
     [ -e "$E2E_DATA/$f" ] && e2e_fail "$f is still there"
   done
   e2e_check "the user's own file kept" test -s "$E2E_DATA/export.xml"
-  e2e_wait "the settings removed" eval '! wine reg query "$SETTINGS" >/dev/null 2>&1'
 }
 
 # Installed over a running copy: the installer asks it to end with a second start's "\x", waits for it,

@@ -21,10 +21,15 @@ wine "$exe" seed "$folder" 2000 || { echo "could not seed the document"; exit 1;
 whole=0 lost=0 torn=0 leftovers=0 started=$SECONDS
 for trial in $(seq 1 "$trials"); do
   out=$work/loop-$trial.out
-  wine "$exe" loop "$folder" >"$out" 2>&1 &
-  pid=$!
-  # Into its loop first: the kill is to fall among saves, not during start-up.
-  for _ in $(seq 1 300); do grep -q '^saved' "$out" && break; kill -0 $pid 2>/dev/null || break; sleep 0.02; done
+  for attempt in 1 2 3; do
+    wine "$exe" loop "$folder" >"$out" 2>&1 &
+    pid=$!
+    # Into its loop first: the kill is to fall among saves, not during start-up.
+    for _ in $(seq 1 300); do grep -q '^saved' "$out" && break; kill -0 $pid 2>/dev/null || break; sleep 0.02; done
+    # Wine itself, now and then, loses its server connection before the program runs: started again.
+    kill -0 $pid 2>/dev/null || ! grep -q '^wine client error' "$out" || { echo "trial $trial: $(head -c 200 "$out"), started again"; continue; }
+    break
+  done
   sleep "0.$(printf '%03d' $((RANDOM % 400)))"
   kill -KILL $pid 2>/dev/null
   wait $pid 2>/dev/null
