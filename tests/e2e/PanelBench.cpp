@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   std::vector<int> sizes = {100, 10000, 100000};
   if (argc > 1) sizes = {std::atoi(argv[1])};
   // "fill": the whole list at once; "part": the longest of the parts it is filled in while idle.
-  // "rescale": the open page moved to a display at 150 %, its list filled again at that scale.
+  // "rescale": the open page moved to a display at 150 %, until the panel has answered.
   std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "part",
               "edit page", "select", "keystroke", "rescale");
   for (int count : sizes) {
@@ -112,15 +112,17 @@ int main(int argc, char** argv) {
         SendMessageW(edit.LabeledEdit3().hwnd(), WM_CHAR, L'9', 1);
         Pump();
       }));
+      // Until the panel has answered; the list then fills in parts as the "part" figure measures them.
       auto changeDpi = [&](int dpi) {
         RECT suggested;
         GetWindowRect(panel->hwnd(), &suggested);
         SendMessageW(panel->hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&suggested));
-        Pump();
       };
       rescale.push_back(Milliseconds([&] { changeDpi(144); }));
+      Pump();
       changeDpi(96);
+      Pump();
       panel->Label4Click();
     }
     std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open), Median(load),
