@@ -3,11 +3,8 @@
 #include "panel/AddShortcutAction.h"
 #include "platform/Error.h"
 #include "platform/ui/AssociatedIcon.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
-#include "platform/ui/ResourceIds.h"
-#include "platform/ui/StoredPictures.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
@@ -50,16 +47,9 @@ void AddPage::MakeFonts() {
   button_ = win32::FontDescription{"Arial", layout_.buttonFontHeight, FW_BOLD}.create();
 }
 
-void AddPage::LoadBrowsePictures() {
-  // The stored icons hold several frames; the one nearest the shown size is taken.
-  browseFileIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FILE, layout_.browseSize);
-  browseFolderIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FOLDER, layout_.browseSize);
-}
-
 bool AddPage::build(HWND Panel3, DisplayScale scale) {
   layout_ = AddPageLayoutAt(scale);
   MakeFonts();
-  LoadBrowsePictures();
   RECT client;
   GetClientRect(Panel3, &client);
   width_ = client.right;
@@ -80,30 +70,20 @@ bool AddPage::build(HWND Panel3, DisplayScale scale) {
                                 .colours = box,
                                 .font = box_.get(),
                                 .onChange = [this] { Edit1Change(); }});
-  Image1_ = ui::PictureButton::Create({.parent = Panel3,
-                                       .bounds = {},
-                                       .picture = browseFileIcon_.get(),
-                                       .pictureSize = layout_.browseSize,
-                                       .background = ui::palette::WindowBackground,
-                                       .cursor = IDC_HAND,
-                                       .onClick = [this] { Image1Click(); },
-                                       .hint = "Browse file/application..."});
-  Image2_ = ui::PictureButton::Create({.parent = Panel3,
-                                       .bounds = {},
-                                       .picture = browseFolderIcon_.get(),
-                                       .pictureSize = layout_.browseSize,
-                                       .background = ui::palette::WindowBackground,
-                                       .cursor = IDC_HAND,
-                                       .onClick = [this] { Image2Click(); },
-                                       .hint = "Browse directory..."});
+  browse_ = BrowseButtons::Create({.parent = Panel3,
+                                   .owner = owner_,
+                                   .pictureSize = layout_.browseSize,
+                                   .fileHint = "Browse file/application...",
+                                   .folderHint = "Browse directory...",
+                                   .onChosen = [this](const std::string& path) { TakeDroppedPath(path); }});
   Label2_ = ui::StaticText::Create({Panel3, {}, "Parameters:", caption, caption_.get()});
   Edit2_ = ui::EditBox::Create(
       {.parent = Panel3, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = box_.get()});
   Label3_ = ui::StaticText::Create({Panel3, {}, "Commands:", caption, caption_.get()});
   ScrollBox1_ = ui::Panel::Create({Panel3, {}, ui::palette::WindowBackground});
   Panel5_ = ui::Panel::Create({Panel3, {}, ui::palette::WindowBackground});
-  if (!Image3_ || !Label1_ || !Edit1_ || !Image1_ || !Image2_ || !Label2_ || !Edit2_ || !Label3_ ||
-      !ScrollBox1_ || !Panel5_)
+  if (!Image3_ || !Label1_ || !Edit1_ || !browse_ || !Label2_ || !Edit2_ || !Label3_ || !ScrollBox1_ ||
+      !Panel5_)
     return false;
   Label6_ = ui::LabelButton::Create({.parent = Panel5_->hwnd(),
                                      .bounds = {},
@@ -124,9 +104,7 @@ void AddPage::ApplyScale(DisplayScale scale) {
   // The controls let go of the old fonts and pictures before those are deleted.
   ui::UniqueFont caption = std::move(caption_), box = std::move(box_), boxBold = std::move(boxBold_),
                  button = std::move(button_);
-  ui::UniqueIcon browseFile = std::move(browseFileIcon_), browseFolder = std::move(browseFolderIcon_);
   MakeFonts();
-  LoadBrowsePictures();
   for (ui::StaticText* text : {&*Label1_, &*Label2_, &*Label3_}) text->setFont(caption_.get());
   Edit1_->setFont(box_.get());
   Edit2_->setFont(box_.get());
@@ -136,8 +114,7 @@ void AddPage::ApplyScale(DisplayScale scale) {
     row.box->setFont(box_.get());
     if (row.removeLabel) row.removeLabel->setFont(boxBold_.get());
   }
-  Image1_->setPicture(browseFileIcon_.get(), layout_.browseSize);
-  Image2_->setPicture(browseFolderIcon_.get(), layout_.browseSize);
+  browse_->setPictureSize(layout_.browseSize);
   Image3_->setPicture(Image3Icon_.get(), layout_.iconSize);
 }
 
@@ -208,8 +185,8 @@ void AddPage::Resize(int width, int height) {
   // Right-anchored controls keep their distance to the right edge; stretching ones grow.
   const int pathBottom = l.pathTop + l.boxHeight;
   Edit1_->setBounds({l.pathLeft, l.pathTop, width - l.pathRightGap, pathBottom});
-  Image1_->setBounds({width - l.browseFileGap, l.pathTop, width - l.browseFolderGap, pathBottom});
-  Image2_->setBounds({width - l.browseFolderGap, l.pathTop, width - l.rightGap, pathBottom});
+  browse_->setBounds({width - l.browseFileGap, l.pathTop, width - l.browseFolderGap, pathBottom},
+                     {width - l.browseFolderGap, l.pathTop, width - l.rightGap, pathBottom});
   Edit2_->setBounds({l.captionLeft, l.paramsTop, width - l.rightGap, l.paramsTop + l.boxHeight});
   ScrollBox1_->setBounds({l.captionLeft, l.rowsTop, width - l.rightGap, height - l.rowsBottomGap});
   RECT scroll;
@@ -307,16 +284,6 @@ void AddPage::Label6Click() {
   if (!outcome.stored) return;
   reload_(services_.shortcuts.Load());
   ClearAddPanel();
-}
-
-void AddPage::Image1Click() {
-  if (std::optional<std::string> chosen = ui::ChooseFileToOpen({.owner = owner_, .title = L"Select file"}))
-    TakeDroppedPath(*chosen);
-}
-
-void AddPage::Image2Click() {
-  if (std::optional<std::string> chosen = ui::ChooseFolder(owner_, L"Select folder"))
-    TakeDroppedPath(*chosen);
 }
 
 }  // namespace vandrel

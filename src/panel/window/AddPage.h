@@ -9,6 +9,7 @@
 
 #include "panel/AddCommandRows.h"
 #include "panel/AddPageLayout.h"
+#include "panel/window/BrowseButtons.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
@@ -46,8 +47,6 @@ class AddPage : private ui::EditBoxEvents {
 
   void Label6Click();
   void AddCmdBtn0Click();
-  void Image1Click();
-  void Image2Click();
 
  private:
   struct RowWidgets {
@@ -59,7 +58,6 @@ class AddPage : private ui::EditBoxEvents {
       : owner_(owner), services_(services), reload_(std::move(reload)) {}
   bool build(HWND Panel3, DisplayScale scale);
   void MakeFonts();
-  void LoadBrowsePictures();
   // Made without a place: PlaceRows puts them.
   std::unique_ptr<ui::EditBox> MakeRowBox();
   std::unique_ptr<ui::LabelButton> MakeRowLabel(const char* caption, std::function<void()> onClick);
@@ -82,8 +80,9 @@ class AddPage : private ui::EditBoxEvents {
   std::function<void(const store::LoadResult&)> reload_;
   int width_ = 0, height_ = 0;
   std::unique_ptr<ui::Panel> Shape1_, ScrollBox1_, Panel5_;
-  std::unique_ptr<ui::PictureButton> Image3_, Image1_, Image2_;
-  ui::UniqueIcon Image3Icon_, browseFileIcon_, browseFolderIcon_;
+  std::unique_ptr<ui::PictureButton> Image3_;
+  std::unique_ptr<BrowseButtons> browse_;  // Image1 and Image2
+  ui::UniqueIcon Image3Icon_;
   std::unique_ptr<ui::StaticText> Label1_, Label2_, Label3_;
   std::unique_ptr<ui::EditBox> Edit1_, Edit2_;
   std::unique_ptr<ui::LabelButton> Label6_, AddCmdBtn0_;

@@ -2,7 +2,6 @@
 
 #include "panel/ShortcutListEntry.h"
 #include "platform/ui/AssociatedIcon.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
@@ -68,12 +67,10 @@ void EditPage::MakeFonts() {
   ReleaseDC(nullptr, dc);
 }
 
-void EditPage::LoadPictures() {
+void EditPage::LoadEntryIcons() {
   const int entryIconSize = panel::EntryIconSize(layout_.scale);
   NotExistIco_ = ui::LoadStoredIcon(VANDREL_ICON_NOT_EXIST, entryIconSize);
   HtmlIco_ = ui::LoadStoredIcon(VANDREL_ICON_HTML, entryIconSize);
-  browseFileIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FILE, layout_.browseSize);
-  browseFolderIcon_ = ui::LoadStoredIcon(VANDREL_ICON_BROWSE_FOLDER, layout_.browseSize);
 }
 
 bool EditPage::build(HWND Panel1, DisplayScale scale) {
@@ -84,7 +81,7 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
   const ui::Colours caption{CaptionGrey, ui::palette::WindowBackground};
   const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
   MakeFonts();
-  LoadPictures();
+  LoadEntryIcons();
 
   // In the order of the tab stops: the find box, the list, then the editing area.
   Panel8_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
@@ -110,31 +107,13 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
   pathLabel_ = ui::StaticText::Create({area, {}, "Path:", caption, labelFont_.get()});
   LabeledEdit1_ = ui::EditBox::Create(
       {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = boxFont_.get()});
-  Image4_ = ui::PictureButton::Create(
+  browse_ = BrowseButtons::Create(
       {.parent = area,
-       .bounds = {},
-       .picture = browseFileIcon_.get(),
+       .owner = owner_,
        .pictureSize = layout_.browseSize,
-       .background = ui::palette::WindowBackground,
-       .cursor = IDC_HAND,
-       .onClick =
-           [this] {
-             if (auto chosen = ui::ChooseFileToOpen({.owner = owner_, .title = L"Select file"}))
-               LabeledEdit1_->setText(win32::toUtf16(*chosen));
-           },
-       .hint = "Browse file..."});
-  Image5_ = ui::PictureButton::Create({.parent = area,
-                                       .bounds = {},
-                                       .picture = browseFolderIcon_.get(),
-                                       .pictureSize = layout_.browseSize,
-                                       .background = ui::palette::WindowBackground,
-                                       .cursor = IDC_HAND,
-                                       .onClick =
-                                           [this] {
-                                             if (auto chosen = ui::ChooseFolder(owner_, L"Select folder"))
-                                               LabeledEdit1_->setText(win32::toUtf16(*chosen));
-                                           },
-                                       .hint = "Browse directory"});
+       .fileHint = "Browse file...",
+       .folderHint = "Browse directory",
+       .onChosen = [this](const std::string& path) { LabeledEdit1_->setText(win32::toUtf16(path)); }});
   paramLabel_ = ui::StaticText::Create({area, {}, "Parameters:", caption, labelFont_.get()});
   LabeledEdit2_ = ui::EditBox::Create(
       {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = boxFont_.get()});
@@ -202,8 +181,8 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
                                      .font = captionFont_.get(),
                                      .keyboardProxy = true,
                                      .onClick = [this] { Label9Click(); }});
-  if (!pathLabel_ || !LabeledEdit1_ || !Image4_ || !Image5_ || !paramLabel_ || !LabeledEdit2_ || !Label7_ ||
-      !Label8_ || !ValueListEditor2_ || !Label10_ || !Label9_)
+  if (!pathLabel_ || !LabeledEdit1_ || !browse_ || !paramLabel_ || !LabeledEdit2_ || !Label7_ || !Label8_ ||
+      !ValueListEditor2_ || !Label10_ || !Label9_)
     return false;
   Resize(client.right, client.bottom);
   ShowGrid();
@@ -229,8 +208,8 @@ void EditPage::Resize(int width, int height) {
   const int pathBottom = l.pathTop + l.boxHeight, paramsBottom = l.paramsTop + l.boxHeight;
   const int gridBottom = l.gridTop + l.gridHeight;
   LabeledEdit1_->setBounds({l.captionLeft, l.pathTop, width - l.browseFileGap, pathBottom});
-  Image4_->setBounds({width - l.browseFileGap, l.pathTop, width - l.browseFolderGap, pathBottom});
-  Image5_->setBounds({width - l.browseFolderGap, l.pathTop, width - l.browseEndGap, pathBottom});
+  browse_->setBounds({width - l.browseFileGap, l.pathTop, width - l.browseFolderGap, pathBottom},
+                     {width - l.browseFolderGap, l.pathTop, width - l.browseEndGap, pathBottom});
   LabeledEdit2_->setBounds({l.captionLeft, l.paramsTop, width - l.boxRightGap, paramsBottom});
   Label7_->setBounds({width - l.saveLeftGap, l.pathTop, width - l.saveRightGap, paramsBottom});
   ValueListEditor2_->setBounds({l.captionLeft, l.gridTop, width - l.boxRightGap, gridBottom});
@@ -246,17 +225,15 @@ void EditPage::ApplyScale(DisplayScale scale) {
   // The controls let go of the old fonts and pictures before those are deleted.
   ui::UniqueFont caption = std::move(captionFont_), label = std::move(labelFont_), box = std::move(boxFont_),
                  list = std::move(listFont_);
-  ui::UniqueIcon browseFile = std::move(browseFileIcon_), browseFolder = std::move(browseFolderIcon_);
   MakeFonts();
-  LoadPictures();
+  LoadEntryIcons();
   for (ui::StaticText* text : {&*findLabel_, &*pathLabel_, &*paramLabel_}) text->setFont(labelFont_.get());
   Label8_->setFont(captionFont_.get());
   for (ui::LabelButton* button : {&*Label7_, &*Label10_, &*Label9_}) button->setFont(captionFont_.get());
   for (ui::EditBox* edit : {&*LabeledEdit3_, &*LabeledEdit1_, &*LabeledEdit2_}) edit->setFont(boxFont_.get());
   ValueListEditor2_->setFont(boxFont_.get());
   JvListBox1_->setFont(listFont_.get());
-  Image4_->setPicture(browseFileIcon_.get(), layout_.browseSize);
-  Image5_->setPicture(browseFolderIcon_.get(), layout_.browseSize);
+  browse_->setPictureSize(layout_.browseSize);
 }
 
 void EditPage::Relist() {

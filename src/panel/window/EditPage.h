@@ -9,13 +9,13 @@
 
 #include "panel/EditPageLayout.h"
 #include "panel/EditPageModel.h"
+#include "panel/window/BrowseButtons.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/LabelButton.h"
 #include "platform/ui/OwnerDrawnListBox.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/PictureButton.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/StaticText.h"
 #include "platform/win32/Win32TextCase.h"
@@ -74,7 +74,7 @@ class EditPage : private ui::EditBoxEvents {
         model_(services.shortcuts, services.files) {}
   bool build(HWND Panel1, DisplayScale scale);
   void MakeFonts();
-  void LoadPictures();
+  void LoadEntryIcons();
   void Relist();
   int MeasureEntry(const std::string& text) const;
   void DrawEntry(const ui::ListItemDrawing& item);
@@ -97,12 +97,12 @@ class EditPage : private ui::EditBoxEvents {
   InlineCompletion AutoComplete_{textCase_};
   int lineHeight_ = 14;  // of the detail lines, measured in their font
   ui::UniqueFont captionFont_, labelFont_, boxFont_, listFont_, titleFont_, missingTitleFont_;
-  ui::UniqueIcon NotExistIco_, HtmlIco_, browseFileIcon_, browseFolderIcon_;
+  ui::UniqueIcon NotExistIco_, HtmlIco_;
   std::unique_ptr<ui::Panel> Panel8_, Panel4_;
   std::unique_ptr<ui::StaticText> findLabel_, pathLabel_, paramLabel_, Label8_;
   std::unique_ptr<ui::EditBox> LabeledEdit3_, LabeledEdit1_, LabeledEdit2_;
   std::unique_ptr<ui::OwnerDrawnListBox> JvListBox1_;
-  std::unique_ptr<ui::PictureButton> Image4_, Image5_;
+  std::unique_ptr<BrowseButtons> browse_;  // Image4 and Image5
   std::unique_ptr<ui::ReportListView> ValueListEditor2_;
   std::unique_ptr<ui::LabelButton> Label7_, Label10_, Label9_;
   std::function<void()> fillLater_;
