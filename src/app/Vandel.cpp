@@ -26,6 +26,7 @@
 #include "platform/win32/SingleInstance.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32AnsiCodePage.h"
+#include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Collation.h"
 #include "platform/win32/Win32ComputerInformation.h"
 #include "platform/win32/Win32Drives.h"
@@ -101,19 +102,20 @@ int Run() {
   ui::Win32Shell shell;
   win32::Win32Power power;
   ui::Win32Dialogs dialogs;
+  win32::Win32Clock clock;
+  const StartupPorts startupPorts{registry, files, knownFolders, keyNames, notifications, dialogs, clock};
   ProgramPaths paths;
 
   auto application = Required(ui::ApplicationWindow::Create());
-  auto bar = Required(
-      TForm2::Create(application->hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications},
-                                           .drives = drives,
-                                           .store = shortcuts,
-                                           .shell = shell,
-                                           .power = power,
-                                           .dialogs = dialogs,
-                                           .paths = paths,
-                                           .programPath = programPath,
-                                           .arguments = arguments}));
+  auto bar = Required(TForm2::Create(application->hwnd(), {.ports = startupPorts,
+                                                           .drives = drives,
+                                                           .store = shortcuts,
+                                                           .shell = shell,
+                                                           .power = power,
+                                                           .dialogs = dialogs,
+                                                           .paths = paths,
+                                                           .programPath = programPath,
+                                                           .arguments = arguments}));
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;

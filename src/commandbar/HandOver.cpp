@@ -20,7 +20,8 @@ std::optional<std::vector<std::string>> DecodeHandOver(std::uintptr_t kind, std:
 HandOverAction HandOverActionFor(const std::vector<std::string>& arguments, FileSystem& files) {
   if (arguments.empty()) return HandOverAction::Nothing;
   if (arguments.front() == "\\x") return HandOverAction::CloseProgram;
-  return files.fileExists(arguments.front()) ? HandOverAction::ImportCommandFile : HandOverAction::Nothing;
+  return files.probePath(arguments.front()) == PathEntry::File ? HandOverAction::ImportCommandFile
+                                                               : HandOverAction::Nothing;
 }
 
 }  // namespace vandrel

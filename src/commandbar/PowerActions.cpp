@@ -57,7 +57,7 @@ void TurnOffRestart(PowerKind kind, const std::string& line, const std::string& 
   if (!ports.power.abortShutdown(machine))
     ports.dialogs.showPlain("The pending " + action + " could not be aborted.");
   const std::string script = programDir + "StopShutDown.bat";
-  if (ports.files.fileExists(script)) ports.openMinimized(script);
+  if (ports.files.probePath(script) == PathEntry::File) ports.openMinimized(script);
 }
 
 bool TimedShutDown(Power& power, Dialogs& dialogs, const std::string& machine, const std::string& status,

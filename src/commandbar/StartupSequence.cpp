@@ -4,6 +4,7 @@
 #include "commandbar/FileTypeRegistration.h"
 #include "commandbar/RegistryLayout.h"
 #include "commandbar/SettingsCommands.h"
+#include "platform/Error.h"
 #include "store/CommandsFileFormat.h"
 
 namespace vandrel {
@@ -41,6 +42,20 @@ std::string ApplicationDataFolder(const StartupPorts& ports) {
   return ports.knownFolders.roamingAppData();
 }
 
+// Step 11. A damaged file may be put right from a copy; our temporary files go only once the document
+// is open, since until then they may be the last copies of the shortcuts.
+void OpenCommandsFile(const StartupPorts& ports, const ProgramPaths& paths, store::ShortcutStore& store) {
+  try {
+    store.open(paths.CommandsPath);
+  } catch (const Error& failure) {
+    if (!RestoreDamagedCommandsFile(ports.files, ports.dialogs, ports.clock, paths.DataDir,
+                                    paths.CommandsPath, failure.what()))
+      throw;
+    store.open(paths.CommandsPath);
+  }
+  RemoveOurTemporaryFiles(ports.files, paths.DataDir);
+}
+
 }  // namespace
 
 void RunStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
@@ -66,8 +81,8 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
           RecoverCommandsFile(ports.files, paths.DataDir, paths.CommandsPath))
     window.showMessage(*restored);
   if (!ports.files.fileExists(paths.CommandsPath))
-    ports.files.replaceFile(paths.CommandsPath, store::kNewCommandsFile, false);
-  store.open(paths.CommandsPath);                                                                     // 11
+    ports.files.putNewFile(paths.CommandsPath, store::kNewCommandsFile);
+  OpenCommandsFile(ports, paths, store);                                                              // 11
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
   window.showLists(store.Load());                                                                     // 13
 
@@ -75,7 +90,7 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
   if (std::optional<std::string> notes = ports.files.readFile(notesPath))
     window.showNotes(*notes);
   else
-    ports.files.replaceFile(notesPath, "", false);
+    ports.files.putNewFile(notesPath, "");
 }
 
 }  // namespace vandrel

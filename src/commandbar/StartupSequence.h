@@ -9,6 +9,8 @@
 #include "commandbar/BarHotKey.h"
 #include "commandbar/ProgramPaths.h"
 #include "commandbar/SearchHosts.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/Dialogs.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/KeyNames.h"
 #include "platform/ports/KnownFolders.h"
@@ -45,11 +47,14 @@ struct StartupPorts {
   KnownFolders& knownFolders;
   KeyNames& keyNames;
   ShellNotifications& notifications;
+  Dialogs& dialogs;  // the offer to restore a damaged commands file
+  Clock& clock;      // the name the damaged file is kept under
 };
 
 // `programPath`: full path of the running program file; `arguments`: the command-line arguments after
 // the program name. Sets `paths` as it goes, opens `store` on the commands file and hands its lists to
-// the window; a commands file that is not well-formed raises vandrel::Error.
+// the window; a commands file that is not well-formed, and not restored from a copy when that is
+// offered, raises vandrel::Error.
 void RunStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
                         const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
                         ProgramPaths& paths);

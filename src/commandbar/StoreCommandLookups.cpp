@@ -13,7 +13,7 @@ bool StoreCommandLookups::pathValid(const std::string& path) { return store::Pat
 bool StoreCommandLookups::diskInDrive(char driveLetter) { return store::DiskInDrive(drives_, driveLetter); }
 
 bool StoreCommandLookups::fileOrFolderExists(const std::string& path) {
-  return files_.fileExists(path) || files_.folderExists(path);
+  return files_.probePath(path) != PathEntry::Nothing;
 }
 
 }  // namespace vandrel

@@ -30,9 +30,9 @@ std::string_view extensionOf(std::string_view path) {
 }  // namespace
 
 bool PathValid(FileSystem& files, const std::string& path) {
-  return files.fileExists(path) || files.folderExists(path) || isDriveRoot(path) ||
-         startsWithIgnoreAsciiCase(path, "http://") || startsWithIgnoreAsciiCase(path, "ftp://") ||
-         startsWithIgnoreAsciiCase(path, "www.");
+  return isDriveRoot(path) || startsWithIgnoreAsciiCase(path, "http://") ||
+         startsWithIgnoreAsciiCase(path, "ftp://") || startsWithIgnoreAsciiCase(path, "www.") ||
+         files.probePath(path) != PathEntry::Nothing;
 }
 
 bool DiskInDrive(Drives& drives, char letter) {

@@ -85,4 +85,28 @@ void TempFolderFileSystem::copyFileIfAbsent(const std::string& from, const std::
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::skip_existing, ignored);
 }
 
+void TempFolderFileSystem::putNewFile(const std::string& path, std::string_view bytes) {
+  replaceFile(path + ".new", bytes, false);
+  std::error_code error;
+  std::filesystem::create_hard_link(path + ".new", path, error);
+  std::error_code ignored;
+  std::filesystem::remove(path + ".new", ignored);
+  if (error) throw Error("Cannot create \"" + path + "\": " + error.message());
+}
+
+bool TempFolderFileSystem::renameIfAbsent(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::create_hard_link(from, to, error);
+  if (error == std::errc::file_exists) return false;
+  if (!error) std::filesystem::remove(from, error);
+  if (error) throw Error("Cannot rename \"" + from + "\": " + error.message());
+  return true;
+}
+
+PathEntry TempFolderFileSystem::probePath(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return PathEntry::Folder;
+  return std::filesystem::is_regular_file(path, ignored) ? PathEntry::File : PathEntry::Nothing;
+}
+
 }  // namespace vandrel::bench

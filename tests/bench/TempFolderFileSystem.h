@@ -29,6 +29,10 @@ class TempFolderFileSystem : public FileSystem {
   bool removeFile(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
+  // A second name made with a hard link, which refuses a taken name, as the Windows rename does.
+  void putNewFile(const std::string& path, std::string_view bytes) override;
+  bool renameIfAbsent(const std::string& from, const std::string& to) override;
+  PathEntry probePath(const std::string& path) override;
 
  private:
   std::filesystem::path folder_;

@@ -12,7 +12,9 @@ _box_text() {
   sed -n 's/.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' "$E2E_DIR/vandel.out" | tail -n 1 |
     sed -e 's/\\n/\n/g' -e 's/\\"/"/g' -e 's/\\\\/\\/g'
 }
-_box_up() { grep -q 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out" && xdotool search --onlyvisible --name '^Vandel$' >/dev/null; }
+# _box_up [CAPTION]: a message box of that caption (the program's title unless told) is showing.
+_box_up() { grep -q 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out" && xdotool search --onlyvisible --name "^${1:-Vandel}\$" >/dev/null; }
+_boxes_shown() { grep -c 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out"; }
 
 # _start_row: a new start on the folder as the row left it; the previous start's output goes.
 _start_row() {
@@ -75,6 +77,34 @@ row_backup_only() {
   e2e_check "commands.xml is the backup" cmp "$E2E_DATA/commands.xml" "$E2E_DATA/commands.xml.bak"
 }
 
+# A commands.xml cut short beside a good backup: Yes (the default) restores the backup, the damaged file is
+# kept beside it under a name of its own, and the backup's shortcut works.
+row_damaged_with_backup() {
+  _settings_of_an_earlier_run "$SHORTCUT_DOC"
+  cp "$E2E_DATA/commands.xml" "$E2E_DATA/commands.xml.bak"
+  head -c 60 "$E2E_DATA/commands.xml.bak" >"$E2E_DATA/commands.xml"
+  local damaged text kept
+  damaged=$(sha1sum <"$E2E_DATA/commands.xml")
+  _start_row
+  e2e_wait "the offer to restore" _box_up Confirm
+  text=$(_box_text | tr -d '\n')
+  e2e_note "box: $text"
+  [[ "$text" == "commands.xml cannot be read:$DATA_WIN\\commands.xml: "*" (line 2)Restore the shortcuts from commands.xml.bak? The damaged file is kept beside it under another name." ]] ||
+    e2e_fail "the offer says \"$text\""
+  e2e_key Return
+  e2e_wait "the box that tells what was done" eval '[ "$(_boxes_shown)" -ge 2 ] && _box_up'
+  text=$(_box_text | tr -d '\n')
+  e2e_note "box: $text"
+  kept=$(sed -n 's/^The damaged commands\.xml was kept as \(commands\.xml\.damaged-[0-9]\{8\}-[0-9]\{6\}\)\. The shortcuts were restored from commands\.xml\.bak\.$/\1/p' <<<"$text")
+  [ -n "$kept" ] || e2e_fail "the box says \"$text\""
+  e2e_key Return
+  e2e_wait_bar_closed
+  e2e_run_line doc
+  e2e_wait_opened 'C:\e2e\doc.vtest'
+  e2e_check "commands.xml is the backup" cmp "$E2E_DATA/commands.xml" "$E2E_DATA/commands.xml.bak"
+  [ "$(sha1sum <"$E2E_DATA/$kept")" = "$damaged" ] || e2e_fail "$kept is not the damaged file"
+}
+
 row_leftover_temporary_files() {
   _settings_of_an_earlier_run "$SHORTCUT_DOC"
   printf '<vandel><short' >"$E2E_DATA/commands.xml.0123456789abcdef.tmp"
@@ -100,6 +130,24 @@ row_folder_named_commands_xml() {
   _start_row
   _expect_box "Cannot open file \"$DATA_WIN\\commands.xml\". A folder has that name."
   [ "$(_listing "$E2E_DATA")" = "$before" ] || e2e_fail "the data folder changed: $(_listing "$E2E_DATA")"
+}
+
+# An empty commands.xml with no copy to restore: the error box names it, and nothing is written.
+row_damaged_without_backup() {
+  _settings_of_an_earlier_run "$SHORTCUT_DOC"
+  : >"$E2E_DATA/commands.xml"
+  local before text
+  before=$(_listing "$E2E_DATA"; cd "$E2E_DATA" && sha1sum commands.xml)
+  _start_row
+  e2e_wait "a message box" _box_up
+  text=$(_box_text | tr -d '\n')
+  e2e_note "box: $text"
+  [[ "$text" == "$DATA_WIN\\commands.xml: "* ]] || e2e_fail "the box says \"$text\""
+  [ "$(_boxes_shown)" = 1 ] || e2e_fail "more than the error box: $(_box_text)"
+  e2e_key Return
+  e2e_wait "the box to close" eval '! xdotool search --onlyvisible --name "^Vandel\$" >/dev/null'
+  [ "$(_listing "$E2E_DATA"; cd "$E2E_DATA" && sha1sum commands.xml)" = "$before" ] ||
+    e2e_fail "the data folder changed: $(_listing "$E2E_DATA")"
 }
 
 row_read_only_volume() {
@@ -201,12 +249,13 @@ _run_rows() {
 }
 
 case_data_folder_recovery() {
-  _run_rows row_backup_only row_leftover_temporary_files row_deep_data_folder
+  _run_rows row_backup_only row_damaged_with_backup row_leftover_temporary_files row_deep_data_folder
 }
 
 case_data_folder_refusals() {
   trap _unmount_and_end EXIT
-  _run_rows row_folder_named_commands_xml row_read_only_volume row_full_disk row_deep_path_in_an_error_box
+  _run_rows row_folder_named_commands_xml row_damaged_without_backup row_read_only_volume row_full_disk \
+    row_deep_path_in_an_error_box
 }
 
 # What the shell hands the handler of http is one argument: no quote, blank or control character of a

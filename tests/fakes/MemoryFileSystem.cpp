@@ -17,7 +17,23 @@ std::optional<std::string> nameIn(const std::string& folder, const std::string& 
 
 }  // namespace
 
+void MemoryFileSystem::examine(const std::string& path) const {
+  if (auto it = unreachable.find(path); it != unreachable.end())
+    throw Error("Cannot reach \"" + path + "\". " + it->second);
+}
+
+void MemoryFileSystem::write(const std::string& path, std::string_view bytes) {
+  if (failNextWrites > 0) {
+    --failNextWrites;
+    throw Error("Cannot create file \"" + path + "\". There is not enough space on the disk");
+  }
+  ++writes;
+  files[path] = std::string(bytes);
+  writeTimes[path] = static_cast<std::uint64_t>(writes);
+}
+
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, std::uint64_t sizeLimit) {
+  examine(path);
   auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
   if (it->second.size() > sizeLimit)
@@ -27,29 +43,34 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
 
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
   if (folders.count(path) != 0) throw Error("Cannot create file \"" + path + "\". A folder has that name");
-  if (failNextWrites > 0) {
-    --failNextWrites;
-    throw Error("Cannot create file \"" + path + "\". There is not enough space on the disk");
-  }
-  ++writes;
+  examine(path);
   auto it = files.find(path);
-  if (keepBackup && it != files.end()) {
-    files[path + ".bak"] = it->second;
-    writeTimes[path + ".bak"] = writeTimes[path];
+  const std::optional<std::string> replaced =
+      keepBackup && it != files.end() ? std::optional(it->second) : std::nullopt;
+  const std::uint64_t replacedTime = writeTimes[path];
+  write(path, bytes);
+  if (replaced) {
+    files[path + ".bak"] = *replaced;
+    writeTimes[path + ".bak"] = replacedTime;
   }
-  files[path] = std::string(bytes);
-  writeTimes[path] = static_cast<std::uint64_t>(writes);
 }
 
-bool MemoryFileSystem::fileExists(const std::string& path) { return files.count(path) != 0; }
+bool MemoryFileSystem::fileExists(const std::string& path) {
+  examine(path);
+  return files.count(path) != 0;
+}
 
 std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path) {
+  examine(path);
   auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
   return it->second.size();
 }
 
-bool MemoryFileSystem::folderExists(const std::string& path) { return folders.count(path) != 0; }
+bool MemoryFileSystem::folderExists(const std::string& path) {
+  examine(path);
+  return folders.count(path) != 0;
+}
 
 std::vector<FolderEntry> MemoryFileSystem::listFolder(const std::string& folder) {
   std::vector<FolderEntry> entries;
@@ -75,6 +96,35 @@ void MemoryFileSystem::copyFileIfAbsent(const std::string& from, const std::stri
   auto source = files.find(from);
   if (source == files.end() || files.count(to) != 0) return;
   files[to] = source->second;
+}
+
+void MemoryFileSystem::putNewFile(const std::string& path, std::string_view bytes) {
+  examine(path);
+  if (files.count(path) != 0 || folders.count(path) != 0)
+    throw Error("Cannot create file \"" + path + "\". The file exists");
+  write(path, bytes);
+}
+
+bool MemoryFileSystem::renameIfAbsent(const std::string& from, const std::string& to) {
+  examine(from);
+  examine(to);
+  if (files.count(to) != 0 || folders.count(to) != 0) return false;
+  auto source = files.find(from);
+  if (source == files.end()) throw Error("Cannot rename file \"" + from + "\". The file does not exist");
+  ++writes;
+  files[to] = std::move(source->second);
+  files.erase(source);
+  if (auto time = writeTimes.find(from); time != writeTimes.end()) {
+    writeTimes[to] = time->second;
+    writeTimes.erase(time);
+  }
+  return true;
+}
+
+PathEntry MemoryFileSystem::probePath(const std::string& path) {
+  if (unreachable.count(path) != 0) return PathEntry::Nothing;
+  if (folders.count(path) != 0) return PathEntry::Folder;
+  return files.count(path) != 0 ? PathEntry::File : PathEntry::Nothing;
 }
 
 }  // namespace vandrel::fakes

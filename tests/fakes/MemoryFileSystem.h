@@ -1,7 +1,9 @@
 #pragma once
-// In-memory files for tests. `failNextWrites` makes the next replaceFile calls fail as a full disk would,
-// leaving the stored file whole. Paths are compared exactly; a folder lists the files and folders whose
-// path is the folder's, with its trailing backslash, and a name.
+// In-memory files for tests. `failNextWrites` makes the next replaceFile and putNewFile calls fail as a
+// full disk would, leaving the stored file whole. A path in `unreachable` cannot be examined: its
+// queries and reads raise the reason given there, and probePath finds nothing. Paths are compared
+// exactly; a folder lists the files and folders whose path is the folder's, with its trailing
+// backslash, and a name.
 
 #include <cstdint>
 #include <map>
@@ -24,13 +26,21 @@ class MemoryFileSystem : public FileSystem {
   bool removeFile(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
+  void putNewFile(const std::string& path, std::string_view bytes) override;
+  bool renameIfAbsent(const std::string& from, const std::string& to) override;
+  PathEntry probePath(const std::string& path) override;
 
   std::map<std::string, std::string> files;
   // Last-write times; every replaceFile moves the clock on. A file put into `files` by hand is at 0.
   std::map<std::string, std::uint64_t> writeTimes;
   std::set<std::string> folders;
+  std::map<std::string, std::string> unreachable;  // path, the system's reason
   int failNextWrites = 0;
-  int writes = 0;
+  int writes = 0;  // files written and renamed
+
+ private:
+  void examine(const std::string& path) const;
+  void write(const std::string& path, std::string_view bytes);
 };
 
 }  // namespace vandrel::fakes

@@ -69,6 +69,7 @@ int loop(const std::string& folder) {
   Store s;
   RecoverCommandsFile(s.files, folder, folder + "commands.xml");
   s.shortcuts.open(folder + "commands.xml");
+  RemoveOurTemporaryFiles(s.files, folder);
   int count = consistentRecords(s.shortcuts);
   if (count < 0) return 1;
   std::printf("start %d\n", count);
@@ -107,6 +108,7 @@ int check(const std::string& folder, int confirmed) {
   // The next start.
   RecoverCommandsFile(s.files, folder, commandsPath);
   s.shortcuts.open(commandsPath);
+  RemoveOurTemporaryFiles(s.files, folder);
   const int count = consistentRecords(s.shortcuts);
   if (count < 0) return 1;
   if (count != confirmed && count != confirmed + 1) {

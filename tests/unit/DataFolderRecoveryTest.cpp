@@ -3,7 +3,9 @@
 #include <map>
 
 #include "commandbar/DataFolderRecovery.h"
+#include "fakes/FixedClock.h"
 #include "fakes/MemoryFileSystem.h"
+#include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
 #include "platform/TemporaryName.h"
 
@@ -13,6 +15,7 @@ namespace {
 using Files = std::map<std::string, std::string>;
 
 constexpr const char* kDataDir = "C:\\Data\\Vandrel1.0\\";
+const std::string kCommandsPath = std::string(kDataDir) + "commands.xml";
 const std::string kOld = "<vandel><shortcut><path>C:\\old</path></shortcut></vandel>";
 const std::string kNew = "<vandel><shortcut><path>C:\\new</path></shortcut></vandel>";
 const std::string kTorn = "<vandel><shortcut><pa";
@@ -39,8 +42,11 @@ class DataFolderRecoveryTest : public ::testing::Test {
       files.writeTimes[kDataDir + name] = file.time;
     }
   }
+  // As start-up pairs them once the document has opened.
   std::optional<std::string> recover() {
-    return RecoverCommandsFile(files, kDataDir, std::string(kDataDir) + "commands.xml");
+    std::optional<std::string> message = RecoverCommandsFile(files, kDataDir, kCommandsPath);
+    RemoveOurTemporaryFiles(files, kDataDir);
+    return message;
   }
   Files namesAndBytes() const {
     Files result;
@@ -49,6 +55,8 @@ class DataFolderRecoveryTest : public ::testing::Test {
   }
 
   fakes::MemoryFileSystem files;
+  fakes::ScriptedDialogs dialogs;
+  fakes::FixedClock clock{{2026, 12, 26, 3, 15, 0}};
 };
 
 TEST_F(DataFolderRecoveryTest, AMissingCommandsFileComesBackFromTheNewestCopyThatReads) {
@@ -141,6 +149,92 @@ TEST_F(DataFolderRecoveryTest, WhatCannotBeMadeGoodIsReportedAndLeftAsItIs) {
     EXPECT_EQ(namesAndBytes(), before);
     EXPECT_EQ(files.writes, 0);
   }
+}
+
+TEST_F(DataFolderRecoveryTest, ACommandsFileThatCannotBeExaminedIsNeitherRestoredNorReplaced) {
+  put({{"commands.xml", {kNew}}, {"commands.xml.bak", {kOld}}});
+  files.unreachable[kCommandsPath] = "The network path was not found";
+  EXPECT_THROW(recover(), Error);
+  EXPECT_EQ(namesAndBytes(), (Files{{"commands.xml", kNew}, {"commands.xml.bak", kOld}}));
+  EXPECT_EQ(files.writes, 0);
+}
+
+TEST_F(DataFolderRecoveryTest, ADamagedCommandsFileIsKeptAsideAndTheNewestCopyThatParsesPutInItsPlace) {
+  const std::string openFailure = kCommandsPath + ": unexpected end of the document (line 1)";
+  const std::string kept = "commands.xml.damaged-20261226-031500";
+  const std::string temporary = temporaryOf("commands.xml", 7);
+  const std::string fromTemporary = "the copy that an interrupted save left behind";
+  const auto question = [&](const std::string& from) {
+    return "confirm: commands.xml cannot be read:\n" + openFailure + "\n\nRestore the shortcuts from " +
+           from + "? The damaged file is kept beside it under another name.";
+  };
+  const auto told = [&](const std::string& keptAs, const std::string& from) {
+    return "plain: The damaged commands.xml was kept as " + keptAs + ". The shortcuts were restored from " +
+           from + ".";
+  };
+  const struct {
+    const char* what;
+    std::map<std::string, FileAt> before;
+    bool yes;
+    std::vector<std::string> boxes;
+    std::optional<Files> after;  // nothing: as before
+  } cases[] = {
+      {"a cut-short file and a good backup",
+       {{"commands.xml", {kTorn, 3}}, {"commands.xml.bak", {kOld, 1}}},
+       true,
+       {question("commands.xml.bak"), told(kept, "commands.xml.bak")},
+       Files{{"commands.xml", kOld}, {"commands.xml.bak", kOld}, {kept, kTorn}}},
+      {"an empty file and a whole temporary file newer than the backup",
+       {{"commands.xml", {"", 3}}, {"commands.xml.bak", {kOld, 1}}, {temporary, {kNew, 2}}},
+       true,
+       {question(fromTemporary), told(kept, fromTemporary)},
+       Files{{"commands.xml", kNew}, {"commands.xml.bak", kOld}, {temporary, kNew}, {kept, ""}}},
+      {"the name for the damaged file taken",
+       {{"commands.xml", {kTorn}}, {"commands.xml.bak", {kOld}}, {kept, {"an earlier one"}}},
+       true,
+       {question("commands.xml.bak"), told(kept + "-2", "commands.xml.bak")},
+       Files{{"commands.xml", kOld},
+             {"commands.xml.bak", kOld},
+             {kept, "an earlier one"},
+             {kept + "-2", kTorn}}},
+      {"answered No",
+       {{"commands.xml", {kTorn}}, {"commands.xml.bak", {kOld}}},
+       false,
+       {question("commands.xml.bak")},
+       std::nullopt},
+      {"no copy", {{"commands.xml", {kTorn}}}, true, {}, std::nullopt},
+      {"only damaged copies, and an earlier damaged file",
+       {{"commands.xml", {kTorn}}, {"commands.xml.bak", {"", 2}}, {temporary, {kTorn, 1}}, {kept, {kOld}}},
+       true,
+       {},
+       std::nullopt},
+      {"a commands.xml that parses: it failed for another reason",
+       {{"commands.xml", {kNew}}, {"commands.xml.bak", {kOld}}},
+       true,
+       {},
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    files = {};
+    dialogs = {};
+    dialogs.answers = {c.yes};
+    put(c.before);
+    const Files before = namesAndBytes();
+    EXPECT_EQ(RestoreDamagedCommandsFile(files, dialogs, clock, kDataDir, kCommandsPath, openFailure),
+              c.after.has_value());
+    EXPECT_EQ(dialogs.shown, c.boxes);
+    EXPECT_EQ(namesAndBytes(), c.after.value_or(before));
+  }
+}
+
+TEST_F(DataFolderRecoveryTest, AnUnreadableCommandsFileIsNotTakenForADamagedOne) {
+  put({{"commands.xml", {kTorn}}, {"commands.xml.bak", {kOld}}});
+  files.unreachable[kCommandsPath] = "Access is denied";
+  dialogs.answers = {true};
+  EXPECT_FALSE(RestoreDamagedCommandsFile(files, dialogs, clock, kDataDir, kCommandsPath, "denied"));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(files.writes, 0);
 }
 
 TEST(TemporaryNameTest, OnlyTheNamesOfOurOwnSchemeAreRecognised) {

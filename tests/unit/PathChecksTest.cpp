@@ -12,6 +12,7 @@ TEST(PathValid, AcceptsExistingPathsDriveRootsAndAddresses) {
   fakes::MemoryFileSystem files;
   files.files = {{"C:\\data\\app.exe", ""}, {"ww.x", ""}};
   files.folders = {"C:\\data", "D:"};
+  files.unreachable = {{"\\\\server\\gone\\app.exe", "The network path was not found"}};
   const struct {
     const char* path;
     bool valid;
@@ -32,8 +33,9 @@ TEST(PathValid, AcceptsExistingPathsDriveRootsAndAddresses) {
       {"Ftp://host", true},
       {"ftp:x", false},
       {"WWW.x", true},
-      {"www", false},  // shorter than the prefix
-      {"ww.x", true},  // not an address, but it exists as a file
+      {"www", false},                        // shorter than the prefix
+      {"ww.x", true},                        // not an address, but it exists as a file
+      {"\\\\server\\gone\\app.exe", false},  // cannot be examined: nothing to open, and no error
       {"ww.y", false},
       {" www.x", false},  // not trimmed
       {"", false},

@@ -6,11 +6,13 @@
 #include "commandbar/StartupSequence.h"
 #include "fakes/CountingShellNotifications.h"
 #include "fakes/FakeKeyNames.h"
+#include "fakes/FixedClock.h"
 #include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
+#include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
 #include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
@@ -84,7 +86,9 @@ struct StartupRig {
   fakes::FixedKnownFolders knownFolders{"D:\\Profiles\\ann\\Roaming"};
   fakes::FakeKeyNames keyNames;
   fakes::CountingShellNotifications notifications;
-  StartupPorts ports{registry, files, knownFolders, keyNames, notifications};
+  fakes::ScriptedDialogs dialogs;
+  fakes::FixedClock clock;
+  StartupPorts ports{registry, files, knownFolders, keyNames, notifications, dialogs, clock};
   fakes::FixedTextWidth textWidth;
   fakes::LatinCollation collation;
   store::ShortcutStore store{files, textWidth, collation};
@@ -247,6 +251,19 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
       {"malformed commands.xml",
        [](StartupRig& r) { r.files.files[std::string(kDataDir) + "commands.xml"] = "<vandel><shortcut>"; },
        "C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml: ", "setSearchHosts www.google.com"},
+      {"the data folder cannot be examined",
+       [](StartupRig& r) { r.files.unreachable[kDataDir] = "The network path was not found"; },
+       "Cannot reach \"C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\\". The network path was not found",
+       "setSearchHosts www.google.com"},
+      {"commands.xml cannot be examined",
+       [](StartupRig& r) {
+         r.installed();
+         r.files.files.erase(std::string(kDataDir) + "structure.xsd");
+         r.files.files.erase(std::string(kDataDir) + "notes.txt");
+         r.files.unreachable[std::string(kDataDir) + "commands.xml"] = "Access is denied";
+       },
+       "Cannot reach \"C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml\". Access is denied",
+       "setSearchHosts www.google.com"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -265,6 +282,42 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
     // The steps after the failure did not run: no schema copy, no notes file.
     EXPECT_FALSE(rig.hasFile("structure.xsd"));
     EXPECT_FALSE(rig.hasFile("notes.txt"));
+    EXPECT_EQ(rig.files.writes, 0);
+  }
+}
+
+TEST(StartupSequence, ADamagedCommandsFileIsRestoredFromItsBackupOnlyWhenTheUserSaysYes) {
+  const std::string commands = std::string(kDataDir) + "commands.xml";
+  const std::string leftover = std::string(kDataDir) + "commands.xml.00000000000000ff.tmp";
+  const std::string kept = std::string(kDataDir) + "commands.xml.damaged-20261226-031500";
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    StartupRig rig;
+    rig.installed();
+    rig.files.files[commands] = "";
+    rig.files.files[commands + ".bak"] = kInstalledCommands;
+    rig.files.files[leftover] = "<vandel><sho";
+    rig.dialogs.answers = {yes};
+    if (yes) {
+      rig.run();
+      EXPECT_TRUE(rig.store.isOpen());
+      EXPECT_EQ(rig.files.files.at(commands), kInstalledCommands);
+      EXPECT_EQ(rig.files.files.at(kept), "");
+      EXPECT_EQ(rig.files.files.count(leftover), 0u);  // the document is whole again
+      EXPECT_EQ(rig.window.events.back(), "showNotes milk\r\n");
+      EXPECT_NE(std::find(rig.window.events.begin(), rig.window.events.end(), "showLists 1"),
+                rig.window.events.end());
+    } else {
+      EXPECT_THROW(rig.run(), Error);
+      EXPECT_FALSE(rig.store.isOpen());
+      EXPECT_EQ(rig.files.files.at(commands), "");
+      EXPECT_EQ(rig.files.files.count(kept), 0u);
+      EXPECT_EQ(rig.files.files.count(leftover), 1u);  // maybe the last copy: kept while the file is damaged
+      EXPECT_EQ(rig.files.writes, 0);
+    }
+    ASSERT_FALSE(rig.dialogs.shown.empty());
+    EXPECT_THAT(rig.dialogs.shown.front(),
+                ::testing::StartsWith("confirm: commands.xml cannot be read:\n" + commands));
   }
 }
 

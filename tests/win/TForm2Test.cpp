@@ -6,6 +6,7 @@
 #include "commandbar/window/TForm2.h"
 #include "fakes/CountingShellNotifications.h"
 #include "fakes/FakePower.h"
+#include "fakes/FixedClock.h"
 #include "fakes/FixedComputerInformation.h"
 #include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
@@ -91,21 +92,22 @@ class TForm2Test : public ::testing::Test {
   fakes::RecordingShell shell;
   fakes::FakePower power;
   fakes::ScriptedDialogs dialogs;
+  fakes::FixedClock clock;
   ProgramPaths paths;
   fakes::MemoryShellLinks links;
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;
   std::vector<std::string> arguments;
-  std::unique_ptr<TForm2> barWindow = testing::Made(
-      TForm2::Create(application.hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications},
-                                          .drives = drives,
-                                          .store = shortcuts,
-                                          .shell = shell,
-                                          .power = power,
-                                          .dialogs = dialogs,
-                                          .paths = paths,
-                                          .programPath = "C:\\vandrel\\Vandel.exe",
-                                          .arguments = arguments}));
+  std::unique_ptr<TForm2> barWindow = testing::Made(TForm2::Create(
+      application.hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
+                           .drives = drives,
+                           .store = shortcuts,
+                           .shell = shell,
+                           .power = power,
+                           .dialogs = dialogs,
+                           .paths = paths,
+                           .programPath = "C:\\vandrel\\Vandel.exe",
+                           .arguments = arguments}));
   TForm2& bar = *barWindow;
   std::unique_ptr<TForm1> panelWindow = testing::Made(
       TForm1::Create(application.hwnd(), {shortcuts, files, links, computer, codePage, shell, paths}));

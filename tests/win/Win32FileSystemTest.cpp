@@ -182,6 +182,62 @@ TEST_F(Win32FileSystemTest, TellsFilesFromFolders) {
   }
 }
 
+// Only a path that is not there is absent: one that cannot be examined must not be taken for missing, or
+// a new file would be written where the user's may be.
+TEST_F(Win32FileSystemTest, OnlyAPathThatIsNotThereIsAbsent) {
+  folder.write("a.txt", "x");
+  for (const std::string& path : {folder.path("missing"), folder.path("gone\\missing"),
+                                  folder.path("a.txt\\child")}) {  // a file where a folder should be
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(files.fileExists(path));
+    EXPECT_FALSE(files.folderExists(path));
+    EXPECT_EQ(files.fileSize(path), std::nullopt);
+    EXPECT_EQ(files.readFile(path), std::nullopt);
+    EXPECT_EQ(files.probePath(path), PathEntry::Nothing);
+  }
+  const std::string invalid = folder.path("what?.txt");
+  const std::string reason = "Cannot reach \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME);
+  EXPECT_EQ(errorText([&] { files.fileExists(invalid); }), reason);
+  EXPECT_EQ(errorText([&] { files.folderExists(invalid); }), reason);
+  EXPECT_EQ(errorText([&] { files.fileSize(invalid); }), reason);
+  EXPECT_EQ(errorText([&] { files.readFile(invalid); }),
+            "Cannot open file \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME));
+  EXPECT_EQ(errorText([&] { files.replaceFile(invalid, "new", true); }),
+            "Cannot create file \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME));
+  // A typed line or a shortcut's target is only asked whether there is something to open.
+  EXPECT_EQ(files.probePath(invalid), PathEntry::Nothing);
+  EXPECT_EQ(files.probePath(folder.path("a.txt")), PathEntry::File);
+  EXPECT_EQ(files.probePath(folder.path()), PathEntry::Folder);
+}
+
+TEST_F(Win32FileSystemTest, PutNewFileNeverReplacesWhatHasTheName) {
+  const std::string path = folder.path("commands.xml");
+  files.putNewFile(path, "<vandel/>");
+  EXPECT_EQ(folder.contents("commands.xml"), "<vandel/>");
+  files.createFolder(folder.path("notes.txt"));
+  for (const char* taken : {"commands.xml", "notes.txt"}) {
+    SCOPED_TRACE(taken);
+    EXPECT_EQ(errorText([&] { files.putNewFile(folder.path(taken), "new"); }),
+              "Cannot create file \"" + folder.path(taken) + "\". " + systemMessage(ERROR_ALREADY_EXISTS));
+  }
+  EXPECT_EQ(folder.contents("commands.xml"), "<vandel/>");
+  EXPECT_TRUE(files.folderExists(folder.path("notes.txt")));
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml", "notes.txt"}));
+}
+
+TEST_F(Win32FileSystemTest, RenameIfAbsentLeavesATakenNameAlone) {
+  folder.write("commands.xml", "damaged");
+  folder.write("kept", "earlier");
+  EXPECT_FALSE(files.renameIfAbsent(folder.path("commands.xml"), folder.path("kept")));
+  EXPECT_TRUE(files.renameIfAbsent(folder.path("commands.xml"), folder.path(kDiary)));
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"kept", kDiary}));
+  EXPECT_EQ(folder.contents("kept"), "earlier");
+  EXPECT_EQ(folder.contents(kDiary), "damaged");
+  EXPECT_EQ(
+      errorText([&] { files.renameIfAbsent(folder.path("commands.xml"), folder.path("other")); }),
+      "Cannot rename file \"" + folder.path("commands.xml") + "\". " + systemMessage(ERROR_FILE_NOT_FOUND));
+}
+
 TEST_F(Win32FileSystemTest, CreatesOneFolderLevelAndIgnoresFailure) {
   files.createFolder(folder.path(kDiary));
   EXPECT_TRUE(files.folderExists(folder.path(kDiary)));

@@ -315,10 +315,9 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   ui::UniqueBrush fill(CreateSolidBrush(item.selected ? Selected : ui::palette::Box));
   FillRect(item.dc, &r, fill.get());
   const std::string path(panel::EntryLines(item.text).front());
-  const bool folder = services_.files.folderExists(path);
-  const bool file = !folder && services_.files.fileExists(path);
-  const panel::PathKind kind = folder                                    ? panel::PathKind::Folder
-                               : file                                    ? panel::PathKind::File
+  const PathEntry entry = services_.files.probePath(path);
+  const panel::PathKind kind = entry == PathEntry::Folder                ? panel::PathKind::Folder
+                               : entry == PathEntry::File                ? panel::PathKind::File
                                : store::PathValid(services_.files, path) ? panel::PathKind::OtherValid
                                                                          : panel::PathKind::Missing;
   const panel::EntryLayout layout = panel::LayOutEntry(item.text, kind, lineHeight_, layout_.scale);

@@ -1,5 +1,7 @@
 #pragma once
-// What the program asks of the file system. Paths are UTF-8.
+// What the program asks of the file system. Paths are UTF-8. Only a path that is not there reads as
+// absent: a query that cannot be answered (an invalid name, a share that does not answer, access refused
+// on the way) raises vandrel::Error with the system's reason, so that no file is written over unseen.
 
 #include <cstdint>
 #include <limits>
@@ -17,13 +19,16 @@ struct FolderEntry {
   std::uint64_t lastWriteTime = 0;
 };
 
+// What a path names, as probePath tells it.
+enum class PathEntry { Nothing, File, Folder };
+
 constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // The whole file, or nothing when it does not exist. Throws vandrel::Error when it exists but cannot
-  // be read, or holds more than `sizeLimit` bytes (refused before it is read, with FileTooLargeReason).
+  // The whole file, or nothing when it does not exist. Throws vandrel::Error when it cannot be read, or
+  // holds more than `sizeLimit` bytes (refused before it is read, with FileTooLargeReason).
   virtual std::optional<std::string> readFile(const std::string& path,
                                               std::uint64_t sizeLimit = kNoSizeLimit) = 0;
   // Puts `bytes` at `path` crash-safely: written to a temporary file in the same folder and flushed, then
@@ -31,6 +36,7 @@ class FileSystem {
   // `keepBackup` and a file was replaced, the replaced version is kept as path + ".bak". Throws
   // vandrel::Error on failure (also when a folder has that name), and the old file is then left whole.
   virtual void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) = 0;
+  // These three throw vandrel::Error when the path cannot be examined.
   virtual bool fileExists(const std::string& path) = 0;
   // The size in bytes of an existing file; nothing for a folder or a missing file.
   virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
@@ -43,6 +49,16 @@ class FileSystem {
   virtual void createFolder(const std::string& path) = 0;
   // Copies `from` to `to` unless `to` already exists; failure (a missing `from`) is not reported.
   virtual void copyFileIfAbsent(const std::string& from, const std::string& to) = 0;
+  // Puts `bytes` at `path` as replaceFile does, but only where nothing has that name: the last rename
+  // does not replace, so a file that appeared meanwhile stays as it is. Throws vandrel::Error on failure,
+  // also when the name is taken.
+  virtual void putNewFile(const std::string& path, std::string_view bytes) = 0;
+  // Gives the file `from` the name `to` in one rename; false, moving nothing, when `to` is taken. Throws
+  // vandrel::Error on any other failure.
+  virtual bool renameIfAbsent(const std::string& from, const std::string& to) = 0;
+  // What a path that the user typed or a shortcut holds names, for a yes or no: a path that cannot be
+  // examined names nothing here (the reason is traced), since there is nothing there to open.
+  virtual PathEntry probePath(const std::string& path) = 0;
 };
 
 // The reason part of the error that readFile raises for a file above `sizeLimit`.

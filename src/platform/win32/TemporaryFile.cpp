@@ -81,8 +81,13 @@ TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : path_(std::exchange(other.path_, {})), handle_(std::move(other.handle_)) {}
 
 bool TemporaryFile::moveTo(const std::wstring& target) {
-  if (!MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return false;
+  return move(target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+bool TemporaryFile::moveToNewName(const std::wstring& target) { return move(target, MOVEFILE_WRITE_THROUGH); }
+
+bool TemporaryFile::move(const std::wstring& target, DWORD flags) {
+  if (!MoveFileExW(path_.c_str(), target.c_str(), flags)) return false;
   path_.clear();
   return true;
 }

@@ -35,12 +35,15 @@ class TemporaryFile {
   // Puts the file at `target`, replacing what is there, in one rename that reaches the disk before it
   // returns. Gives false on failure, with GetLastError() set; the file then stays ours to delete.
   bool moveTo(const std::wstring& target);
+  // The same, unless something has the name `target`: the rename then fails (ERROR_ALREADY_EXISTS).
+  bool moveToNewName(const std::wstring& target);
 
  private:
   // Tries `make` at fresh names until one is free; `make` gives the error code, or 0.
   static std::optional<TemporaryFile> makeIn(const std::wstring& folder, const std::wstring& targetName,
                                              const std::function<DWORD(const std::wstring&)>& make);
   explicit TemporaryFile(std::wstring path) : path_(std::move(path)) {}
+  bool move(const std::wstring& target, DWORD flags);
 
   std::wstring path_;
   FileHandle handle_;

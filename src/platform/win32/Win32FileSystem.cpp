@@ -28,7 +28,28 @@ namespace {
 // made full (an invalid name) is used as given, for the call to fail on.
 std::wstring systemPath(const std::string& path) { return extendedLengthPath(path).value_or(toUtf16(path)); }
 
-DWORD attributesOf(const std::string& path) { return GetFileAttributesW(systemPath(path).c_str()); }
+// The path names nothing: not there, its folder not there, or a file where a folder of the path should be
+// (ERROR_DIRECTORY, from some file systems). Every other failure leaves the question open.
+bool isAbsence(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY;
+}
+
+[[noreturn]] void failExamining(const std::string& path, DWORD error) {
+  throw Error("Cannot reach \"" + path + "\". " + systemMessage(error));
+}
+
+// Nothing when the path names nothing.
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> attributesOf(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (GetFileAttributesExW(systemPath(path).c_str(), GetFileExInfoStandard, &data)) return data;
+  const DWORD error = GetLastError();
+  if (isAbsence(error)) return std::nullopt;
+  failExamining(path, error);
+}
+
+bool isFolder(const WIN32_FILE_ATTRIBUTE_DATA& data) {
+  return data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+}
 
 // With its trailing backslash, and the name after it.
 std::pair<std::wstring, std::wstring> splitFolder(const std::wstring& fullPath) {
@@ -48,6 +69,16 @@ DWORD writeAndFlush(HANDLE file, std::string_view bytes) {
   return ERROR_SUCCESS;
 }
 
+// `bytes` whole on disk in a temporary file of ours beside `target`, closed, ready for its one rename.
+TemporaryFile writtenBeside(const std::wstring& target, std::string_view bytes, const std::string& path) {
+  const auto [folder, name] = splitFolder(target);
+  std::optional<TemporaryFile> file = TemporaryFile::createIn(folder, name);
+  if (!file) failSaving(path, GetLastError());
+  if (const DWORD error = writeAndFlush(file->handle(), bytes)) failSaving(path, error);
+  file->close();
+  return std::move(*file);
+}
+
 }  // namespace
 
 std::optional<std::string> Win32FileSystem::readFile(const std::string& path, std::uint64_t sizeLimit) {
@@ -56,7 +87,7 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path, st
                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
+    if (isAbsence(error)) return std::nullopt;
     fail("open", path, systemMessage(error));
   }
   LARGE_INTEGER size{};
@@ -87,43 +118,39 @@ void Win32FileSystem::replaceFile(const std::string& path, std::string_view byte
   if (!target) failSaving(path, GetLastError());
   const DWORD targetAttributes = GetFileAttributesW(target->c_str());
   const bool replacing = targetAttributes != INVALID_FILE_ATTRIBUTES;
+  // A file that cannot be seen may still be there: replaced unseen, it would lose its backup.
+  if (const DWORD error = GetLastError(); !replacing && !isAbsence(error)) failSaving(path, error);
   if (replacing && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
     fail("create", path, "A folder has that name");
   // Windows refuses to rename onto a read-only file; said here, so that no file system lets it through.
   if (replacing && (targetAttributes & FILE_ATTRIBUTE_READONLY)) failSaving(path, ERROR_ACCESS_DENIED);
   const auto [folder, name] = splitFolder(*target);
 
-  std::optional<TemporaryFile> replacement = TemporaryFile::createIn(folder, name);
-  if (!replacement) failSaving(path, GetLastError());
-  if (const DWORD error = writeAndFlush(replacement->handle(), bytes)) failSaving(path, error);
-  replacement->close();
-
+  TemporaryFile replacement = writtenBeside(*target, bytes, path);
   const bool backingUp = keepBackup && replacing;
   std::optional<TemporaryFile> backup =
       backingUp ? TemporaryFile::linkOrCopyIn(folder, name + L".bak", *target) : std::nullopt;
   if (backingUp && !backup) failSaving(path, GetLastError());
-  if (!replacement->moveTo(*target)) failSaving(path, GetLastError());
+  if (!replacement.moveTo(*target)) failSaving(path, GetLastError());
   // The save itself is done: a backup that cannot take its name (a read-only .bak) is traced, not raised.
   if (backup && !backup->moveTo(*target + L".bak"))
     traceFailure(L"keeping " + *target + L".bak", GetLastError());
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {
-  const DWORD attributes = attributesOf(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  const std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = attributesOf(path);
+  return data && !isFolder(*data);
 }
 
 std::optional<std::uint64_t> Win32FileSystem::fileSize(const std::string& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(toUtf16(path).c_str(), GetFileExInfoStandard, &data) ||
-      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-    return std::nullopt;
-  return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+  const std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = attributesOf(path);
+  if (!data || isFolder(*data)) return std::nullopt;
+  return (std::uint64_t{data->nFileSizeHigh} << 32) | data->nFileSizeLow;
 }
 
 bool Win32FileSystem::folderExists(const std::string& path) {
-  const DWORD attributes = attributesOf(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+  const std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = attributesOf(path);
+  return data && isFolder(*data);
 }
 
 std::vector<FolderEntry> Win32FileSystem::listFolder(const std::string& folder) {
@@ -166,6 +193,30 @@ void Win32FileSystem::copyFileIfAbsent(const std::string& from, const std::strin
   const std::wstring source = systemPath(from);
   if (!CopyFileW(source.c_str(), systemPath(to).c_str(), TRUE))
     traceFailure(L"CopyFileW " + source, GetLastError());
+}
+
+void Win32FileSystem::putNewFile(const std::string& path, std::string_view bytes) {
+  const std::optional<std::wstring> target = extendedLengthPath(path);
+  if (!target) failSaving(path, GetLastError());
+  TemporaryFile file = writtenBeside(*target, bytes, path);
+  if (!file.moveToNewName(*target)) failSaving(path, GetLastError());
+}
+
+bool Win32FileSystem::renameIfAbsent(const std::string& from, const std::string& to) {
+  if (MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return false;
+  fail("rename", from, systemMessage(error));
+}
+
+PathEntry Win32FileSystem::probePath(const std::string& path) {
+  const std::wstring name = systemPath(path);
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES)
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? PathEntry::Folder : PathEntry::File;
+  if (const DWORD error = GetLastError(); !isAbsence(error))
+    traceFailure(L"GetFileAttributesW " + name, error);
+  return PathEntry::Nothing;
 }
 
 }  // namespace vandrel::win32

@@ -19,6 +19,10 @@ class Win32FileSystem : public FileSystem {
   bool removeFile(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
+  // MoveFileExW without MOVEFILE_REPLACE_EXISTING.
+  void putNewFile(const std::string& path, std::string_view bytes) override;
+  bool renameIfAbsent(const std::string& from, const std::string& to) override;
+  PathEntry probePath(const std::string& path) override;
 };
 
 }  // namespace vandrel::win32
