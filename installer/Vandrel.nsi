@@ -139,10 +139,31 @@ Section "${PRODUCT}" SecProgram
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+; The Run value as the program's "\+" writes it: the system reads it as a command line, so a path with a
+; blank is quoted (unquoted, "C:\Ann Lee\..." would run C:\Ann.exe when there is one).
+Function RunValue ; => $0
+  Push $1
+  Push $2
+  StrCpy $0 "$INSTDIR\${PROGRAM}"
+  StrCpy $1 0
+  next:
+    StrCpy $2 $0 1 $1
+    StrCmp $2 "" done
+    StrCmp $2 " " quote
+    IntOp $1 $1 + 1
+    Goto next
+  quote:
+    StrCpy $0 '"$0"'
+  done:
+  Pop $2
+  Pop $1
+FunctionEnd
+
 ; The program enrols itself at its first start from a new place; without this option the installer
 ; records the place first, so that it does not.
 Section "Start ${PRODUCT} when I log on" SecRunAtLogon
-  WriteRegStr HKCU "${RUN_KEY}" "Vandrel" "$INSTDIR\${PROGRAM}"
+  Call RunValue
+  WriteRegStr HKCU "${RUN_KEY}" "Vandrel" $0
 SectionEnd
 
 Section "-RunAtLogonDeclined"
@@ -153,10 +174,12 @@ Section "-RunAtLogonDeclined"
 SectionEnd
 
 !macro RemoveRunValue un
-; Only the value that starts this copy: a copy kept elsewhere may own it.
+; Only the value that starts this copy, with or without quotes (as earlier versions wrote it): a copy
+; kept elsewhere may own it.
 Function ${un}RemoveRunValue
   ReadRegStr $0 HKCU "${RUN_KEY}" "Vandrel"
   ${If} $0 == "$INSTDIR\${PROGRAM}"
+  ${OrIf} $0 == '"$INSTDIR\${PROGRAM}"'
     DeleteRegValue HKCU "${RUN_KEY}" "Vandrel"
   ${EndIf}
 FunctionEnd
@@ -165,12 +188,13 @@ FunctionEnd
 !insertmacro RemoveRunValue "un."
 
 ; An upgrade keeps the choice made with "\+" and "\-": a copy already here that does not start at logon
-; leaves the option unticked.
+; leaves the option unticked. VandrelLocation is the program's path as it is; the Run value may be quoted.
 Function .onInit
   ReadRegStr $0 HKCU "${SETTINGS_KEY}" "VandrelLocation"
   ReadRegStr $1 HKCU "${RUN_KEY}" "Vandrel"
   ${If} $0 == "$INSTDIR\${PROGRAM}"
   ${AndIf} $1 != $0
+  ${AndIf} $1 != '"$0"'
     !insertmacro UnselectSection ${SecRunAtLogon}
   ${EndIf}
 FunctionEnd

@@ -86,11 +86,7 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
   window.showLists(store.Load());                                                                     // 13
 
-  const std::string notesPath = paths.DataDir + "notes.txt";  // 14
-  if (std::optional<std::string> notes = ports.files.readFile(notesPath))
-    window.showNotes(*notes);
-  else
-    ports.files.putNewFile(notesPath, "");
+  window.loadNotes();  // 14
 }
 
 }  // namespace vandrel

@@ -34,8 +34,8 @@ class StartupWindow : public BarHotKey {
   virtual void showWelcome() = 0;
   // Load's completion word lists, to be shown.
   virtual void showLists(const store::LoadResult& lists) = 0;
-  // The notes editor shows notes.txt; `fileBytes` as the file holds them (ANSI code page, CR LF lines).
-  virtual void showNotes(const std::string& fileBytes) = 0;
+  // The notes editor loads notes.txt from the data folder, or creates it empty.
+  virtual void loadNotes() = 0;
   virtual void setSearchHosts(const SearchHosts& hosts) = 0;
   // A plain message box, waited for.
   virtual void showMessage(const std::string& text) = 0;

@@ -5,34 +5,60 @@
 
 namespace vandrel::panel {
 
+namespace {
+
+std::string LimitText() { return std::to_string(kNotesFileSizeLimit >> 20) + " MB"; }
+
+bool AboveLimit(FileSystem& files, const std::string& path) {
+  return files.fileSize(path).value_or(0) > kNotesFileSizeLimit;
+}
+
+}  // namespace
+
 std::string NotesActions::ReadText(const std::string& path) {
-  std::optional<std::string> bytes = files_.readFile(path);
+  if (AboveLimit(files_, path))
+    throw Error("The file \"" + path + "\" is larger than " + LimitText() +
+                ", more than the notes can hold, and was not read.");
+  // The limit again: the file may have grown since.
+  std::optional<std::string> bytes = files_.readFile(path, kNotesFileSizeLimit);
   if (!bytes) throw Error("Cannot open file \"" + path + "\". The system cannot find the file specified");
   return JoinLines(NotesFromFile(*bytes, codePage_));
 }
 
-void NotesActions::Write(const std::string& path, const std::string& memoText) {
-  files_.replaceFile(path, NotesFileBytes(SplitLines(memoText), codePage_), false);
+void NotesActions::RefuseLargeNotesFile() {
+  if (AboveLimit(files_, notesPath_))
+    throw Error("The notes file \"" + notesPath_ + "\" is larger than " + LimitText() +
+                " and was not read: the notes are not saved over it.");
+}
+
+void NotesActions::WriteNotes(const std::string& memoText) {
+  RefuseLargeNotesFile();
+  const std::string bytes = NotesFileBytes(SplitLines(memoText), codePage_);
+  if (bytes.size() > kNotesFileSizeLimit)
+    throw Error("The notes would be larger than " + LimitText() + " and were not saved.");
+  files_.replaceFile(notesPath_, bytes, false);
 }
 
 void NotesActions::Load(NotesView& view) {
   view.setMemoText("");
+  RefuseLargeNotesFile();
   if (files_.fileExists(notesPath_))
     view.setMemoText(ReadText(notesPath_));
   else
-    Write(notesPath_, "");
+    files_.putNewFile(notesPath_, "");  // never over a file that came meanwhile
 }
 
-void NotesActions::Save(NotesView& view) { Write(notesPath_, view.memoText()); }
+void NotesActions::Save(NotesView& view) { WriteNotes(view.memoText()); }
 
 void NotesActions::Clear(NotesView& view) {
   if (!view.confirm(kClearQuestion)) return;
-  Write(notesPath_, "");
+  WriteNotes("");
   view.setMemoText("");
 }
 
 void NotesActions::Export(NotesView& view) {
-  if (std::optional<std::string> target = view.chooseFileToExport()) Write(*target, view.memoText());
+  if (std::optional<std::string> target = view.chooseFileToExport())
+    files_.replaceFile(*target, NotesFileBytes(SplitLines(view.memoText()), codePage_), false);
 }
 
 void NotesActions::Import(NotesView& view) {
@@ -40,7 +66,7 @@ void NotesActions::Import(NotesView& view) {
   std::optional<std::string> source = view.chooseFileToImport();
   if (!source) return;
   const std::string text = ReadText(*source);
-  Write(notesPath_, text);
+  WriteNotes(text);
   view.setMemoText(text);
 }
 
@@ -51,7 +77,7 @@ void NotesActions::Append(NotesView& view) {
   if (!view.memoText().empty()) lines.insert(lines.end(), {"", ""});
   for (std::string& line : SplitLines(ReadText(*source))) lines.push_back(std::move(line));
   const std::string text = JoinLines(lines);
-  Write(notesPath_, text);
+  WriteNotes(text);
   view.setMemoText(text);
 }
 

@@ -2,7 +2,10 @@
 // What the notes page does with the notes file: loading it when the page opens, and the save, clear,
 // export, import and append buttons. A file is written before the memo changes, so a failed write
 // (vandrel::Error, for the general error report) leaves both the old file and the memo as they were.
+// Notes are held to kNotesFileSizeLimit: a larger file is refused before it is read, and a notes file
+// that large (which the memo then does not hold) is never saved over.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +29,8 @@ class NotesView {
   virtual std::optional<std::string> chooseFileToExport() = 0;
 };
 
+inline constexpr std::uint64_t kNotesFileSizeLimit = 16ull << 20;
+
 inline constexpr char kClearQuestion[] = "Are you sure you want to clear all notes?";
 inline constexpr char kImportQuestion[] =
     "Importing file into notes will overwrite existing ones!\r To add file to the end of notes use "
@@ -37,7 +42,8 @@ class NotesActions {
   NotesActions(FileSystem& files, AnsiCodePage& codePage, std::string notesPath)
       : files_(files), codePage_(codePage), notesPath_(std::move(notesPath)) {}
 
-  // The notes file into the memo; a missing file is created empty.
+  // The notes file into the memo; a missing file is created empty. A notes file above the limit leaves
+  // the memo empty and raises vandrel::Error.
   void Load(NotesView& view);
   void Save(NotesView& view);
   void Clear(NotesView& view);
@@ -47,7 +53,9 @@ class NotesActions {
 
  private:
   std::string ReadText(const std::string& path);
-  void Write(const std::string& path, const std::string& memoText);
+  void RefuseLargeNotesFile();
+  // The notes file, unless it or the new text is above the limit.
+  void WriteNotes(const std::string& memoText);
 
   FileSystem& files_;
   AnsiCodePage& codePage_;

@@ -6,31 +6,16 @@
 
 namespace vandrel::store {
 
-namespace {
-
-// FNV-1a over the bytes with A to Z folded, so that keys equal ignoring case hash alike.
-constexpr std::uint32_t kFnvOffset = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
-
-std::uint32_t hashFolded(std::uint32_t hash, std::string_view text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    hash = (hash ^ (byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte)) * kFnvPrime;
-  }
-  return hash;
-}
-
-}  // namespace
-
-ShortcutIndex::ShortcutIndex() : byWord_(WordHashOf{}), byPathAndParam_(PathHashOf{&records_}) {}
+ShortcutIndex::ShortcutIndex(SipKey key)
+    : key_(key), byWord_(WordHashOf{this}), byPathAndParam_(PathHashOf{this}) {}
 
 std::uint32_t ShortcutIndex::WordHashOf::operator()(const WordEntry& entry) const {
-  return wordHash(entry.text());
+  return index->wordHash(entry.text());
 }
 
 std::uint32_t ShortcutIndex::PathHashOf::operator()(const RecordEntry& entry) const {
-  const IndexedRecord& record = (*records)[entry.id];
-  return pathHash(record.path, record.param);
+  const IndexedRecord& record = index->records_[entry.id];
+  return index->pathHash(record.path, record.param);
 }
 
 void ShortcutIndex::clear() {
@@ -107,12 +92,20 @@ std::vector<const IndexedRecord*> ShortcutIndex::withPathAndParam(std::string_vi
   return found;
 }
 
-std::uint32_t ShortcutIndex::wordHash(std::string_view word) { return hashFolded(kFnvOffset, word); }
+// The tables use the low 32 bits; each bit of SipHash's output depends on the key and on the whole text.
+std::uint32_t ShortcutIndex::wordHash(std::string_view word) const {
+  SipHash hash(key_);
+  hash.appendFoldingAsciiCase(word);
+  return static_cast<std::uint32_t>(hash.finish());
+}
 
-std::uint32_t ShortcutIndex::pathHash(std::string_view path, std::string_view param) {
-  // The length goes in between, so that "ab" + "c" and "a" + "bc" hash apart.
-  const std::uint32_t length = static_cast<std::uint32_t>(path.size());
-  return hashFolded((hashFolded(kFnvOffset, path) ^ length) * kFnvPrime, param);
+std::uint32_t ShortcutIndex::pathHash(std::string_view path, std::string_view param) const {
+  SipHash hash(key_);
+  // The path's length first, so that "ab" + "c" and "a" + "bc" hash apart.
+  hash.append(std::uint64_t{path.size()});
+  hash.appendFoldingAsciiCase(path);
+  hash.appendFoldingAsciiCase(param);
+  return static_cast<std::uint32_t>(hash.finish());
 }
 
 const IndexedRecord* ShortcutIndex::byId(std::uint32_t id) const {

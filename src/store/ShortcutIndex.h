@@ -3,7 +3,8 @@
 // compared ignoring case (A to Z only). Where several records share a key, the first in document order
 // wins: records are only ever appended at the end of the document or removed, so the order in which they
 // entered the index (their id) is their document order. Every change of the document must be told to the
-// index. Keys are views into the document's texts; the tables hold no copy of them.
+// index. Keys are views into the document's texts; the tables hold no copy of them. The tables hash with
+// a key of their own (by default the process's), so a file cannot be made to fill one probe chain.
 
 #include <cstdint>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "store/FlatMultiTable.h"
 #include "store/ShortcutRecord.h"
+#include "store/SipHash.h"
 
 namespace vandrel::store {
 
@@ -25,7 +27,8 @@ struct IndexedRecord {
 
 class ShortcutIndex {
  public:
-  ShortcutIndex();
+  ShortcutIndex() : ShortcutIndex(ProcessSipKey()) {}
+  explicit ShortcutIndex(SipKey key);
   // The tables' hash functions point into the index itself.
   ShortcutIndex(const ShortcutIndex&) = delete;
   ShortcutIndex& operator=(const ShortcutIndex&) = delete;
@@ -66,18 +69,20 @@ class ShortcutIndex {
     std::uint32_t id;
   };
   struct WordHashOf {
+    const ShortcutIndex* index;
     std::uint32_t operator()(const WordEntry& entry) const;
   };
   struct PathHashOf {
-    const std::vector<IndexedRecord>* records;
+    const ShortcutIndex* index;
     std::uint32_t operator()(const RecordEntry& entry) const;
   };
 
-  static std::uint32_t wordHash(std::string_view word);
-  static std::uint32_t pathHash(std::string_view path, std::string_view param);
+  std::uint32_t wordHash(std::string_view word) const;
+  std::uint32_t pathHash(std::string_view path, std::string_view param) const;
   const IndexedRecord* byId(std::uint32_t id) const;
   auto samePathAndParam(std::string_view path, std::string_view param) const;
 
+  SipKey key_;
   std::vector<IndexedRecord> records_;  // by id
   FlatMultiTable<WordEntry, WordHashOf> byWord_;
   FlatMultiTable<RecordEntry, PathHashOf> byPathAndParam_;

@@ -7,10 +7,10 @@ SHELL_FOLDERS='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Fol
 OUR_TEMPORARY_FILE='^(commands\.xml|commands\.xml\.bak|notes\.txt)\.[0-9a-f]{16}\.tmp$'
 
 # The text of the message box of this start, with Wine's doubled backslashes and "\n" undone (a long run
-# is broken into lines).
+# is broken into lines). A doubled backslash goes first, so that "\\notes.txt" stays a backslash and "n".
 _box_text() {
   sed -n 's/.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' "$E2E_DIR/vandel.out" | tail -n 1 |
-    sed -e 's/\\n/\n/g' -e 's/\\"/"/g' -e 's/\\\\/\\/g'
+    sed -e 's/\\\\/\x01/g' -e 's/\\n/\n/g' -e 's/\\"/"/g' -e 's/\x01/\\/g'
 }
 # _box_up [CAPTION]: a message box of that caption (the program's title unless told) is showing.
 _box_up() { grep -q 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out" && xdotool search --onlyvisible --name "^${1:-Vandel}\$" >/dev/null; }
@@ -212,6 +212,26 @@ row_deep_data_folder() {
   e2e_check "notes.txt made in the deep folder" test -f "$data/notes.txt"
 }
 
+# A notes.txt above 16 MB is refused unread at the start, with a box that says so, and the shortcuts
+# work; the notes page refuses it again rather than show empty notes that a save would put over it.
+row_notes_file_too_large() {
+  _settings_of_an_earlier_run "$SHORTCUT_DOC"
+  head -c $((17 << 20)) /dev/zero | tr '\0' 'n' >"$E2E_DATA/notes.txt"
+  local before refusal="The notes file \"$DATA_WIN\\notes.txt\" is larger than 16 MB and was not read: the notes are not saved over it."
+  before=$(sha1sum <"$E2E_DATA/notes.txt")
+  _start_row
+  e2e_wait "a message box" _box_up
+  e2e_shot notes-too-large >/dev/null
+  _expect_box "$refusal"
+  e2e_wait_bar_closed
+  e2e_run_line doc
+  e2e_wait_opened 'C:\e2e\doc.vtest'
+  : >"$E2E_DIR/vandel.out"
+  e2e_run_line '\n'
+  _expect_box "$refusal"
+  [ "$(sha1sum <"$E2E_DATA/notes.txt")" = "$before" ] || e2e_fail "notes.txt was changed"
+}
+
 # An error box naming a deep path is no wider than the screen: the path wraps.
 row_deep_path_in_an_error_box() {
   _deep_application_data
@@ -255,6 +275,7 @@ case_data_folder_recovery() {
 case_data_folder_refusals() {
   trap _unmount_and_end EXIT
   _run_rows row_folder_named_commands_xml row_damaged_without_backup row_read_only_volume row_full_disk \
+    row_notes_file_too_large \
     row_deep_path_in_an_error_box
 }
 

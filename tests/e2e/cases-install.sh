@@ -165,3 +165,33 @@ case_upgrade_while_running() {
   e2e_run_line doc
   e2e_wait_opened 'C:\e2e\doc.vtest'
 }
+
+# Into a folder with a blank the Run value is quoted, as the program's own "\+" writes it (unquoted, the
+# system would run "C:\My.exe" when there is one), while VandrelLocation is the path as it is. The
+# program's first start from there finds itself enrolled as the installer left it; an upgrade
+# recognises the quoted value as this copy's and keeps the start at logon; the uninstaller removes it.
+case_install_into_folder_with_blank() {
+  local folder='C:\My Tools\Vandrel'
+  local program="$folder\\Vandel.exe"
+  local installed=$E2E_C/My\ Tools/Vandrel
+  # "/D=" must come last and unquoted, so the command line goes through cmd as it is.
+  _setup_into() { timeout 120 wine cmd /c "$(winepath -w "$INSTALL_SETUP") /S /D=$folder" >>"$E2E_DIR/setup.out" 2>&1; }
+  _setup_into || e2e_fail "the silent install failed ($?)"
+  e2e_check "installed into the folder" test -s "$installed/Vandel.exe"
+  e2e_check "quoted Run value" e2e_reg_is "$INSTALL_RUN_KEY" Vandrel "\"$program\""
+
+  E2E_PROGRAM=$program
+  e2e_start_vandel
+  e2e_wait "VandrelLocation" e2e_reg_is "$SETTINGS" VandrelLocation "$program"
+  e2e_wait "the .rcf file type" e2e_reg "$INSTALL_CLASSES\\VandrelCommandFile\\Shell\\Open\\Command" "" >/dev/null
+  e2e_check "the program's Run value the installer's" e2e_reg_is "$INSTALL_RUN_KEY" Vandrel "\"$program\""
+
+  _setup_into || e2e_fail "the upgrade failed ($?)"
+  e2e_check "the upgrade keeps the Run value" e2e_reg_is "$INSTALL_RUN_KEY" Vandrel "\"$program\""
+
+  timeout 60 wine "$installed/Uninstall.exe" /S >>"$E2E_DIR/setup.out" 2>&1 || e2e_fail "the silent uninstall failed"
+  e2e_wait "the program folder removed" eval '! test -e "$installed"'
+  e2e_wait "the list entry removed" eval '! e2e_reg "$UNINSTALL_KEY" DisplayName >/dev/null'
+  e2e_check "the Run value removed" e2e_reg_absent "$INSTALL_RUN_KEY" Vandrel
+  e2e_check "the program's location forgotten" e2e_reg_absent "$SETTINGS" VandrelLocation
+}

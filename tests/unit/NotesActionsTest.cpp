@@ -140,5 +140,66 @@ TEST(NotesActions, CancelledDialogsAndFailedWritesChangeNothing) {
   EXPECT_EQ(rig.view.memo, "memo");
 }
 
+// A notes file above the limit is refused before it is read, and nothing saves over it: not the save
+// (which the auto-save at closing is), the clear, an import or an append; the memo keeps none of it.
+TEST(NotesActions, ANotesFileAboveTheLimitIsRefusedAndNeverSavedOver) {
+  NotesRig rig;
+  const std::string large(kNotesFileSizeLimit + 1, 'n');
+  rig.files.files[kNotes] = large;
+  rig.files.files[kOther] = "x";
+  rig.view.memo = "unsaved";
+  const std::string refusal =
+      "The notes file \"C:\\data\\notes.txt\" is larger than 16 MB and was not read: the notes are not "
+      "saved over it.";
+  for (void (NotesActions::*action)(NotesView&) :
+       {&NotesActions::Load, &NotesActions::Save, &NotesActions::Clear, &NotesActions::Import,
+        &NotesActions::Append}) {
+    try {
+      (rig.actions.*action)(rig.view);
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), refusal);
+    }
+    EXPECT_EQ(rig.view.memo, "");
+    EXPECT_TRUE(rig.files.files.at(kNotes) == large);
+  }
+  EXPECT_EQ(rig.files.writes, 0);
+}
+
+// Up to the limit a file is read; an import or append source above it is refused
+// unread, and notes that would grow past it are not saved; neither changes the memo or the file.
+TEST(NotesActions, FilesAndNotesUpToTheLimit) {
+  NotesRig rig;
+  const std::string atLimit = std::string(kNotesFileSizeLimit - 2, 'a') + "\r\n";
+  rig.files.files[kNotes] = atLimit;
+  rig.actions.Load(rig.view);
+  EXPECT_EQ(rig.view.memo.size(), kNotesFileSizeLimit - 2);
+
+  rig.view.memo = "old";
+  rig.actions.Save(rig.view);
+  const struct {
+    std::string source;
+    std::string error;
+  } kCases[] = {
+      {std::string(kNotesFileSizeLimit + 1, 'b'),
+       "The file \"C:\\other.txt\" is larger than 16 MB, more than the notes can hold, and was not read."},
+      {std::string(kNotesFileSizeLimit - 4, 'b'), "The notes would be larger than 16 MB and were not saved."},
+  };
+  for (const auto& c : kCases) {
+    rig.files.files[kOther] = c.source;
+    try {
+      rig.actions.Append(rig.view);
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
+    EXPECT_EQ(rig.view.memo, "old");
+    EXPECT_EQ(rig.files.files.at(kNotes), "old\r\n");
+  }
+  rig.files.files[kOther] = kCases[0].source;
+  EXPECT_THROW(rig.actions.Import(rig.view), Error);
+  EXPECT_EQ(rig.view.memo, "old");
+}
+
 }  // namespace
 }  // namespace vandrel::panel

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <random>
+#include <set>
 
 #include "StoreRig.h"
 #include "store/ShortcutIndex.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::store::testing {
 namespace {
@@ -91,6 +95,107 @@ TEST(ShortcutIndex, ManyWordsAddedAndRemovedAreFoundAsByASearch) {
     EXPECT_EQ(found ? found->id : UINT32_MAX, expected) << word;
   }
   EXPECT_EQ(index.withPathAndParam("c:\\7", "").size(), 60u);
+}
+
+// The index beside a plain model that files each live record's id under its folded words and its folded
+// path and param, through a long random run of additions, removals and changes of records, words and
+// paths, under several keys: every lookup must give the model's first id, and for a path and param the
+// model's ids in order. Few distinct texts in random case, so that keys often match ignoring case.
+TEST(ShortcutIndex, AnswersAsAPlainModelUnderSeveralKeys) {
+  const SipKey kKeys[] = {{0, 0}, {1, 0}, {0x0123456789abcdef, 0xfedcba9876543210}, ProcessSipKey()};
+  for (const SipKey& key : kKeys) {
+    SCOPED_TRACE("key " + std::to_string(key.k0) + ", " + std::to_string(key.k1));
+    std::mt19937 random(31);
+    auto number = [&](std::size_t below) {
+      return std::uniform_int_distribution<std::size_t>(0, below - 1)(random);
+    };
+    auto text = [&](const char* stem, std::size_t kinds) {
+      std::string made = stem + std::to_string(number(kinds));
+      for (char& c : made)
+        if (number(2)) c = foldAsciiUpper(c);
+      return made;
+    };
+    auto word = [&] { return text("w", 300); };
+    auto path = [&] { return text("C:\\p", 40); };
+    auto param = [&] { return text("q", 3); };
+
+    xml::Document document;
+    document.createRoot("vandel");
+    ShortcutIndex index(key);
+    std::map<std::uint32_t, xml::Node*> live;
+    std::map<std::string, std::multiset<std::uint32_t>> byWord;
+    std::map<std::pair<std::string, std::string>, std::set<std::uint32_t>> byPath;
+    auto pathKey = [](const ShortcutRecord& record) {
+      return std::pair(foldAsciiCase(record.path()), foldAsciiCase(record.param()));
+    };
+    auto wordNodes = [](const ShortcutRecord& record) {
+      std::vector<xml::Node*> nodes;
+      if (xml::Node* list = record.commands())
+        for (xml::Node* child = list->firstChild(); child; child = child->nextSibling())
+          nodes.push_back(child);
+      return nodes;
+    };
+
+    for (int step = 0; step < 6000 && !::testing::Test::HasFailure(); ++step) {
+      const std::size_t action = live.empty() ? 0 : number(6);
+      const auto picked = live.empty() ? live.end() : std::next(live.begin(), number(live.size()));
+      if (action <= 1) {
+        ShortcutRecord record = ShortcutRecord::append(document, path(), param());
+        for (std::size_t w = number(4); w > 0; --w) record.appendWord(word());
+        const std::uint32_t id = index.addRecord(record);
+        live[id] = &record.node();
+        byPath[pathKey(record)].insert(id);
+        record.forEachWord([&](std::string_view stored) { byWord[foldAsciiCase(stored)].insert(id); });
+        continue;
+      }
+      const std::uint32_t id = picked->first;
+      ShortcutRecord record(document, *picked->second);
+      if (action == 2) {
+        const std::string_view stored = record.appendWord(word());
+        index.addWord(id, stored);
+        byWord[foldAsciiCase(stored)].insert(id);
+      } else if (action == 3) {
+        const std::vector<xml::Node*> nodes = wordNodes(record);
+        if (nodes.empty()) continue;
+        xml::Node& gone = *nodes[number(nodes.size())];
+        const std::string_view stored = document.textOf(gone);
+        index.removeWord(id, stored);
+        std::multiset<std::uint32_t>& ids = byWord[foldAsciiCase(stored)];
+        ids.erase(ids.find(id));
+        gone.parent()->removeChild(gone);
+      } else if (action == 4) {
+        byPath[pathKey(record)].erase(id);
+        record.setPath(path());
+        if (number(2)) record.setParam(param());
+        index.pathOrParamChanged(id, record);
+        byPath[pathKey(record)].insert(id);
+      } else {
+        index.removeRecord(id, record);
+        record.forEachWord([&](std::string_view stored) {
+          std::multiset<std::uint32_t>& ids = byWord[foldAsciiCase(stored)];
+          ids.erase(ids.find(id));
+        });
+        byPath[pathKey(record)].erase(id);
+        picked->second->parent()->removeChild(*picked->second);
+        live.erase(picked);
+      }
+
+      const std::string asked = word();
+      const std::multiset<std::uint32_t>& withWord = byWord[foldAsciiCase(asked)];
+      const IndexedRecord* found = index.firstWithWord(asked);
+      EXPECT_EQ(found ? found->id : kNoRecord, withWord.empty() ? kNoRecord : *withWord.begin()) << asked;
+      const std::string askedPath = path(), askedParam = param();
+      const std::set<std::uint32_t>& withPath = byPath[{foldAsciiCase(askedPath), foldAsciiCase(askedParam)}];
+      std::vector<std::uint32_t> foundIds;
+      for (const IndexedRecord* record : index.withPathAndParam(askedPath, askedParam))
+        foundIds.push_back(record->id);
+      EXPECT_EQ(foundIds, std::vector<std::uint32_t>(withPath.begin(), withPath.end()))
+          << askedPath << askedParam;
+      const IndexedRecord* first = index.firstWithPathAndParam(askedPath, askedParam);
+      EXPECT_EQ(first ? first->id : kNoRecord, withPath.empty() ? kNoRecord : *withPath.begin());
+      if (found) EXPECT_EQ(found->node, live.at(found->id));
+    }
+  }
 }
 
 TEST(ShortcutIndex, StaysExactThroughARandomRunOfOperations) {

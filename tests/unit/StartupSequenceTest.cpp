@@ -48,7 +48,7 @@ class RecordingWindow : public StartupWindow {
                      std::to_string(lists.commandBarWords->size() - store::kBuiltInWords.size()));
     commandBarWords = *lists.commandBarWords;
   }
-  void showNotes(const std::string& fileBytes) override { events.push_back("showNotes " + fileBytes); }
+  void loadNotes() override { events.push_back("loadNotes"); }
   void setSearchHosts(const SearchHosts& hosts) override {
     events.push_back("setSearchHosts " + hosts.google);
   }
@@ -73,7 +73,6 @@ struct StartupRig {
     files.folders.insert(kDataDir);
     files.files[std::string(kDataDir) + "commands.xml"] = kInstalledCommands;
     files.files[std::string(kDataDir) + "structure.xsd"] = "<old-schema/>";
-    files.files[std::string(kDataDir) + "notes.txt"] = "milk\r\n";
   }
   void run(const std::vector<std::string>& arguments = {}) {
     RunStartupSequence(kProgram, arguments, ports, store, window, paths);
@@ -122,7 +121,7 @@ TEST_F(StartupSequenceTest, FirstStartEnrolsWelcomesAndCreatesTheDataFiles) {
   EXPECT_EQ(registry.readString(kSettings, "VandrelHotKey"), "ctrl+alt+r");
   EXPECT_EQ(notifications.count, 1);
   EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "showWelcome", "setHotKey",
-                                   "setSearchHosts www.google.com", "showLists 0"}));
+                                   "setSearchHosts www.google.com", "showLists 0", "loadNotes"}));
   EXPECT_TRUE(store.isOpen());
   EXPECT_EQ(window.hotKey, (HotKey{false, true, true, 'R'}));
 
@@ -132,7 +131,6 @@ TEST_F(StartupSequenceTest, FirstStartEnrolsWelcomesAndCreatesTheDataFiles) {
   EXPECT_TRUE(files.folders.count(kDataDir));
   EXPECT_EQ(fileAt("commands.xml"), store::kNewCommandsFile);
   EXPECT_EQ(fileAt("structure.xsd"), "<schema/>");
-  EXPECT_EQ(fileAt("notes.txt"), "");
 }
 
 TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
@@ -140,7 +138,7 @@ TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
   run();
   EXPECT_EQ(registry.writes, kFileTypeWrites);
   EXPECT_EQ(window.events, (Events{"hideApplicationWindow", "dockBar", "setHotKey",
-                                   "setSearchHosts www.google.com", "showLists 1", "showNotes milk\r\n"}));
+                                   "setSearchHosts www.google.com", "showLists 1", "loadNotes"}));
   EXPECT_NE(std::find(window.commandBarWords.begin(), window.commandBarWords.end(), "np"),
             window.commandBarWords.end());
   EXPECT_EQ(window.hotKey, (HotKey{false, true, true, 'X'}));
@@ -162,7 +160,7 @@ TEST_F(StartupSequenceTest, AMissingCommandsFileIsRestoredFromItsBackupAndTheUse
             (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com",
                     "showMessage commands.xml was missing. The shortcuts were restored from "
                     "commands.xml.bak.",
-                    "showLists 1", "showNotes milk\r\n"}));
+                    "showLists 1", "loadNotes"}));
 }
 
 TEST_F(StartupSequenceTest, AMovedOrRenamedProgramIsEnrolledAgain) {
@@ -223,8 +221,7 @@ TEST_F(StartupSequenceTest, BackslashXClosesTheBarFirstAndStillRunsEveryStep) {
   run({"\\x", "ignored"});
   ASSERT_FALSE(window.events.empty());
   EXPECT_EQ(window.events.front(), "closeBar");
-  EXPECT_EQ(window.events.back(), "showLists 0");
-  EXPECT_EQ(fileAt("notes.txt"), "");
+  EXPECT_EQ(window.events.back(), "loadNotes");
 
   RecordingWindow other;
   RunStartupSequence(kProgram, {"\\X"}, ports, store, other, paths);
@@ -279,9 +276,8 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
     EXPECT_EQ(rig.window.events.back(), c.lastEvent);
     EXPECT_FALSE(rig.store.isOpen());
     EXPECT_EQ(rig.paths.ProgramDir, "C:\\Tools\\Vandrel\\");
-    // The steps after the failure did not run: no schema copy, no notes file.
+    // The steps after the failure did not run: no schema copy, no notes loaded.
     EXPECT_FALSE(rig.hasFile("structure.xsd"));
-    EXPECT_FALSE(rig.hasFile("notes.txt"));
     EXPECT_EQ(rig.files.writes, 0);
   }
 }
@@ -304,7 +300,7 @@ TEST(StartupSequence, ADamagedCommandsFileIsRestoredFromItsBackupOnlyWhenTheUser
       EXPECT_EQ(rig.files.files.at(commands), kInstalledCommands);
       EXPECT_EQ(rig.files.files.at(kept), "");
       EXPECT_EQ(rig.files.files.count(leftover), 0u);  // the document is whole again
-      EXPECT_EQ(rig.window.events.back(), "showNotes milk\r\n");
+      EXPECT_EQ(rig.window.events.back(), "loadNotes");
       EXPECT_NE(std::find(rig.window.events.begin(), rig.window.events.end(), "showLists 1"),
                 rig.window.events.end());
     } else {

@@ -63,12 +63,19 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
 }
 
 TEST_F(TForm1Test, NotesAreShownWithTheirLineEnds) {
-  panel.LoadNotes("first\r\nsecond\nthird\rlast\r\n");
-  EXPECT_EQ(panel.Memo1().text(), L"first\r\nsecond\r\nthird\r\nlast");
-  panel.LoadNotes("caf\xE9");  // not UTF-8: the ANSI code page
-  EXPECT_EQ(panel.Memo1().text(), L"caf\u00e9");
-  panel.LoadNotes("\xE2\x82\xAC");
-  EXPECT_EQ(panel.Memo1().text(), L"\u20ac");
+  const struct {
+    const char* file;
+    const wchar_t* shown;
+  } kCases[] = {
+      {"first\r\nsecond\nthird\rlast\r\n", L"first\r\nsecond\r\nthird\r\nlast"},
+      {"caf\xE9", L"caf\u00e9"},  // not UTF-8: the ANSI code page
+      {"\xE2\x82\xAC", L"\u20ac"},
+  };
+  for (const auto& c : kCases) {
+    ports.files.files["C:\\data\\notes.txt"] = c.file;
+    panel.LoadNotes();
+    EXPECT_EQ(panel.Memo1().text(), c.shown);
+  }
   // Silver on #424242, editable or read-only, as the page hands the question to the window.
   for (UINT question : {WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC}) {
     HDC dc = CreateCompatibleDC(nullptr);

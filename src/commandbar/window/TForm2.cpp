@@ -190,7 +190,7 @@ void TForm2::showLists(const store::LoadResult& lists) {
   panel_->ShowLists(lists);
 }
 
-void TForm2::showNotes(const std::string& fileBytes) { panel_->LoadNotes(fileBytes); }
+void TForm2::loadNotes() { panel_->LoadNotes(); }
 
 void TForm2::showMessage(const std::string& text) { ui::ShowPlainMessage(text); }
 

@@ -95,7 +95,7 @@ class TForm2 : public ui::PaintedWindow,
   void dockBar() override;
   void showWelcome() override;
   void showLists(const store::LoadResult& lists) override;
-  void showNotes(const std::string& fileBytes) override;
+  void loadNotes() override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
   void showMessage(const std::string& text) override;
   void switchHotKeyOff() override;

@@ -139,10 +139,6 @@ void NotesPage::ShowHelp() {
   Memo1_->setReadOnly(true);
 }
 
-void NotesPage::LoadNotes(const std::string& fileBytes) {
-  setMemoText(panel::JoinLines(panel::NotesFromFile(fileBytes, services_.codePage)));
-}
-
 void NotesPage::Closing() {
   if (!Memo1_->readOnly() && CheckBox1_->checked()) actions().Save(*this);
 }

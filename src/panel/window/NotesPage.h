@@ -26,8 +26,8 @@ class NotesPage : private panel::NotesView {
 
   void ShowNotes();  // the notes mode, with the notes file loaded
   void ShowHelp();   // the help mode, with the list of commands
-  // A notes file's bytes, as start-up reads them.
-  void LoadNotes(const std::string& fileBytes);
+  // The notes file into the memo, as start-up asks, whatever the mode.
+  void LoadNotes() { actions().Load(*this); }
   // The window closes: in the notes mode with "auto save on exit" checked, the notes are written.
   void Closing();
   void Resize(int width, int height);

@@ -177,7 +177,7 @@ void TForm1::TakeDroppedFile(const std::string& path) {
 
 void TForm1::ShowLists(const store::LoadResult& lists) { edit_->ShowLists(lists); }
 
-void TForm1::LoadNotes(const std::string& fileBytes) { notes_->LoadNotes(fileBytes); }
+void TForm1::LoadNotes() { notes_->LoadNotes(); }
 
 RECT TForm1::Label4Rect() const {
   RECT client;

@@ -47,8 +47,8 @@ class TForm1 : public ui::PaintedWindow {
   // A dropped file's path (any length), a shell link resolved to its target, into the add page.
   void TakeDroppedFile(const std::string& path);
 
-  // The notes editor shows a notes file's bytes, as start-up reads them.
-  void LoadNotes(const std::string& fileBytes);
+  // The notes editor loads the notes file, as start-up asks.
+  void LoadNotes();
 
   const std::wstring& Panel2Caption() const { return Panel2Caption_; }
   ui::Panel& Panel3() { return *Panel3_; }

@@ -12,7 +12,7 @@ std::string Win32AnsiCodePage::toUtf8(std::string_view ansi) { return win32::toU
 std::optional<std::string> Win32AnsiCodePage::fromUtf8(std::string_view utf8) {
   if (utf8.empty()) return std::string();
   const std::wstring wide = toUtf16(utf8);
-  const int size = static_cast<int>(wide.size());
+  const int size = ConversionLength(wide.size());
   // No best fit: a character the code page lacks must not turn into a look-alike.
   BOOL lossy = FALSE;
   int length =
@@ -23,7 +23,11 @@ std::optional<std::string> Win32AnsiCodePage::fromUtf8(std::string_view utf8) {
   }
   if (lossy) return std::nullopt;
   std::string ansi(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, ansi.data(), length, nullptr, &lossy);
+  if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, ansi.data(), length, nullptr,
+                          &lossy) == 0) {
+    traceFailure(L"WideCharToMultiByte", GetLastError());
+    return std::nullopt;
+  }
   return ansi;
 }
 
