@@ -251,6 +251,35 @@ case_update_check_never_answered() {
   _update_server_stop
 }
 
+case_update_check_takes_only_an_address() {
+  _settings_of_an_earlier_run
+  _update_server 90
+  e2e_start_vandel_closed
+  # An address with quotes and blanks reaches the browser whole, percent-encoded, as one argument.
+  _update_answer quote
+  e2e_run_line '\u'
+  _answer Confirm 'New version is available. Go to download page?' Return
+  e2e_wait_opened 'http://downloads.example/a%22%20--evil%20%22b'
+  # A text that is no address is a failure, not a question.
+  _update_answer text
+  e2e_run_line '\u'
+  _answer Vandel "$UPDATE_FAILED" Return
+  # A body that never ends is read no further than 4 KB: the failure comes long before the time-outs.
+  _update_answer endless
+  local asked=$SECONDS
+  e2e_run_line '\u'
+  e2e_wait_message Vandel "$UPDATE_FAILED"
+  local waited=$((SECONDS - asked))
+  [ $waited -le 15 ] || e2e_fail "the endless reply was read for $waited s"
+  e2e_key Return
+  e2e_sentinel
+  e2e_check "only the encoded address opened" e2e_log_is \
+    "\"$E2E_SHELLLOG\" \"http://downloads.example/a%22%20--evil%20%22b\"" \
+    "\"$E2E_SHELLLOG\" \"http://www.google.com/search?q=sentinel&ie=utf-8&oe=utf-8\""
+  e2e_check "the program goes on" e2e_vandel_running
+  _update_server_stop
+}
+
 # --- the about box -------------------------------------------------------------------------------------
 
 _about_window() { xdotool search --onlyvisible --name '^Vandrel 1\.0$' 2>/dev/null | head -n 1 | grep .; }
