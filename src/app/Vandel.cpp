@@ -1,6 +1,7 @@
-// Program entry: one instance per program file (a later start hands its arguments over and ends), the
-// platform services, the four windows in their order (command bar, manager panel, launch popup, about
-// box), all hidden, and the one message loop, which ends when the command bar closes.
+// Program entry: one instance per program file (a later start hands its arguments over, or says that it
+// could not, and ends), the platform services, the four windows in their order (command bar, manager
+// panel, launch popup, about box), all hidden, and the one message loop, which ends when the command bar
+// closes.
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
@@ -83,8 +84,9 @@ int Run() {
   const std::wstring identity = win32::InstanceIdentity(win32::toUtf16(programPath));
   const std::optional<win32::KernelHandle> instance = win32::ClaimInstance(identity);
   if (!instance) {
-    win32::HandOverToRunningInstance(identity, EncodeHandOver(AbsoluteArguments(arguments)));
-    return 0;
+    if (win32::HandOverToRunningInstance(identity, EncodeHandOver(AbsoluteArguments(arguments)))) return 0;
+    ui::ShowErrorBox(HandOverFailureMessage(arguments));
+    return 1;
   }
 
   win32::ComApartment com;

@@ -181,6 +181,27 @@ case_command_file_opened_at_start() {
   e2e_wait "the imported shortcut to open" _e2e_log_has "\"$E2E_SHELLLOG\" --early"
 }
 
+case_second_start_to_an_instance_that_does_not_answer() {
+  _settings_of_an_earlier_run
+  e2e_start_vandel_closed
+  printf 'C:\\e2e\\ShellLog.exe\r\n\r\nlate\r\n' >"$E2E_C/e2e/late.rcf"
+  # The running instance stops taking messages; the second start is told, and ends with an error code.
+  kill -STOP "$E2E_VANDEL_PID"
+  local asked=$SECONDS
+  (WINEDEBUG=-all,+msgbox timeout 120 wine "$E2E_PROGRAM" 'C:\e2e\late.rcf' >>"$E2E_DIR/vandel.out" 2>&1
+    echo $? >"$E2E_DIR/late.status") &
+  E2E_TIMEOUT=60 e2e_wait_message Vandel \
+    'Could not hand over to the running Vandrel, which did not answer in time:\r\n\"C:\\e2e\\late.rcf\"'
+  local waited=$((SECONDS - asked))
+  [ $waited -le 45 ] || e2e_fail "the second start waited $waited s"
+  e2e_shot hand-over-failed >/dev/null
+  e2e_key Return
+  e2e_wait "the second start to end" test -s "$E2E_DIR/late.status"
+  [ "$(cat "$E2E_DIR/late.status")" = 1 ] || e2e_fail "the second start ended with $(cat "$E2E_DIR/late.status")"
+  kill -CONT "$E2E_VANDEL_PID"
+  e2e_sentinel
+}
+
 # --- the update check ----------------------------------------------------------------------------------
 
 # _update_server LIFETIME: the stand-in update script on 127.0.0.1; UPDATE_PORT is its port, its
