@@ -202,6 +202,27 @@ case_second_start_to_an_instance_that_does_not_answer() {
   e2e_sentinel
 }
 
+# Explorer makes a command file's folder the current one. A program there named after a system one (a
+# copy of the logger, which logs beside itself) is not what a bare name in the bar opens, and a command
+# file named relative to that folder is still found.
+case_start_folder_is_left() {
+  _settings_of_an_earlier_run
+  local planted=$E2E_C/e2e/planted
+  mkdir -p "$planted"
+  cp "$E2E_C/e2e/ShellLog.exe" "$planted/rundll32.exe"
+  printf 'C:\\e2e\\ShellLog.exe\r\n--planted\r\nplanted\r\n' >"$planted/tools.rcf"
+  cd "$planted" || e2e_fail "no $planted"
+  E2E_WINEDEBUG=+process e2e_start_vandel_closed tools.rcf
+  cd - >/dev/null || e2e_fail "cannot go back"
+  e2e_wait "the command file imported" eval '_stored_words | grep -qx planted'
+  # rundll32 alone does nothing and ends, without a window.
+  e2e_run_line rundll32
+  e2e_wait "the system's rundll32.exe" grep -qF 'image L"C:\\windows\\system32\\rundll32.exe"' "$E2E_DIR/vandel.out"
+  e2e_sentinel
+  [ -e "$planted/shell.log" ] && e2e_fail "the program in the start folder ran: $(cat "$planted/shell.log")"
+  return 0
+}
+
 # --- the update check ----------------------------------------------------------------------------------
 
 # _update_server LIFETIME: the stand-in update script on 127.0.0.1; UPDATE_PORT is its port, its
