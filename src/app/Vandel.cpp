@@ -1,6 +1,7 @@
-// Program entry: one instance per program file (a later start hands its arguments over and ends), the
-// platform services, the four windows in their order (command bar, manager panel, launch popup, about
-// box), all hidden, and the one message loop, which ends when the command bar closes.
+// Program entry: the start folder left, one instance per program file (a later start hands its arguments
+// over, or says that it could not, and ends), the platform services, the four windows in their order
+// (command bar, manager panel, launch popup, about box), all hidden, and the one message loop, which ends
+// when the command bar closes.
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
@@ -24,6 +25,7 @@
 #include "platform/win32/GdiTextWidth.h"
 #include "platform/win32/ProgramFile.h"
 #include "platform/win32/SingleInstance.h"
+#include "platform/win32/StartFolder.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32AnsiCodePage.h"
 #include "platform/win32/Win32Clock.h"
@@ -54,8 +56,8 @@ std::vector<std::string> Arguments() {
   return arguments;
 }
 
-// The running instance has another current folder: a file named relative to this start's travels as its
-// full path.
+// This start leaves its current folder, and the running instance has another one: a file named relative
+// to it is taken by its full path.
 std::vector<std::string> AbsoluteArguments(std::vector<std::string> arguments) {
   for (std::string& argument : arguments) {
     const std::wstring given = win32::toUtf16(argument);
@@ -80,12 +82,14 @@ std::unique_ptr<W> Required(std::unique_ptr<W> window) {
 
 int Run() {
   const std::string programPath = win32::ProgramPath();
-  const std::vector<std::string> arguments = Arguments();
+  const std::vector<std::string> arguments = AbsoluteArguments(Arguments());
+  win32::LeaveStartFolder();
   const std::wstring identity = win32::InstanceIdentity(win32::toUtf16(programPath));
   const std::optional<win32::KernelHandle> instance = win32::ClaimInstance(identity);
   if (!instance) {
-    win32::HandOverToRunningInstance(identity, EncodeHandOver(AbsoluteArguments(arguments)));
-    return 0;
+    if (win32::HandOverToRunningInstance(identity, EncodeHandOver(arguments))) return 0;
+    ui::ShowErrorBox(HandOverFailureMessage(arguments));
+    return 1;
   }
 
   win32::ComApartment com;
@@ -144,6 +148,8 @@ int Run() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // Before anything can load a DLL by name.
+  win32::KeepDllSearchInSystemFolder();
   // Errors inside the loop are reported where each message is handled; one here means the program could
   // not be set up at all.
   try {

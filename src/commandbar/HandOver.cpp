@@ -24,4 +24,11 @@ HandOverAction HandOverActionFor(const std::vector<std::string>& arguments, File
                                                                : HandOverAction::Nothing;
 }
 
+std::string HandOverFailureMessage(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return "The running Vandrel did not answer in time.";
+  std::string named;
+  for (const std::string& argument : arguments) named += (named.empty() ? "\"" : " \"") + argument + "\"";
+  return "Could not hand over to the running Vandrel, which did not answer in time:\r\n" + named;
+}
+
 }  // namespace vandrel

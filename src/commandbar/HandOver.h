@@ -28,4 +28,9 @@ enum class HandOverAction { Nothing, CloseProgram, ImportCommandFile };
 // closes the program, an existing file is imported.
 HandOverAction HandOverActionFor(const std::vector<std::string>& arguments, FileSystem& files);
 
+// What a later start tells the user when the running instance did not take its arguments: each one
+// named, in quotes, on a line of its own, so that a command file that was not imported is known by its
+// path.
+std::string HandOverFailureMessage(const std::vector<std::string>& arguments);
+
 }  // namespace vandrel

@@ -181,6 +181,48 @@ case_command_file_opened_at_start() {
   e2e_wait "the imported shortcut to open" _e2e_log_has "\"$E2E_SHELLLOG\" --early"
 }
 
+case_second_start_to_an_instance_that_does_not_answer() {
+  _settings_of_an_earlier_run
+  e2e_start_vandel_closed
+  printf 'C:\\e2e\\ShellLog.exe\r\n\r\nlate\r\n' >"$E2E_C/e2e/late.rcf"
+  # The running instance stops taking messages; the second start is told, and ends with an error code.
+  kill -STOP "$E2E_VANDEL_PID"
+  local asked=$SECONDS
+  (WINEDEBUG=-all,+msgbox timeout 120 wine "$E2E_PROGRAM" 'C:\e2e\late.rcf' >>"$E2E_DIR/vandel.out" 2>&1
+    echo $? >"$E2E_DIR/late.status") &
+  E2E_TIMEOUT=60 e2e_wait_message Vandel \
+    'Could not hand over to the running Vandrel, which did not answer in time:\r\n\"C:\\e2e\\late.rcf\"'
+  local waited=$((SECONDS - asked))
+  [ $waited -le 45 ] || e2e_fail "the second start waited $waited s"
+  e2e_shot hand-over-failed >/dev/null
+  e2e_key Return
+  e2e_wait "the second start to end" test -s "$E2E_DIR/late.status"
+  [ "$(cat "$E2E_DIR/late.status")" = 1 ] || e2e_fail "the second start ended with $(cat "$E2E_DIR/late.status")"
+  kill -CONT "$E2E_VANDEL_PID"
+  e2e_sentinel
+}
+
+# Explorer makes a command file's folder the current one. A program there named after a system one (a
+# copy of the logger, which logs beside itself) is not what a bare name in the bar opens, and a command
+# file named relative to that folder is still found.
+case_start_folder_is_left() {
+  _settings_of_an_earlier_run
+  local planted=$E2E_C/e2e/planted
+  mkdir -p "$planted"
+  cp "$E2E_C/e2e/ShellLog.exe" "$planted/rundll32.exe"
+  printf 'C:\\e2e\\ShellLog.exe\r\n--planted\r\nplanted\r\n' >"$planted/tools.rcf"
+  cd "$planted" || e2e_fail "no $planted"
+  E2E_WINEDEBUG=+process e2e_start_vandel_closed tools.rcf
+  cd - >/dev/null || e2e_fail "cannot go back"
+  e2e_wait "the command file imported" eval '_stored_words | grep -qx planted'
+  # rundll32 alone does nothing and ends, without a window.
+  e2e_run_line rundll32
+  e2e_wait "the system's rundll32.exe" grep -qF 'image L"C:\\windows\\system32\\rundll32.exe"' "$E2E_DIR/vandel.out"
+  e2e_sentinel
+  [ -e "$planted/shell.log" ] && e2e_fail "the program in the start folder ran: $(cat "$planted/shell.log")"
+  return 0
+}
+
 # --- the update check ----------------------------------------------------------------------------------
 
 # _update_server LIFETIME: the stand-in update script on 127.0.0.1; UPDATE_PORT is its port, its
@@ -248,6 +290,35 @@ case_update_check_never_answered() {
   [ $waited -le 32 ] || e2e_fail "the failure came after $waited s, more than the 30 s of the time-outs"
   [ "$(_requests)" = 1 ] || e2e_fail "$(_requests) requests, expected 1"
   e2e_key Return
+  _update_server_stop
+}
+
+case_update_check_takes_only_an_address() {
+  _settings_of_an_earlier_run
+  _update_server 90
+  e2e_start_vandel_closed
+  # An address with quotes and blanks reaches the browser whole, percent-encoded, as one argument.
+  _update_answer quote
+  e2e_run_line '\u'
+  _answer Confirm 'New version is available. Go to download page?' Return
+  e2e_wait_opened 'http://downloads.example/a%22%20--evil%20%22b'
+  # A text that is no address is a failure, not a question.
+  _update_answer text
+  e2e_run_line '\u'
+  _answer Vandel "$UPDATE_FAILED" Return
+  # A body that never ends is read no further than 4 KB: the failure comes long before the time-outs.
+  _update_answer endless
+  local asked=$SECONDS
+  e2e_run_line '\u'
+  e2e_wait_message Vandel "$UPDATE_FAILED"
+  local waited=$((SECONDS - asked))
+  [ $waited -le 15 ] || e2e_fail "the endless reply was read for $waited s"
+  e2e_key Return
+  e2e_sentinel
+  e2e_check "only the encoded address opened" e2e_log_is \
+    "\"$E2E_SHELLLOG\" \"http://downloads.example/a%22%20--evil%20%22b\"" \
+    "\"$E2E_SHELLLOG\" \"http://www.google.com/search?q=sentinel&ie=utf-8&oe=utf-8\""
+  e2e_check "the program goes on" e2e_vandel_running
   _update_server_stop
 }
 

@@ -3,7 +3,8 @@
 
 update-server.py PORT_FILE LOG_FILE LIFETIME: listens on a free port (written to PORT_FILE), logs each
 request's line and headers to LOG_FILE, and exits by itself after LIFETIME seconds. The first folder of
-the path picks the answer: /uptodate/, /new/, /missing/ (404), /silent/ (accepts, never answers).
+the path picks the answer: /uptodate/, /new/, /quote/ (an address that would break out of its quotes),
+/text/ (no address), /missing/ (404), /silent/ (accepts, never answers), /endless/ (a body that never ends).
 """
 import http.server
 import os
@@ -16,6 +17,8 @@ port_file, log_file, lifetime = sys.argv[1], sys.argv[2], float(sys.argv[3])
 ANSWERS = {
     "uptodate": (200, b"Your version is up to date."),
     "new": (200, b"http://downloads.example/vandrel-2.0/"),
+    "quote": (200, b'http://downloads.example/a" --evil "b'),
+    "text": (200, b"Please download the new version from our web site."),
     "missing": (404, b"Your version is up to date."),
 }
 
@@ -33,6 +36,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if kind == "silent":
             time.sleep(lifetime)
             return
+        if kind == "endless":
+            self.send_response(200)
+            self.send_header("Content-Type", "text/plain")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            try:
+                while True:
+                    self.wfile.write(b"http://downloads.example/" + b"a" * 1000)
+                    self.wfile.flush()
+                    time.sleep(0.01)
+            except OSError:  # the client stopped reading and closed
+                return
         status, body = ANSWERS.get(kind, (500, b""))
         self.send_response(status)
         self.send_header("Content-Type", "text/plain")

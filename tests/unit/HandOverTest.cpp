@@ -55,5 +55,20 @@ TEST(HandOver, TheFirstArgumentAloneDecides) {
     EXPECT_EQ(HandOverActionFor(c.arguments, files), c.action) << ::testing::PrintToString(c.arguments);
 }
 
+TEST(HandOver, AFailureNamesWhatWasNotHandedOver) {
+  const struct {
+    Arguments arguments;
+    const char* message;
+  } cases[] = {
+      {{}, "The running Vandrel did not answer in time."},
+      {{"C:\\My files\\tools.rcf"},
+       "Could not hand over to the running Vandrel, which did not answer in time:\r\n\"C:\\My "
+       "files\\tools.rcf\""},
+      {{"\\x", ""},
+       "Could not hand over to the running Vandrel, which did not answer in time:\r\n\"\\x\" \"\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HandOverFailureMessage(c.arguments), c.message);
+}
+
 }  // namespace
 }  // namespace vandrel

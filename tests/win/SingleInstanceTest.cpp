@@ -41,5 +41,37 @@ TEST(SingleInstance, TheRunningInstanceReceivesOnlyWhatAHandOverCarries) {
   EXPECT_EQ(received, (std::vector<Arguments>{{"C:\\a b.rcf", "-x"}, {}}));
 }
 
+TEST(SingleInstance, AnInstanceThatStopsAnsweringFailsTheHandOverInTime) {
+  const std::wstring identity = InstanceIdentity(TestProgram());
+  struct Hung {
+    KernelHandle ready{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    KernelHandle release{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    std::wstring identity;
+  } hung{.identity = identity};
+  // Its window is made, then its thread waits without taking a message.
+  KernelHandle thread(CreateThread(
+      nullptr, 0,
+      [](void* parameter) -> DWORD {
+        auto& hung = *static_cast<Hung*>(parameter);
+        auto window = ui::InstanceWindow::Create(hung.identity, [](const Arguments&) {});
+        SetEvent(hung.ready.get());
+        WaitForSingleObject(hung.release.get(), INFINITE);
+        return window ? 0 : 1;
+      },
+      &hung, 0, nullptr));
+  ASSERT_TRUE(thread);
+  ASSERT_EQ(WaitForSingleObject(hung.ready.get(), 10000), WAIT_OBJECT_0);
+
+  const ULONGLONG asked = GetTickCount64();
+  EXPECT_FALSE(HandOverToRunningInstance(identity, EncodeHandOver({"C:\\a.rcf"}), 1000));
+  // The system calls a thread hung after 5 seconds without a message; only then is the time-out held.
+  EXPECT_LT(GetTickCount64() - asked, 9000u);
+  SetEvent(hung.release.get());
+  ASSERT_EQ(WaitForSingleObject(thread.get(), 10000), WAIT_OBJECT_0);
+  DWORD made = 1;
+  GetExitCodeThread(thread.get(), &made);
+  EXPECT_EQ(made, 0u);
+}
+
 }  // namespace
 }  // namespace vandrel::win32

@@ -578,5 +578,26 @@ TEST_F(TForm2Test, AHandOverDuringAFailingStartUpIsStillActedOn) {
   EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(bar.hwnd()); }));
 }
 
+TEST_F(TForm2Test, OnlyTheEndOfTheRunningUpdateCheckIsActedOnWhoeverPostsIt) {
+  // Nothing listens on port 1: the check fails at once.
+  registry.set("SOFTWARE\\Vandrel", "VandrelUpdateUrl", "http://127.0.0.1:1/u.php");
+  constexpr UINT kUpdateAnswered = WM_APP + 2;
+  // What another program could post, before, during and after the one check: any number, any lParam.
+  const auto forge = [&] {
+    for (WPARAM job = 0; job < 8; ++job) SendMessageW(bar.hwnd(), kUpdateAnswered, job, 0x12345678);
+  };
+  forge();
+  EXPECT_TRUE(dialogs.shown.empty());
+  bool told = false;
+  bar.UpdateCheck([&] { told = true; });
+  forge();
+  ASSERT_TRUE(PumpUntil([&] { return told; }, 10000));
+  forge();
+  PumpUntil([] { return false; }, 200);
+  EXPECT_EQ(dialogs.shown,
+            std::vector<std::string>{
+                "error: Updating faild!\rPlease check your internet connection and try again."});
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -29,7 +29,7 @@ constexpr wchar_t Escape = 27;
 // Posted by the first showing, so that the start-up sequence runs from the message loop, under the
 // general error report, before any input.
 constexpr UINT FormShowMessage = WM_APP + 1;
-// Posted by the update check's worker thread with its outcome.
+// Posted by the update check's worker thread with its job's number; other programs can post it too.
 constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
@@ -391,8 +391,10 @@ void TForm2::UpdateCheck(std::function<void()> whenTold) {
   }
 }
 
-void TForm2::UpdateCheckAnswered(LPARAM outcome) {
-  TellUpdateOutcome(IdHTTP1_.finish(outcome), services_.dialogs,
+void TForm2::UpdateCheckAnswered(WPARAM job) {
+  std::optional<HttpOutcome> outcome = IdHTTP1_.finish(job);
+  if (!outcome) return;  // not the check that runs, or not ended
+  TellUpdateOutcome(*outcome, services_.dialogs,
                     [this](const std::string& address) { Zel_ShellExecute(address, ""); });
   RunAfterUpdateCheck();
 }
@@ -472,7 +474,7 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       FormShow();
       return 0;
     case UpdateAnsweredMessage:
-      UpdateCheckAnswered(lParam);
+      UpdateCheckAnswered(wParam);
       return 0;
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();

@@ -129,7 +129,7 @@ class TForm2 : public ui::PaintedWindow,
   void ActOnArguments(const std::vector<std::string>& arguments);
   void ActOnWaitingHandOvers();
   void ImportCommandFile(const std::string& path);
-  void UpdateCheckAnswered(LPARAM outcome);
+  void UpdateCheckAnswered(WPARAM job);
   void RunAfterUpdateCheck();
   // ImportWindow
   void reloadLists() override { showLists(services_.store.Load()); }

@@ -63,7 +63,8 @@ std::optional<KernelHandle> ClaimInstance(const std::wstring& identity) {
   return mutex;
 }
 
-bool HandOverToRunningInstance(const std::wstring& identity, const std::string& handOver) {
+bool HandOverToRunningInstance(const std::wstring& identity, const std::string& handOver,
+                               unsigned long answerWithinMs) {
   HWND window = FindInstanceWindow(identity);
   if (!window) {
     traceFailure(L"FindWindowExW(instance)", ERROR_NOT_FOUND);
@@ -75,13 +76,14 @@ bool HandOverToRunningInstance(const std::wstring& identity, const std::string& 
   if (!AllowSetForegroundWindow(process)) traceFailure(L"AllowSetForegroundWindow", GetLastError());
   COPYDATASTRUCT data{kHandOverKind, static_cast<DWORD>(handOver.size()), const_cast<char*>(handOver.data())};
   DWORD_PTR result = 0;
-  // Waits for as long as the running instance takes, boxes included, unless it stops answering at all.
+  // Not SMTO_ABORTIFHUNG: an instance busy for a few seconds (opening a large document) is not hung.
   if (!SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                           SMTO_ABORTIFHUNG | SMTO_BLOCK, INFINITE, &result)) {
+                           SMTO_BLOCK | SMTO_NOTIMEOUTIFNOTHUNG, answerWithinMs, &result)) {
     traceFailure(L"SendMessageTimeoutW(WM_COPYDATA)", GetLastError());
     return false;
   }
-  return true;
+  if (result != TRUE) traceFailure(L"WM_COPYDATA(hand-over refused)", ERROR_INVALID_DATA);
+  return result == TRUE;
 }
 
 }  // namespace vandrel::win32

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <algorithm>
+
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/Utf16.h"
@@ -31,7 +33,8 @@ bool ReceiveUntil(HINTERNET request, ULONGLONG deadline) {
                 L"WinHttpSetTimeouts(body)");
 }
 
-std::optional<std::string> ReadBody(HINTERNET request, ULONGLONG deadline) {
+// Stops as soon as the body is longer than `maxBytes`: a server that never ends its reply gets no further.
+std::optional<std::string> ReadBody(HINTERNET request, std::size_t maxBytes, ULONGLONG deadline) {
   std::string body;
   for (;;) {
     if (!ReceiveUntil(request, deadline)) return std::nullopt;
@@ -40,11 +43,17 @@ std::optional<std::string> ReadBody(HINTERNET request, ULONGLONG deadline) {
       return std::nullopt;
     if (available == 0) return body;
     const std::size_t start = body.size();
-    body.resize(start + available);
+    const std::size_t wanted = std::min<std::size_t>(available, maxBytes + 1 - start);
+    body.resize(start + wanted);
     DWORD read = 0;
-    if (!traced(WinHttpReadData(request, body.data() + start, available, &read), L"WinHttpReadData"))
+    if (!traced(WinHttpReadData(request, body.data() + start, static_cast<DWORD>(wanted), &read),
+                L"WinHttpReadData"))
       return std::nullopt;
     body.resize(start + read);
+    if (body.size() > maxBytes) {
+      traceFailure(L"WinHttpReadData(body too long)", ERROR_MORE_DATA);
+      return std::nullopt;
+    }
   }
 }
 
@@ -105,7 +114,7 @@ HttpOutcome WinHttpGet(const HttpRequest& request) {
                                   WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX),
               L"WinHttpQueryHeaders"))
     return std::nullopt;
-  std::optional<std::string> body = ReadBody(get.get(), deadline);
+  std::optional<std::string> body = ReadBody(get.get(), request.maxBodyBytes, deadline);
   if (!body) return std::nullopt;
   return HttpReply{static_cast<int>(status), std::move(*body)};
 }
