@@ -14,7 +14,10 @@ std::string EncodeHandOver(const std::vector<std::string>& arguments) {
 std::optional<std::vector<std::string>> DecodeHandOver(std::uintptr_t kind, std::string_view bytes) {
   if (kind != kHandOverKind || bytes.size() > kMaxHandOverBytes) return std::nullopt;
   if (bytes.find('\0') != std::string_view::npos || !IsUtf8(bytes)) return std::nullopt;
-  return CommandFileLines(bytes);
+  std::vector<std::string> arguments;
+  for (LineReader lines(bytes); std::optional<std::string_view> line = lines.next();)
+    arguments.emplace_back(*line);
+  return arguments;
 }
 
 HandOverAction HandOverActionFor(const std::vector<std::string>& arguments, FileSystem& files) {

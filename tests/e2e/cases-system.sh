@@ -147,8 +147,8 @@ case_command_file_handed_over() {
   printf 'C:\\e2e\\ShellLog.exe\r\n--imported\r\nlogger, doc\r\nC:\\e2e\\missing.exe\r\n\r\nnothing\r\n' >"$E2E_C/e2e/files/tools.rcf"
   e2e_start_vandel_closed
   [ "$(E2E_CWD=$E2E_C/e2e/files _second_start tools.rcf)" = 0 ] || e2e_fail "the second start did not end with 0"
-  # The second start returned once the import was handled: the file is saved already.
-  e2e_check "logger imported" eval '[ "$(_stored_words | tr "\n" " ")" = "doc logger " ]'
+  # The second start returns once the file is handed over; the import goes on without it.
+  e2e_wait "logger imported" eval '[ "$(_stored_words | tr "\n" " ")" = "doc logger " ]'
   grep -q 'nothing' "$E2E_DATA/commands.xml" && e2e_fail "the group with a missing path was imported"
   _check_popup new _shows_stored_picture NewIco
   e2e_run_line logger
@@ -158,7 +158,7 @@ case_command_file_handed_over() {
   name=$(printf '\xd0\xbd\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb5.rcf') word=$(printf '\xd0\xb4\xd0\xbe\xd0\xba')
   printf 'C:\\e2e\\doc.vtest\r\n-u\r\n%s\r\n' "$word" >"$E2E_C/e2e/files/$name"
   [ "$(_second_start "C:\\e2e\\files\\$name")" = 0 ] || e2e_fail "the second start did not end with 0"
-  e2e_check "the non-Latin word stored" eval '_stored_words | grep -qxF "$word"'
+  e2e_wait "the non-Latin word stored" eval '_stored_words | grep -qxF "$word"'
   # Over 16 MB: refused with a plain box while the second start waits for it.
   head -c $((16 * 1024 * 1024 + 1)) /dev/zero | tr '\0' '\n' >"$E2E_C/e2e/files/big.rcf"
   local before

@@ -1,5 +1,7 @@
 #include "fakes/MemoryFileSystem.h"
 
+#include <thread>
+
 #include "platform/Error.h"
 
 namespace vandrel::fakes {
@@ -15,6 +17,8 @@ std::optional<std::string> nameIn(const std::string& folder, const std::string& 
   return name;
 }
 
+bool onTheNetwork(const std::string& path) { return path.starts_with("\\\\") || path.starts_with("//"); }
+
 }  // namespace
 
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, std::uint64_t sizeLimit) {
@@ -22,6 +26,13 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
   if (it == files.end()) return std::nullopt;
   if (it->second.size() > sizeLimit)
     throw Error("Cannot open file \"" + path + "\". " + FileTooLargeReason(sizeLimit));
+  return it->second;
+}
+
+std::optional<std::string> MemoryFileSystem::readStream(const std::string& path, const std::string& stream,
+                                                        std::uint64_t sizeLimit) {
+  auto it = streams.find(path + ":" + stream);
+  if (it == streams.end() || it->second.size() > sizeLimit) return std::nullopt;
   return it->second;
 }
 
@@ -41,7 +52,10 @@ void MemoryFileSystem::replaceFile(const std::string& path, std::string_view byt
   writeTimes[path] = static_cast<std::uint64_t>(writes);
 }
 
-bool MemoryFileSystem::fileExists(const std::string& path) { return files.count(path) != 0; }
+bool MemoryFileSystem::fileExists(const std::string& path) {
+  if (onTheNetwork(path)) std::this_thread::sleep_for(networkProbeDelay);
+  return files.count(path) != 0;
+}
 
 std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path) {
   auto it = files.find(path);
@@ -49,7 +63,10 @@ std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path)
   return it->second.size();
 }
 
-bool MemoryFileSystem::folderExists(const std::string& path) { return folders.count(path) != 0; }
+bool MemoryFileSystem::folderExists(const std::string& path) {
+  if (onTheNetwork(path)) std::this_thread::sleep_for(networkProbeDelay);
+  return folders.count(path) != 0;
+}
 
 std::vector<FolderEntry> MemoryFileSystem::listFolder(const std::string& folder) {
   std::vector<FolderEntry> entries;

@@ -1,8 +1,9 @@
 #pragma once
 // In-memory files for tests. `failNextWrites` makes the next replaceFile calls fail as a full disk would,
 // leaving the stored file whole. Paths are compared exactly; a folder lists the files and folders whose
-// path is the folder's, with its trailing backslash, and a name.
+// path is the folder's, with its trailing backslash, and a name. Not for use from two threads at once.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -16,6 +17,8 @@ class MemoryFileSystem : public FileSystem {
  public:
   std::optional<std::string> readFile(const std::string& path,
                                       std::uint64_t sizeLimit = kNoSizeLimit) override;
+  std::optional<std::string> readStream(const std::string& path, const std::string& stream,
+                                        std::uint64_t sizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
@@ -26,9 +29,14 @@ class MemoryFileSystem : public FileSystem {
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
 
   std::map<std::string, std::string> files;
+  // Alternate data streams, by path + ":" + stream name.
+  std::map<std::string, std::string> streams;
   // Last-write times; every replaceFile moves the clock on. A file put into `files` by hand is at 0.
   std::map<std::string, std::uint64_t> writeTimes;
   std::set<std::string> folders;
+  // How long a probe of a network path (beginning with two slashes or backslashes) waits, as one of an
+  // unreachable host does before it fails.
+  std::chrono::milliseconds networkProbeDelay{0};
   int failNextWrites = 0;
   int writes = 0;
 };
