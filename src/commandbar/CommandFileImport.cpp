@@ -53,6 +53,8 @@ std::string countOf(std::size_t count, const char* one, const char* many) {
 
 void CommandFileImport::read(FileSystem& files, const AnsiToUtf8& ansiToUtf8) {
   stage_ = Stage::Done;
+  // A hand-over that names no file (a folder, a mistyped name) does nothing.
+  if (!files.fileExists(path_)) return;
   if (files.fileSize(path_).value_or(0) > kMaxCommandFileBytes) {
     refusal_ = "The command file \"" + path_ + "\" is larger than 16 MB and was not imported.";
     return;

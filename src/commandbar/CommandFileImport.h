@@ -51,7 +51,7 @@ class CommandFileImport {
     Done,
   };
 
-  // `path`: an existing file.
+  // `path`: what was handed over; anything but an existing file imports nothing.
   explicit CommandFileImport(std::string path) : path_(std::move(path)) {}
   Stage stage() const { return stage_; }
   bool onWorker() const { return stage_ == Stage::Read || stage_ == Stage::CheckPaths; }
@@ -108,8 +108,8 @@ struct CommandFileImportPorts {
   ImportQuestion confirm = [](const std::string&) { return false; };
 };
 
-// The whole import at once, on the calling thread. Gives the text of a plain message when there is one;
-// a file that cannot be read raises vandrel::Error, and so does a group the store refuses, with the
+// The whole import of `path` at once, on the calling thread. Gives the text of a plain message when there is
+// one; a file that cannot be read raises vandrel::Error, and so does a group the store refuses, with the
 // groups before it kept and saved.
 std::optional<std::string> ImportCommandFile(const std::string& path, const CommandFileImportPorts& ports,
                                              ImportWindow& window);

@@ -20,10 +20,9 @@ std::optional<std::vector<std::string>> DecodeHandOver(std::uintptr_t kind, std:
   return arguments;
 }
 
-HandOverAction HandOverActionFor(const std::vector<std::string>& arguments, FileSystem& files) {
-  if (arguments.empty()) return HandOverAction::Nothing;
-  if (arguments.front() == "\\x") return HandOverAction::CloseProgram;
-  return files.fileExists(arguments.front()) ? HandOverAction::ImportCommandFile : HandOverAction::Nothing;
+HandOverAction HandOverActionFor(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments.front().empty()) return HandOverAction::Nothing;
+  return arguments.front() == "\\x" ? HandOverAction::CloseProgram : HandOverAction::ImportCommandFile;
 }
 
 }  // namespace vandrel

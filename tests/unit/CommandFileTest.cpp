@@ -279,6 +279,16 @@ TEST_F(CommandFileImporting, AddsTheWordsNoShortcutHasYet) {
   }
 }
 
+TEST_F(CommandFileImporting, WhatNamesNoFileImportsNothing) {
+  prepare({}, "");
+  rig->files.folders.insert("C:\\folder");
+  for (const char* path : {"C:\\missing.rcf", "C:\\folder", "\\\\host\\share\\gone.rcf"}) {
+    EXPECT_EQ(ImportCommandFile(path, {rig->files, rig->store, pathValid(), FakeAnsi}, window), std::nullopt);
+    EXPECT_EQ(rig->files.writes, 0) << path;
+    EXPECT_EQ(window.reloads, 0) << path;
+  }
+}
+
 TEST_F(CommandFileImporting, SavesOnceForTheWholeFile) {
   std::string file;
   for (int i = 0; i < 50; ++i) file += "C:\\np.exe\n-" + std::to_string(i) + "\nw" + std::to_string(i) + "\n";

@@ -34,7 +34,7 @@ class CommandFileImports {
   CommandFileImports(const CommandFileImports&) = delete;
   CommandFileImports& operator=(const CommandFileImports&) = delete;
 
-  // Starts the import of `path` (an existing file), or queues it behind the one that runs.
+  // Starts the import of `path` (nothing when it names no file), or queues it behind the one that runs.
   void add(std::string path);
   // True when the message was this object's. Raises the errors of the import (vandrel::Error), which
   // ends it; the next one in the queue starts after.

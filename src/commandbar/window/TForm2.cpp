@@ -185,7 +185,7 @@ void TForm2::FormShow() {
     throw;
   }
   // A command file opened from the shell started the program: it is imported now that the document is open.
-  if (HandOverActionFor(services_.arguments, services_.ports.files) == HandOverAction::ImportCommandFile)
+  if (HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
     ImportCommandFile(services_.arguments.front());
   ActOnWaitingHandOvers();
 }
@@ -424,7 +424,7 @@ void TForm2::JvAppInstances1CmdLineReceived(const std::vector<std::string>& argu
 }
 
 void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
-  switch (HandOverActionFor(arguments, services_.ports.files)) {
+  switch (HandOverActionFor(arguments)) {
     case HandOverAction::CloseProgram:
       closeBar();
       break;
