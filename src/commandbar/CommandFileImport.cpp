@@ -94,6 +94,16 @@ std::vector<std::string> CommandFileImport::newWords(std::string_view commands,
   return words;
 }
 
+std::string CommandFileImport::downloadQuestion() const {
+  std::string list;
+  for (const std::string& entry : entries_) list += entry + "\n";
+  if (wordsOffered_ > entries_.size())
+    list += "and " + std::to_string(wordsOffered_ - entries_.size()) + " more\n";
+  return "The command file \"" + path_ +
+         "\" was saved from the Internet. Import it only if you trust where it came from.\n\nIt adds " +
+         countOf(wordsOffered_, "command word", "command words") + ":\n" + list + "\nImport it?";
+}
+
 void CommandFileImport::dropBound(const store::ShortcutStore& shortcuts, Deadline deadline) {
   do {
     if (next_ == groups_.size()) {
@@ -102,14 +112,7 @@ void CommandFileImport::dropBound(const store::ShortcutStore& shortcuts, Deadlin
       if (groups_.empty()) {
         stage_ = Stage::Done;
       } else if (downloaded_) {
-        std::string list;
-        for (const std::string& entry : entries_) list += entry + "\n";
-        if (wordsOffered_ > entries_.size())
-          list += "and " + std::to_string(wordsOffered_ - entries_.size()) + " more\n";
-        question_ = "The command file \"" + path_ +
-                    "\" was saved from the Internet. Import it only if you trust where it came from.\n\n"
-                    "It adds " +
-                    countOf(wordsOffered_, "command word", "command words") + ":\n" + list + "\nImport it?";
+        question_ = downloadQuestion();
         stage_ = Stage::Ask;
       } else {
         stage_ = Stage::CheckPaths;

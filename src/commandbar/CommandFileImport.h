@@ -78,6 +78,7 @@ class CommandFileImport {
  private:
   CommandGroup groupAt(std::uint32_t start) const;
   std::vector<std::string> newWords(std::string_view commands, const store::ShortcutStore& shortcuts) const;
+  std::string downloadQuestion() const;
   void releaseSaves(store::ShortcutStore& shortcuts);
 
   std::string path_;
