@@ -59,7 +59,7 @@ TForm2::TForm2(HWND owner, BarServices services)
       owner_(owner),
       JvApplicationHotKey1_(*this),
       background_(CreateSolidBrush(ui::palette::Box)),
-      CommandFiles_(*this, ImportMessage, ImportSliceTimer,
+      commandFiles_(*this, ImportMessage, ImportSliceTimer,
                     {services.ports.files, services.store, services.dialogs, *this}) {}
 
 bool TForm2::build() {
@@ -159,7 +159,7 @@ void TForm2::closeBar() {
   ShowWindow(hwnd(), SW_HIDE);
   // What an import has applied so far is kept; a failed save is told before the program ends.
   try {
-    CommandFiles_.stop();
+    commandFiles_.stop();
   } catch (const Error& error) {
     ui::ShowErrorBox(error.what());
   }
@@ -436,7 +436,7 @@ void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
   }
 }
 
-void TForm2::ImportCommandFile(const std::string& path) { CommandFiles_.add(path); }
+void TForm2::ImportCommandFile(const std::string& path) { commandFiles_.add(path); }
 
 void TForm2::showNewShortcuts() {
   popup_->SetStoredPicture(StoredPicture::NewIco);
@@ -463,7 +463,7 @@ void TForm2::Paint(HDC dc) {
 }
 
 LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (CommandFiles_.handleMessage(message, wParam, lParam)) return 0;
+  if (commandFiles_.handleMessage(message, wParam, lParam)) return 0;
   switch (message) {
     case WM_SIZE:
       Layout();
