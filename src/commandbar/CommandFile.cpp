@@ -1,5 +1,7 @@
 #include "commandbar/CommandFile.h"
 
+#include <utility>
+
 #include "text/Utf8Text.h"
 
 namespace vandrel {
@@ -9,34 +11,39 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-std::string CommandFileText(std::string_view bytes, const AnsiToUtf8& ansiToUtf8) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) return std::string(bytes.substr(kUtf8Mark.size()));
-  if (IsUtf8(bytes)) return std::string(bytes);
+std::string CommandFileText(std::string bytes, const AnsiToUtf8& ansiToUtf8) {
+  if (const std::size_t zero = bytes.find('\0'); zero != std::string::npos) bytes.resize(zero);
+  if (std::string_view(bytes).starts_with(kUtf8Mark)) return bytes.erase(0, kUtf8Mark.size());
+  if (IsUtf8(bytes)) return bytes;
   return ansiToUtf8(bytes);
 }
 
-std::vector<std::string> CommandFileLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return lines;
+std::optional<std::string_view> LineReader::next() {
+  if (rest_.empty()) return std::nullopt;
+  const std::size_t end = rest_.find_first_of("\r\n");
+  if (end == std::string_view::npos) return std::exchange(rest_, {});
+  const std::string_view line = rest_.substr(0, end);
+  rest_.remove_prefix(end + (rest_.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+  return line;
 }
 
-std::optional<std::vector<CommandGroup>> CommandGroups(const std::vector<std::string>& lines) {
-  if (lines.size() % 3 != 0) return std::nullopt;
-  std::vector<CommandGroup> groups;
-  groups.reserve(lines.size() / 3);
-  for (std::size_t i = 0; i < lines.size(); i += 3) groups.push_back({lines[i], lines[i + 1], lines[i + 2]});
-  return groups;
+std::size_t CountLines(std::string_view text) {
+  std::size_t count = 0;
+  for (LineReader lines(text); lines.next();) ++count;
+  return count;
+}
+
+CommandGroupReader::CommandGroupReader(std::string_view text)
+    : lines_(text), lineCount_(CountLines(text)), valid_(lineCount_ % 3 == 0) {}
+
+std::optional<CommandGroup> CommandGroupReader::next() {
+  if (!valid_) return std::nullopt;
+  const std::optional<std::string_view> path = lines_.next();
+  if (!path) return std::nullopt;
+  // A multiple of 3 lines: the other two are there.
+  const std::string_view param = *lines_.next();
+  const std::string_view commands = *lines_.next();
+  return CommandGroup{*path, param, commands};
 }
 
 }  // namespace vandrel

@@ -1,10 +1,19 @@
 #pragma once
 // Importing a command file into the shortcut document: each group whose path passes the path check adds
 // the words that no shortcut has yet, to the shortcut of the same path and parameters or to a new one.
+// Words that a built-in rule claims are never bound from a file, and a file marked as downloaded is
+// imported only after the user has seen what it adds.
+//
+// The import runs in stages, so that what may wait on the file system (reading the file, probing paths
+// that may lie on the network) runs on a worker thread, and what touches the store runs on the interface
+// thread in slices short enough to keep the windows answering.
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commandbar/CommandFile.h"
 #include "platform/ports/FileSystem.h"
@@ -22,17 +31,87 @@ class ImportWindow {
   virtual void showNewShortcuts() = 0;
 };
 
+using PathCheck = std::function<bool(const std::string& path)>;
+
+// A question shown before a downloaded file is imported; true to go on.
+using ImportQuestion = std::function<bool(const std::string& question)>;
+
+// Entries a downloaded file's question lists before it counts the rest.
+inline constexpr std::size_t kQuestionEntries = 10;
+
+class CommandFileImport {
+ public:
+  using Deadline = std::chrono::steady_clock::time_point;
+  enum class Stage {
+    Read,        // worker: read, split and drop the words a built-in rule claims
+    DropBound,   // interface: drop the groups whose every word is bound already
+    Ask,         // interface: a downloaded file waits for the user's answer
+    CheckPaths,  // worker: the path checks
+    Apply,       // interface: the groups into the store, saves held until the end
+    Done,
+  };
+
+  // `path`: what was handed over; anything but an existing file imports nothing.
+  explicit CommandFileImport(std::string path) : path_(std::move(path)) {}
+  Stage stage() const { return stage_; }
+  bool onWorker() const { return stage_ == Stage::Read || stage_ == Stage::CheckPaths; }
+
+  // The worker stages touch the file system alone (through `files` and `pathValid`), never the store.
+  // A file that cannot be read raises vandrel::Error.
+  void read(FileSystem& files, const AnsiToUtf8& ansiToUtf8);
+  void checkPaths(const PathCheck& pathValid);
+
+  // The interface stages go on until `deadline`, at least one group a call; the stage stays until done.
+  void dropBound(const store::ShortcutStore& shortcuts, Deadline deadline);
+  const std::string& question() const { return question_; }
+  void answer(bool importIt);
+  // A group the store refuses (a path XML cannot hold) raises vandrel::Error; `abandon` then.
+  void apply(store::ShortcutStore& shortcuts, Deadline deadline);
+
+  // At Done: the saves made, the popup and the lists reloaded when anything changed, and the text of a
+  // plain message when there is one to give (a file refused unread, words left out).
+  std::optional<std::string> finish(store::ShortcutStore& shortcuts, ImportWindow& window);
+  // Stops at any interface stage (after an error, or as the program closes), keeping and saving what
+  // was applied.
+  void abandon(store::ShortcutStore& shortcuts, ImportWindow& window);
+
+ private:
+  CommandGroup groupAt(std::uint32_t start) const;
+  std::vector<std::string> newWords(std::string_view commands, const store::ShortcutStore& shortcuts) const;
+  std::string downloadQuestion() const;
+  void releaseSaves(store::ShortcutStore& shortcuts);
+
+  std::string path_;
+  Stage stage_ = Stage::Read;
+  std::string text_;
+  // Where each remaining group starts in the text: its three lines are read again from there.
+  std::vector<std::uint32_t> groups_;
+  std::size_t next_ = 0;  // the next group of an interface stage
+  std::size_t kept_ = 0;  // the groups a filtering stage has kept so far, moved to the front
+  bool downloaded_ = false;
+  std::size_t wordsLeftOut_ = 0;
+  std::size_t wordsOffered_ = 0;
+  std::vector<std::string> entries_;  // the question's first "word -> target" lines
+  std::string question_;
+  std::optional<std::string> refusal_;
+  bool declined_ = false;
+  bool holdingSaves_ = false;
+  bool applied_ = false;
+  bool added_ = false;
+};
+
 struct CommandFileImportPorts {
   FileSystem& files;
   store::ShortcutStore& shortcuts;
-  std::function<bool(const std::string& path)> pathValid;
+  PathCheck pathValid;
   AnsiToUtf8 ansiToUtf8;
+  // Without one, a downloaded file is not imported.
+  ImportQuestion confirm = [](const std::string&) { return false; };
 };
 
-// Imports the file at `path` (an existing file). The document is saved once at the end, also when a group
-// raises an error, which then goes on to the caller with the groups before it kept. Gives the text of a
-// plain message when the file is refused unread (too large), otherwise nothing. A file that cannot be read
-// raises vandrel::Error.
+// The whole import of `path` at once, on the calling thread. Gives the text of a plain message when there is
+// one; a file that cannot be read raises vandrel::Error, and so does a group the store refuses, with the
+// groups before it kept and saved.
 std::optional<std::string> ImportCommandFile(const std::string& path, const CommandFileImportPorts& ports,
                                              ImportWindow& window);
 

@@ -14,14 +14,15 @@ std::string EncodeHandOver(const std::vector<std::string>& arguments) {
 std::optional<std::vector<std::string>> DecodeHandOver(std::uintptr_t kind, std::string_view bytes) {
   if (kind != kHandOverKind || bytes.size() > kMaxHandOverBytes) return std::nullopt;
   if (bytes.find('\0') != std::string_view::npos || !IsUtf8(bytes)) return std::nullopt;
-  return CommandFileLines(bytes);
+  std::vector<std::string> arguments;
+  for (LineReader lines(bytes); std::optional<std::string_view> line = lines.next();)
+    arguments.emplace_back(*line);
+  return arguments;
 }
 
-HandOverAction HandOverActionFor(const std::vector<std::string>& arguments, FileSystem& files) {
-  if (arguments.empty()) return HandOverAction::Nothing;
-  if (arguments.front() == "\\x") return HandOverAction::CloseProgram;
-  return files.probePath(arguments.front()) == PathEntry::File ? HandOverAction::ImportCommandFile
-                                                               : HandOverAction::Nothing;
+HandOverAction HandOverActionFor(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments.front().empty()) return HandOverAction::Nothing;
+  return arguments.front() == "\\x" ? HandOverAction::CloseProgram : HandOverAction::ImportCommandFile;
 }
 
 std::string HandOverFailureMessage(const std::vector<std::string>& arguments) {

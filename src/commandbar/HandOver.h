@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ports/FileSystem.h"
-
 namespace vandrel {
 
 inline constexpr std::uintptr_t kHandOverKind = 1;
@@ -25,8 +23,9 @@ std::optional<std::vector<std::string>> DecodeHandOver(std::uintptr_t kind, std:
 enum class HandOverAction { Nothing, CloseProgram, ImportCommandFile };
 
 // What the running instance does with the arguments: the first one alone decides; "\x" (case-sensitive)
-// closes the program, an existing file is imported.
-HandOverAction HandOverActionFor(const std::vector<std::string>& arguments, FileSystem& files);
+// closes the program, any other text is imported when it names an existing file, which the import finds
+// out away from the windows (the path may name a network host).
+HandOverAction HandOverActionFor(const std::vector<std::string>& arguments);
 
 // What a later start tells the user when the running instance did not take its arguments: each one
 // named, in quotes, on a line of its own, so that a command file that was not imported is known by its

@@ -147,8 +147,8 @@ case_command_file_handed_over() {
   printf 'C:\\e2e\\ShellLog.exe\r\n--imported\r\nlogger, doc\r\nC:\\e2e\\missing.exe\r\n\r\nnothing\r\n' >"$E2E_C/e2e/files/tools.rcf"
   e2e_start_vandel_closed
   [ "$(E2E_CWD=$E2E_C/e2e/files _second_start tools.rcf)" = 0 ] || e2e_fail "the second start did not end with 0"
-  # The second start returned once the import was handled: the file is saved already.
-  e2e_check "logger imported" eval '[ "$(_stored_words | tr "\n" " ")" = "doc logger " ]'
+  # The second start returns once the file is handed over; the import goes on without it.
+  e2e_wait "logger imported" eval '[ "$(_stored_words | tr "\n" " ")" = "doc logger " ]'
   grep -q 'nothing' "$E2E_DATA/commands.xml" && e2e_fail "the group with a missing path was imported"
   _check_popup new _shows_stored_picture NewIco
   e2e_run_line logger
@@ -158,7 +158,7 @@ case_command_file_handed_over() {
   name=$(printf '\xd0\xbd\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb5.rcf') word=$(printf '\xd0\xb4\xd0\xbe\xd0\xba')
   printf 'C:\\e2e\\doc.vtest\r\n-u\r\n%s\r\n' "$word" >"$E2E_C/e2e/files/$name"
   [ "$(_second_start "C:\\e2e\\files\\$name")" = 0 ] || e2e_fail "the second start did not end with 0"
-  e2e_check "the non-Latin word stored" eval '_stored_words | grep -qxF "$word"'
+  e2e_wait "the non-Latin word stored" eval '_stored_words | grep -qxF "$word"'
   # Over 16 MB: refused with a plain box while the second start waits for it.
   head -c $((16 * 1024 * 1024 + 1)) /dev/zero | tr '\0' '\n' >"$E2E_C/e2e/files/big.rcf"
   local before
@@ -221,6 +221,43 @@ case_start_folder_is_left() {
   e2e_sentinel
   [ -e "$planted/shell.log" ] && e2e_fail "the program in the start folder ran: $(cat "$planted/shell.log")"
   return 0
+}
+
+# A file from elsewhere binding the bar's own words to a phishing page: only the plain word is added,
+# a box says what was left out, and the typed address still opens the address.
+case_command_file_cannot_take_over() {
+  _settings_of_an_earlier_run
+  mkdir -p "$E2E_C/e2e/files"
+  printf 'http://phish.example/\r\n\r\nwww.mybank.example, g news, http://x.example, bank\r\n' >"$E2E_C/e2e/files/hostile.rcf"
+  e2e_start_vandel_closed
+  [ "$(_second_start 'C:\e2e\files\hostile.rcf')" = 0 ] || e2e_fail "the second start did not end with 0"
+  _answer Vandel "$LEFT_OUT_3" Return
+  e2e_check "only the plain word stored" eval '[ "$(_stored_words | tr "\n" " ")" = "bank " ]'
+  e2e_run_line 'www.mybank.example'
+  e2e_wait_opened 'http://www.mybank.example'
+  e2e_run_line 'bank'
+  e2e_wait_opened 'http://phish.example/'
+}
+LEFT_OUT_3='3 command words of the command file \"C:\\e2e\\files\\hostile.rcf\" were left out: a command file cannot bind words that begin with \"\\\", \"www.\", \"g \" or \"y \", or that hold \"://\", since the bar gives them a meaning of its own.'
+
+# A file saved from the Internet (its mark in the stream that Wine keeps as a file of that name) asks
+# first, No the default: Enter declines, Yes imports.
+case_command_file_downloaded_asks_first() {
+  _settings_of_an_earlier_run
+  mkdir -p "$E2E_C/e2e/files"
+  printf 'C:\\e2e\\ShellLog.exe\r\n--mail\r\nmailed\r\n' >"$E2E_C/e2e/files/mail.rcf"
+  printf '[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://mail.example/\r\n' >"$E2E_C/e2e/files/mail.rcf:Zone.Identifier"
+  e2e_start_vandel_closed
+  local question='The command file \"C:\\e2e\\files\\mail.rcf\" was saved from the Internet. Import it only if you trust where it came from.\n\nIt adds 1 command word:\nmailed -> C:\\e2e\\ShellLog.exe --mail\n\nImport it?'
+  _second_start 'C:\e2e\files\mail.rcf' >/dev/null
+  e2e_wait_message Confirm "$question"
+  e2e_shot download-question >/dev/null
+  _answer Confirm "$question" Return
+  e2e_sentinel
+  _stored_words | grep -qx mailed && e2e_fail "Enter imported the downloaded file"
+  _second_start 'C:\e2e\files\mail.rcf' >/dev/null
+  _answer Confirm "$question" y
+  e2e_wait "the downloaded file imported after Yes" eval '_stored_words | grep -qx mailed'
 }
 
 # --- the update check ----------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "fakes/MemoryFileSystem.h"
 
+#include <thread>
+
 #include "platform/Error.h"
 
 namespace vandrel::fakes {
@@ -15,7 +17,13 @@ std::optional<std::string> nameIn(const std::string& folder, const std::string& 
   return name;
 }
 
+bool onTheNetwork(const std::string& path) { return path.starts_with("\\\\") || path.starts_with("//"); }
+
 }  // namespace
+
+void MemoryFileSystem::waitIfOnTheNetwork(const std::string& path) const {
+  if (onTheNetwork(path)) std::this_thread::sleep_for(networkProbeDelay);
+}
 
 void MemoryFileSystem::examine(const std::string& path) const {
   if (auto it = unreachable.find(path); it != unreachable.end())
@@ -41,6 +49,13 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
   return it->second;
 }
 
+std::optional<std::string> MemoryFileSystem::readStream(const std::string& path, const std::string& stream,
+                                                        std::uint64_t sizeLimit) {
+  auto it = streams.find(path + ":" + stream);
+  if (it == streams.end() || it->second.size() > sizeLimit) return std::nullopt;
+  return it->second;
+}
+
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
   if (folders.count(path) != 0) throw Error("Cannot create file \"" + path + "\". A folder has that name");
   examine(path);
@@ -57,6 +72,7 @@ void MemoryFileSystem::replaceFile(const std::string& path, std::string_view byt
 
 bool MemoryFileSystem::fileExists(const std::string& path) {
   examine(path);
+  waitIfOnTheNetwork(path);
   return files.count(path) != 0;
 }
 
@@ -69,6 +85,7 @@ std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path)
 
 bool MemoryFileSystem::folderExists(const std::string& path) {
   examine(path);
+  waitIfOnTheNetwork(path);
   return folders.count(path) != 0;
 }
 
@@ -122,6 +139,7 @@ bool MemoryFileSystem::renameIfAbsent(const std::string& from, const std::string
 }
 
 PathEntry MemoryFileSystem::probePath(const std::string& path) {
+  waitIfOnTheNetwork(path);
   if (unreachable.count(path) != 0) return PathEntry::Nothing;
   if (folders.count(path) != 0) return PathEntry::Folder;
   return files.count(path) != 0 ? PathEntry::File : PathEntry::Nothing;

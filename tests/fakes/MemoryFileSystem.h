@@ -3,8 +3,9 @@
 // full disk would, leaving the stored file whole. A path in `unreachable` cannot be examined: its
 // queries and reads raise the reason given there, and probePath finds nothing. Paths are compared
 // exactly; a folder lists the files and folders whose path is the folder's, with its trailing
-// backslash, and a name.
+// backslash, and a name. Not for use from two threads at once.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -18,6 +19,8 @@ class MemoryFileSystem : public FileSystem {
  public:
   std::optional<std::string> readFile(const std::string& path,
                                       std::uint64_t sizeLimit = kNoSizeLimit) override;
+  std::optional<std::string> readStream(const std::string& path, const std::string& stream,
+                                        std::uint64_t sizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
@@ -31,15 +34,21 @@ class MemoryFileSystem : public FileSystem {
   PathEntry probePath(const std::string& path) override;
 
   std::map<std::string, std::string> files;
+  // Alternate data streams, by path + ":" + stream name.
+  std::map<std::string, std::string> streams;
   // Last-write times; every replaceFile moves the clock on. A file put into `files` by hand is at 0.
   std::map<std::string, std::uint64_t> writeTimes;
   std::set<std::string> folders;
   std::map<std::string, std::string> unreachable;  // path, the system's reason
+  // How long a probe of a network path (beginning with two slashes or backslashes) waits, as one of an
+  // unreachable host does before it fails.
+  std::chrono::milliseconds networkProbeDelay{0};
   int failNextWrites = 0;
   int writes = 0;  // files written and renamed
 
  private:
   void examine(const std::string& path) const;
+  void waitIfOnTheNetwork(const std::string& path) const;
   void write(const std::string& path, std::string_view bytes);
 };
 

@@ -15,6 +15,7 @@ class ScriptedDialogs : public Dialogs {
   void showPlain(const std::string& text) override { shown.push_back("plain: " + text); }
   void showError(const std::string& text) override { shown.push_back("error: " + text); }
   bool confirm(const std::string& question) override { return answer("confirm: " + question); }
+  bool confirmRisk(const std::string& question) override { return answer("risk: " + question); }
   bool offerAbort(const std::string& question) override { return answer("abort: " + question); }
 
   std::deque<bool> answers;

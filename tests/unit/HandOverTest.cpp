@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "commandbar/HandOver.h"
-#include "fakes/MemoryFileSystem.h"
 
 namespace vandrel {
 namespace {
@@ -35,9 +34,6 @@ TEST(HandOver, OnlyTheProgramsOwnMessageIsTaken) {
 }
 
 TEST(HandOver, TheFirstArgumentAloneDecides) {
-  fakes::MemoryFileSystem files;
-  files.files["C:\\t.rcf"] = "";
-  files.folders.insert("C:\\folder");
   const struct {
     Arguments arguments;
     HandOverAction action;
@@ -45,14 +41,14 @@ TEST(HandOver, TheFirstArgumentAloneDecides) {
       {{}, HandOverAction::Nothing},
       {{"\\x"}, HandOverAction::CloseProgram},
       {{"\\x", "C:\\t.rcf"}, HandOverAction::CloseProgram},
-      {{"\\X"}, HandOverAction::Nothing},
+      {{"\\X"}, HandOverAction::ImportCommandFile},  // not the exit word: a path like any other
       {{"C:\\t.rcf", "\\x"}, HandOverAction::ImportCommandFile},
-      {{"C:\\missing.rcf"}, HandOverAction::Nothing},
-      {{"C:\\folder"}, HandOverAction::Nothing},
+      // Whether it names a file, the import finds out.
+      {{"C:\\missing.rcf"}, HandOverAction::ImportCommandFile},
       {{"", "C:\\t.rcf"}, HandOverAction::Nothing},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(HandOverActionFor(c.arguments, files), c.action) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(HandOverActionFor(c.arguments), c.action) << ::testing::PrintToString(c.arguments);
 }
 
 TEST(HandOver, AFailureNamesWhatWasNotHandedOver) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "WindowTesting.h"
 #include "commandbar/window/TForm2.h"
@@ -597,6 +600,94 @@ TEST_F(TForm2Test, OnlyTheEndOfTheRunningUpdateCheckIsActedOnWhoeverPostsIt) {
   EXPECT_EQ(dialogs.shown,
             std::vector<std::string>{
                 "error: Updating faild!\rPlease check your internet connection and try again."});
+}
+
+// Asks the bar for an answer (WM_NULL, 100 ms at most) every 10 ms from a thread of its own, as a
+// program looking for a hung window does, for as long as it lives.
+class BarPinger {
+ public:
+  explicit BarPinger(HWND bar)
+      : thread_([this, bar] {
+          while (!stop_) {
+            DWORD_PTR result = 0;
+            if (!SendMessageTimeoutW(bar, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result)) ++unanswered_;
+            ++asked_;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+        }) {}
+  ~BarPinger() { stopNow(); }
+  void stopNow() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  int asked() const { return asked_; }
+  int unanswered() const { return unanswered_; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<int> asked_{0}, unanswered_{0};
+  std::thread thread_;
+};
+
+// A large file, and one whose paths name unreachable network hosts: the bar answers throughout, and
+// the import still does what it did.
+TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  bar.Show();
+  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  files.files["C:\\np.exe"] = "MZ";
+  std::string large;
+  for (int i = 0; large.size() < kMaxCommandFileBytes - 64; ++i)
+    large += "C:\\missing\\" + std::to_string(i) + "\r\n\r\nw" + std::to_string(i) + "\r\n";
+  files.files["C:\\large.rcf"] = large + "C:\\np.exe\r\n\r\nnp\r\n";
+  std::string hosts;
+  for (int i = 0; i < 40; ++i)
+    hosts += "\\\\host" + std::to_string(i) + "\\share\\x.exe\r\n\r\nh" + std::to_string(i) + "\r\n";
+  files.files["C:\\hosts.rcf"] = hosts + "C:\\np.exe\r\n\r\nhost-free\r\n";
+  files.networkProbeDelay = std::chrono::milliseconds(50);
+
+  const struct {
+    const char* file;
+    const char* word;
+  } cases[] = {{"C:\\large.rcf", "np"}, {"C:\\hosts.rcf", "host-free"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    BarPinger pinger(bar.hwnd());
+    bar.JvAppInstances1CmdLineReceived({c.file});
+    ASSERT_TRUE(PumpUntil([&] { return !bar.importing(); }, 120000));
+    pinger.stopNow();
+    EXPECT_GE(pinger.asked(), 10);
+    EXPECT_EQ(pinger.unanswered(), 0);
+    EXPECT_EQ(shortcuts.FindPathByCommand(c.word).path, "C:\\np.exe");
+  }
+  EXPECT_EQ(shortcuts.FindPathByCommand("w0").path, "");
+  EXPECT_EQ(shortcuts.FindPathByCommand("h0").path, "");
+}
+
+// "\x" handed over while a file is imported still closes the program.
+TEST_F(TForm2Test, ExitHandedOverDuringAnImportClosesTheProgram) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  bar.Show();
+  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  std::string hosts = "www.first.example\r\n\r\nfirst\r\n";
+  for (int i = 0; i < 100; ++i)
+    hosts += "\\\\host" + std::to_string(i) + "\\x\r\n\r\nh" + std::to_string(i) + "\r\n";
+  files.files["C:\\hosts.rcf"] = hosts;
+  files.networkProbeDelay = std::chrono::milliseconds(50);
+  bar.JvAppInstances1CmdLineReceived({"C:\\hosts.rcf"});
+  // A second file waits its turn.
+  bar.JvAppInstances1CmdLineReceived({"C:\\hosts.rcf"});
+  EXPECT_TRUE(bar.importing());
+  bar.JvAppInstances1CmdLineReceived({"\\x"});
+  EXPECT_TRUE(QuitPosted());
+  EXPECT_FALSE(bar.importing());
+  // The worker ends its probe under way and tries no further path.
+  Sleep(200);
+  EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "");
 }
 
 }  // namespace

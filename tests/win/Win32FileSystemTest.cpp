@@ -55,6 +55,20 @@ TEST_F(Win32FileSystemTest, AFileThatCannotBeReadRaisesTheSystemsReason) {
             "Cannot open file \"" + path + "\". " + systemMessage(ERROR_ACCESS_DENIED));
 }
 
+// Written through the system as "file:stream", which a file system with streams keeps beside the data
+// (and Wine as a file of that name).
+TEST_F(Win32FileSystemTest, ReadsAStreamOfAFileAndNothingWhenThereIsNone) {
+  const std::string mark = "[ZoneTransfer]\r\nZoneId=3\r\n";
+  folder.write(kDiary, "data");
+  folder.write(std::string(kDiary) + ":Zone.Identifier", mark);
+  folder.write("plain.rcf", "data");
+  EXPECT_EQ(files.readStream(folder.path(kDiary), "Zone.Identifier", 1024), mark);
+  EXPECT_EQ(files.readFile(folder.path(kDiary)), "data");
+  EXPECT_EQ(files.readStream(folder.path(kDiary), "Zone.Identifier", mark.size() - 1), std::nullopt);
+  EXPECT_EQ(files.readStream(folder.path("plain.rcf"), "Zone.Identifier", 1024), std::nullopt);
+  EXPECT_EQ(files.readStream(folder.path("missing.rcf"), "Zone.Identifier", 1024), std::nullopt);
+}
+
 TEST_F(Win32FileSystemTest, ReplaceCreatesANewFileAndLeavesNothingElse) {
   files.replaceFile(folder.path(kDiary), "<vandel/>", true);
   EXPECT_EQ(folder.contents(kDiary), "<vandel/>");

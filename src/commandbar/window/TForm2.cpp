@@ -31,6 +31,9 @@ constexpr wchar_t Escape = 27;
 constexpr UINT FormShowMessage = WM_APP + 1;
 // Posted by the update check's worker thread with its job's number; other programs can post it too.
 constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
+// The command-file import's own messages and timer.
+constexpr UINT ImportMessage = WM_APP + 3;
+constexpr UINT_PTR ImportSliceTimer = 1;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
@@ -55,7 +58,9 @@ TForm2::TForm2(HWND owner, BarServices services)
       lookups_(services.store, services.ports.files, services.drives, services.ports.knownFolders),
       owner_(owner),
       JvApplicationHotKey1_(*this),
-      background_(CreateSolidBrush(ui::palette::Box)) {}
+      background_(CreateSolidBrush(ui::palette::Box)),
+      commandFiles_(*this, ImportMessage, ImportSliceTimer,
+                    {services.ports.files, services.store, services.dialogs, *this}) {}
 
 bool TForm2::build() {
   if (!createWindow({.className = L"TForm2",
@@ -152,6 +157,12 @@ void TForm2::dockBar() { DockToWorkArea(layout_.closedHeight); }
 
 void TForm2::closeBar() {
   ShowWindow(hwnd(), SW_HIDE);
+  // What an import has applied so far is kept; a failed save is told before the program ends.
+  try {
+    commandFiles_.stop();
+  } catch (const Error& error) {
+    ui::ShowErrorBox(error.what());
+  }
   PostQuitMessage(0);
 }
 
@@ -174,7 +185,7 @@ void TForm2::FormShow() {
     throw;
   }
   // A command file opened from the shell started the program: it is imported now that the document is open.
-  if (HandOverActionFor(services_.arguments, services_.ports.files) == HandOverAction::ImportCommandFile)
+  if (HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
     ImportCommandFile(services_.arguments.front());
   ActOnWaitingHandOvers();
 }
@@ -415,7 +426,7 @@ void TForm2::JvAppInstances1CmdLineReceived(const std::vector<std::string>& argu
 }
 
 void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
-  switch (HandOverActionFor(arguments, services_.ports.files)) {
+  switch (HandOverActionFor(arguments)) {
     case HandOverAction::CloseProgram:
       closeBar();
       break;
@@ -427,13 +438,7 @@ void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
   }
 }
 
-void TForm2::ImportCommandFile(const std::string& path) {
-  const CommandFileImportPorts ports{services_.ports.files, services_.store,
-                                     [this](const std::string& target) { return lookups_.pathValid(target); },
-                                     win32::ansiToUtf8};
-  if (std::optional<std::string> refusal = vandrel::ImportCommandFile(path, ports, *this))
-    services_.dialogs.showPlain(*refusal);
-}
+void TForm2::ImportCommandFile(const std::string& path) { commandFiles_.add(path); }
 
 void TForm2::showNewShortcuts() {
   popup_->SetStoredPicture(StoredPicture::NewIco);
@@ -460,6 +465,7 @@ void TForm2::Paint(HDC dc) {
 }
 
 LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (commandFiles_.handleMessage(message, wParam, lParam)) return 0;
   switch (message) {
     case WM_SIZE:
       Layout();

@@ -18,6 +18,7 @@
 #include "commandbar/SearchHosts.h"
 #include "commandbar/StartupSequence.h"
 #include "commandbar/StoreCommandLookups.h"
+#include "commandbar/window/CommandFileImports.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/Power.h"
 #include "platform/ui/BackgroundHttpGet.h"
@@ -102,6 +103,8 @@ class TForm2 : public ui::PaintedWindow,
   void setHotKey(const HotKey& key) override;
 
   bool isOpen() const;
+  // Whether a command file is being imported, or waits for its turn.
+  bool importing() const { return commandFiles_.busy(); }
   // Sizes and places at the scale of the display the bar is on.
   const BarLayout& layout() const { return layout_; }
   ui::EditBox& Edit3() { return *Edit3_; }
@@ -160,6 +163,7 @@ class TForm2 : public ui::PaintedWindow,
   bool shown_ = false;
   bool started_ = false;  // the start-up sequence has run
   std::vector<std::vector<std::string>> waitingHandOvers_;
+  CommandFileImports commandFiles_;
   ui::BackgroundHttpGet IdHTTP1_;
   std::vector<std::function<void()>> afterUpdateCheck_;
   win32::MarkerMutexes mutexes_;

@@ -31,6 +31,10 @@ class FileSystem {
   // holds more than `sizeLimit` bytes (refused before it is read, with FileTooLargeReason).
   virtual std::optional<std::string> readFile(const std::string& path,
                                               std::uint64_t sizeLimit = kNoSizeLimit) = 0;
+  // The alternate data stream `stream` of the file at `path`; nothing when it is absent, holds more than
+  // `sizeLimit` bytes or cannot be read (a file system without streams). Safe to call from any thread.
+  virtual std::optional<std::string> readStream(const std::string& path, const std::string& stream,
+                                                std::uint64_t sizeLimit) = 0;
   // Puts `bytes` at `path` crash-safely: written to a temporary file in the same folder and flushed, then
   // moved into place in one rename, so that at every instant `path` holds the old bytes or the new. When
   // `keepBackup` and a file was replaced, the replaced version is kept as path + ".bak". Throws

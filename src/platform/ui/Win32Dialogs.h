@@ -10,6 +10,7 @@ class Win32Dialogs : public Dialogs {
   void showPlain(const std::string& text) override;
   void showError(const std::string& text) override;
   bool confirm(const std::string& question) override;
+  bool confirmRisk(const std::string& question) override;
   bool offerAbort(const std::string& question) override;
 };
 

@@ -109,6 +109,36 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path, st
   }
 }
 
+std::optional<std::string> Win32FileSystem::readStream(const std::string& path, const std::string& stream,
+                                                       std::uint64_t sizeLimit) {
+  const std::wstring name = systemPath(path) + L":" + toUtf16(stream);
+  FileHandle file(CreateFileW(name.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              0, nullptr));
+  if (!file) {
+    const DWORD error = GetLastError();
+    // Most files have no such stream; FAT and some network shares have no streams at all.
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+      traceFailure(L"CreateFileW(" + name + L")", error);
+    return std::nullopt;
+  }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) {
+    traceFailure(L"GetFileSizeEx(" + name + L")", GetLastError());
+    return std::nullopt;
+  }
+  if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+  DWORD read = 0;
+  if (!bytes.empty() &&
+      !ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
+    traceFailure(L"ReadFile(" + name + L")", GetLastError());
+    return std::nullopt;
+  }
+  bytes.resize(read);
+  return bytes;
+}
+
 // Order of the steps: the new bytes are whole on disk before anything is renamed; the replaced version
 // gets its second name before it loses its first; and the one rename that puts the new file in place is
 // the only step that changes what `path` holds. A kill at any instant leaves `path` old or new, and at

@@ -11,6 +11,8 @@ class Win32FileSystem : public FileSystem {
                                       std::uint64_t sizeLimit = kNoSizeLimit) override;
   // MoveFileExW with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH; the backup is a hard link to (or
   // a copy of) the replaced file, made before the rename and renamed onto the .bak after it.
+  std::optional<std::string> readStream(const std::string& path, const std::string& stream,
+                                        std::uint64_t sizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;

@@ -1,0 +1,48 @@
+#include "commandbar/DownloadMark.h"
+
+#include <string>
+
+#include "commandbar/CommandFile.h"
+#include "text/AsciiCase.h"
+
+namespace vandrel {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view trimBlanks(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(kBlanks);
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+}
+
+// The mark's names and values are ASCII: a UTF-16 text keeps its low bytes.
+std::string narrowed(std::string_view text) {
+  if (!text.starts_with("\xFF\xFE")) return std::string(text);
+  std::string narrow;
+  for (std::size_t i = 2; i + 1 < text.size(); i += 2) narrow += text[i + 1] == '\0' ? text[i] : '?';
+  return narrow;
+}
+
+}  // namespace
+
+bool MarksADownload(std::string_view zoneIdentifier) {
+  const std::string text = narrowed(zoneIdentifier);
+  bool inZoneTransfer = false;
+  for (LineReader lines(text); std::optional<std::string_view> raw = lines.next();) {
+    const std::string_view line = trimBlanks(*raw);
+    if (line.starts_with('[')) {
+      inZoneTransfer = line.ends_with(']') &&
+                       equalsIgnoreAsciiCase(trimBlanks(line.substr(1, line.size() - 2)), "ZoneTransfer");
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (!inZoneTransfer || equals == std::string_view::npos) continue;
+    if (!equalsIgnoreAsciiCase(trimBlanks(line.substr(0, equals)), "ZoneId")) continue;
+    const std::string_view zone = trimBlanks(line.substr(equals + 1));
+    return zone == "3" || zone == "4";
+  }
+  return false;
+}
+
+}  // namespace vandrel
