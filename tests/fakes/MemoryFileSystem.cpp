@@ -36,9 +36,33 @@ void MemoryFileSystem::replaceFile(const std::string& path, std::string_view byt
   if (keepBackup && it != files.end()) {
     files[path + ".bak"] = it->second;
     writeTimes[path + ".bak"] = writeTimes[path];
+    fileIds[path + ".bak"] = fileIds[path];
   }
   files[path] = std::string(bytes);
-  writeTimes[path] = static_cast<std::uint64_t>(writes);
+  writeTimes[path] = ++clock_;
+  fileIds[path] = ++lastFileId_;
+}
+
+std::optional<FileIdentity> MemoryFileSystem::replaceFileIfUnchanged(
+    const std::string& path, std::string_view bytes, bool keepBackup,
+    const std::optional<FileIdentity>& expected) {
+  if (fileIdentity(path) != expected) return std::nullopt;
+  replaceFile(path, bytes, keepBackup);
+  return fileIdentity(path);
+}
+
+std::optional<FileIdentity> MemoryFileSystem::fileIdentity(const std::string& path) {
+  auto it = files.find(path);
+  if (it == files.end()) return std::nullopt;
+  auto id = fileIds.find(path);
+  auto time = writeTimes.find(path);
+  return FileIdentity{1, id == fileIds.end() ? 0 : id->second, it->second.size(),
+                      time == writeTimes.end() ? 0 : time->second};
+}
+
+void MemoryFileSystem::writeByHand(const std::string& path, std::string bytes) {
+  files[path] = std::move(bytes);
+  writeTimes[path] = ++clock_;
 }
 
 bool MemoryFileSystem::fileExists(const std::string& path) { return files.count(path) != 0; }
@@ -66,6 +90,7 @@ std::vector<FolderEntry> MemoryFileSystem::listFolder(const std::string& folder)
 
 bool MemoryFileSystem::removeFile(const std::string& path) {
   writeTimes.erase(path);
+  fileIds.erase(path);
   return files.erase(path) != 0;
 }
 

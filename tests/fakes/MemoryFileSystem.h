@@ -1,7 +1,9 @@
 #pragma once
 // In-memory files for tests. `failNextWrites` makes the next replaceFile calls fail as a full disk would,
-// leaving the stored file whole. Paths are compared exactly; a folder lists the files and folders whose
-// path is the folder's, with its trailing backslash, and a name.
+// leaving the stored file whole. Each replaceFile puts a new file in place (a new file id); writeByHand
+// changes a file in place, as an editor does, so that only its size and last-write time tell. Paths are
+// compared exactly; a folder lists the files and folders whose path is the folder's, with its trailing
+// backslash, and a name.
 
 #include <cstdint>
 #include <map>
@@ -17,6 +19,10 @@ class MemoryFileSystem : public FileSystem {
   std::optional<std::string> readFile(const std::string& path,
                                       std::uint64_t sizeLimit = kNoSizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
+  std::optional<FileIdentity> replaceFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                     bool keepBackup,
+                                                     const std::optional<FileIdentity>& expected) override;
+  std::optional<FileIdentity> fileIdentity(const std::string& path) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
@@ -25,12 +31,22 @@ class MemoryFileSystem : public FileSystem {
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
 
+  // Another program writing `bytes` into the file at `path`, which keeps its file id.
+  void writeByHand(const std::string& path, std::string bytes);
+
   std::map<std::string, std::string> files;
-  // Last-write times; every replaceFile moves the clock on. A file put into `files` by hand is at 0.
+  // Last-write times; every replaceFile and writeByHand moves the clock on. A file put into `files` by
+  // hand is at 0.
   std::map<std::string, std::uint64_t> writeTimes;
+  // File ids; a file put into `files` by hand has 0.
+  std::map<std::string, std::uint64_t> fileIds;
   std::set<std::string> folders;
   int failNextWrites = 0;
   int writes = 0;
+
+ private:
+  std::uint64_t clock_ = 0;
+  std::uint64_t lastFileId_ = 0;
 };
 
 }  // namespace vandrel::fakes
