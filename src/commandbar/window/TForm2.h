@@ -23,6 +23,7 @@
 #include "platform/ui/BackgroundHttpGet.h"
 #include "platform/ui/BalloonTip.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/FolderWatch.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/GlobalHotKey.h"
 #include "platform/ui/PaintedWindow.h"
@@ -130,6 +131,10 @@ class TForm2 : public ui::PaintedWindow,
   void ActOnWaitingHandOvers();
   void ImportCommandFile(const std::string& path);
   void UpdateCheckAnswered(LPARAM outcome);
+  // From the start-up sequence on, whether or not it got as far as opening the document.
+  void WatchDataFolder();
+  // commands.xml changed by another program is followed by the lists, or told once when it cannot be read.
+  void DataFolderChanged();
   void RunAfterUpdateCheck();
   // ImportWindow
   void reloadLists() override { showLists(services_.store.Load()); }
@@ -161,6 +166,7 @@ class TForm2 : public ui::PaintedWindow,
   bool started_ = false;  // the start-up sequence has run
   std::vector<std::vector<std::string>> waitingHandOvers_;
   ui::BackgroundHttpGet IdHTTP1_;
+  std::unique_ptr<ui::FolderWatch> dataFolderWatch_;
   std::vector<std::function<void()>> afterUpdateCheck_;
   win32::MarkerMutexes mutexes_;
 };
