@@ -68,6 +68,25 @@ std::optional<FileIdentity> stampedIdentity(HANDLE file) {
   return identity;
 }
 
+// Nothing when there is no file. The handle is closed again before the caller renames anything onto it.
+std::optional<FileIdentity> identityAt(const std::string& path, const std::wstring& fullPath) {
+  // Reading the attributes only: no share mode of another program's handle stands in the way.
+  FileHandle file(CreateFileW(fullPath.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              0, nullptr));
+  if (!file) {
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(fullPath.c_str());
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+        (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)))
+      return std::nullopt;
+    fail("open", path, systemMessage(error));
+  }
+  std::optional<FileIdentity> identity = identityOf(file.get());
+  if (!identity) fail("read", path, systemMessage(GetLastError()));
+  return identity;
+}
+
 constexpr DWORD kSaveLockWaitMs = 5000;
 
 // Held around the check and the rename, so that two copies of the program saving at the same instant
@@ -117,14 +136,7 @@ std::optional<FileIdentity> replace(const std::string& path, std::string_view by
   if (expected) {
     lock = takeSaveLock(*target);
     if (!lock) failSaving(path, GetLastError());
-    FileHandle current(CreateFileW(target->c_str(), FILE_READ_ATTRIBUTES,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, 0, nullptr));
-    const DWORD openError = current ? ERROR_SUCCESS : GetLastError();
-    if (!current && openError != ERROR_FILE_NOT_FOUND) failSaving(path, openError);
-    const std::optional<FileIdentity> inPlace = current ? identityOf(current.get()) : std::nullopt;
-    if (current && !inPlace) failSaving(path, GetLastError());
-    if (inPlace != *expected) return std::nullopt;
+    if (identityAt(path, *target) != *expected) return std::nullopt;
   }
   const bool replacing = GetFileAttributesW(target->c_str()) != INVALID_FILE_ATTRIBUTES;
   const bool backingUp = keepBackup && replacing;
@@ -179,19 +191,7 @@ std::optional<FileIdentity> Win32FileSystem::replaceFileIfUnchanged(
 }
 
 std::optional<FileIdentity> Win32FileSystem::fileIdentity(const std::string& path) {
-  // Reading the attributes only: no share mode of another program's handle stands in the way.
-  FileHandle file(CreateFileW(systemPath(path).c_str(), FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              0, nullptr));
-  if (!file) {
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || folderExists(path))
-      return std::nullopt;
-    fail("open", path, systemMessage(error));
-  }
-  std::optional<FileIdentity> identity = identityOf(file.get());
-  if (!identity) fail("read", path, systemMessage(GetLastError()));
-  return identity;
+  return identityAt(path, systemPath(path));
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {
