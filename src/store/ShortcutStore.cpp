@@ -166,7 +166,7 @@ FileOnDiskCheck ShortcutStore::followFileOnDisk() {
         .reloaded = false,
         .problem = "The shortcut file was changed and cannot be read: " + toldProblem_ +
                    ". The shortcuts stay as they were, and nothing is written over the file while it cannot "
-                   "be read"};
+                   "be read."};
   }
 }
 
