@@ -29,17 +29,58 @@ void ShortcutStore::open(const std::string& commandsPath) {
   index_.clear();
   document_ = xml::Document();
   commandsPath_ = commandsPath;
+  identity_.reset();
+  refused_.reset();
+  toldProblem_.clear();
+  unsaved_.clear();
+  std::optional<FileOnDisk> file;
+  try {
+    file = readFromDisk();
+    if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
+    document_ = parseCommands(std::move(file->bytes));
+  } catch (const Error& error) {
+    closedReason_ = error.what();
+    // Told by the caller: the same file is not told again when its folder changes.
+    if (file) refused_ = file->identity;
+    throw;
+  }
+  identity_ = file->identity;
+  indexRecords();
+  open_ = true;
+}
 
-  std::optional<std::string> bytes = files_.readFile(commandsPath, kCommandsFileSizeLimit);
-  if (!bytes) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
+void ShortcutStore::requireOpen() const {
+  if (open_) return;
+  throw Error(closedReason_.empty()
+                  ? std::string("Nothing was saved: the shortcut file is not open")
+                  : "Nothing was saved: the shortcut file could not be read (" + closedReason_ + ")");
+}
+
+std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk() {
+  // A file that changes while it is read is read again, so that the bytes are those of the identity.
+  constexpr int kReads = 3;
+  for (int read = 0; read < kReads; ++read) {
+    const std::optional<FileIdentity> before = files_.fileIdentity(commandsPath_);
+    if (!before) return std::nullopt;
+    std::optional<std::string> bytes = files_.readFile(commandsPath_, kCommandsFileSizeLimit);
+    if (!bytes) return std::nullopt;
+    if (files_.fileIdentity(commandsPath_) == before) return FileOnDisk{*before, std::move(*bytes)};
+  }
+  throw Error("Cannot read file \"" + commandsPath_ + "\". It keeps changing while it is read");
+}
+
+xml::Document ShortcutStore::parseCommands(std::string bytes) const {
   try {
     // Comments of a hand-edited file are kept so that saving does not lose them.
-    document_ = xml::Document::parse(
-        std::move(*bytes),
-        {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
+    return xml::Document::parse(
+        std::move(bytes), {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
   } catch (const xml::ParseError& error) {
-    throw Error(loadErrorText(commandsPath, error));
+    throw Error(loadErrorText(commandsPath_, error));
   }
+}
+
+void ShortcutStore::indexRecords() {
+  index_.clear();
   std::size_t records = 0, words = 0;
   forEachRecord([&](const ShortcutRecord& record) {
     ++records;
@@ -47,7 +88,17 @@ void ShortcutStore::open(const std::string& commandsPath) {
   });
   index_.reserve(records, words);
   forEachRecord([&](const ShortcutRecord& record) { index_.addRecord(record); });
+}
+
+void ShortcutStore::adopt(const FileIdentity& identity, xml::Document document) {
+  document_ = std::move(document);
+  identity_ = identity;
+  refused_.reset();
+  toldProblem_.clear();
+  indexRecords();
   open_ = true;
+  closedReason_.clear();
+  for (const Change& change : unsaved_) change();
 }
 
 void ShortcutStore::save() {
@@ -56,12 +107,72 @@ void ShortcutStore::save() {
     savePutOff_ = true;
     return;
   }
-  files_.replaceFile(commandsPath_, document_.serialize(), /*keepBackup=*/true);
+  // Each round either writes, or finds the file changed and takes it in; a file that keeps changing under
+  // every attempt is given up on for now.
+  constexpr int kAttempts = 4;
+  for (int attempt = 1;; ++attempt) {
+    if (const std::optional<FileIdentity> written = files_.replaceFileIfUnchanged(
+            commandsPath_, document_.serialize(), /*keepBackup=*/true, identity_)) {
+      identity_ = written;
+      unsaved_.clear();
+      return;
+    }
+    if (attempt == kAttempts)
+      throw Error("Nothing was saved: \"" + commandsPath_ +
+                  "\" is being changed by another program. The change " + "is kept for the next save");
+    std::optional<FileOnDisk> file = readFromDisk();
+    if (!file) {  // removed: written anew from the document in use
+      identity_.reset();
+      continue;
+    }
+    xml::Document fresh;
+    try {
+      fresh = parseCommands(std::move(file->bytes));
+    } catch (const Error& error) {
+      refused_ = file->identity;
+      toldProblem_ = error.what();
+      throw Error("Nothing was saved: the shortcut file was changed by another program and cannot be read (" +
+                  toldProblem_ + "). It is left as it is; the change is kept for the next save");
+    }
+    adopt(file->identity, std::move(fresh));
+  }
 }
 
 void ShortcutStore::releaseSaves() {
   if (heldSaves_ == 0 || --heldSaves_ > 0 || !savePutOff_) return;
   savePutOff_ = false;
+  save();
+}
+
+FileOnDiskCheck ShortcutStore::followFileOnDisk() {
+  if (commandsPath_.empty()) return {};
+  try {
+    const std::optional<FileIdentity> now = files_.fileIdentity(commandsPath_);
+    // A removed file is left to the next save, which writes it again.
+    if (!now || now == identity_ || now == refused_) return {};
+    std::optional<FileOnDisk> file = readFromDisk();
+    if (!file) return {};
+    try {
+      adopt(file->identity, parseCommands(std::move(file->bytes)));
+    } catch (const Error&) {
+      refused_ = file->identity;
+      throw;
+    }
+    return {.reloaded = true, .problem = std::nullopt};
+  } catch (const Error& error) {
+    if (toldProblem_ == error.what()) return {};
+    toldProblem_ = error.what();
+    return {
+        .reloaded = false,
+        .problem = "The shortcut file was changed and cannot be read: " + toldProblem_ +
+                   ". The shortcuts stay as they were, and nothing is written over the file while it cannot "
+                   "be read."};
+  }
+}
+
+void ShortcutStore::make(Change change) {
+  change();
+  unsaved_.push_back(std::move(change));
   save();
 }
 
@@ -132,60 +243,96 @@ bool ShortcutStore::CommandValid(std::string_view word) const {
 
 bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
                                 const std::vector<std::string>& words) {
-  xml::Node* root = open_ ? document_.root() : nullptr;
-  if (!root) return false;
+  requireOpen();
   requireStorableText(path, "path");
   requireStorableText(param, "parameters");
-  const ShortcutRecord record = ShortcutRecord::append(document_, path, param);
-  bindWords(record, index_.addRecord(record), words);
-  save();
+  make([this, path = std::string(path), param = std::string(param), words] {
+    addShortcut(path, param, words);
+  });
   return true;
 }
 
 bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
                                 const std::vector<std::string>& words) {
-  if (!open_) return false;
-  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
-  if (!found) {
+  requireOpen();
+  if (!index_.firstWithPathAndParam(path, param)) {
     save();
     return false;
   }
-  ShortcutRecord record(document_, *found->node);
-  record.ensureCommands();
-  bindWords(record, found->id, words);
-  save();
+  make([this, path = std::string(path), param = std::string(param), words] {
+    addCommands(path, param, words);
+  });
   return true;
 }
 
 void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath,
                                  std::string_view oldParam, std::string_view newParam) {
+  requireOpen();
   if (equalsIgnoreAsciiCase(oldPath, newPath) && equalsIgnoreAsciiCase(oldParam, newParam)) return;
-  if (!open_) return;
-  const IndexedRecord* found = index_.firstWithPathAndParam(oldPath, oldParam);
-  if (!found) return;
-  const std::uint32_t id = found->id;
-
-  // Whether the path may change is decided before the parameters change; the record itself cannot be the
-  // one found, since its path equals the old path and the new one differs from it.
-  const bool pathChanges =
-      !newPath.empty() && !equalsIgnoreAsciiCase(newPath, oldPath) && !findRecord(newPath, newParam);
+  if (!index_.firstWithPathAndParam(oldPath, oldParam)) return;
   requireStorableText(newParam, "parameters");
-  if (pathChanges) requireStorableText(newPath, "path");
-
-  ShortcutRecord record(document_, *found->node);
-  record.setParam(newParam);
-  if (pathChanges) record.setPath(newPath);
-  index_.pathOrParamChanged(id, record);
-  save();
+  // Needed only when the path changes; a path that changes nothing is never stored.
+  if (!newPath.empty() && !equalsIgnoreAsciiCase(newPath, oldPath)) requireStorableText(newPath, "path");
+  make([this, oldPath = std::string(oldPath), newPath = std::string(newPath),
+        oldParam = std::string(oldParam),
+        newParam = std::string(newParam)] { editShortcut(oldPath, newPath, oldParam, newParam); });
 }
 
 void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
                                  const std::vector<std::string>& wordsToAdd,
                                  const std::vector<std::string>& wordsToKeep) {
-  if (!open_) return;
+  requireOpen();
+  if (!index_.firstWithPathAndParam(path, param)) return;
+  make([this, path = std::string(path), param = std::string(param), wordsToAdd, wordsToKeep] {
+    editCommands(path, param, wordsToAdd, wordsToKeep);
+  });
+}
+
+std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param) {
+  requireOpen();
+  make([this, path = std::string(path), param = std::string(param)] { deleteShortcut(path, param); });
+  return Load();
+}
+
+// The changes themselves, as they are made the first time and again on a file read anew: each finds its
+// record in the document in use, and one that is no longer there changes nothing.
+
+void ShortcutStore::addShortcut(const std::string& path, const std::string& param,
+                                const std::vector<std::string>& words) {
+  if (!document_.root()) return;
+  const ShortcutRecord record = ShortcutRecord::append(document_, path, param);
+  bindWords(record, index_.addRecord(record), words);
+}
+
+void ShortcutStore::addCommands(const std::string& path, const std::string& param,
+                                const std::vector<std::string>& words) {
   const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
   if (!found) return;
+  ShortcutRecord record(document_, *found->node);
+  record.ensureCommands();
+  bindWords(record, found->id, words);
+}
 
+void ShortcutStore::editShortcut(const std::string& oldPath, const std::string& newPath,
+                                 const std::string& oldParam, const std::string& newParam) {
+  const IndexedRecord* found = index_.firstWithPathAndParam(oldPath, oldParam);
+  if (!found) return;
+  const std::uint32_t id = found->id;
+  // Whether the path may change is decided before the parameters change; the record itself cannot be the
+  // one found, since its path equals the old path and the new one differs from it.
+  const bool pathChanges =
+      !newPath.empty() && !equalsIgnoreAsciiCase(newPath, oldPath) && !findRecord(newPath, newParam);
+  ShortcutRecord record(document_, *found->node);
+  record.setParam(newParam);
+  if (pathChanges) record.setPath(newPath);
+  index_.pathOrParamChanged(id, record);
+}
+
+void ShortcutStore::editCommands(const std::string& path, const std::string& param,
+                                 const std::vector<std::string>& wordsToAdd,
+                                 const std::vector<std::string>& wordsToKeep) {
+  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
+  if (!found) return;
   const std::uint32_t id = found->id;
   ShortcutRecord record(document_, *found->node);
   std::set<std::string> keptKeys;
@@ -204,23 +351,19 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
       child = next;
     }
   }
-  save();
-  AddCommands(path, param, wordsToAdd);
+  addCommands(path, param, wordsToAdd);
 }
 
-std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param) {
-  if (!open_) return std::nullopt;
+void ShortcutStore::deleteShortcut(const std::string& path, const std::string& param) {
   // Exactly equal texts are also equal ignoring case, so the index gives every candidate, in order.
   for (const IndexedRecord* candidate : index_.withPathAndParam(path, param)) {
     if (candidate->path == path && candidate->param == param) {
       xml::Node* node = candidate->node;
       index_.removeRecord(candidate->id, ShortcutRecord(document_, *node));
       node->parent()->removeChild(*node);
-      break;
+      return;
     }
   }
-  save();
-  return Load();
 }
 
 const xml::Node* ShortcutStore::findRecord(std::string_view path, std::string_view param) const {

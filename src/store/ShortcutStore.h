@@ -1,8 +1,12 @@
 #pragma once
 // The shortcut store: the shortcut document commands.xml held in memory, its lookups and its changes.
-// Every change is saved, whole, before the operation returns. Until `open` succeeds the document is not
-// open: lookups find nothing, changes change nothing, and the file is never written.
+// Every change is saved, whole, before the operation returns. The file on disk wins: a save finds out
+// whether commands.xml is still the file last loaded or saved, and when another program (an editor, a
+// second copy of this one) has changed it, reads it again and makes the changes not yet saved once more
+// on what it holds. Until `open` succeeds the document is not open: lookups find nothing, a change raises
+// an error that says why, and the file is never written.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +35,12 @@ struct ShortcutFields {
   bool operator==(const ShortcutFields&) const = default;
 };
 
+// What a look at commands.xml after a change in its folder found.
+struct FileOnDiskCheck {
+  bool reloaded = false;               // the document is the file's now: the lists are shown again
+  std::optional<std::string> problem;  // the changed file cannot be read: told once, nothing taken from it
+};
+
 class ShortcutStore {
  public:
   // `listTextWidth` measures in the font of the shortcut list's detail lines.
@@ -38,13 +48,19 @@ class ShortcutStore {
 
   // Reads and parses `commandsPath`, which every later save writes. Throws vandrel::Error when the file
   // cannot be read or is not well-formed (the text names the parser's reason and line); the document then
-  // stays closed.
+  // stays closed, and every change says so.
   void open(const std::string& commandsPath);
   bool isOpen() const { return open_; }
   // Writes the whole document to the commands path, crash-safely, keeping the replaced file as ".bak".
-  // Throws vandrel::Error when that fails; the document in memory keeps every change for the next save.
-  // Does nothing when the document is not open.
+  // A file changed meanwhile is read again first and the unsaved changes made on it; one that then does
+  // not parse is left as it is. Throws vandrel::Error when the file cannot be written or read again; the
+  // document in memory keeps every change for the next save. Does nothing when the document is not open.
   void save();
+  // After a change in the data folder: a commands.xml that is no longer the file loaded or saved last is
+  // loaded (also into a document that could not be opened), with the unsaved changes made on it again.
+  // Its own saves change nothing. A changed file that cannot be read is reported once, and the document
+  // in use stays as it is.
+  FileOnDiskCheck followFileOnDisk();
   // Between these two, the changes' own saves are put off, and releaseSaves makes the one save they
   // need (a long import then writes the file once, not once per change). Pairs may nest.
   void holdSaves() { ++heldSaves_; }
@@ -69,25 +85,54 @@ class ShortcutStore {
   // Whether `word` may still be bound: not empty, not a backslash command, and bound to no record.
   bool CommandValid(std::string_view word) const;
 
-  // Appends a record and gives it the words that may be bound; false when the document is not open.
+  // Each change raises vandrel::Error when the document is not open, saying that nothing was saved and
+  // why the file could not be opened.
+
+  // Appends a record and gives it the words that may be bound; true.
   // A path or parameters that XML cannot hold (StorableText.h) raise vandrel::Error and change nothing;
   // such a word is refused like a bound one.
   bool AddShortcut(std::string_view path, std::string_view param, const std::vector<std::string>& words);
-  // Gives the record with this path and parameters the words that may be bound; false when the document is
-  // not open or there is no such record.
+  // Gives the record with this path and parameters the words that may be bound; false when there is no such
+  // record.
   bool AddCommands(std::string_view path, std::string_view param, const std::vector<std::string>& words);
   // Changes the parameters, and the path unless that would take another record's path and parameters.
   // New texts that XML cannot hold raise vandrel::Error and change nothing.
   void EditShortcut(std::string_view oldPath, std::string_view newPath, std::string_view oldParam,
                     std::string_view newParam);
-  // Removes the words not in `wordsToKeep` (the user's locale, ignoring case), saves, then AddCommands.
+  // Removes the words not in `wordsToKeep` (the user's locale, ignoring case), then AddCommands; one save,
+  // so that ".bak" keeps the document as it was before the whole edit.
   void EditCommands(std::string_view path, std::string_view param, const std::vector<std::string>& wordsToAdd,
                     const std::vector<std::string>& wordsToKeep);
   // Removes the first record with exactly this path and parameters, saves, and reloads the word lists
-  // (the shortcut list then asks for ListTexts). Nothing when the document is not open.
+  // (the shortcut list then asks for ListTexts).
   std::optional<LoadResult> DeleteShortcut(std::string_view path, std::string_view param);
 
  private:
+  // A change made on the document, kept until it is saved, so that it can be made again on the file
+  // another program wrote meanwhile.
+  using Change = std::function<void()>;
+  struct FileOnDisk {
+    FileIdentity identity;
+    std::string bytes;
+  };
+
+  void requireOpen() const;
+  // Makes `change` and saves it.
+  void make(Change change);
+  // The file as it is now, read whole between two looks at its identity; nothing when there is none.
+  std::optional<FileOnDisk> readFromDisk();
+  xml::Document parseCommands(std::string bytes) const;
+  // Takes `document` as the one in use, read from the file `identity` names, and makes the unsaved changes
+  // on it.
+  void adopt(const FileIdentity& identity, xml::Document document);
+  void indexRecords();
+  void addShortcut(const std::string& path, const std::string& param, const std::vector<std::string>& words);
+  void addCommands(const std::string& path, const std::string& param, const std::vector<std::string>& words);
+  void editShortcut(const std::string& oldPath, const std::string& newPath, const std::string& oldParam,
+                    const std::string& newParam);
+  void editCommands(const std::string& path, const std::string& param,
+                    const std::vector<std::string>& wordsToAdd, const std::vector<std::string>& wordsToKeep);
+  void deleteShortcut(const std::string& path, const std::string& param);
   const xml::Node* findRecord(std::string_view path, std::string_view param) const;
   void bindWords(ShortcutRecord record, std::uint32_t id, const std::vector<std::string>& words);
   // Calls `visit` with each record, in document order.
@@ -105,6 +150,13 @@ class ShortcutStore {
   xml::Document document_;
   ShortcutIndex index_;
   bool open_ = false;
+  std::string closedReason_;  // why the document could not be opened
+  // The file last loaded or saved; a different one on disk was written by someone else.
+  std::optional<FileIdentity> identity_;
+  // A changed file that cannot be read, already told, and the last problem told.
+  std::optional<FileIdentity> refused_;
+  std::string toldProblem_;
+  std::vector<Change> unsaved_;
   int heldSaves_ = 0;
   bool savePutOff_ = false;
 };

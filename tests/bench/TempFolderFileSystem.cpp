@@ -1,5 +1,7 @@
 #include "TempFolderFileSystem.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <random>
 
@@ -47,6 +49,23 @@ void TempFolderFileSystem::replaceFile(const std::string& path, std::string_view
   }
   if (!error) std::filesystem::rename(temporary, path, error);
   if (error) throw Error("Cannot replace \"" + path + "\": " + error.message());
+}
+
+std::optional<FileIdentity> TempFolderFileSystem::replaceFileIfUnchanged(
+    const std::string& path, std::string_view bytes, bool keepBackup,
+    const std::optional<FileIdentity>& expected) {
+  if (fileIdentity(path) != expected) return std::nullopt;
+  replaceFile(path, bytes, keepBackup);
+  return fileIdentity(path);
+}
+
+std::optional<FileIdentity> TempFolderFileSystem::fileIdentity(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                      static_cast<std::uint64_t>(status.st_size),
+                      static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 1000000000u +
+                          static_cast<std::uint64_t>(status.st_mtim.tv_nsec)};
 }
 
 bool TempFolderFileSystem::fileExists(const std::string& path) {

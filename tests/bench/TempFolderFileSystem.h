@@ -26,6 +26,10 @@ class TempFolderFileSystem : public FileSystem {
     return std::nullopt;
   }
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
+  std::optional<FileIdentity> replaceFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                     bool keepBackup,
+                                                     const std::optional<FileIdentity>& expected) override;
+  std::optional<FileIdentity> fileIdentity(const std::string& path) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;

@@ -303,3 +303,80 @@ EOF
     "\"$E2E_SHELLLOG\" \"http://www.a.example/%22%20--flag%20%22z\"" \
     "\"$E2E_SHELLLOG\" \"http://www.google.com/search?q=%22red%22+fox&ie=utf-8&oe=utf-8\""
 }
+
+# --- other programs writing the data folder -------------------------------------------------------------
+
+# _press_in_box TEXT KEY: a message box whose text holds TEXT is up; KEY answers it (again, while a key
+# reaching it before it has the focus is lost).
+_box_saying() { grep -qF -- "$1" "$E2E_DIR/vandel.out" && _box_up; }
+_press_in_box() {
+  e2e_wait "a box saying \"$1\"" _box_saying "$1"
+  local tick
+  for tick in $(seq 1 5); do
+    e2e_key "$2"
+    for _ in $(seq 1 20); do xdotool search --onlyvisible --name '^Vandel$' >/dev/null || return 0; sleep 0.1; done
+  done
+  e2e_fail "the box saying \"$1\" stays"
+}
+
+_commands_xml() { printf '<?xml version="1.0" ?>\r\n<vandel>%s</vandel>\r\n' "$1" >"$E2E_DATA/commands.xml"; }
+
+# Two copies of the program, in two folders, on one data folder: each is handed a command file, the
+# first one while its document predates the second one's save; neither shortcut is lost, and the first
+# copy's bar knows the second one's word.
+case_two_copies_share_one_data_folder() {
+  _settings_of_an_earlier_run "$(_shortcut 'C:\e2e\doc.vtest' '' doc)"
+  cp -a "$E2E_C/Vandrel" "$E2E_C/Vandrel2"
+  printf 'C:\\e2e\\ShellLog.exe\r\n--first\r\nfirst\r\n' >"$E2E_C/e2e/first.rcf"
+  printf 'C:\\e2e\\ShellLog.exe\r\n--second\r\nsecond\r\n' >"$E2E_C/e2e/second.rcf"
+  e2e_start_vandel_closed
+  WINEDEBUG=-all,+msgbox wine 'C:\Vandrel2\Vandel.exe' >>"$E2E_DIR/vandel.out" 2>&1 &
+  local copy=$!
+  # The first copy holds the hot key.
+  _press_in_box 'could not be registered' Return
+  (cd "$E2E_C" && WINEDEBUG=-all wine 'C:\Vandrel2\Vandel.exe' 'C:\e2e\second.rcf' >>"$E2E_DIR/second.out" 2>&1)
+  e2e_wait "the second copy's shortcut saved" eval '[ "$(_stored_words | tr "\n" " ")" = "doc second " ]'
+  (cd "$E2E_C" && WINEDEBUG=-all wine 'C:\Vandrel\Vandel.exe' 'C:\e2e\first.rcf' >>"$E2E_DIR/second.out" 2>&1)
+  e2e_wait "both shortcuts in commands.xml" eval '[ "$(_stored_words | tr "\n" " ")" = "doc second first " ]'
+  (cd "$E2E_C" && WINEDEBUG=-all wine 'C:\Vandrel2\Vandel.exe' '\x' >>"$E2E_DIR/second.out" 2>&1)
+  e2e_wait "the second copy to end" eval '! kill -0 $copy 2>/dev/null'
+  e2e_run_line second
+  e2e_wait "the second copy's shortcut opened by the first" _e2e_log_has "\"$E2E_SHELLLOG\" --second"
+  [ -z "$(ls -A "$E2E_DATA" | grep -F '.lock')" ] || e2e_fail "a save lock was left: $(ls -A "$E2E_DATA")"
+}
+
+# commands.xml edited by hand while the program runs: the new word works in the bar within a second or
+# two; an edit that does not parse is told once and left as it is; an add keeps the hand edit.
+case_hand_edit_while_running() {
+  _settings_of_an_earlier_run "$(_shortcut 'C:\e2e\doc.vtest' '' doc)"
+  e2e_start_vandel_closed
+  _commands_xml "$(_shortcut 'C:\e2e\doc.vtest' '' doc)$(_shortcut 'C:\e2e\ShellLog.exe' '--by-hand' byhand)"
+  sleep 1.5
+  e2e_run_line byhand
+  e2e_wait "the word added by hand to open its target" _e2e_log_has "\"$E2E_SHELLLOG\" --by-hand"
+
+  printf '<?xml version="1.0" ?>\r\n<vandel><shortcut><path>C:\\e2e</path>\r\n' >"$E2E_DATA/commands.xml"
+  local broken
+  broken=$(sha1sum <"$E2E_DATA/commands.xml")
+  e2e_wait "the box about the broken file" _box_saying 'The shortcut file was changed and cannot be read: '
+  e2e_shot broken-file-box >/dev/null
+  _press_in_box 'The shortcut file was changed and cannot be read: ' Return
+  e2e_note "box: $(_box_text)"
+  [[ "$(_box_text)" == *"\\commands.xml: the document ends before the end tag of 'shortcut' (line 3)."* ]] ||
+    e2e_fail "the box does not name the file, the reason and the line"
+  e2e_sentinel
+  [ "$(grep -c 'cannot be read' "$E2E_DIR/vandel.out")" = 1 ] || e2e_fail "the broken file was told more than once"
+  [ "$(sha1sum <"$E2E_DATA/commands.xml")" = "$broken" ] || e2e_fail "the broken file was written over"
+
+  _commands_xml "$(_shortcut 'C:\e2e\doc.vtest' '' doc)$(_shortcut 'C:\e2e\ShellLog.exe' '--by-hand' byhand again)"
+  sleep 1.5
+  _open_page '\a'
+  e2e_type 'C:\e2e'
+  e2e_key Tab Tab
+  e2e_type 'added'
+  e2e_key Tab Return
+  e2e_wait_message Vandel 'Adding succesfull.'
+  e2e_key Return
+  e2e_wait "the add saved" _commands_has '<command>added</command>'
+  e2e_check "the hand edit kept" eval '[ "$(_stored_words | tr "\n" " ")" = "doc byhand again added " ]'
+}

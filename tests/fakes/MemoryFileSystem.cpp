@@ -37,7 +37,8 @@ void MemoryFileSystem::write(const std::string& path, std::string_view bytes) {
   }
   ++writes;
   files[path] = std::string(bytes);
-  writeTimes[path] = static_cast<std::uint64_t>(writes);
+  writeTimes[path] = ++clock_;
+  fileIds[path] = ++lastFileId_;
 }
 
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, std::uint64_t sizeLimit) {
@@ -56,6 +57,29 @@ std::optional<std::string> MemoryFileSystem::readStream(const std::string& path,
   return it->second;
 }
 
+std::optional<FileIdentity> MemoryFileSystem::replaceFileIfUnchanged(
+    const std::string& path, std::string_view bytes, bool keepBackup,
+    const std::optional<FileIdentity>& expected) {
+  if (fileIdentity(path) != expected) return std::nullopt;
+  replaceFile(path, bytes, keepBackup);
+  return fileIdentity(path);
+}
+
+std::optional<FileIdentity> MemoryFileSystem::fileIdentity(const std::string& path) {
+  examine(path);
+  auto it = files.find(path);
+  if (it == files.end()) return std::nullopt;
+  auto id = fileIds.find(path);
+  auto time = writeTimes.find(path);
+  return FileIdentity{1, id == fileIds.end() ? 0 : id->second, it->second.size(),
+                      time == writeTimes.end() ? 0 : time->second};
+}
+
+void MemoryFileSystem::writeByHand(const std::string& path, std::string bytes) {
+  files[path] = std::move(bytes);
+  writeTimes[path] = ++clock_;
+}
+
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
   if (folders.count(path) != 0) throw Error("Cannot create file \"" + path + "\". A folder has that name");
   examine(path);
@@ -63,10 +87,12 @@ void MemoryFileSystem::replaceFile(const std::string& path, std::string_view byt
   const std::optional<std::string> replaced =
       keepBackup && it != files.end() ? std::optional(it->second) : std::nullopt;
   const std::uint64_t replacedTime = writeTimes[path];
+  const std::uint64_t replacedId = fileIds[path];
   write(path, bytes);
   if (replaced) {
     files[path + ".bak"] = *replaced;
     writeTimes[path + ".bak"] = replacedTime;
+    fileIds[path + ".bak"] = replacedId;
   }
 }
 
@@ -104,6 +130,7 @@ std::vector<FolderEntry> MemoryFileSystem::listFolder(const std::string& folder)
 
 bool MemoryFileSystem::removeFile(const std::string& path) {
   writeTimes.erase(path);
+  fileIds.erase(path);
   return files.erase(path) != 0;
 }
 
@@ -131,10 +158,11 @@ bool MemoryFileSystem::renameIfAbsent(const std::string& from, const std::string
   ++writes;
   files[to] = std::move(source->second);
   files.erase(source);
-  if (auto time = writeTimes.find(from); time != writeTimes.end()) {
-    writeTimes[to] = time->second;
-    writeTimes.erase(time);
-  }
+  for (std::map<std::string, std::uint64_t>* stamps : {&writeTimes, &fileIds})
+    if (auto stamp = stamps->find(from); stamp != stamps->end()) {
+      (*stamps)[to] = stamp->second;
+      stamps->erase(stamp);
+    }
   return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // In-memory files for tests. `failNextWrites` makes the next replaceFile and putNewFile calls fail as a
 // full disk would, leaving the stored file whole. A path in `unreachable` cannot be examined: its
-// queries and reads raise the reason given there, and probePath finds nothing. Paths are compared
-// exactly; a folder lists the files and folders whose path is the folder's, with its trailing
-// backslash, and a name. Not for use from two threads at once.
+// queries and reads raise the reason given there, and probePath finds nothing. Each replaceFile puts a
+// new file in place (a new file id); writeByHand changes a file in place, as an editor does, so that only
+// its size and last-write time tell. Paths are compared exactly; a folder lists the files and folders
+// whose path is the folder's, with its trailing backslash, and a name. Not for use from two threads at
+// once.
 
 #include <chrono>
 #include <cstdint>
@@ -22,6 +24,10 @@ class MemoryFileSystem : public FileSystem {
   std::optional<std::string> readStream(const std::string& path, const std::string& stream,
                                         std::uint64_t sizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
+  std::optional<FileIdentity> replaceFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                     bool keepBackup,
+                                                     const std::optional<FileIdentity>& expected) override;
+  std::optional<FileIdentity> fileIdentity(const std::string& path) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
@@ -33,11 +39,17 @@ class MemoryFileSystem : public FileSystem {
   bool renameIfAbsent(const std::string& from, const std::string& to) override;
   PathEntry probePath(const std::string& path) override;
 
+  // Another program writing `bytes` into the file at `path`, which keeps its file id.
+  void writeByHand(const std::string& path, std::string bytes);
+
   std::map<std::string, std::string> files;
   // Alternate data streams, by path + ":" + stream name.
   std::map<std::string, std::string> streams;
-  // Last-write times; every replaceFile moves the clock on. A file put into `files` by hand is at 0.
+  // Last-write times; every write and writeByHand moves the clock on. A file put into `files` by hand is
+  // at 0.
   std::map<std::string, std::uint64_t> writeTimes;
+  // File ids; a file put into `files` by hand has 0.
+  std::map<std::string, std::uint64_t> fileIds;
   std::set<std::string> folders;
   std::map<std::string, std::string> unreachable;  // path, the system's reason
   // How long a probe of a network path (beginning with two slashes or backslashes) waits, as one of an
@@ -50,6 +62,9 @@ class MemoryFileSystem : public FileSystem {
   void examine(const std::string& path) const;
   void waitIfOnTheNetwork(const std::string& path) const;
   void write(const std::string& path, std::string_view bytes);
+
+  std::uint64_t clock_ = 0;
+  std::uint64_t lastFileId_ = 0;
 };
 
 }  // namespace vandrel::fakes

@@ -3,6 +3,7 @@
 #include "StoreRig.h"
 #include "panel/AddCommandRows.h"
 #include "panel/AddShortcutAction.h"
+#include "platform/Error.h"
 #include "store/PathChecks.h"
 
 namespace vandrel::panel {
@@ -149,9 +150,8 @@ TEST(AddShortcutFromPage, RefusesThenExtendsOrCreates) {
 
   store::testing::StoreRig closed;
   closed.files.folders.insert("C:\\Windows");
-  AddOutcome failed = AddShortcutFromPage(closed.store, closed.files, "C:\\Windows", "", {"x"});
-  EXPECT_EQ(failed.message, "");
-  EXPECT_TRUE(failed.stored);
+  // The page keeps what was typed: the error report tells why nothing was saved.
+  EXPECT_THROW(AddShortcutFromPage(closed.store, closed.files, "C:\\Windows", "", {"x"}), Error);
 }
 
 }  // namespace

@@ -305,6 +305,21 @@ TEST_F(CommandFileImporting, AGroupThatRaisesKeepsTheGroupsBeforeItSaved) {
   EXPECT_EQ(window.reloads, 1);
 }
 
+TEST_F(CommandFileImporting, IntoADocumentThatCouldNotBeOpenedRaisesWhyAndWritesNothing) {
+  prepare({}, "C:\\np.exe\n\nnp\n");
+  EXPECT_THROW(rig->open("<vandel>"), Error);
+  try {
+    import();
+    ADD_FAILURE() << "imported into a closed document";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("Nothing was saved: the shortcut file could not be read (", 0),
+              0u)
+        << error.what();
+  }
+  EXPECT_EQ(rig->files.writes, 0);
+  EXPECT_EQ(rig->file(), "<vandel>");
+}
+
 TEST_F(CommandFileImporting, AFileOver16MegabytesIsRefusedUnread) {
   prepare({}, std::string(kMaxCommandFileBytes + 1, '\n'));
   EXPECT_EQ(

@@ -27,7 +27,7 @@ TEST(ShortcutOperations, EachOperationSavesAsOftenAsItShould) {
       {"EditShortcut, letter case only", [](ShortcutStore& s) { s.EditShortcut("C:\\x", "C:\\X", "y", "Y"); },
        0},
       {"EditShortcut, no such record", [](ShortcutStore& s) { s.EditShortcut("C:\\z", "C:\\w", "", ""); }, 0},
-      {"EditCommands, record found", [](ShortcutStore& s) { s.EditCommands("C:\\x", "y", {"d"}, {"a"}); }, 2},
+      {"EditCommands, record found", [](ShortcutStore& s) { s.EditCommands("C:\\x", "y", {"d"}, {"a"}); }, 1},
       {"EditCommands, no such record", [](ShortcutStore& s) { s.EditCommands("C:\\z", "", {"d"}, {}); }, 0},
       {"DeleteShortcut, record found", [](ShortcutStore& s) { s.DeleteShortcut("C:\\x", "y"); }, 1},
       {"DeleteShortcut, no such record", [](ShortcutStore& s) { s.DeleteShortcut("C:\\X", "y"); }, 1},
@@ -277,18 +277,27 @@ TEST(ShortcutOperations, AFailedSaveRaisesLeavesTheFileWholeAndKeepsTheChangeFor
   EXPECT_EQ(rig.files.files[std::string(kCommandsPath) + ".bak"], before);
 }
 
+TEST(ShortcutOperations, AnEditOfTheWordsIsSavedOnceSoTheBackupIsTheDocumentBeforeIt) {
+  StoreRig rig({{"C:\\x", "", {"a", "b"}}});
+  const std::string before = rig.file();
+  rig.store.EditCommands("C:\\x", "", {"c"}, {"b"});
+  EXPECT_EQ(rig.files.writes, 1);
+  EXPECT_EQ(rig.files.files[std::string(kCommandsPath) + ".bak"], before);
+  EXPECT_EQ(rig.savedItems(), Items{"C:\\x\rcommands: b, c"});
+}
+
 TEST(ShortcutOperations, AFailedSaveEndsTheOperation) {
   StoreRig rig({{"C:\\x", "", {"a", "b"}}, {"C:\\y", "", {"y"}}});
   rig.files.failNextWrites = 1;
   EXPECT_THROW(rig.store.EditCommands("C:\\x", "", {"c"}, {"b"}), Error);
-  EXPECT_EQ(rig.items(), (Items{"C:\\x\rcommands: b", "C:\\y\rcommands: y"}))
-      << "the words to add never came";
+  EXPECT_EQ(rig.items(), (Items{"C:\\x\rcommands: b, c", "C:\\y\rcommands: y"}))
+      << "the whole edit stays in memory";
 
   rig.files.failNextWrites = 1;
   EXPECT_THROW(rig.store.DeleteShortcut("C:\\y", ""), Error);
   EXPECT_EQ(rig.store.FindPathByCommand("y").path, "");
   rig.store.save();
-  EXPECT_EQ(rig.savedItems(), Items{"C:\\x\rcommands: b"});
+  EXPECT_EQ(rig.savedItems(), Items{"C:\\x\rcommands: b, c"});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "PanelRig.h"
 #include "WindowTesting.h"
 #include "commandbar/HelpText.h"
+#include "platform/Error.h"
 #include "platform/ui/TabNavigation.h"
 #include "platform/win32/Utf16.h"
 
@@ -122,6 +123,26 @@ TEST_F(PagesTest, AddPageRefusals) {
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(win32::toUtf16(Text(add.Edit1())), c.path) << "the fields keep their contents";
   }
+}
+
+TEST_F(PagesTest, AddPageIntoADocumentThatCouldNotBeOpenedTellsWhyAndKeepsWhatWasTyped) {
+  ports.files.files[kCommands] = "<vandel>";
+  EXPECT_THROW(ports.shortcuts.open(kCommands), Error);
+  panel.OpenAddPage();
+  AddPage& add = panel.addPage();
+  add.Edit1().setText(L"C:\\Tools");
+  testing::TypeChars(add.Cmd(1).hwnd(), L"new");
+  testing::MessageBoxWatcher boxes;
+  // A click as the mouse makes it, so that the general error report has it.
+  SendMessageW(add.Label6().hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(add.Label6().hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  ASSERT_TRUE(testing::PumpUntil([&] { return boxes.seen().size() == 1; }));
+  EXPECT_EQ(boxes.seen()[0].text.rfind(L"Nothing was saved: the shortcut file could not be read (", 0), 0u);
+  EXPECT_TRUE(boxes.seen()[0].hasIcon) << "the error box";
+  EXPECT_EQ(Saved(), "<vandel>");
+  EXPECT_EQ(Text(add.Edit1()), "C:\\Tools");
+  EXPECT_EQ(Text(add.Cmd(1)), "new");
+  EXPECT_EQ(reloads, 0);
 }
 
 // Where row k's box sits in the scroll box's client area, top and bottom.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include "TempFolder.h"
 #include "platform/Error.h"
@@ -269,6 +270,78 @@ TEST_F(Win32FileSystemTest, CopiesOnlyWhenTheTargetIsAbsent) {
   EXPECT_EQ(folder.contents(kDiary), "shipped");
   files.copyFileIfAbsent(folder.path("missing"), folder.path("other"));
   EXPECT_FALSE(files.fileExists(folder.path("other")));
+}
+
+TEST_F(Win32FileSystemTest, AFilesIdentityChangesWithAWriteInPlaceOrAnotherFileInItsPlace) {
+  EXPECT_EQ(files.fileIdentity(folder.path("missing")), std::nullopt);
+  files.createFolder(folder.path("folder"));
+  EXPECT_EQ(files.fileIdentity(folder.path("folder")), std::nullopt);
+
+  const std::string path = folder.path("commands.xml");
+  folder.write("commands.xml", "first");
+  const std::optional<FileIdentity> first = files.fileIdentity(path);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->size, 5u);
+  files.readFile(path);
+  EXPECT_EQ(files.fileIdentity(path), first) << "reading changes nothing";
+
+  Sleep(30);
+  folder.write("commands.xml", "FIRST");  // in place, as an editor saves, with the same size
+  const std::optional<FileIdentity> edited = files.fileIdentity(path);
+  ASSERT_TRUE(edited.has_value());
+  EXPECT_EQ(edited->fileId, first->fileId);
+  EXPECT_NE(edited->lastWriteTime, first->lastWriteTime);
+
+  folder.write("other", "FIRST");
+  ASSERT_TRUE(
+      MoveFileExW(toUtf16(folder.path("other")).c_str(), toUtf16(path).c_str(), MOVEFILE_REPLACE_EXISTING));
+  const std::optional<FileIdentity> renamed = files.fileIdentity(path);
+  ASSERT_TRUE(renamed.has_value());
+  EXPECT_NE(renamed->fileId, edited->fileId) << "another file with the same bytes";
+}
+
+TEST_F(Win32FileSystemTest, ReplaceIfUnchangedWritesOnlyOverTheFileItWasToldOf) {
+  const std::string path = folder.path("commands.xml");
+  folder.write("commands.xml", "loaded");
+  const std::optional<FileIdentity> loaded = files.fileIdentity(path);
+  folder.write("commands.xml", "edited by hand");
+  EXPECT_EQ(files.replaceFileIfUnchanged(path, "new", true, loaded), std::nullopt);
+  EXPECT_EQ(folder.contents("commands.xml"), "edited by hand");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml"})) << "no temporary file, lock or backup";
+
+  const std::optional<FileIdentity> written =
+      files.replaceFileIfUnchanged(path, "new", true, files.fileIdentity(path));
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(folder.contents("commands.xml"), "new");
+  EXPECT_EQ(folder.contents("commands.xml.bak"), "edited by hand");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml", "commands.xml.bak"}));
+  Sleep(30);
+  EXPECT_EQ(files.fileIdentity(path), written) << "the identity given is the one the file keeps";
+
+  EXPECT_EQ(files.replaceFileIfUnchanged(path, "none", true, std::nullopt), std::nullopt)
+      << "nothing expected: only where there is no file";
+  ASSERT_TRUE(files.removeFile(path));
+  EXPECT_TRUE(files.replaceFileIfUnchanged(path, "again", true, std::nullopt).has_value());
+  EXPECT_EQ(folder.contents("commands.xml"), "again");
+}
+
+TEST_F(Win32FileSystemTest, ASaveWaitsWhileAnotherCopyHoldsTheSaveLock) {
+  const std::string path = folder.path("commands.xml");
+  folder.write("commands.xml", "old");
+  const std::optional<FileIdentity> current = files.fileIdentity(path);
+  FileHandle lock(CreateFileW(toUtf16(path + ".lock").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  ASSERT_TRUE(lock);
+  const ULONGLONG started = GetTickCount64();
+  std::thread release([&lock] {
+    Sleep(300);
+    lock.reset();
+  });
+  EXPECT_TRUE(files.replaceFileIfUnchanged(path, "new", false, current).has_value());
+  EXPECT_GE(GetTickCount64() - started, 250u);
+  release.join();
+  EXPECT_EQ(folder.contents("commands.xml"), "new");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml"}));
 }
 
 }  // namespace vandrel::win32

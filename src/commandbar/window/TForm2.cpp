@@ -34,6 +34,8 @@ constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
 // The command-file import's own messages and timer.
 constexpr UINT ImportMessage = WM_APP + 3;
 constexpr UINT_PTR ImportSliceTimer = 1;
+// Posted by the data folder's watch when something in the folder changed.
+constexpr UINT DataFolderChangedMessage = WM_APP + 4;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
@@ -180,14 +182,30 @@ void TForm2::FormShow() {
     RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
                        services_.paths);
   } catch (...) {
+    // A commands.xml that could not be opened is still watched, to be taken in once it is put right.
+    WatchDataFolder();
     // What came meanwhile is still acted on: a "\x" handed over must close the program all the same.
     ActOnWaitingHandOvers();
     throw;
   }
+  WatchDataFolder();
   // A command file opened from the shell started the program: it is imported now that the document is open.
   if (HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
     ImportCommandFile(services_.arguments.front());
   ActOnWaitingHandOvers();
+}
+
+void TForm2::WatchDataFolder() {
+  if (services_.paths.DataDir.empty() || dataFolderWatch_) return;
+  // Without it the program works on; a change by another program is then found when the next save is made.
+  dataFolderWatch_ = ui::FolderWatch::Start(services_.paths.DataDir, hwnd(), DataFolderChangedMessage);
+}
+
+void TForm2::DataFolderChanged() {
+  if (dataFolderWatch_) dataFolderWatch_->handled();
+  const store::FileOnDiskCheck check = services_.store.followFileOnDisk();
+  if (check.reloaded) showLists(services_.store.Load());
+  if (check.problem) ui::ShowPlainMessage(*check.problem);
 }
 
 void TForm2::ActOnWaitingHandOvers() {
@@ -481,6 +499,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case UpdateAnsweredMessage:
       UpdateCheckAnswered(wParam);
+      return 0;
+    case DataFolderChangedMessage:
+      DataFolderChanged();
       return 0;
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();

@@ -24,6 +24,7 @@
 #include "platform/ui/BackgroundHttpGet.h"
 #include "platform/ui/BalloonTip.h"
 #include "platform/ui/EditBox.h"
+#include "platform/ui/FolderWatch.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/GlobalHotKey.h"
 #include "platform/ui/PaintedWindow.h"
@@ -133,6 +134,10 @@ class TForm2 : public ui::PaintedWindow,
   void ActOnWaitingHandOvers();
   void ImportCommandFile(const std::string& path);
   void UpdateCheckAnswered(WPARAM job);
+  // From the start-up sequence on, whether or not it got as far as opening the document.
+  void WatchDataFolder();
+  // commands.xml changed by another program is followed by the lists, or told once when it cannot be read.
+  void DataFolderChanged();
   void RunAfterUpdateCheck();
   // ImportWindow
   void reloadLists() override { showLists(services_.store.Load()); }
@@ -165,6 +170,7 @@ class TForm2 : public ui::PaintedWindow,
   std::vector<std::vector<std::string>> waitingHandOvers_;
   CommandFileImports commandFiles_;
   ui::BackgroundHttpGet IdHTTP1_;
+  std::unique_ptr<ui::FolderWatch> dataFolderWatch_;
   std::vector<std::function<void()>> afterUpdateCheck_;
   win32::MarkerMutexes mutexes_;
 };

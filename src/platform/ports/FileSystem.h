@@ -22,6 +22,16 @@ struct FolderEntry {
 // What a path names, as probePath tells it.
 enum class PathEntry { Nothing, File, Folder };
 
+// Which file a path names, and which version of it: another file put in its place (a rename) changes the
+// file id, a write in place the size or the last-write time.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t fileId = 0;
+  std::uint64_t size = 0;
+  std::uint64_t lastWriteTime = 0;  // in the system's units
+  bool operator==(const FileIdentity&) const = default;
+};
+
 constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
 
 class FileSystem {
@@ -40,6 +50,14 @@ class FileSystem {
   // `keepBackup` and a file was replaced, the replaced version is kept as path + ".bak". Throws
   // vandrel::Error on failure (also when a folder has that name), and the old file is then left whole.
   virtual void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) = 0;
+  // replaceFile, but only while `path` is still the file `expected` names (nothing: while there is no
+  // file there), checked right before the rename. Gives the identity of the file now at `path`; nothing
+  // when `path` had changed, and then nothing was written.
+  virtual std::optional<FileIdentity> replaceFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                             bool keepBackup,
+                                                             const std::optional<FileIdentity>& expected) = 0;
+  // Nothing when there is no file at `path`. Throws vandrel::Error when there is one that cannot be asked.
+  virtual std::optional<FileIdentity> fileIdentity(const std::string& path) = 0;
   // These three throw vandrel::Error when the path cannot be examined.
   virtual bool fileExists(const std::string& path) = 0;
   // The size in bytes of an existing file; nothing for a folder or a missing file.

@@ -61,6 +61,14 @@ struct KernelHandleTraits {
 };
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 
+// FindFirstChangeNotificationW gives INVALID_HANDLE_VALUE and is closed with FindCloseChangeNotification.
+struct FindChangeTraits {
+  using Value = HANDLE;
+  static Value invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void close(Value handle) noexcept { FindCloseChangeNotification(handle); }
+};
+using FindChangeHandle = UniqueHandle<FindChangeTraits>;
+
 struct RegistryKeyTraits {
   using Value = HKEY;
   static Value invalid() noexcept { return nullptr; }

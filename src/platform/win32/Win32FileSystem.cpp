@@ -69,14 +69,119 @@ DWORD writeAndFlush(HANDLE file, std::string_view bytes) {
   return ERROR_SUCCESS;
 }
 
+std::optional<FileIdentity> identityOf(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) return std::nullopt;
+  return FileIdentity{
+      info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+      (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+      (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) | info.ftLastWriteTime.dwLowDateTime};
+}
+
+// The new file's last-write time, set once by hand: the system then leaves it as it is when the handle
+// closes, so the identity read now is the one the file keeps.
+std::optional<FileIdentity> stampedIdentity(HANDLE file) {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  if (!SetFileTime(file, nullptr, nullptr, &now)) traceFailure(L"SetFileTime", GetLastError());
+  std::optional<FileIdentity> identity = identityOf(file);
+  if (!identity) traceFailure(L"GetFileInformationByHandle", GetLastError());
+  return identity;
+}
+
+struct WrittenFile {
+  TemporaryFile file;
+  std::optional<FileIdentity> identity;  // the one it keeps once renamed
+};
+
 // `bytes` whole on disk in a temporary file of ours beside `target`, closed, ready for its one rename.
-TemporaryFile writtenBeside(const std::wstring& target, std::string_view bytes, const std::string& path) {
+WrittenFile writtenBeside(const std::wstring& target, std::string_view bytes, const std::string& path) {
   const auto [folder, name] = splitFolder(target);
   std::optional<TemporaryFile> file = TemporaryFile::createIn(folder, name);
   if (!file) failSaving(path, GetLastError());
   if (const DWORD error = writeAndFlush(file->handle(), bytes)) failSaving(path, error);
+  std::optional<FileIdentity> identity = stampedIdentity(file->handle());
   file->close();
-  return std::move(*file);
+  return {std::move(*file), identity};
+}
+
+// Nothing when there is no file. The handle is closed again before the caller renames anything onto it.
+std::optional<FileIdentity> identityAt(const std::string& path, const std::wstring& fullPath) {
+  // Reading the attributes only: no share mode of another program's handle stands in the way.
+  FileHandle file(CreateFileW(fullPath.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              0, nullptr));
+  if (!file) {
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(fullPath.c_str());
+    if (isAbsence(error) ||
+        (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)))
+      return std::nullopt;
+    fail("open", path, systemMessage(error));
+  }
+  std::optional<FileIdentity> identity = identityOf(file.get());
+  if (!identity) fail("read", path, systemMessage(GetLastError()));
+  return identity;
+}
+
+constexpr DWORD kSaveLockWaitMs = 5000;
+
+// Held around the check and the rename, so that two copies of the program saving at the same instant
+// take turns, and the later one finds the file changed. The system deletes it when the handle closes,
+// also when the process is killed, so a lock is never left behind.
+FileHandle takeSaveLock(const std::wstring& target) {
+  const std::wstring lock = target + L".lock";
+  for (DWORD waited = 0;; waited += 10) {
+    FileHandle held(CreateFileW(lock.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
+                                nullptr));
+    if (held) return held;
+    const DWORD error = GetLastError();
+    // A lock being let go of reads as access denied until its last handle has closed.
+    if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || waited >= kSaveLockWaitMs) {
+      SetLastError(error);
+      return held;
+    }
+    Sleep(10);
+  }
+}
+
+// Order of the steps: the new bytes are whole on disk before anything is renamed; the replaced version
+// gets its second name before it loses its first; and the one rename that puts the new file in place is
+// the only step that changes what `path` holds. A kill at any instant leaves `path` old or new, and at
+// worst a temporary file of ours, which the next start clears away. With `expected`, the file in place
+// is compared with it under the save lock, right before the rename.
+std::optional<FileIdentity> replace(const std::string& path, std::string_view bytes, bool keepBackup,
+                                    const std::optional<FileIdentity>* expected) {
+  const std::optional<std::wstring> target = extendedLengthPath(path);
+  if (!target) failSaving(path, GetLastError());
+  const DWORD targetAttributes = GetFileAttributesW(target->c_str());
+  const bool existed = targetAttributes != INVALID_FILE_ATTRIBUTES;
+  // A file that cannot be seen may still be there: replaced unseen, it would lose its backup.
+  if (const DWORD error = GetLastError(); !existed && !isAbsence(error)) failSaving(path, error);
+  if (existed && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    fail("create", path, "A folder has that name");
+  // Windows refuses to rename onto a read-only file; said here, so that no file system lets it through.
+  if (existed && (targetAttributes & FILE_ATTRIBUTE_READONLY)) failSaving(path, ERROR_ACCESS_DENIED);
+  const auto [folder, name] = splitFolder(*target);
+
+  WrittenFile replacement = writtenBeside(*target, bytes, path);
+  FileHandle lock;
+  if (expected) {
+    lock = takeSaveLock(*target);
+    if (!lock) failSaving(path, GetLastError());
+    if (identityAt(path, *target) != *expected) return std::nullopt;
+  }
+  const bool replacing = GetFileAttributesW(target->c_str()) != INVALID_FILE_ATTRIBUTES;
+  const bool backingUp = keepBackup && replacing;
+  std::optional<TemporaryFile> backup =
+      backingUp ? TemporaryFile::linkOrCopyIn(folder, name + L".bak", *target) : std::nullopt;
+  if (backingUp && !backup) failSaving(path, GetLastError());
+  if (!replacement.file.moveTo(*target)) failSaving(path, GetLastError());
+  // The save itself is done: a backup that cannot take its name (a read-only .bak) is traced, not raised.
+  if (backup && !backup->moveTo(*target + L".bak"))
+    traceFailure(L"keeping " + *target + L".bak", GetLastError());
+  return replacement.identity.value_or(FileIdentity{});
 }
 
 }  // namespace
@@ -139,32 +244,18 @@ std::optional<std::string> Win32FileSystem::readStream(const std::string& path, 
   return bytes;
 }
 
-// Order of the steps: the new bytes are whole on disk before anything is renamed; the replaced version
-// gets its second name before it loses its first; and the one rename that puts the new file in place is
-// the only step that changes what `path` holds. A kill at any instant leaves `path` old or new, and at
-// worst a temporary file of ours, which the next start clears away.
 void Win32FileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
-  const std::optional<std::wstring> target = extendedLengthPath(path);
-  if (!target) failSaving(path, GetLastError());
-  const DWORD targetAttributes = GetFileAttributesW(target->c_str());
-  const bool replacing = targetAttributes != INVALID_FILE_ATTRIBUTES;
-  // A file that cannot be seen may still be there: replaced unseen, it would lose its backup.
-  if (const DWORD error = GetLastError(); !replacing && !isAbsence(error)) failSaving(path, error);
-  if (replacing && (targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
-    fail("create", path, "A folder has that name");
-  // Windows refuses to rename onto a read-only file; said here, so that no file system lets it through.
-  if (replacing && (targetAttributes & FILE_ATTRIBUTE_READONLY)) failSaving(path, ERROR_ACCESS_DENIED);
-  const auto [folder, name] = splitFolder(*target);
+  replace(path, bytes, keepBackup, nullptr);
+}
 
-  TemporaryFile replacement = writtenBeside(*target, bytes, path);
-  const bool backingUp = keepBackup && replacing;
-  std::optional<TemporaryFile> backup =
-      backingUp ? TemporaryFile::linkOrCopyIn(folder, name + L".bak", *target) : std::nullopt;
-  if (backingUp && !backup) failSaving(path, GetLastError());
-  if (!replacement.moveTo(*target)) failSaving(path, GetLastError());
-  // The save itself is done: a backup that cannot take its name (a read-only .bak) is traced, not raised.
-  if (backup && !backup->moveTo(*target + L".bak"))
-    traceFailure(L"keeping " + *target + L".bak", GetLastError());
+std::optional<FileIdentity> Win32FileSystem::replaceFileIfUnchanged(
+    const std::string& path, std::string_view bytes, bool keepBackup,
+    const std::optional<FileIdentity>& expected) {
+  return replace(path, bytes, keepBackup, &expected);
+}
+
+std::optional<FileIdentity> Win32FileSystem::fileIdentity(const std::string& path) {
+  return identityAt(path, systemPath(path));
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {
@@ -228,7 +319,7 @@ void Win32FileSystem::copyFileIfAbsent(const std::string& from, const std::strin
 void Win32FileSystem::putNewFile(const std::string& path, std::string_view bytes) {
   const std::optional<std::wstring> target = extendedLengthPath(path);
   if (!target) failSaving(path, GetLastError());
-  TemporaryFile file = writtenBeside(*target, bytes, path);
+  TemporaryFile file = writtenBeside(*target, bytes, path).file;
   if (!file.moveToNewName(*target)) failSaving(path, GetLastError());
 }
 

@@ -14,6 +14,13 @@ class Win32FileSystem : public FileSystem {
   std::optional<std::string> readStream(const std::string& path, const std::string& stream,
                                         std::uint64_t sizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
+  // The check and the rename are made while holding path + ".lock" (no sharing, deleted on close): two
+  // copies of the program take turns there. The new file's identity comes from its own handle.
+  std::optional<FileIdentity> replaceFileIfUnchanged(const std::string& path, std::string_view bytes,
+                                                     bool keepBackup,
+                                                     const std::optional<FileIdentity>& expected) override;
+  // GetFileInformationByHandle: volume serial number, file index, size and last-write time.
+  std::optional<FileIdentity> fileIdentity(const std::string& path) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   bool folderExists(const std::string& path) override;
