@@ -199,6 +199,9 @@ void TForm2::WatchDataFolder() {
   if (services_.paths.DataDir.empty() || dataFolderWatch_) return;
   // Without it the program works on; a change by another program is then found when the next save is made.
   dataFolderWatch_ = ui::FolderWatch::Start(services_.paths.DataDir, hwnd(), DataFolderChangedMessage);
+  // A change made between the open and the watch's start would wait for the next one; a document that
+  // could not be opened has had its box already.
+  if (services_.store.isOpen()) DataFolderChanged();
 }
 
 void TForm2::DataFolderChanged() {
