@@ -4,6 +4,7 @@
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
+#include "platform/ui/StoredPictures.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/win32/DebugTrace.h"
 
@@ -16,9 +17,7 @@ constexpr UINT_PTR Timer1Id = 1;
 
 // At the size it is shown: the .ico files hold 32, 48 and 64 pixels for 100, 150 and 200 %.
 bool LoadStoredPicture(int id, int size, ui::UniqueIcon& icon) {
-  icon.reset(static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
-  if (!icon) win32::traceFailure(L"LoadImageW", GetLastError());
+  icon = ui::LoadStoredIcon(id, size);
   return static_cast<bool>(icon);
 }
 
