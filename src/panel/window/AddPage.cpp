@@ -14,22 +14,16 @@ namespace vandrel {
 
 namespace {
 
-constexpr COLORREF CaptionGrey = RGB(0x80, 0x80, 0x80);
-constexpr COLORREF BoundRed = RGB(0xFF, 0x80, 0x80);
-constexpr COLORREF NewBlue = RGB(0x00, 0x9C, 0xFF);
-
 COLORREF ColourOf(panel::RowColour colour) {
   switch (colour) {
     case panel::RowColour::Bound:
-      return BoundRed;
+      return ui::palette::BoundRed;
     case panel::RowColour::New:
-      return NewBlue;
+      return ui::palette::NewBlue;
     default:
       return ui::palette::White;
   }
 }
-
-std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text()); }
 
 }  // namespace
 
@@ -54,7 +48,7 @@ bool AddPage::build(HWND Panel3, DisplayScale scale) {
   GetClientRect(Panel3, &client);
   width_ = client.right;
   height_ = client.bottom;
-  const ui::Colours caption{CaptionGrey, ui::palette::WindowBackground};
+  const ui::Colours caption{ui::palette::CaptionGrey, ui::palette::WindowBackground};
   const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
   // Every place is set by Resize before the page is first shown.
   Shape1_ = ui::Panel::Create({Panel3, {}, ui::palette::Box});
@@ -211,7 +205,7 @@ void AddPage::Edit1Change() {
 void AddPage::Cmd1Change(const ui::EditBox* box) {
   const int row = RowOf(box);
   if (row == 0) return;  // still being made
-  std::string word = Utf8Text(*box);
+  std::string word = box->utf8Text();
   const bool bound = !services_.shortcuts.FindPathByCommand(word).path.empty();
   rows_.Changed(row, std::move(word), bound);
   rowWidgets_[row - 1].box->setTextColour(ColourOf(rows_.colour(row)));
@@ -279,7 +273,7 @@ void AddPage::TakeDroppedPath(const std::string& path) {
 void AddPage::Label6Click() {
   std::vector<std::string> words = rows_.CollectWords();
   panel::AddOutcome outcome = panel::AddShortcutFromPage(services_.shortcuts, services_.files,
-                                                         Utf8Text(*Edit1_), Utf8Text(*Edit2_), words);
+                                                         Edit1_->utf8Text(), Edit2_->utf8Text(), words);
   if (!outcome.message.empty()) ui::ShowPlainMessage(outcome.message);
   if (!outcome.stored) return;
   reload_(services_.shortcuts.Load());

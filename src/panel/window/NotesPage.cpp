@@ -10,8 +10,6 @@
 
 namespace vandrel {
 
-namespace {}  // namespace
-
 NotesPage::NotesPage(HWND owner, PanelServices services) : owner_(owner), services_(services) {}
 
 std::unique_ptr<NotesPage> NotesPage::Create(HWND NotesPanel, HWND owner, DisplayScale scale,
@@ -152,7 +150,7 @@ void NotesPage::JvImage1Click() {
                            .show = SW_SHOWMAXIMIZED});
 }
 
-std::string NotesPage::memoText() { return win32::toUtf8(Memo1_->text()); }
+std::string NotesPage::memoText() { return Memo1_->utf8Text(); }
 
 void NotesPage::setMemoText(const std::string& text) { Memo1_->setText(win32::toUtf16(text)); }
 
