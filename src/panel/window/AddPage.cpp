@@ -27,10 +27,9 @@ COLORREF ColourOf(panel::RowColour colour) {
 
 }  // namespace
 
-std::unique_ptr<AddPage> AddPage::Create(HWND Panel3, HWND owner, DisplayScale scale, PanelServices services,
-                                         std::function<void(const store::LoadResult&)> reload) {
-  std::unique_ptr<AddPage> page(new AddPage(owner, services, std::move(reload)));
-  if (!page->build(Panel3, scale)) return nullptr;
+std::unique_ptr<AddPage> AddPage::Create(PageArgs args) {
+  std::unique_ptr<AddPage> page(new AddPage(args.owner, args.services, std::move(args.reload)));
+  if (!page->build(args.panel, args.scale)) return nullptr;
   return page;
 }
 

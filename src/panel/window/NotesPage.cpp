@@ -12,10 +12,9 @@ namespace vandrel {
 
 NotesPage::NotesPage(HWND owner, PanelServices services) : owner_(owner), services_(services) {}
 
-std::unique_ptr<NotesPage> NotesPage::Create(HWND NotesPanel, HWND owner, DisplayScale scale,
-                                             PanelServices services) {
-  std::unique_ptr<NotesPage> page(new NotesPage(owner, services));
-  if (!page->build(NotesPanel, scale)) return nullptr;
+std::unique_ptr<NotesPage> NotesPage::Create(const PageArgs& args) {
+  std::unique_ptr<NotesPage> page(new NotesPage(args.owner, args.services));
+  if (!page->build(args.panel, args.scale)) return nullptr;
   return page;
 }
 
@@ -64,7 +63,8 @@ bool NotesPage::build(HWND NotesPanel, DisplayScale scale) {
                                           .onClick = [this, click = made.click] { (this->*click)(); }});
     if (!made.button) return false;
   }
-  JvImage1_ = HelpFileButton::Create(Panel9_->hwnd(), {}, scale, [this] { JvImage1Click(); });
+  JvImage1_ = HelpFileButton::Create(
+      {.parent = Panel9_->hwnd(), .bounds = {}, .scale = scale, .onClick = [this] { JvImage1Click(); }});
   Memo1_ = ui::Memo::Create({.parent = NotesPanel,
                              .bounds = {},
                              .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
