@@ -22,7 +22,8 @@ class TForm3 : public ui::PaintedWindow {
   // Nothing when the window or one of its stored pictures cannot be made.
   static std::unique_ptr<TForm3> Create(HWND owner);
 
-  // A showing in three steps: the picture of Image1, then Show with the mode.
+  // A showing in two steps: the picture of Image1 (a stored one or a target's icon), then Show with the
+  // mode.
   // A stored picture; its transparent parts show the popup's background.
   void SetStoredPicture(StoredPicture picture);
   // The target's associated icon drawn at (0, 0) on a fresh white square picture (white alone when
