@@ -1,27 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-
 #include "commandbar/CommandInterpreter.h"
+#include "fakes/MemoryCommandLookups.h"
 
 namespace vandrel {
 namespace {
 
 // A small store and file system: the shortcuts, the paths PathValid accepts, what exists, which drives
 // hold a medium.
-class FakeLookups : public CommandLookups {
- public:
-  store::ShortcutTarget findPathByCommand(const std::string& word) override {
-    auto it = shortcuts.find(word);
-    return it == shortcuts.end() ? store::ShortcutTarget{} : it->second;
-  }
-  bool pathValid(const std::string& path) override { return validPaths.count(path) != 0; }
-  bool diskInDrive(char letter) override { return drivesWithMedium.count(letter) != 0; }
-  bool fileOrFolderExists(const std::string& path) override { return existing.count(path) != 0; }
-  std::string systemFolder() override { return "C:\\windows\\system32"; }
-
-  std::map<std::string, store::ShortcutTarget> shortcuts = {
+fakes::MemoryCommandLookups SampleLookups() {
+  fakes::MemoryCommandLookups lookups;
+  lookups.shortcuts = {
       {"np", {"C:\\Windows\\notepad.exe", "/a b"}},
       {"web", {"www.example.com", ""}},
       {"site", {"http://example.com/", "ignored"}},
@@ -33,13 +22,13 @@ class FakeLookups : public CommandLookups {
       {"quoted", {"http://a.example/\" --flag \"z", "p q"}},
       {"Web", {"WWW.example.com", ""}},
   };
-  std::set<std::string> validPaths = {
-      "C:\\Windows\\notepad.exe",       "www.example.com",    "http://example.com/",
-      "ftp://files.example/",           "HTTP://EXAMPLE.COM", "http://news.example/",
-      "http://a.example/\" --flag \"z", "WWW.example.com"};
-  std::set<std::string> existing = {"c:", "d:", "c:\\windows", "c:\\x.txt"};
-  std::set<char> drivesWithMedium = {'c'};
-};
+  lookups.validPaths = {"C:\\Windows\\notepad.exe",       "www.example.com",    "http://example.com/",
+                        "ftp://files.example/",           "HTTP://EXAMPLE.COM", "http://news.example/",
+                        "http://a.example/\" --flag \"z", "WWW.example.com"};
+  lookups.existing = {"c:", "d:", "c:\\windows", "c:\\x.txt"};
+  lookups.drivesWithMedium = {'c'};
+  return lookups;
+}
 
 struct Expected {
   CommandAction action;
@@ -159,7 +148,7 @@ const Case kCases[] = {
 };
 
 TEST(InterpretCommand, PicksTheFirstRuleThatClaimsTheLine) {
-  FakeLookups lookups;
+  fakes::MemoryCommandLookups lookups = SampleLookups();
   for (const Case& c : kCases) {
     Command got = InterpretCommand(c.line, lookups, SearchHosts{});
     SCOPED_TRACE("line \"" + c.line + "\"");
@@ -172,7 +161,7 @@ TEST(InterpretCommand, PicksTheFirstRuleThatClaimsTheLine) {
 }
 
 TEST(InterpretCommand, RefusesAShortcutWhosePathFailsTheCheck) {
-  FakeLookups lookups;
+  fakes::MemoryCommandLookups lookups = SampleLookups();
   Command got = InterpretCommand("gone", lookups, SearchHosts{});
   EXPECT_EQ(got.action, CommandAction::RefusePath);
   EXPECT_EQ(got.message, "Path don't exists or drive empty.");
@@ -181,7 +170,7 @@ TEST(InterpretCommand, RefusesAShortcutWhosePathFailsTheCheck) {
 }
 
 TEST(InterpretCommand, SearchesOnTheConfiguredHosts) {
-  FakeLookups lookups;
+  fakes::MemoryCommandLookups lookups = SampleLookups();
   SearchHosts hosts{"search.internal", "find.internal:8080"};
   EXPECT_EQ(InterpretCommand("g a b", lookups, hosts).shell->file,
             "http://search.internal/search?q=a+b&ie=utf-8&oe=utf-8");

@@ -4,6 +4,7 @@
 #include "commandbar/HelpText.h"
 #include "commandbar/HotKey.h"
 #include "fakes/FakeKeyNames.h"
+#include "fakes/MemoryCommandLookups.h"
 
 namespace vandrel {
 namespace {
@@ -33,13 +34,7 @@ TEST(HelpText, HasTheSeventySixLinesWithTheirIndents) {
 
 // The list is the user's reference: every command it names must be one the bar runs as a built-in.
 TEST(HelpText, EveryListedCommandIsABuiltInCommand) {
-  struct NoLookups : CommandLookups {
-    store::ShortcutTarget findPathByCommand(const std::string&) override { return {}; }
-    bool pathValid(const std::string&) override { return false; }
-    bool diskInDrive(char) override { return false; }
-    bool fileOrFolderExists(const std::string&) override { return false; }
-    std::string systemFolder() override { return "C:\\windows\\system32"; }
-  } lookups;
+  fakes::MemoryCommandLookups lookups;
   int commands = 0;
   for (std::string_view line : HelpTextLines()) {
     if (!line.starts_with("      \\")) continue;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "commandbar/InfoReport.h"
 
 namespace vandrel {
@@ -69,15 +73,27 @@ TEST(InfoReport, WritesEveryFactIntoItsRow) {
   EXPECT_EQ(InfoReportRows(f), expected);
 }
 
+// The value of the one row with `label`; a missing or repeated row fails the test.
+std::string ValueOf(const std::vector<InfoRow>& rows, std::string_view label) {
+  std::vector<std::string> values;
+  for (const InfoRow& row : rows)
+    if (row.label == label) values.push_back(row.value);
+  EXPECT_EQ(values.size(), 1u) << "rows labelled \"" << label << "\"";
+  return values.empty() ? "(missing)" : values.front();
+}
+
 TEST(InfoReport, ValuesTheSystemCannotGiveShowEmptyOrZero) {
   std::vector<InfoRow> rows = InfoReportRows(ComputerFacts{});
   ASSERT_EQ(rows.size(), 31u);
-  EXPECT_EQ(rows[1].value, "");
-  EXPECT_EQ(rows[11].value, "");
-  EXPECT_EQ(rows[16].value, "0");
-  EXPECT_EQ(rows[19].value, "0 MHz");
-  EXPECT_EQ(rows[21].value, "No");
-  EXPECT_EQ(rows[23].value, "0 MB");
+  const struct {
+    const char* label;
+    const char* value;
+  } kCases[] = {
+      {"   Company : ", ""},       {"   BIOS Date: ", ""},
+      {"   CPU Family: ", "0"},    {"   CPU Normal Frequency: ", "0 MHz"},
+      {"   CPU is64Bits: ", "No"}, {"   RAM Memory : ", "0 MB"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ValueOf(rows, c.label), c.value) << c.label;
 }
 
 TEST(Megabytes, RoundsHalvesToTheEvenNeighbour) {

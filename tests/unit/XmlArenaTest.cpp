@@ -34,7 +34,6 @@ TEST(XmlArena, PiecesAreAlignedAndApartAcrossBlocks) {
   }
   for (const Piece& piece : pieces)
     ASSERT_EQ(std::string(piece.at, piece.size), std::string(piece.size, piece.fill));
-  EXPECT_GT(arena.reservedBytes(), 20000u);
   EXPECT_EQ(arena.copy(""), "");
   EXPECT_EQ(arena.copy("kept"), "kept");
 }

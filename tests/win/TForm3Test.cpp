@@ -18,8 +18,11 @@ std::string ThisProgram() {
   return path;
 }
 
+// A fifth of the program's times, so that the timing is seen without waiting seconds.
+constexpr PopupDisplayTimes kQuickTimes{.shortMs = 400, .longMs = 1000};
+
 int MillisecondsUntilHidden(const TForm3& popup, std::chrono::steady_clock::time_point since) {
-  PumpUntil([&] { return !IsWindowVisible(popup.hwnd()); }, 8000);
+  PumpUntil([&] { return !IsWindowVisible(popup.hwnd()); }, 2000);
   return static_cast<int>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
           .count());
@@ -66,30 +69,30 @@ TEST(TForm3, DrawsATargetsIconOnAWhiteSquare) {
   EXPECT_GT(inside >> 16, inside & 0xFF) << std::hex << inside;
 }
 
-TEST(TForm3, HidesAfterTwoSecondsAndASecondShowingDoesNotRestartTheTimer) {
-  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(nullptr));
+TEST(TForm3, HidesAfterTheShortTimeAndASecondShowingDoesNotRestartTheTimer) {
+  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(nullptr, kQuickTimes));
   TForm3& popup = *popupWindow;
   popup.SetStoredPicture(StoredPicture::HTMLIco);
   auto shown = std::chrono::steady_clock::now();
   popup.Show(0);
-  testing::PumpMessages(1000);
+  testing::PumpMessages(300);
   ASSERT_TRUE(IsWindowVisible(popup.hwnd()));
   popup.SetStoredPicture(StoredPicture::YahooIco);
-  popup.Show(1);  // while visible: neither restarted nor re-timed to 5 s
+  popup.Show(1);  // while visible: neither restarted nor re-timed to the long time
   int hiddenAfter = MillisecondsUntilHidden(popup, shown);
-  EXPECT_GE(hiddenAfter, 1900);
-  EXPECT_LT(hiddenAfter, 2950);  // a restarted timer would fire 3000 ms after the first showing or later
+  EXPECT_GE(hiddenAfter, 380);
+  EXPECT_LT(hiddenAfter, 650);  // a restarted timer would fire 700 ms after the first showing or later
 }
 
-TEST(TForm3, ImportModeShowsForFiveSeconds) {
-  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(nullptr));
+TEST(TForm3, ImportModeShowsForTheLongTime) {
+  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(nullptr, kQuickTimes));
   TForm3& popup = *popupWindow;
   popup.SetStoredPicture(StoredPicture::NewIco);
   auto shown = std::chrono::steady_clock::now();
   popup.Show(1);
   int hiddenAfter = MillisecondsUntilHidden(popup, shown);
-  EXPECT_GE(hiddenAfter, 4900);
-  EXPECT_LT(hiddenAfter, 5800);
+  EXPECT_GE(hiddenAfter, 980);
+  EXPECT_LT(hiddenAfter, 1400);
 }
 
 }  // namespace vandrel

@@ -12,6 +12,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
+#include "platform/ui/StoredPictures.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/DebugTrace.h"
@@ -38,16 +39,6 @@ constexpr UINT_PTR ImportSliceTimer = 1;
 constexpr UINT DataFolderChangedMessage = WM_APP + 4;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
-
-// The emblem at the size it is shown: the .ico holds 16, 24 and 32 pixels for 100, 150 and 200 %.
-// Without it the bar still works: the picture stays blank.
-ui::UniqueIcon LoadEmblem(int size) {
-  ui::UniqueIcon icon(
-      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
-                                    IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
-  if (!icon) win32::traceFailure(L"LoadImageW", GetLastError());
-  return icon;
-}
 
 }  // namespace
 
@@ -100,7 +91,9 @@ void TForm2::ApplyScale(DisplayScale scale) {
   // The edit box lets go of its old font before that is deleted.
   Edit3_->setFont(font.get());
   Edit3Font_ = std::move(font);
-  ui::UniqueIcon emblem = LoadEmblem(layout_.emblemSize);
+  // The .ico holds 16, 24 and 32 pixels for 100, 150 and 200 %. Without it the bar still works: the
+  // picture stays blank.
+  ui::UniqueIcon emblem = ui::LoadStoredIcon(VANDREL_ICON_PROGRAM, layout_.emblemSize);
   Image1_->setPicture(emblem.get(), layout_.emblemSize);
   Image1Picture_ = std::move(emblem);
   DockToWorkArea(open ? layout_.openHeight : layout_.closedHeight);

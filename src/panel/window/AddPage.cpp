@@ -14,29 +14,22 @@ namespace vandrel {
 
 namespace {
 
-constexpr COLORREF CaptionGrey = RGB(0x80, 0x80, 0x80);
-constexpr COLORREF BoundRed = RGB(0xFF, 0x80, 0x80);
-constexpr COLORREF NewBlue = RGB(0x00, 0x9C, 0xFF);
-
 COLORREF ColourOf(panel::RowColour colour) {
   switch (colour) {
     case panel::RowColour::Bound:
-      return BoundRed;
+      return ui::palette::BoundRed;
     case panel::RowColour::New:
-      return NewBlue;
+      return ui::palette::NewBlue;
     default:
       return ui::palette::White;
   }
 }
 
-std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text()); }
-
 }  // namespace
 
-std::unique_ptr<AddPage> AddPage::Create(HWND Panel3, HWND owner, DisplayScale scale, PanelServices services,
-                                         std::function<void(const store::LoadResult&)> reload) {
-  std::unique_ptr<AddPage> page(new AddPage(owner, services, std::move(reload)));
-  if (!page->build(Panel3, scale)) return nullptr;
+std::unique_ptr<AddPage> AddPage::Create(PageArgs args) {
+  std::unique_ptr<AddPage> page(new AddPage(args.owner, args.services, std::move(args.reload)));
+  if (!page->build(args.panel, args.scale)) return nullptr;
   return page;
 }
 
@@ -54,7 +47,7 @@ bool AddPage::build(HWND Panel3, DisplayScale scale) {
   GetClientRect(Panel3, &client);
   width_ = client.right;
   height_ = client.bottom;
-  const ui::Colours caption{CaptionGrey, ui::palette::WindowBackground};
+  const ui::Colours caption{ui::palette::CaptionGrey, ui::palette::WindowBackground};
   const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
   // Every place is set by Resize before the page is first shown.
   Shape1_ = ui::Panel::Create({Panel3, {}, ui::palette::Box});
@@ -211,7 +204,7 @@ void AddPage::Edit1Change() {
 void AddPage::Cmd1Change(const ui::EditBox* box) {
   const int row = RowOf(box);
   if (row == 0) return;  // still being made
-  std::string word = Utf8Text(*box);
+  std::string word = box->utf8Text();
   const bool bound = !services_.shortcuts.FindPathByCommand(word).path.empty();
   rows_.Changed(row, std::move(word), bound);
   rowWidgets_[row - 1].box->setTextColour(ColourOf(rows_.colour(row)));
@@ -279,7 +272,7 @@ void AddPage::TakeDroppedPath(const std::string& path) {
 void AddPage::Label6Click() {
   std::vector<std::string> words = rows_.CollectWords();
   panel::AddOutcome outcome = panel::AddShortcutFromPage(services_.shortcuts, services_.files,
-                                                         Utf8Text(*Edit1_), Utf8Text(*Edit2_), words);
+                                                         Edit1_->utf8Text(), Edit2_->utf8Text(), words);
   if (!outcome.message.empty()) ui::ShowPlainMessage(outcome.message);
   if (!outcome.stored) return;
   reload_(services_.shortcuts.Load());

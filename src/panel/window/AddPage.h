@@ -23,10 +23,7 @@ namespace vandrel {
 
 class AddPage : private ui::EditBoxEvents {
  public:
-  // `reload`: shows the lists reloaded from the document after a change.
-  // `scale`: the panel's display scale, which the page's places, fonts and pictures follow.
-  static std::unique_ptr<AddPage> Create(HWND Panel3, HWND owner, DisplayScale scale, PanelServices services,
-                                         std::function<void(const store::LoadResult&)> reload);
+  static std::unique_ptr<AddPage> Create(PageArgs args);
 
   void ClearAddPanel();
   // A file dropped on the window, its link already resolved.

@@ -7,10 +7,8 @@
 
 namespace vandrel {
 
-std::unique_ptr<HelpFileButton> HelpFileButton::Create(HWND parent, RECT bounds, DisplayScale scale,
-                                                       std::function<void()> onClick) {
-  return ui::MakeWhole(
-      std::unique_ptr<HelpFileButton>(new HelpFileButton(parent, bounds, scale, std::move(onClick))));
+std::unique_ptr<HelpFileButton> HelpFileButton::Create(HelpFileButtonArgs args) {
+  return ui::MakeWhole(std::unique_ptr<HelpFileButton>(new HelpFileButton(std::move(args))));
 }
 
 bool HelpFileButton::setScale(DisplayScale scale) {

@@ -11,10 +11,16 @@
 
 namespace vandrel {
 
+struct HelpFileButtonArgs {
+  HWND parent;
+  RECT bounds;
+  DisplayScale scale;  // the display's, whose rendering of the pictures is shown
+  std::function<void()> onClick;
+};
+
 class HelpFileButton : public ui::PaintedButton {
  public:
-  static std::unique_ptr<HelpFileButton> Create(HWND parent, RECT bounds, DisplayScale scale,
-                                                std::function<void()> onClick);
+  static std::unique_ptr<HelpFileButton> Create(HelpFileButtonArgs args);
 
   void click() override;
   bool showsHoverPicture() const { return hovered_ && !pressed_; }
@@ -27,8 +33,8 @@ class HelpFileButton : public ui::PaintedButton {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  HelpFileButton(HWND parent, RECT bounds, DisplayScale scale, std::function<void()> onClick)
-      : parent_(parent), bounds_(bounds), scale_(scale), onClick_(std::move(onClick)) {}
+  explicit HelpFileButton(HelpFileButtonArgs args)
+      : parent_(args.parent), bounds_(args.bounds), scale_(args.scale), onClick_(std::move(args.onClick)) {}
   void setHovered(bool hovered);
 
   HWND parent_;

@@ -9,16 +9,15 @@
 
 namespace vandrel {
 
-std::unique_ptr<InfoPage> InfoPage::Create(HWND cInfoPanel, DisplayScale scale,
-                                           ComputerInformation& computer) {
-  std::unique_ptr<InfoPage> page(new InfoPage(computer));
-  page->layout_ = InfoPageLayoutAt(scale);
+std::unique_ptr<InfoPage> InfoPage::Create(const PageArgs& args) {
+  std::unique_ptr<InfoPage> page(new InfoPage(args.services.computer));
+  page->layout_ = InfoPageLayoutAt(args.scale);
   page->font_ = win32::FontDescription{"Arial", page->layout_.fontHeight, FW_NORMAL}.create();
   RECT client;
-  GetClientRect(cInfoPanel, &client);
+  GetClientRect(args.panel, &client);
   const int keyWidth = page->layout_.keyColumnWidth;
   page->CompInfo_ = ui::ReportListView::Create(
-      {.parent = cInfoPanel,
+      {.parent = args.panel,
        .bounds = client,
        .columns = {{.width = keyWidth}, {.width = static_cast<int>(client.right) - keyWidth - 2}},
        .titleRow = false,

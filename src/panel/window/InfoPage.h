@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "panel/InfoPageLayout.h"
+#include "panel/window/PanelServices.h"
 #include "platform/ports/ComputerInformation.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/ReportListView.h"
@@ -13,8 +14,8 @@ namespace vandrel {
 
 class InfoPage {
  public:
-  // Nothing when a control cannot be made. `scale`: the panel's display scale.
-  static std::unique_ptr<InfoPage> Create(HWND cInfoPanel, DisplayScale scale, ComputerInformation& computer);
+  // Nothing when a control cannot be made.
+  static std::unique_ptr<InfoPage> Create(const PageArgs& args);
 
   void Fill();
   // The page's new client size: the value column takes the width the key column leaves, less 2.

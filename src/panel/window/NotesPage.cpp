@@ -10,14 +10,11 @@
 
 namespace vandrel {
 
-namespace {}  // namespace
-
 NotesPage::NotesPage(HWND owner, PanelServices services) : owner_(owner), services_(services) {}
 
-std::unique_ptr<NotesPage> NotesPage::Create(HWND NotesPanel, HWND owner, DisplayScale scale,
-                                             PanelServices services) {
-  std::unique_ptr<NotesPage> page(new NotesPage(owner, services));
-  if (!page->build(NotesPanel, scale)) return nullptr;
+std::unique_ptr<NotesPage> NotesPage::Create(const PageArgs& args) {
+  std::unique_ptr<NotesPage> page(new NotesPage(args.owner, args.services));
+  if (!page->build(args.panel, args.scale)) return nullptr;
   return page;
 }
 
@@ -66,7 +63,8 @@ bool NotesPage::build(HWND NotesPanel, DisplayScale scale) {
                                           .onClick = [this, click = made.click] { (this->*click)(); }});
     if (!made.button) return false;
   }
-  JvImage1_ = HelpFileButton::Create(Panel9_->hwnd(), {}, scale, [this] { JvImage1Click(); });
+  JvImage1_ = HelpFileButton::Create(
+      {.parent = Panel9_->hwnd(), .bounds = {}, .scale = scale, .onClick = [this] { JvImage1Click(); }});
   Memo1_ = ui::Memo::Create({.parent = NotesPanel,
                              .bounds = {},
                              .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
@@ -152,7 +150,7 @@ void NotesPage::JvImage1Click() {
                            .show = SW_SHOWMAXIMIZED});
 }
 
-std::string NotesPage::memoText() { return win32::toUtf8(Memo1_->text()); }
+std::string NotesPage::memoText() { return Memo1_->utf8Text(); }
 
 void NotesPage::setMemoText(const std::string& text) { Memo1_->setText(win32::toUtf16(text)); }
 

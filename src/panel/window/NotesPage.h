@@ -20,9 +20,7 @@ namespace vandrel {
 
 class NotesPage : private panel::NotesView {
  public:
-  // `scale`: the panel's display scale, which the page's places and fonts follow.
-  static std::unique_ptr<NotesPage> Create(HWND NotesPanel, HWND owner, DisplayScale scale,
-                                           PanelServices services);
+  static std::unique_ptr<NotesPage> Create(const PageArgs& args);
 
   void ShowNotes();  // the notes mode, with the notes file loaded
   void ShowHelp();   // the help mode, with the list of commands

@@ -2,12 +2,16 @@
 // What the manager panel's pages work with: the shortcut store, the machine through the ports, the shell
 // and the program's paths.
 
+#include <functional>
+
 #include "commandbar/ProgramPaths.h"
+#include "platform/DisplayScale.h"
 #include "platform/ports/AnsiCodePage.h"
 #include "platform/ports/ComputerInformation.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/ShellLinks.h"
 #include "platform/ui/Shell.h"
+#include "store/LoadResult.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {
@@ -20,6 +24,16 @@ struct PanelServices {
   AnsiCodePage& codePage;
   ui::Shell& shell;
   const ProgramPaths& paths;
+};
+
+// What a page is made with.
+struct PageArgs {
+  HWND panel;          // the page's own (Panel3, NotesPanel, cInfoPanel), which it fills
+  HWND owner;          // of the page's dialogs and message boxes
+  DisplayScale scale;  // the panel's, which the page's places, fonts and pictures follow
+  PanelServices services;
+  // The pages that change the shortcuts: shows the lists reloaded from the document after a change.
+  std::function<void(const store::LoadResult&)> reload = {};
 };
 
 }  // namespace vandrel

@@ -66,10 +66,13 @@ bool TForm1::build() {
   auto reload = [this](const store::LoadResult& lists) {
     if (reload_) reload_(lists);
   };
-  add_ = AddPage::Create(Panel3_->hwnd(), hwnd(), scale_, services_, reload);
+  add_ = AddPage::Create(
+      {.panel = Panel3_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_, .reload = reload});
   edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(), scale_, services_, reload);
-  notes_ = NotesPage::Create(NotesPanel_->hwnd(), hwnd(), scale_, services_);
-  info_ = InfoPage::Create(cInfoPanel_->hwnd(), scale_, services_.computer);
+  notes_ = NotesPage::Create(
+      {.panel = NotesPanel_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_});
+  info_ = InfoPage::Create(
+      {.panel = cInfoPanel_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_});
   if (!Label4_ || !Label5_ || !add_ || !edit_ || !notes_ || !info_) return false;
   edit_->setFillLater([this] { listFill_.start(1); });
   Layout();

@@ -1,5 +1,7 @@
 #include "platform/ui/TextBox.h"
 
+#include "platform/win32/Utf16.h"
+
 namespace vandrel::ui {
 
 std::wstring WindowText(HWND window) {
@@ -10,6 +12,8 @@ std::wstring WindowText(HWND window) {
 }
 
 std::wstring TextBox::text() const { return WindowText(hwnd()); }
+
+std::string TextBox::utf8Text() const { return win32::toUtf8(text()); }
 
 std::optional<LRESULT> TextBox::reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && onChange_) {

@@ -13,6 +13,8 @@ namespace vandrel::ui {
 class TextBox : public Control {
  public:
   std::wstring text() const;
+  // The text as the core holds it.
+  std::string utf8Text() const;
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:

@@ -4,6 +4,7 @@
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
+#include "platform/ui/StoredPictures.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/win32/DebugTrace.h"
 
@@ -16,20 +17,18 @@ constexpr UINT_PTR Timer1Id = 1;
 
 // At the size it is shown: the .ico files hold 32, 48 and 64 pixels for 100, 150 and 200 %.
 bool LoadStoredPicture(int id, int size, ui::UniqueIcon& icon) {
-  icon.reset(static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
-  if (!icon) win32::traceFailure(L"LoadImageW", GetLastError());
+  icon = ui::LoadStoredIcon(id, size);
   return static_cast<bool>(icon);
 }
 
 }  // namespace
 
-std::unique_ptr<TForm3> TForm3::Create(HWND owner) {
-  return ui::MakeWhole(std::unique_ptr<TForm3>(new TForm3(owner)));
+std::unique_ptr<TForm3> TForm3::Create(HWND owner, PopupDisplayTimes times) {
+  return ui::MakeWhole(std::unique_ptr<TForm3>(new TForm3(owner, times)));
 }
 
-TForm3::TForm3(HWND owner)
-    : owner_(owner), background_(CreateSolidBrush(Background)), Timer1_(*this, Timer1Id) {}
+TForm3::TForm3(HWND owner, PopupDisplayTimes times)
+    : owner_(owner), times_(times), background_(CreateSolidBrush(Background)), Timer1_(*this, Timer1Id) {}
 
 bool TForm3::build() {
   return createWindow({.className = L"TForm3",
@@ -87,7 +86,7 @@ void TForm3::FormShow() {
   // The primary display's width in the program's own coordinates, so that the popup sits in the corner
   // also when the display is scaled.
   const int left = GetSystemMetrics(SM_CXSCREEN) - layout_.size;
-  Timer1_.start(Image1Tag_ == 0 ? ShortDisplayMs : LongDisplayMs);
+  Timer1_.start(Image1Tag_ == 0 ? times_.shortMs : times_.longMs);
   win32::traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, layout_.size, layout_.size,
                              SWP_NOACTIVATE | SWP_SHOWWINDOW),
                 L"SetWindowPos");

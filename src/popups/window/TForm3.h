@@ -14,15 +14,19 @@ namespace vandrel {
 
 enum class StoredPicture { HTMLIco, GoogleIco, YahooIco, NewIco };
 
+// How long a showing stays.
+struct PopupDisplayTimes {
+  UINT shortMs = 2000;  // mode 0: what the input line opened or searched
+  UINT longMs = 5000;   // other modes: shortcuts imported from a command file
+};
+
 class TForm3 : public ui::PaintedWindow {
  public:
-  static constexpr UINT ShortDisplayMs = 2000;  // mode 0: what the input line opened or searched
-  static constexpr UINT LongDisplayMs = 5000;   // other modes: shortcuts imported from a command file
-
   // Nothing when the window or one of its stored pictures cannot be made.
-  static std::unique_ptr<TForm3> Create(HWND owner);
+  static std::unique_ptr<TForm3> Create(HWND owner, PopupDisplayTimes times = {});
 
-  // A showing in three steps: the picture of Image1, then Show with the mode.
+  // A showing in two steps: the picture of Image1 (a stored one or a target's icon), then Show with the
+  // mode.
   // A stored picture; its transparent parts show the popup's background.
   void SetStoredPicture(StoredPicture picture);
   // The target's associated icon drawn at (0, 0) on a fresh white square picture (white alone when
@@ -41,7 +45,7 @@ class TForm3 : public ui::PaintedWindow {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  explicit TForm3(HWND owner);
+  TForm3(HWND owner, PopupDisplayTimes times);
   void FormShow();
   void Timer1Timer();
   void ReplaceImage1(COLORREF background, HICON icon);
@@ -49,6 +53,7 @@ class TForm3 : public ui::PaintedWindow {
   bool ApplyScale(DisplayScale scale);
 
   HWND owner_;
+  PopupDisplayTimes times_;
   PopupLayout layout_ = PopupLayoutAt(DisplayScale());
   ui::UniqueIcon HTMLIco_, GoogleIco_, YahooIco_, NewIco_;
   ui::UniqueBitmap Image1_;

@@ -3,6 +3,7 @@
 #include "commandbar/ProductAddresses.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
+#include "platform/ui/StoredPictures.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
@@ -70,10 +71,7 @@ void TForm4::ApplyScale(DisplayScale scale) {
   nameFont_ = win32::FontDescription{"Arial", layout_.nameFontHeight, FW_BOLD}.create();
   versionFont_ = win32::FontDescription{"Arial", layout_.versionFontHeight, FW_NORMAL}.create();
   // The .ico's 256-pixel picture, drawn smaller: sharp at every scale up to 200 %.
-  emblem_.reset(
-      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VANDREL_ICON_PROGRAM),
-                                    IMAGE_ICON, layout_.emblemSize, layout_.emblemSize, LR_DEFAULTCOLOR)));
-  if (!emblem_) win32::traceFailure(L"LoadImageW(emblem)", GetLastError());
+  emblem_ = ui::LoadStoredIcon(VANDREL_ICON_PROGRAM, layout_.emblemSize);
   Label4_->setBounds({layout_.label4Left, layout_.label4Top, layout_.label4Right, layout_.label4Bottom});
   PlaceLabel2();
   win32::traced(SetWindowPos(hwnd(), nullptr, 0, 0, layout_.width, layout_.height,

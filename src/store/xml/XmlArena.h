@@ -38,9 +38,6 @@ class Arena {
   // A copy of `text` that lives as long as the arena.
   std::string_view copy(std::string_view text);
 
-  // Bytes taken from the system so far.
-  std::size_t reservedBytes() const { return reserved_; }
-
  private:
   struct FreeBlock {
     void operator()(char* block) const { ::operator delete(block); }
