@@ -1,6 +1,6 @@
 #pragma once
 // Command files (.rcf): groups of three lines (target path, parameters, comma-separated command words),
-// each group one shortcut to add, its lines views into the file's text.
+// each group one shortcut to add. The groups are views into the file's text, as LineReader gives its lines.
 
 #include <cstdint>
 #include <optional>

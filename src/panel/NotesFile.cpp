@@ -1,5 +1,7 @@
 #include "panel/NotesFile.h"
 
+#include <utility>
+
 #include "text/LineReader.h"
 #include "text/TextFileBytes.h"
 
@@ -21,8 +23,8 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> NotesFromFile(std::string_view bytes, AnsiCodePage& codePage) {
-  return SplitLines(TextFromFileBytes(std::string(bytes),
+std::vector<std::string> NotesFromFile(std::string bytes, AnsiCodePage& codePage) {
+  return SplitLines(TextFromFileBytes(std::move(bytes),
                                       [&codePage](std::string_view ansi) { return codePage.toUtf8(ansi); }));
 }
 

@@ -17,7 +17,7 @@ std::vector<std::string> SplitLines(std::string_view text);
 // The lines joined by CR LF, with no break after the last, as a multi-line edit box shows them.
 std::string JoinLines(const std::vector<std::string>& lines);
 
-std::vector<std::string> NotesFromFile(std::string_view bytes, AnsiCodePage& codePage);
+std::vector<std::string> NotesFromFile(std::string bytes, AnsiCodePage& codePage);
 std::string NotesFileBytes(const std::vector<std::string>& lines, AnsiCodePage& codePage);
 
 }  // namespace vandrel::panel
