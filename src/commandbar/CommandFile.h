@@ -1,13 +1,14 @@
 #pragma once
 // Command files (.rcf): groups of three lines (target path, parameters, comma-separated command words),
-// each group one shortcut to add. The lines are views into the file's text: a file of 16 MB may hold
-// 16 million lines, and a string or a vector entry for each would take many times the file.
+// each group one shortcut to add. The groups are views into the file's text, as LineReader gives its lines.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "text/LineReader.h"
+#include "text/TextFileBytes.h"
 
 namespace vandrel {
 
@@ -21,25 +22,8 @@ struct CommandGroup {
   bool operator==(const CommandGroup&) const = default;
 };
 
-using AnsiToUtf8 = std::function<std::string(std::string_view)>;
-
-// The file's bytes as UTF-8 text, up to a zero byte: without its byte-order mark when it has one, as they
-// are when they are valid UTF-8, otherwise converted from the ANSI code page. Takes the bytes so that a
-// UTF-8 file is not copied.
+// The file's bytes as UTF-8 text (see TextFromFileBytes), up to a zero byte.
 std::string CommandFileText(std::string bytes, const AnsiToUtf8& ansiToUtf8);
-
-// The lines of a text one after the other. Lines end at CR LF, CR or LF; a break at the very end adds no
-// empty line.
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : rest_(text) {}
-  std::optional<std::string_view> next();
-
- private:
-  std::string_view rest_;
-};
-
-std::size_t CountLines(std::string_view text);
 
 // The groups of a text from the top, one after the other; none when the number of lines is not a
 // multiple of 3 (`valid` then says so).

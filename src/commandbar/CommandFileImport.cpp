@@ -6,6 +6,7 @@
 #include "commandbar/DownloadMark.h"
 #include "store/CommandWord.h"
 #include "store/Explode.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel {
 namespace {
@@ -34,9 +35,7 @@ std::size_t forEachImportableItem(std::string_view commands, Visit visit) {
 std::string shortened(std::string text) {
   constexpr std::size_t kMaxBytes = 100;
   if (text.size() <= kMaxBytes) return text;
-  std::size_t end = kMaxBytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end) + "...";
+  return std::string(Utf8Prefix(text, kMaxBytes)) + "...";
 }
 
 std::string entryText(const std::string& word, const CommandGroup& group) {

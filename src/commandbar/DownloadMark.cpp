@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commandbar/CommandFile.h"
 #include "text/AsciiCase.h"
+#include "text/LineReader.h"
 
 namespace vandrel {
 namespace {

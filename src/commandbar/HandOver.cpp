@@ -1,6 +1,6 @@
 #include "commandbar/HandOver.h"
 
-#include "commandbar/CommandFile.h"
+#include "text/LineReader.h"
 #include "text/Utf8Text.h"
 
 namespace vandrel {

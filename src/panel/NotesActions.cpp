@@ -1,5 +1,7 @@
 #include "panel/NotesActions.h"
 
+#include <utility>
+
 #include "panel/NotesFile.h"
 #include "platform/Error.h"
 
@@ -22,7 +24,7 @@ std::string NotesActions::ReadText(const std::string& path) {
   // The limit again: the file may have grown since.
   std::optional<std::string> bytes = files_.readFile(path, kNotesFileSizeLimit);
   if (!bytes) throw Error("Cannot open file \"" + path + "\". The system cannot find the file specified");
-  return JoinLines(NotesFromFile(*bytes, codePage_));
+  return JoinLines(NotesFromFile(std::move(*bytes), codePage_));
 }
 
 void NotesActions::RefuseLargeNotesFile() {

@@ -12,14 +12,12 @@
 
 namespace vandrel::panel {
 
-// A text's lines; a break at the very end starts no further line, and an empty text has none.
+// A text's lines (as LineReader reads them), each a string of its own.
 std::vector<std::string> SplitLines(std::string_view text);
 // The lines joined by CR LF, with no break after the last, as a multi-line edit box shows them.
 std::string JoinLines(const std::vector<std::string>& lines);
 
-std::vector<std::string> NotesFromFile(std::string_view bytes, AnsiCodePage& codePage);
+std::vector<std::string> NotesFromFile(std::string bytes, AnsiCodePage& codePage);
 std::string NotesFileBytes(const std::vector<std::string>& lines, AnsiCodePage& codePage);
-
-bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace vandrel::panel

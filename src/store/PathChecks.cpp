@@ -1,24 +1,17 @@
 #include "store/PathChecks.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/Error.h"
 #include "text/AsciiCase.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel::store {
 
 namespace {
 
-bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t characterCount(std::string_view utf8) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return !isUtf8Continuation(c); }));
-}
-
 // Any one character followed by ":\", counted in characters so that a non-ASCII first one counts once.
-bool isDriveRoot(std::string_view path) { return characterCount(path) == 3 && path.ends_with(":\\"); }
+bool isDriveRoot(std::string_view path) { return CountUtf8Characters(path) == 3 && path.ends_with(":\\"); }
 
 std::string_view extensionOf(std::string_view path) {
   const std::size_t nameStart = path.find_last_of("\\/:");

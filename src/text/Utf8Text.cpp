@@ -1,19 +1,81 @@
 #include "text/Utf8Text.h"
 
-#include "store/xml/XmlChars.h"
+#include <algorithm>
 
 namespace vandrel {
+
+char32_t DecodeUtf8(const char* p, const char* end, std::size_t& length) {
+  length = 0;
+  const std::size_t available = static_cast<std::size_t>(end - p);
+  if (available == 0) return 0;
+  const unsigned b0 = static_cast<unsigned char>(*p);
+  if (b0 < 0x80) {
+    length = 1;
+    return b0;
+  }
+  std::size_t n;
+  char32_t c;
+  char32_t minimum;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    n = 2, c = b0 & 0x1F, minimum = 0x80;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    n = 3, c = b0 & 0x0F, minimum = 0x800;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    n = 4, c = b0 & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (available < n) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!IsUtf8Continuation(p[i])) return 0;
+    c = (c << 6) | (static_cast<unsigned char>(p[i]) & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+  if (c < minimum || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
+  length = n;
+  return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 bool IsUtf8(std::string_view bytes) {
   const char* p = bytes.data();
   const char* end = p + bytes.size();
   while (p < end) {
     std::size_t length;
-    xml::decodeUtf8(p, end, length);
+    DecodeUtf8(p, end, length);
     if (length == 0) return false;
     p += length;
   }
   return true;
+}
+
+std::size_t CountUtf8Characters(std::string_view utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char byte) { return !IsUtf8Continuation(byte); }));
+}
+
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxBytes) {
+  if (utf8.size() <= maxBytes) return utf8;
+  std::size_t cut = maxBytes;
+  while (cut > 0 && IsUtf8Continuation(utf8[cut])) --cut;
+  return utf8.substr(0, cut);
 }
 
 }  // namespace vandrel

@@ -1,10 +1,26 @@
 #pragma once
-// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+// UTF-8 over bytes: decoding and encoding one character, whether bytes are well-formed UTF-8 (no
+// overlong forms, no surrogates, nothing above U+10FFFF), and counting or cutting whole characters.
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace vandrel {
 
+// A byte that continues a character rather than starting one.
+inline bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Decodes the UTF-8 sequence at `p` (well-formed, at most 4 bytes); `length` receives its byte count, or
+// 0 for bytes that are not UTF-8.
+char32_t DecodeUtf8(const char* p, const char* end, std::size_t& length);
+void AppendUtf8(std::string& out, char32_t c);
+
 bool IsUtf8(std::string_view bytes);
+
+// The characters of `utf8`, counted by the bytes that start one.
+std::size_t CountUtf8Characters(std::string_view utf8);
+// The longest start of `utf8` of at most `maxBytes` bytes that cuts no character in two.
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxBytes);
 
 }  // namespace vandrel

@@ -9,6 +9,7 @@
 #include "commandbar/BuiltInClaims.h"
 #include "commandbar/CommandFile.h"
 #include "commandbar/DownloadMark.h"
+#include "text/LineReader.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 
 #include "store/xml/XmlDocument.h"
 #include "store/xml/XmlEncoding.h"
+#include "text/Utf8Text.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ std::size_t offsetOf(std::string_view text, int line, int column) {
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++l;
   for (int c = 1; c < column && i < text.size(); ++c) do
       ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
+    while (i < text.size() && vandrel::IsUtf8Continuation(text[i]));
   return i;
 }
 

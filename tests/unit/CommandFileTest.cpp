@@ -15,55 +15,21 @@ namespace {
 
 using store::testing::Shortcut;
 using store::testing::StoreRig;
-using Lines = std::vector<std::string>;
 
 // Stands for the ANSI code page: marks what it converted.
 std::string FakeAnsi(std::string_view bytes) { return "ansi[" + std::string(bytes) + "]"; }
 
-TEST(CommandFileText, Utf8WithOrWithoutMarkElseAnsiUpToAZeroByte) {
+TEST(CommandFileText, EndsAtAZeroByte) {
   const struct {
     std::string bytes;
     std::string text;
   } cases[] = {
-      {"C:\\a\r\n\r\nnp", "C:\\a\r\n\r\nnp"},
-      {"\xEF\xBB\xBF"
-       "C:\\\xD0\xB4\xD0\xBE\xD0\xBC",
-       "C:\\\xD0\xB4\xD0\xBE\xD0\xBC"},
-      {"C:\\\xD0\xB4\xD0\xBE\xD0\xBC\r\n", "C:\\\xD0\xB4\xD0\xBE\xD0\xBC\r\n"},
-      {"C:\\caf\xE9", "ansi[C:\\caf\xE9]"},
-      {"\xEF\xBB\xBF", ""},
       {std::string("a\nb\0c\xE9", 6), "a\nb"},
-      {"", ""},
+      {std::string("\xEF\xBB\xBF\xD0\xB4\0\xE9", 7), "\xD0\xB4"},
+      {std::string("caf\xE9\0\xD0\xB4", 7), "ansi[caf\xE9]"},
+      {"C:\\a\r\n", "C:\\a\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(CommandFileText(c.bytes, FakeAnsi), c.text) << c.bytes;
-}
-
-// The lines as the reader gives them, with their count from the counting pass.
-Lines ReadLines(std::string_view text) {
-  Lines lines;
-  for (LineReader reader(text); std::optional<std::string_view> line = reader.next();)
-    lines.emplace_back(*line);
-  EXPECT_EQ(CountLines(text), lines.size()) << text;
-  return lines;
-}
-
-TEST(CommandFileLines, EndAtCrLfCrOrLfAndAFinalBreakAddsNoLine) {
-  const struct {
-    const char* text;
-    Lines lines;
-  } cases[] = {
-      {"", {}},
-      {"a", {"a"}},
-      {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-      {"a\r\n", {"a"}},
-      {"a\r\n\r\n", {"a", ""}},
-      {"\n", {""}},
-      {"\n\n\n", {"", "", ""}},
-      {"a\n\rb", {"a", "", "b"}},
-      {"a\r\r\nb", {"a", "", "b"}},
-      {"a\r", {"a"}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ReadLines(c.text), c.lines) << c.text;
 }
 
 TEST(CommandGroups, ComeInThreesFromTheTopAsViewsIntoTheText) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/LongRunWrap.h"
+#include "text/LongRunWrap.h"
 
 namespace vandrel {
 namespace {

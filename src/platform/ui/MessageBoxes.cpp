@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include "platform/ErrorReportText.h"
-#include "platform/LongRunWrap.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/ProgramFile.h"
 #include "platform/win32/Utf16.h"
+#include "text/LongRunWrap.h"
 
 namespace vandrel::ui {
 

@@ -1,7 +1,7 @@
 #include "store/xml/XmlAttributeValue.h"
 
-#include "store/xml/XmlChars.h"
 #include "store/xml/XmlReference.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel::xml {
 
@@ -13,7 +13,7 @@ void expandReference(Scanner& scanner, EntityTable& entities, UndeclaredEntityRu
                      std::string& out) {
   const Reference reference = readReference(scanner, entities, undeclared);
   if (reference.character) {
-    appendUtf8(out, reference.character);
+    AppendUtf8(out, reference.character);
   } else if (reference.entity) {
     if (reference.entity->isExternal) {
       scanner.failAt(reference.start, "an attribute value cannot refer to the external entity " +

@@ -1,6 +1,6 @@
 #pragma once
 // Character-level facts of XML 1.0 (fifth edition) over UTF-8 text: which code points are characters and
-// name characters, UTF-8 decoding and encoding, and line/column positions.
+// name characters, and line/column positions.
 
 #include <cstddef>
 #include <string>
@@ -19,11 +19,6 @@ bool isNameChar(char32_t c);
 std::size_t charLengthAt(const char* p, const char* end);
 // Why charLengthAt gave 0 at `p`, as a phrase for an error message.
 std::string describeBadCharAt(const char* p, const char* end);
-
-// Decodes the UTF-8 sequence at `p` (well-formed, at most 4 bytes); `length` receives its byte count, or
-// 0 for bytes that are not UTF-8.
-char32_t decodeUtf8(const char* p, const char* end, std::size_t& length);
-void appendUtf8(std::string& out, char32_t c);
 
 struct TextPosition {
   int line;

@@ -1,7 +1,7 @@
 #include "store/xml/XmlDtdParser.h"
 
 #include "store/xml/XmlAttributeValue.h"
-#include "store/xml/XmlChars.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel::xml {
 
@@ -299,7 +299,7 @@ void DtdParser::readEntityValue(std::string& out) {
     } else if (c == '\r') {
       s.appendCarriageReturn(out);
     } else if (s.startsWith("&#")) {
-      appendUtf8(out, s.readCharReference());
+      AppendUtf8(out, s.readCharReference());
     } else {
       // General entity references stay as they are; they are expanded where the entity is used.
       const char* start = s.p++;

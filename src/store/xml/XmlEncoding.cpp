@@ -6,6 +6,7 @@
 
 #include "store/xml/XmlChars.h"
 #include "store/xml/XmlDocument.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel::xml {
 
@@ -122,14 +123,14 @@ DecodedText decodeUtf16(std::string_view bytes, bool bigEndian, Encoding encodin
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
       const char16_t low = unitAt(i + 2);
       if (low >= 0xDC00 && low <= 0xDFFF) {
-        appendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00));
+        AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00));
         i += 2;
         continue;
       }
     }
     if (unit >= 0xD800 && unit <= 0xDFFF)
       failAtOffset(out, out.size(), "unpaired UTF-16 surrogate", Kind::NotWellFormed);
-    appendUtf8(out, unit);
+    AppendUtf8(out, unit);
   }
   if (i < bytes.size())
     failAtOffset(out, out.size(), "UTF-16 text ends in half a character", Kind::NotWellFormed);
@@ -154,7 +155,7 @@ DecodedText decodeSingleByte(std::string_view bytes, Encoding encoding, std::str
       failAtOffset(out, out.size(), reason, Kind::NotWellFormed);
     }
     if (encoding == Encoding::Windows1252 && b < 0xA0) c = kWindows1252High[b - 0x80];
-    appendUtf8(out, c);
+    AppendUtf8(out, c);
   }
   return convertedText(std::move(out), encoding, false);
 }

@@ -6,6 +6,7 @@
 #include "store/xml/XmlChars.h"
 #include "store/xml/XmlDtdParser.h"
 #include "store/xml/XmlReference.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel::xml {
 
@@ -237,7 +238,7 @@ void Parser::readEndTag() {
 void Parser::expandReference() {
   const Reference reference = readReference(scanner_, entities_, undeclared_);
   if (reference.character) {
-    appendUtf8(editablePendingText(), reference.character);
+    AppendUtf8(editablePendingText(), reference.character);
     pendingTextIsData_ = pendingTextIsData_ || reference.isCharacterReference;
   } else if (reference.entity && !reference.entity->isExternal) {
     // External parsed entities are never read (no file is opened, nothing fetched): a reference to

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "store/xml/XmlChars.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel::xml {
 
@@ -64,7 +65,7 @@ bool Scanner::atNameStart() const {
   const auto b = static_cast<unsigned char>(*p);
   if (b < 0x80) return kAsciiName[b] == 1;
   std::size_t length;
-  const char32_t c = decodeUtf8(p, end, length);
+  const char32_t c = DecodeUtf8(p, end, length);
   return length != 0 && isNameStartChar(c);
 }
 
@@ -86,7 +87,7 @@ std::string_view Scanner::readNmtoken(std::string_view context) {
       continue;
     }
     std::size_t length;
-    const char32_t c = decodeUtf8(p, end, length);
+    const char32_t c = DecodeUtf8(p, end, length);
     if (length == 0) failBadChar(p);
     if (!isNameChar(c)) break;
     p += length;
@@ -261,14 +262,10 @@ void Scanner::failBadChar(const char* where) const { failAt(where, describeBadCh
 
 std::string Scanner::quote(std::string_view name) {
   constexpr std::size_t kLongest = 60;
-  std::size_t cut = name.size();
-  if (cut > kLongest) {
-    cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-  }
+  const std::string_view shown = Utf8Prefix(name, kLongest);
   std::string quoted(1, '\'');
-  quoted.append(name.substr(0, cut));
-  quoted += cut < name.size() ? "...'" : "'";
+  quoted.append(shown);
+  quoted += shown.size() < name.size() ? "...'" : "'";
   return quoted;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "store/xml/XmlChars.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel::xml {
 
@@ -113,7 +114,7 @@ void appendName(std::string& out, std::string_view name) {
   bool first = true;
   while (p != end) {
     std::size_t length;
-    const char32_t c = decodeUtf8(p, end, length);
+    const char32_t c = DecodeUtf8(p, end, length);
     if (length == 0 || !(first ? isNameStartChar(c) : isNameChar(c)))
       refuse(std::string(name).append(" is not an XML name"));
     p += length;

@@ -1,16 +1,17 @@
-#include "platform/LongRunWrap.h"
+#include "text/LongRunWrap.h"
+
+#include "text/Utf8Text.h"
 
 namespace vandrel {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool continuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The number of bytes that the first `count` characters of `run` take; npos when it has no more.
 std::size_t bytesOfCharacters(std::string_view run, std::size_t count) {
   std::size_t i = 0;
   for (std::size_t seen = 0; i < run.size(); ++i) {
-    if (continuesCharacter(run[i])) continue;
+    if (IsUtf8Continuation(run[i])) continue;
     if (seen++ == count) return i;
   }
   return std::string_view::npos;
