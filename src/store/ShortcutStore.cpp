@@ -237,14 +237,21 @@ bool ShortcutStore::CommandValid(std::string_view word) const {
   return !open_ || !index_.firstWithWord(word);
 }
 
-bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
-                                const std::vector<std::string>& words) {
+void ShortcutStore::makeAddition(std::string_view path, std::string_view param,
+                                 const std::vector<std::string>& words, Addition addition) {
   requireOpen();
+  // Checked even for a record that exists now: made again on a file changed on disk, the change may have
+  // to create it.
   requireStorableText(path, "path");
   requireStorableText(param, "parameters");
-  make([this, path = std::string(path), param = std::string(param), words] {
-    addShortcut(path, param, words);
+  make([this, addition, path = std::string(path), param = std::string(param), words] {
+    (this->*addition)(path, param, words);
   });
+}
+
+bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
+                                const std::vector<std::string>& words) {
+  makeAddition(path, param, words, &ShortcutStore::addShortcut);
   return true;
 }
 
@@ -263,14 +270,7 @@ bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
 
 void ShortcutStore::AddWordsToShortcut(std::string_view path, std::string_view param,
                                        const std::vector<std::string>& words) {
-  requireOpen();
-  // Checked whether or not the record exists now: made again on a file changed on disk, the change may
-  // have to create it.
-  requireStorableText(path, "path");
-  requireStorableText(param, "parameters");
-  make([this, path = std::string(path), param = std::string(param), words] {
-    addWordsToShortcut(path, param, words);
-  });
+  makeAddition(path, param, words, &ShortcutStore::addWordsToShortcut);
 }
 
 void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath,

@@ -123,6 +123,12 @@ class ShortcutStore {
   void requireOpen() const;
   // Makes `change` and saves it.
   void make(Change change);
+  // An addition of words to the record with this path and parameters, which may append it.
+  using Addition = void (ShortcutStore::*)(const std::string& path, const std::string& param,
+                                           const std::vector<std::string>& words);
+  // Makes `addition` as a change, once the texts are known to be storable.
+  void makeAddition(std::string_view path, std::string_view param, const std::vector<std::string>& words,
+                    Addition addition);
   // The file as it is now, read whole between two looks at its identity; nothing when there is none.
   std::optional<FileOnDisk> readFromDisk();
   xml::Document parseCommands(std::string bytes) const;
