@@ -158,10 +158,8 @@ void CommandFileImport::apply(store::ShortcutStore& shortcuts, Deadline deadline
     // Asked again: the store may have changed while the paths were checked.
     const std::vector<std::string> words = newWords(group.commands, shortcuts);
     if (words.empty()) continue;
-    const bool added = shortcuts.ShortcutExists(group.path, group.param)
-                           ? shortcuts.AddCommands(group.path, group.param, words)
-                           : shortcuts.AddShortcut(group.path, group.param, words);
-    added_ = added_ || added;
+    shortcuts.AddWordsToShortcut(group.path, group.param, words);
+    added_ = true;
   } while (Clock::now() < deadline);
 }
 

@@ -12,11 +12,19 @@ namespace {
 
 enum class Match { Exact, BeginsWith };
 
+// What a rule's action takes from the line.
+enum class Argument {
+  None,
+  AfterWord,        // everything after the word that matched
+  AfterFirstSpace,  // everything after the line's first space
+};
+
 struct BuiltInRule {
   int rule;
   CommandAction action;
   Match match;
   std::initializer_list<std::string_view> words;
+  Argument argument = Argument::None;
 };
 
 // Rules 2 to 16. Rule 9 opens the control panel through the shell; the others name the bar's action.
@@ -31,19 +39,44 @@ const BuiltInRule kBuiltInRules[] = {
     {9, CommandAction::Launch, Match::Exact, {"\\control panel", "\\c"}},
     {10, CommandAction::RunAtLogon, Match::Exact, {"\\+"}},
     {11, CommandAction::StopRunAtLogon, Match::Exact, {"\\-"}},
-    {12, CommandAction::SetHotKey, Match::BeginsWith, {"\\k ", "\\key "}},
+    {12, CommandAction::SetHotKey, Match::BeginsWith, {"\\k ", "\\key "}, Argument::AfterWord},
     {13, CommandAction::OpenInfoPage, Match::Exact, {"\\i", "\\info"}},
-    {14, CommandAction::TurnOff, Match::BeginsWith, {"\\turnoff", "\\shutdown", "\\t", "\\s"}},
-    {15, CommandAction::Restart, Match::BeginsWith, {"\\restart", "\\reboot", "\\r"}},
+    {14,
+     CommandAction::TurnOff,
+     Match::BeginsWith,
+     {"\\turnoff", "\\shutdown", "\\t", "\\s"},
+     Argument::AfterFirstSpace},
+    {15,
+     CommandAction::Restart,
+     Match::BeginsWith,
+     {"\\restart", "\\reboot", "\\r"},
+     Argument::AfterFirstSpace},
     {16, CommandAction::LogOff, Match::Exact, {"\\log off", "\\logoff", "\\log out", "\\logout", "\\l"}},
 };
 
 constexpr int kControlPanelRule = 9;
 
-bool claims(const BuiltInRule& rule, std::string_view line) {
-  return std::any_of(rule.words.begin(), rule.words.end(), [&](std::string_view word) {
+// The rule's word that claims the line; nothing when none does.
+std::optional<std::string_view> ClaimingWord(const BuiltInRule& rule, std::string_view line) {
+  const auto word = std::find_if(rule.words.begin(), rule.words.end(), [&](std::string_view word) {
     return rule.match == Match::Exact ? line == word : line.starts_with(word);
   });
+  if (word == rule.words.end()) return std::nullopt;
+  return *word;
+}
+
+std::string ArgumentOf(const BuiltInRule& rule, std::string_view word, std::string_view line) {
+  switch (rule.argument) {
+    case Argument::None:
+      break;
+    case Argument::AfterWord:
+      return std::string(line.substr(word.size()));
+    case Argument::AfterFirstSpace:
+      if (const std::size_t space = line.find(' '); space != std::string_view::npos)
+        return std::string(line.substr(space + 1));
+      break;
+  }
+  return {};
 }
 
 bool isAddress(std::string_view text) { return text.starts_with("http://") || text.starts_with("ftp://"); }
@@ -110,11 +143,13 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
   if (std::optional<Command> shortcut = OpenShortcut(line, lookups)) return *shortcut;
 
   for (const BuiltInRule& rule : kBuiltInRules) {
-    if (!claims(rule, line)) continue;
+    const std::optional<std::string_view> word = ClaimingWord(rule, line);
+    if (!word) continue;
     if (rule.rule == kControlPanelRule)
       return Launch(ControlPanelProgram(lookups), "shell32.dll,Control_RunDLL", PopupPicture::None);
     Command command;
     command.action = rule.action;
+    command.argument = ArgumentOf(rule, *word, line);
     return command;
   }
 

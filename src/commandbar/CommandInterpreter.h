@@ -36,10 +36,10 @@ enum class CommandAction {
   CloseBar,        // 8: the main window closes, the program ends
   RunAtLogon,      // 10: RunAtLogon (SettingsCommands.h)
   StopRunAtLogon,  // 11: StopRunAtLogon
-  SetHotKey,       // 12: SetHotKeyFromLine with the whole line
+  SetHotKey,       // 12: SetHotKeyFromText with `argument`
   OpenInfoPage,    // 13
-  TurnOff,         // 14: TurnOffRestart, kind shutdown, the whole line
-  Restart,         // 15: TurnOffRestart, kind restart, the whole line
+  TurnOff,         // 14: TurnOffRestart, kind shutdown, with `argument`
+  Restart,         // 15: TurnOffRestart, kind restart, with `argument`
   LogOff,          // 16: log off after confirmation
 };
 
@@ -57,6 +57,9 @@ struct Command {
   PopupPicture popup = PopupPicture::None;  // for Launch: shown in mode 0 after the shell request
   std::string iconPath;                     // for PopupPicture::AssociatedIcon
   std::string message;                      // for RefusePath
+  // For SetHotKey: the hot-key text after "\k " or "\key ", as typed. For TurnOff and Restart: the delay
+  // text after the line's first space, empty when it has none.
+  std::string argument;
 };
 
 // `line` is the input line's text as typed (lower case, untrimmed, not empty).

@@ -31,10 +31,10 @@ const char* PrivilegeMessage(Power::PrivilegeResult result) {
 
 }  // namespace
 
-void TurnOffRestart(PowerKind kind, const std::string& line, const std::string& programDir,
+void TurnOffRestart(PowerKind kind, const std::string& delayText, const std::string& programDir,
                     const PowerPorts& ports) {
   const KindTexts texts = TextsOf(kind);
-  const std::int32_t delay = ReadShutdownDelay(line);
+  const std::int32_t delay = ReadShutdownDelay(delayText);
   if (delay > kMaxShutdownDelay) {
     ports.dialogs.showPlain("A delay of " + std::to_string(delay) +
                             " seconds is more than the system allows (" + std::to_string(kMaxShutdownDelay) +

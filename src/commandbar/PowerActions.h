@@ -21,9 +21,10 @@ struct PowerPorts {
   std::function<void(const std::string& path)> openMinimized;
 };
 
-// The whole command line as typed; `programDir` ends with a backslash. A delay above the system's
-// maximum is refused before anything is asked. After a delayed request the user may abort it at once.
-void TurnOffRestart(PowerKind kind, const std::string& line, const std::string& programDir,
+// `delayText` as the interpreter took it from the line (ShutdownDelay.h); `programDir` ends with a
+// backslash. A delay above the system's maximum is refused before anything is asked. After a delayed
+// request the user may abort it at once.
+void TurnOffRestart(PowerKind kind, const std::string& delayText, const std::string& programDir,
                     const PowerPorts& ports);
 
 // Enables the shutdown privilege (each failing step is told, none stops the request), then asks the system.

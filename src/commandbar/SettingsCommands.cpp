@@ -16,13 +16,10 @@ void StopRunAtLogon(Registry& registry) {
   registry.deleteValue(registry_layout::kRunKey, registry_layout::kRunValue);
 }
 
-void SetHotKeyFromLine(const std::string& line, Registry& registry, KeyNames& names, BarHotKey& bar) {
+void SetHotKeyFromText(const std::string& hotKeyText, Registry& registry, KeyNames& names, BarHotKey& bar) {
   bar.switchHotKeyOff();
-  // The interpreter hands over only lines beginning with "\k " or "\key ".
-  size_t start = line.compare(0, 3, "\\k ") == 0 ? 3 : 5;
-  std::string text = line.size() > start ? line.substr(start) : std::string();
-  registry.writeString(registry_layout::kSettingsKey, registry_layout::kHotKeyValue, text, true);
-  bar.setHotKey(HotKeyFromText(text, names));
+  registry.writeString(registry_layout::kSettingsKey, registry_layout::kHotKeyValue, hotKeyText, true);
+  bar.setHotKey(HotKeyFromText(hotKeyText, names));
 }
 
 }  // namespace vandrel

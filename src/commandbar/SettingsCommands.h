@@ -15,8 +15,8 @@ namespace vandrel {
 void RunAtLogon(Registry& registry, const std::string& programPath);
 // \- : the Run value "Vandrel" is deleted, if there is one.
 void StopRunAtLogon(Registry& registry);
-// \k <text> or \key <text>: switches the hot key off, stores the text as typed as "VandrelHotKey" and
-// sets and registers its combination. When the write fails the hot key stays off.
-void SetHotKeyFromLine(const std::string& line, Registry& registry, KeyNames& names, BarHotKey& bar);
+// \k <text> or \key <text>, given the text: switches the hot key off, stores the text as typed as
+// "VandrelHotKey" and sets and registers its combination. When the write fails the hot key stays off.
+void SetHotKeyFromText(const std::string& hotKeyText, Registry& registry, KeyNames& names, BarHotKey& bar);
 
 }  // namespace vandrel

@@ -8,10 +8,9 @@ AddOutcome AddShortcutFromPage(store::ShortcutStore& store, FileSystem& files, c
                                const std::string& param, const std::vector<std::string>& words) {
   if (!store::PathValid(files, path)) return {kIncorrectPath, false};
   if (words.empty()) return {kNoCommands, false};
-  // Each operation saves the document itself before it returns.
-  const bool added = store.ShortcutExists(path, param) ? store.AddCommands(path, param, words)
-                                                       : store.AddShortcut(path, param, words);
-  return {added ? kAddingSuccessful : "", true};
+  // Saved before it returns; a document that is not open raises the error that says why.
+  store.AddWordsToShortcut(path, param, words);
+  return {kAddingSuccessful, true};
 }
 
 }  // namespace vandrel::panel

@@ -230,10 +230,6 @@ ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
   return {std::string(found->path), std::string(found->param)};
 }
 
-const xml::Node* ShortcutStore::ShortcutExists(std::string_view path, std::string_view param) const {
-  return open_ ? findRecord(path, param) : nullptr;
-}
-
 bool ShortcutStore::CommandValid(std::string_view word) const {
   if (word.empty() || word.front() == '\\') return false;
   // Asked of the index rather than through the path found: a word bound to a record whose path is empty
@@ -241,14 +237,21 @@ bool ShortcutStore::CommandValid(std::string_view word) const {
   return !open_ || !index_.firstWithWord(word);
 }
 
-bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
-                                const std::vector<std::string>& words) {
+void ShortcutStore::makeAddition(std::string_view path, std::string_view param,
+                                 const std::vector<std::string>& words, Addition addition) {
   requireOpen();
+  // Checked even for a record that exists now: made again on a file changed on disk, the change may have
+  // to create it.
   requireStorableText(path, "path");
   requireStorableText(param, "parameters");
-  make([this, path = std::string(path), param = std::string(param), words] {
-    addShortcut(path, param, words);
+  make([this, addition, path = std::string(path), param = std::string(param), words] {
+    (this->*addition)(path, param, words);
   });
+}
+
+bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
+                                const std::vector<std::string>& words) {
+  makeAddition(path, param, words, &ShortcutStore::addShortcut);
   return true;
 }
 
@@ -263,6 +266,11 @@ bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
     addCommands(path, param, words);
   });
   return true;
+}
+
+void ShortcutStore::AddWordsToShortcut(std::string_view path, std::string_view param,
+                                       const std::vector<std::string>& words) {
+  makeAddition(path, param, words, &ShortcutStore::addWordsToShortcut);
 }
 
 void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newPath,
@@ -306,11 +314,22 @@ void ShortcutStore::addShortcut(const std::string& path, const std::string& para
 
 void ShortcutStore::addCommands(const std::string& path, const std::string& param,
                                 const std::vector<std::string>& words) {
-  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
-  if (!found) return;
-  ShortcutRecord record(document_, *found->node);
+  if (const IndexedRecord* found = index_.firstWithPathAndParam(path, param)) addWordsTo(*found, words);
+}
+
+void ShortcutStore::addWordsToShortcut(const std::string& path, const std::string& param,
+                                       const std::vector<std::string>& words) {
+  if (const IndexedRecord* found = index_.firstWithPathAndParam(path, param))
+    addWordsTo(*found, words);
+  else
+    addShortcut(path, param, words);
+}
+
+void ShortcutStore::addWordsTo(const IndexedRecord& found, const std::vector<std::string>& words) {
+  const std::uint32_t id = found.id;
+  ShortcutRecord record(document_, *found.node);
   record.ensureCommands();
-  bindWords(record, found->id, words);
+  bindWords(record, id, words);
 }
 
 void ShortcutStore::editShortcut(const std::string& oldPath, const std::string& newPath,

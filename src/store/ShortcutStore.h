@@ -80,8 +80,6 @@ class ShortcutStore {
   // The path and parameters of the first record (in document order) that has `word` among its words,
   // ignoring case, untrimmed; two empty texts when none has.
   ShortcutTarget FindPathByCommand(std::string_view word) const;
-  // The first record whose path and parameters equal these, ignoring case, untrimmed; nullptr when none.
-  const xml::Node* ShortcutExists(std::string_view path, std::string_view param) const;
   // Whether `word` may still be bound: not empty, not a backslash command, and bound to no record.
   bool CommandValid(std::string_view word) const;
 
@@ -95,6 +93,12 @@ class ShortcutStore {
   // Gives the record with this path and parameters the words that may be bound; false when there is no such
   // record.
   bool AddCommands(std::string_view path, std::string_view param, const std::vector<std::string>& words);
+  // Gives the words that may be bound to the first record with this path and parameters (ignoring case,
+  // untrimmed), or to a new one appended when there is none: one change, so that made again on a file
+  // that another program changed, it extends the record that file holds. A path or parameters that XML
+  // cannot hold raise vandrel::Error and change nothing.
+  void AddWordsToShortcut(std::string_view path, std::string_view param,
+                          const std::vector<std::string>& words);
   // Changes the parameters, and the path unless that would take another record's path and parameters.
   // New texts that XML cannot hold raise vandrel::Error and change nothing.
   void EditShortcut(std::string_view oldPath, std::string_view newPath, std::string_view oldParam,
@@ -119,6 +123,12 @@ class ShortcutStore {
   void requireOpen() const;
   // Makes `change` and saves it.
   void make(Change change);
+  // An addition of words to the record with this path and parameters, which may append it.
+  using Addition = void (ShortcutStore::*)(const std::string& path, const std::string& param,
+                                           const std::vector<std::string>& words);
+  // Makes `addition` as a change, once the texts are known to be storable.
+  void makeAddition(std::string_view path, std::string_view param, const std::vector<std::string>& words,
+                    Addition addition);
   // The file as it is now, read whole between two looks at its identity; nothing when there is none.
   std::optional<FileOnDisk> readFromDisk();
   xml::Document parseCommands(std::string bytes) const;
@@ -128,6 +138,9 @@ class ShortcutStore {
   void indexRecords();
   void addShortcut(const std::string& path, const std::string& param, const std::vector<std::string>& words);
   void addCommands(const std::string& path, const std::string& param, const std::vector<std::string>& words);
+  void addWordsToShortcut(const std::string& path, const std::string& param,
+                          const std::vector<std::string>& words);
+  void addWordsTo(const IndexedRecord& found, const std::vector<std::string>& words);
   void editShortcut(const std::string& oldPath, const std::string& newPath, const std::string& oldParam,
                     const std::string& newParam);
   void editCommands(const std::string& path, const std::string& param,

@@ -35,12 +35,18 @@ struct Expected {
   std::optional<ShellRequest> shell;
   PopupPicture popup = PopupPicture::None;
   std::string iconPath;
+  std::string argument;
 };
 
-Expected Action(CommandAction action) { return {action, std::nullopt, PopupPicture::None, {}}; }
+Expected Action(CommandAction action, std::string argument = {}) {
+  return {action, std::nullopt, PopupPicture::None, {}, std::move(argument)};
+}
 Expected Opens(std::string file, std::string parameters, PopupPicture popup, std::string icon = {}) {
-  return {CommandAction::Launch, ShellRequest{std::move(file), std::move(parameters)}, popup,
-          std::move(icon)};
+  return {CommandAction::Launch,
+          ShellRequest{std::move(file), std::move(parameters)},
+          popup,
+          std::move(icon),
+          {}};
 }
 Expected Shell(std::string line) { return Opens(std::move(line), "", PopupPicture::None); }
 
@@ -86,21 +92,31 @@ const Case kCases[] = {
     {"\\c", Opens(kRundll32, "shell32.dll,Control_RunDLL", PopupPicture::None)},
     {"\\+", Action(CommandAction::RunAtLogon)},
     {"\\-", Action(CommandAction::StopRunAtLogon)},
-    {"\\k ctrl+alt+x", Action(CommandAction::SetHotKey)},
-    {"\\key ctrl+alt+x", Action(CommandAction::SetHotKey)},
-    {"\\k ", Action(CommandAction::SetHotKey)},
-    {"\\key ", Action(CommandAction::SetHotKey)},
+    // The hot-key text is the rest of the line after "\k " or "\key ", neither trimmed nor checked.
+    {"\\k ctrl+alt+x", Action(CommandAction::SetHotKey, "ctrl+alt+x")},
+    {"\\key ctrl+alt+x", Action(CommandAction::SetHotKey, "ctrl+alt+x")},
+    {"\\k alt+ctrl+x ", Action(CommandAction::SetHotKey, "alt+ctrl+x ")},
+    {"\\k  ^q", Action(CommandAction::SetHotKey, " ^q")},
+    {"\\key \\k x", Action(CommandAction::SetHotKey, "\\k x")},
+    {"\\k ", Action(CommandAction::SetHotKey, "")},
+    {"\\key ", Action(CommandAction::SetHotKey, "")},
     {"\\i", Action(CommandAction::OpenInfoPage)},
     {"\\info", Action(CommandAction::OpenInfoPage)},
-    {"\\s", Action(CommandAction::TurnOff)},
-    {"\\s 120", Action(CommandAction::TurnOff)},
-    {"\\shutdown 120", Action(CommandAction::TurnOff)},
+    // The delay text is what follows the line's first space, whatever word claimed the line.
+    {"\\s", Action(CommandAction::TurnOff, "")},
+    {"\\s 120", Action(CommandAction::TurnOff, "120")},
+    {"\\shutdown 120", Action(CommandAction::TurnOff, "120")},
+    {"\\s ", Action(CommandAction::TurnOff, "")},
+    {"\\s  120", Action(CommandAction::TurnOff, " 120")},
+    {"\\s 120 now", Action(CommandAction::TurnOff, "120 now")},
     {"\\turnoff", Action(CommandAction::TurnOff)},
     {"\\status", Action(CommandAction::TurnOff)},
     {"\\tools", Action(CommandAction::TurnOff)},
+    {"\\tools 5", Action(CommandAction::TurnOff, "5")},
     {"\\r", Action(CommandAction::Restart)},
     {"\\run", Action(CommandAction::Restart)},
-    {"\\reboot 30", Action(CommandAction::Restart)},
+    {"\\reboot 30", Action(CommandAction::Restart, "30")},
+    {"\\r2 30", Action(CommandAction::Restart, "30")},
     {"\\l", Action(CommandAction::LogOff)},
     {"\\log off", Action(CommandAction::LogOff)},
     {"\\logoff", Action(CommandAction::LogOff)},
@@ -156,6 +172,7 @@ TEST(InterpretCommand, PicksTheFirstRuleThatClaimsTheLine) {
     EXPECT_EQ(got.shell, c.expected.shell);
     EXPECT_EQ(got.popup, c.expected.popup);
     EXPECT_EQ(got.iconPath, c.expected.iconPath);
+    EXPECT_EQ(got.argument, c.expected.argument);
     EXPECT_EQ(got.message, "");
   }
 }

@@ -13,37 +13,41 @@ namespace {
 using Request = fakes::FakePower::ShutdownRequest;
 using Privilege = Power::PrivilegeResult;
 
-TEST(ShutdownDelay, IsTheDigitsAfterTheFirstSpaceOrZero) {
+TEST(ShutdownDelay, IsTheDelayTextWhenItIsAllDigitsOrZero) {
   const struct {
-    const char* line;
+    const char* text;
     std::int32_t delay;
   } cases[] = {
-      {"\\s 120", 120},     {"\\shutdown 120", 120},
-      {"\\restart 0", 0},   {"\\s", 0},
-      {"\\t", 0},           {"\\s ", 0},
-      {"\\s two", 0},       {"\\s -5", 0},
-      {"\\s 120 now", 0},   {"\\s  120", 0},
-      {"\\s +5", 0},        {"\\s 007", 7},
-      {"\\s 70000", 70000}, {"\\r 2147483647", 2147483647},
+      {"120", 120},
+      {"0", 0},
+      {"", 0},
+      {"two", 0},
+      {"-5", 0},
+      {"120 now", 0},
+      {" 120", 0},
+      {"+5", 0},
+      {"007", 7},
+      {"70000", 70000},
+      {"2147483647", 2147483647},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadShutdownDelay(c.line), c.delay) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(ReadShutdownDelay(c.text), c.delay) << c.text;
 }
 
 TEST(ShutdownDelay, DigitsBeyondThirtyTwoBitsAreNotAnInteger) {
-  for (const char* line : {"\\s 2147483648", "\\r 99999999999999999999"}) {
+  for (const std::string text : {"2147483648", "99999999999999999999"}) {
     try {
-      ReadShutdownDelay(line);
-      FAIL() << line;
+      ReadShutdownDelay(text);
+      FAIL() << text;
     } catch (const Error& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(line).substr(3) + "' is not a valid integer value");
+      EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid integer value");
     }
   }
 }
 
 class PowerActions : public ::testing::Test {
  protected:
-  void run(PowerKind kind, const std::string& line) {
-    TurnOffRestart(kind, line, "C:\\Tools\\",
+  void run(PowerKind kind, const std::string& delayText) {
+    TurnOffRestart(kind, delayText, "C:\\Tools\\",
                    {power, dialogs, files, [this](const std::string& path) { opened.push_back(path); }});
   }
   fakes::FakePower power;
@@ -55,20 +59,14 @@ class PowerActions : public ::testing::Test {
 TEST_F(PowerActions, ImmediateRequestsForEachKindAskFirstAndOfferNoAbort) {
   const struct {
     PowerKind kind;
-    const char* line;
+    const char* delayText;
     const char* question;
     Request request;
   } cases[] = {
+      {PowerKind::Shutdown, "", "confirm: Shutdown system?", {"\\\\TESTPC", "Shutdown...", 0, true, false}},
+      {PowerKind::Restart, "0", "confirm: Restart system?", {"\\\\TESTPC", "Restarting...", 0, true, true}},
       {PowerKind::Shutdown,
-       "\\s",
-       "confirm: Shutdown system?",
-       {"\\\\TESTPC", "Shutdown...", 0, true, false}},
-      {PowerKind::Restart,
-       "\\restart 0",
-       "confirm: Restart system?",
-       {"\\\\TESTPC", "Restarting...", 0, true, true}},
-      {PowerKind::Shutdown,
-       "\\s 120 now",
+       "120 now",
        "confirm: Shutdown system?",
        {"\\\\TESTPC", "Shutdown...", 0, true, false}},
   };
@@ -76,16 +74,16 @@ TEST_F(PowerActions, ImmediateRequestsForEachKindAskFirstAndOfferNoAbort) {
     power.shutdowns.clear();
     dialogs.shown.clear();
     dialogs.answers = {true};
-    run(c.kind, c.line);
-    EXPECT_EQ(dialogs.shown, std::vector<std::string>{c.question}) << c.line;
-    EXPECT_EQ(power.shutdowns, std::vector<Request>{c.request}) << c.line;
+    run(c.kind, c.delayText);
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{c.question}) << c.delayText;
+    EXPECT_EQ(power.shutdowns, std::vector<Request>{c.request}) << c.delayText;
   }
   EXPECT_TRUE(power.aborts.empty());
 }
 
 TEST_F(PowerActions, NoToTheQuestionDoesNothingAtAll) {
   dialogs.answers = {false};
-  run(PowerKind::Restart, "\\r 120");
+  run(PowerKind::Restart, "120");
   EXPECT_EQ(power.privilegeSteps, 0);
   EXPECT_TRUE(power.shutdowns.empty());
   EXPECT_EQ(dialogs.shown.size(), 1u);
@@ -94,7 +92,7 @@ TEST_F(PowerActions, NoToTheQuestionDoesNothingAtAll) {
 TEST_F(PowerActions, ADelayTravelsWholeAndTheAbortOfferCancelsTheRequest) {
   files.files["C:\\Tools\\StopShutDown.bat"] = "shutdown /a";
   dialogs.answers = {true, true};
-  run(PowerKind::Shutdown, "\\s 70000");
+  run(PowerKind::Shutdown, "70000");
   ASSERT_EQ(power.shutdowns.size(), 1u);
   EXPECT_EQ(power.shutdowns[0].delaySeconds, 70000u);
   EXPECT_EQ(dialogs.shown,
@@ -105,13 +103,13 @@ TEST_F(PowerActions, ADelayTravelsWholeAndTheAbortOfferCancelsTheRequest) {
 
 TEST_F(PowerActions, CancelLeavesTheRequestPendingAndAFailedAbortIsTold) {
   dialogs.answers = {true, false};
-  run(PowerKind::Restart, "\\r 60");
+  run(PowerKind::Restart, "60");
   EXPECT_TRUE(power.aborts.empty());
 
   power.acceptAbort = false;
   dialogs.shown.clear();
   dialogs.answers = {true, true};
-  run(PowerKind::Restart, "\\r 60");
+  run(PowerKind::Restart, "60");
   EXPECT_EQ(dialogs.shown.back(), "plain: The pending Restart could not be aborted.");
   EXPECT_TRUE(opened.empty()) << "no script kept beside the program";
 }
@@ -119,21 +117,21 @@ TEST_F(PowerActions, CancelLeavesTheRequestPendingAndAFailedAbortIsTold) {
 TEST_F(PowerActions, ARefusedRequestIsToldAndOffersNoAbort) {
   power.acceptShutdown = false;
   dialogs.answers = {true, true};
-  run(PowerKind::Restart, "\\r 120");
+  run(PowerKind::Restart, "120");
   EXPECT_EQ(dialogs.shown,
             (std::vector<std::string>{"confirm: Restart system?", "plain: Restart Failed..."}));
 }
 
 TEST_F(PowerActions, ADelayAboveTheSystemsMaximumIsRefusedBeforeAnyQuestion) {
   dialogs.answers = {true};
-  run(PowerKind::Shutdown, "\\s 315360001");
+  run(PowerKind::Shutdown, "315360001");
   EXPECT_EQ(dialogs.shown,
             std::vector<std::string>{
                 "plain: A delay of 315360001 seconds is more than the system allows (315360000 seconds)."});
   EXPECT_TRUE(power.shutdowns.empty());
   dialogs.shown.clear();
   dialogs.answers = {false};
-  run(PowerKind::Shutdown, "\\s 315360000");
+  run(PowerKind::Shutdown, "315360000");
   EXPECT_EQ(dialogs.shown, std::vector<std::string>{"confirm: Shutdown system?"});
 }
 

@@ -64,41 +64,39 @@ TEST_F(SettingsCommands, StopRunAtLogonDeletesTheValueAndIgnoresItsAbsence) {
   EXPECT_FALSE(bare.hasKey(kRunKey));
 }
 
-struct HotKeyLineCase {
-  const char* line;
-  const char* stored;
+struct HotKeyTextCase {
+  const char* text;
   HotKey key;
 };
 
-const HotKeyLineCase kHotKeyLines[] = {
-    {"\\k ctrl+alt+r", "ctrl+alt+r", {false, true, true, 'R'}},
-    {"\\key ctrl+alt+r", "ctrl+alt+r", {false, true, true, 'R'}},
-    {"\\k alt+ctrl+x", "alt+ctrl+x", {false, true, true, 'X'}},
-    {"\\k ^q", "^q", {false, true, false, 'Q'}},
-    {"\\key shift+f12", "shift+f12", {true, false, false, 123}},
+// The interpreter takes the text from the line (CommandInterpreterTest); here it is stored and applied.
+const HotKeyTextCase kHotKeyTexts[] = {
+    {"ctrl+alt+r", {false, true, true, 'R'}},
+    {"alt+ctrl+x", {false, true, true, 'X'}},
+    {"^q", {false, true, false, 'Q'}},
+    {"shift+f12", {true, false, false, 123}},
     // Stored as typed, even when it names no key.
-    {"\\k ctrl+alt+r ", "ctrl+alt+r ", {}},
-    {"\\k  ctrl+alt+r", " ctrl+alt+r", {}},
-    {"\\k ", "", {}},
-    {"\\key ", "", {}},
+    {"ctrl+alt+r ", {}},
+    {" ctrl+alt+r", {}},
+    {"", {}},
 };
 
-TEST_F(SettingsCommands, HotKeyLineStoresTheTextAndSetsItsCombination) {
-  for (const HotKeyLineCase& c : kHotKeyLines) {
-    SCOPED_TRACE(c.line);
+TEST_F(SettingsCommands, HotKeyTextIsStoredAsTypedAndItsCombinationSet) {
+  for (const HotKeyTextCase& c : kHotKeyTexts) {
+    SCOPED_TRACE(std::string("'") + c.text + "'");
     fakes::MemoryRegistry fresh;  // the settings key does not exist yet
     RecordingHotKey hotKey;
-    SetHotKeyFromLine(c.line, fresh, names, hotKey);
-    EXPECT_EQ(fresh.readString(kSettingsKey, "VandrelHotKey"), c.stored);
+    SetHotKeyFromText(c.text, fresh, names, hotKey);
+    EXPECT_EQ(fresh.readString(kSettingsKey, "VandrelHotKey"), c.text);
     EXPECT_EQ(hotKey.events, (std::vector<std::string>{"off", "set"}));
     EXPECT_EQ(hotKey.current, c.key);
   }
 }
 
-TEST_F(SettingsCommands, HotKeyLineWhoseWriteFailsLeavesTheHotKeyOff) {
+TEST_F(SettingsCommands, HotKeyTextWhoseWriteFailsLeavesTheHotKeyOff) {
   registry.failingValues = {"VandrelHotKey"};
   try {
-    SetHotKeyFromLine("\\k ctrl+alt+x", registry, names, bar);
+    SetHotKeyFromText("ctrl+alt+x", registry, names, bar);
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), "Failed to set data for 'VandrelHotKey'");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
@@ -21,14 +22,6 @@ const std::vector<std::string> kPaths = {"C:\\a", "c:\\A", "C:\\b", "C:\\c", ""}
 const std::vector<std::string> kParams = {"", "p", "P", " p"};
 const std::vector<std::string> kWords = {"w1", "W1", "w2", " w2", "w3", "W3", "w4", "\\x", "", "Ä", "ä"};
 
-// Position of a record among the root's children, or -1 for none.
-int positionOf(const xml::Node* record) {
-  if (!record) return -1;
-  int position = 0;
-  for (const xml::Node* n = record->parent()->firstChild(); n != record; n = n->nextSibling()) ++position;
-  return position;
-}
-
 void expectSameAnswers(ShortcutStore& store, ShortcutStore& fresh) {
   for (const std::string& word : kWords) {
     SCOPED_TRACE("word '" + word + "'");
@@ -38,11 +31,6 @@ void expectSameAnswers(ShortcutStore& store, ShortcutStore& fresh) {
     EXPECT_EQ(found.param, expected.param);
     EXPECT_EQ(store.CommandValid(word), fresh.CommandValid(word));
   }
-  for (const std::string& path : kPaths)
-    for (const std::string& param : kParams) {
-      SCOPED_TRACE("path '" + path + "', param '" + param + "'");
-      EXPECT_EQ(positionOf(store.ShortcutExists(path, param)), positionOf(fresh.ShortcutExists(path, param)));
-    }
 }
 
 TEST(ShortcutIndex, AWordHeldTwiceByOneRecordStaysBoundUntilBothAreRemoved) {
@@ -213,23 +201,36 @@ TEST(ShortcutIndex, StaysExactThroughARandomRunOfOperations) {
   StoreRig rig({{"C:\\a", "", {"w1"}}, {"C:\\b", "p", {"W1", "w2"}}, {"c:\\A", "", {"w3", "w3"}}});
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
-    switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+    const std::string path = pick(kPaths), otherPath = pick(kPaths), param = pick(kParams),
+                      otherParam = pick(kParams);
+    const std::vector<std::string> words = someWords(), otherWords = someWords();
+    std::function<void(ShortcutStore&)> operation;
+    switch (std::uniform_int_distribution<int>(0, 5)(random)) {
       case 0:
-        rig.store.AddShortcut(pick(kPaths), pick(kParams), someWords());
+        operation = [&](ShortcutStore& s) { s.AddShortcut(path, param, words); };
         break;
       case 1:
-        rig.store.AddCommands(pick(kPaths), pick(kParams), someWords());
+        operation = [&](ShortcutStore& s) { s.AddCommands(path, param, words); };
         break;
       case 2:
-        rig.store.EditShortcut(pick(kPaths), pick(kPaths), pick(kParams), pick(kParams));
+        operation = [&](ShortcutStore& s) { s.AddWordsToShortcut(path, param, words); };
         break;
       case 3:
-        rig.store.EditCommands(pick(kPaths), pick(kParams), someWords(), someWords());
+        operation = [&](ShortcutStore& s) { s.EditShortcut(path, otherPath, param, otherParam); };
+        break;
+      case 4:
+        operation = [&](ShortcutStore& s) { s.EditCommands(path, param, words, otherWords); };
         break;
       default:
-        rig.store.DeleteShortcut(pick(kPaths), pick(kParams));
+        operation = [&](ShortcutStore& s) { s.DeleteShortcut(path, param); };
         break;
     }
+    // The same operation on the document indexed from scratch finds the same records.
+    StoreRig before;
+    before.open(rig.file());
+    operation(rig.store);
+    operation(before.store);
+    EXPECT_EQ(rig.items(), before.items());
     rig.store.save();
     StoreRig fresh;
     fresh.open(rig.file());

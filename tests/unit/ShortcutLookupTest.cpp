@@ -1,5 +1,4 @@
-// FindPathByCommand, ShortcutExists and CommandValid: first match in document order, A to Z folded only,
-// nothing trimmed.
+// FindPathByCommand and CommandValid: first match in document order, A to Z folded only, nothing trimmed.
 
 #include <gtest/gtest.h>
 
@@ -42,34 +41,6 @@ TEST(ShortcutLookup, FindPathByCommand) {
     const ShortcutTarget target = rig.store.FindPathByCommand(c.word);
     EXPECT_EQ(target.path, c.path);
     EXPECT_EQ(target.param, c.param);
-  }
-}
-
-TEST(ShortcutLookup, ShortcutExists) {
-  const struct {
-    const char* path;
-    const char* param;
-    int record;  // index into kDocument, or -1 for none
-  } cases[] = {
-      {"C:\\Mail.exe", "", 0},     {"c:\\MAIL.EXE", "", 0},   {"C:\\other.exe", "-X", 1},
-      {"C:\\other.exe", "", 3},  // the first of two records with the same path and parameters
-      {"C:\\Mail.exe", "-x", -1},  {"C:\\Mail.exe", " ", -1}, {" C:\\Mail.exe", "", -1},
-      {"C:\\other.exe-x", "", -1},  // path and parameters are compared each on its own
-      {"C:\\other.ex", "e-x", -1},
-  };
-  StoreRig rig(kDocument);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.path) + " | " + c.param);
-    const xml::Node* found = rig.store.ShortcutExists(c.path, c.param);
-    if (c.record < 0) {
-      EXPECT_EQ(found, nullptr);
-      continue;
-    }
-    ASSERT_NE(found, nullptr);
-    // The records' words tell them apart.
-    std::string expectedWords;
-    for (const std::string& word : kDocument[c.record].words) expectedWords += word;
-    EXPECT_EQ(found->findChild("commands")->text(), expectedWords);
   }
 }
 

@@ -1,5 +1,5 @@
-// AddShortcut, AddCommands, EditShortcut, EditCommands and DeleteShortcut: what each changes, what each
-// saves, and what a failed save leaves behind.
+// AddShortcut, AddCommands, AddWordsToShortcut, EditShortcut, EditCommands and DeleteShortcut: what each
+// changes, what each saves, and what a failed save leaves behind.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,10 @@ TEST(ShortcutOperations, EachOperationSavesAsOftenAsItShould) {
       {"AddShortcut, every word refused", [](ShortcutStore& s) { s.AddShortcut("C:\\n", "", {"a"}); }, 1},
       {"AddCommands, record found", [](ShortcutStore& s) { s.AddCommands("c:\\X", "Y", {"d"}); }, 1},
       {"AddCommands, no such record", [](ShortcutStore& s) { s.AddCommands("C:\\z", "", {"d"}); }, 1},
+      {"AddWordsToShortcut, record found",
+       [](ShortcutStore& s) { s.AddWordsToShortcut("c:\\X", "Y", {"d"}); }, 1},
+      {"AddWordsToShortcut, no such record",
+       [](ShortcutStore& s) { s.AddWordsToShortcut("C:\\z", "", {"d"}); }, 1},
       {"EditShortcut, record found", [](ShortcutStore& s) { s.EditShortcut("C:\\x", "C:\\xy", "y", ""); }, 1},
       {"EditShortcut, letter case only", [](ShortcutStore& s) { s.EditShortcut("C:\\x", "C:\\X", "y", "Y"); },
        0},
@@ -85,15 +89,25 @@ TEST(ShortcutOperations, AddShortcutDoesNotLookForARecordWithTheSamePath) {
   EXPECT_EQ(rig.store.FindPathByCommand("b").path, "c:\\X");
 }
 
-TEST(ShortcutOperations, AddShortcutRefusesAPathOrParametersThatXmlCannotHold) {
-  for (const auto& [path, param] :
-       {std::pair<std::string, std::string>{"C:\\a\x01", ""}, {"C:\\a", "\xC3"}}) {
-    StoreRig rig({{"C:\\x", "", {"a"}}});
-    EXPECT_THROW(rig.store.AddShortcut(path, param, {"n"}), Error);
-    EXPECT_EQ(rig.items(), Items{"C:\\x\rcommands: a"});
-    EXPECT_TRUE(rig.store.CommandValid("n"));
-    EXPECT_EQ(rig.files.writes, 0);
-  }
+TEST(ShortcutOperations, AddingRefusesAPathOrParametersThatXmlCannotHold) {
+  using Add = void (*)(ShortcutStore&, const std::string&, const std::string&);
+  const Add adds[] = {
+      [](ShortcutStore& s, const std::string& path, const std::string& param) {
+        s.AddShortcut(path, param, {"n"});
+      },
+      [](ShortcutStore& s, const std::string& path, const std::string& param) {
+        s.AddWordsToShortcut(path, param, {"n"});
+      },
+  };
+  for (const Add add : adds)
+    for (const auto& [path, param] :
+         {std::pair<std::string, std::string>{"C:\\a\x01", ""}, {"C:\\a", "\xC3"}}) {
+      StoreRig rig({{"C:\\x", "", {"a"}}});
+      EXPECT_THROW(add(rig.store, path, param), Error);
+      EXPECT_EQ(rig.items(), Items{"C:\\x\rcommands: a"});
+      EXPECT_TRUE(rig.store.CommandValid("n"));
+      EXPECT_EQ(rig.files.writes, 0);
+    }
 }
 
 TEST(ShortcutOperations, AddCommandsAddsToTheRecordFoundIgnoringCase) {
@@ -108,6 +122,40 @@ TEST(ShortcutOperations, AddCommandsForAnUnknownRecordGivesFalseAndAddsNothing) 
   EXPECT_FALSE(rig.store.AddCommands("C:\\x", "", {"b"}));
   EXPECT_EQ(rig.savedItems(), Items{"C:\\x\rparams: y\rcommands: a"});
   EXPECT_TRUE(rig.store.CommandValid("b"));
+}
+
+TEST(ShortcutOperations, AddWordsToShortcutExtendsTheFirstRecordWithThePathAndParametersOrMakesOne) {
+  // Two records share a path and parameters.
+  const std::vector<Shortcut> document = {{"C:\\Mail.exe", "", {"m"}},
+                                          {"C:\\other.exe", "-x", {"x"}},
+                                          {"C:\\other.exe", "", {"o"}},
+                                          {"C:\\other.exe", "", {"p"}}};
+  const struct {
+    const char* path;
+    const char* param;
+    int record;  // index into `document` of the record extended, or -1 for a new one
+  } cases[] = {
+      {"C:\\Mail.exe", "", 0},     {"c:\\MAIL.EXE", "", 0},   {"C:\\other.exe", "-X", 1},
+      {"C:\\other.exe", "", 2},  // the first of the two
+      {"C:\\Mail.exe", "-x", -1},  {"C:\\Mail.exe", " ", -1}, {" C:\\Mail.exe", "", -1},
+      {"C:\\other.exe-x", "", -1},  // path and parameters are compared each on its own
+      {"C:\\other.ex", "e-x", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " | " + c.param);
+    StoreRig rig(document);
+    // "M" is bound already (ignoring case), " \\x" is a backslash word once trimmed.
+    rig.store.AddWordsToShortcut(c.path, c.param, {" n ", "M", " \\x", "N"});
+    std::vector<ShortcutFields> expected;
+    for (const Shortcut& s : document) expected.push_back({s.path, s.param, s.words});
+    if (c.record < 0)
+      expected.push_back({c.path, c.param, {"n"}});
+    else
+      expected[c.record].words.push_back("n");
+    EXPECT_EQ(rig.store.Shortcuts(), expected);
+    EXPECT_EQ(rig.savedItems(), rig.items());
+    EXPECT_EQ(rig.files.writes, 1);
+  }
 }
 
 TEST(ShortcutOperations, EditShortcut) {
@@ -167,16 +215,19 @@ TEST(ShortcutOperations, EditShortcut) {
 TEST(ShortcutOperations, EditShortcutRefilesTheRecordUnderItsNewPathAndParameters) {
   StoreRig rig({{"C:\\x", "y", {"a"}}, {"C:\\x", "", {"b"}}, {"C:\\z", "", {"c"}}});
   rig.store.EditShortcut("C:\\z", "C:\\q", "", "w");
-  EXPECT_EQ(rig.store.ShortcutExists("C:\\z", ""), nullptr);
-  EXPECT_NE(rig.store.ShortcutExists("c:\\Q", "W"), nullptr);
+  EXPECT_FALSE(rig.store.AddCommands("C:\\z", "", {}));
+  EXPECT_TRUE(rig.store.AddCommands("c:\\Q", "W", {}));
   EXPECT_EQ(rig.store.FindPathByCommand("c").param, "w");
 
   // A change of the parameters alone may give the first record the second one's path and parameters;
   // the first in document order is then the one found.
   rig.store.EditShortcut("C:\\x", "C:\\x", "y", "");
-  EXPECT_EQ(rig.store.ShortcutExists("C:\\x", "")->findChild("commands")->text(), "a");
+  rig.store.AddCommands("C:\\x", "", {"d"});
+  EXPECT_EQ(rig.items(),
+            (Items{"C:\\x\rcommands: a, d", "C:\\x\rcommands: b", "C:\\q\rparams: w\rcommands: c"}));
   rig.store.DeleteShortcut("C:\\x", "");
-  EXPECT_EQ(rig.store.ShortcutExists("C:\\x", "")->findChild("commands")->text(), "b");
+  rig.store.AddCommands("C:\\x", "", {"e"});
+  EXPECT_EQ(rig.items(), (Items{"C:\\x\rcommands: b, e", "C:\\q\rparams: w\rcommands: c"}));
 }
 
 TEST(ShortcutOperations, EditShortcutRefusesParametersThatXmlCannotHold) {
@@ -259,7 +310,7 @@ TEST(ShortcutOperations, DeletingARecordUnbindsItsWordsSoALaterRecordsSameWordIs
   rig.store.DeleteShortcut("C:\\first", "");
   EXPECT_EQ(rig.store.FindPathByCommand("MAIL").path, "C:\\second");
   EXPECT_EQ(rig.store.FindPathByCommand("f").path, "");
-  EXPECT_EQ(rig.store.ShortcutExists("C:\\first", ""), nullptr);
+  EXPECT_FALSE(rig.store.AddCommands("C:\\first", "", {}));
   rig.store.DeleteShortcut("C:\\second", "");
   EXPECT_TRUE(rig.store.CommandValid("mail"));
 }

@@ -100,6 +100,32 @@ TEST(ShortcutStoreFileOnDisk, AChangeToARecordThatAnotherProgramRemovedChangesNo
   EXPECT_TRUE(rig.store.CommandValid("w"));
 }
 
+TEST(ShortcutStoreFileOnDisk, WordsAddedToAShortcutGoToTheRecordTheChangedFileHolds) {
+  const struct {
+    const char* name;
+    std::function<void(StoreRig&)> changeOnDisk;
+    const char* path;  // given the word "n" by this copy
+    Items saved;
+  } cases[] = {
+      {"another copy made the record meanwhile: it is extended, not made twice",
+       [](StoreRig& rig) { SecondCopy(rig.files).store.AddShortcut("C:\\n", "", {"o"}); },
+       "C:\\n",
+       {"C:\\x\rcommands: a", "C:\\n\rcommands: o, n"}},
+      {"another copy removed the record meanwhile: it is made again with the word",
+       [](StoreRig& rig) { SecondCopy(rig.files).store.DeleteShortcut("C:\\x", ""); },
+       "C:\\x",
+       {"C:\\x\rcommands: n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreRig rig({{"C:\\x", "", {"a"}}});
+    c.changeOnDisk(rig);
+    rig.store.AddWordsToShortcut(c.path, "", {"n"});
+    EXPECT_EQ(rig.savedItems(), c.saved);
+    EXPECT_EQ(rig.items(), c.saved);
+  }
+}
+
 TEST(ShortcutStoreFileOnDisk, ItsOwnSavesAndAnUnchangedFileAreNotReadAgain) {
   StoreRig rig({{"C:\\x", "", {"a"}}});
   EXPECT_FALSE(rig.store.followFileOnDisk().reloaded);

@@ -380,13 +380,13 @@ void TForm2::ExecuteCommand(const std::string& line) {
       StopRunAtLogon(services_.ports.registry);
       break;
     case CommandAction::SetHotKey:
-      SetHotKeyFromLine(line, services_.ports.registry, services_.ports.keyNames, *this);
+      SetHotKeyFromText(command.argument, services_.ports.registry, services_.ports.keyNames, *this);
       break;
     case CommandAction::TurnOff:
-      TurnOffRestart(PowerKind::Shutdown, line);
+      TurnOffRestart(PowerKind::Shutdown, command.argument);
       break;
     case CommandAction::Restart:
-      TurnOffRestart(PowerKind::Restart, line);
+      TurnOffRestart(PowerKind::Restart, command.argument);
       break;
     case CommandAction::LogOff:
       LogOff();
@@ -394,9 +394,9 @@ void TForm2::ExecuteCommand(const std::string& line) {
   }
 }
 
-void TForm2::TurnOffRestart(PowerKind kind, const std::string& line) {
+void TForm2::TurnOffRestart(PowerKind kind, const std::string& delayText) {
   vandrel::TurnOffRestart(
-      kind, line, services_.paths.ProgramDir,
+      kind, delayText, services_.paths.ProgramDir,
       {services_.power, services_.dialogs, services_.ports.files, [this](const std::string& path) {
          services_.shell.execute({hwnd(), L"open", path, "", SW_SHOWMINIMIZED});
        }});

@@ -75,7 +75,7 @@ class TForm2 : public ui::PaintedWindow,
   // Asks the update script without waiting; its boxes come when the answer does, and `whenTold` runs
   // once they are closed. While a check runs, a second one joins it instead of starting.
   void UpdateCheck(std::function<void()> whenTold = {});
-  void TurnOffRestart(PowerKind kind, const std::string& line);
+  void TurnOffRestart(PowerKind kind, const std::string& delayText);
   void LogOff();
 
   // Events.
