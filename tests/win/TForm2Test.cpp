@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "WindowTesting.h"
-#include "commandbar/window/TForm2.h"
+#include "app/ProgramWindows.h"
 #include "fakes/CountingShellNotifications.h"
 #include "fakes/FakePower.h"
 #include "fakes/FixedClock.h"
@@ -21,7 +21,6 @@
 #include "fakes/MemoryShellLinks.h"
 #include "fakes/RecordingShell.h"
 #include "fakes/ScriptedDialogs.h"
-#include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ErrorReportText.h"
 #include "platform/ui/ApplicationWindow.h"
@@ -30,8 +29,6 @@
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32KeyNames.h"
-#include "popups/window/TForm3.h"
-#include "popups/window/TForm4.h"
 
 namespace vandrel {
 
@@ -67,7 +64,6 @@ void SetKeysHeld(std::initializer_list<int> keys) {
 class TForm2Test : public ::testing::Test {
  protected:
   TForm2Test() {
-    bar.connect(panel, popup, about);
     // Shown as the program shows it, without the first showing's start-up sequence.
     ShowWindow(bar.hwnd(), SW_SHOWNORMAL);
     SetForegroundWindow(bar.hwnd());
@@ -101,25 +97,22 @@ class TForm2Test : public ::testing::Test {
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;
   std::vector<std::string> arguments;
-  std::unique_ptr<TForm2> barWindow = testing::Made(TForm2::Create(
-      application.hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
-                           .drives = drives,
-                           .store = shortcuts,
-                           .shell = shell,
-                           .power = power,
-                           .dialogs = dialogs,
-                           .paths = paths,
-                           .programPath = "C:\\vandrel\\Vandel.exe",
-                           .arguments = arguments}));
-  TForm2& bar = *barWindow;
-  std::unique_ptr<TForm1> panelWindow = testing::Made(
-      TForm1::Create(application.hwnd(), {shortcuts, files, links, computer, codePage, shell, paths}));
-  TForm1& panel = *panelWindow;
-  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
-  TForm3& popup = *popupWindow;
-  std::unique_ptr<TForm4> aboutWindow =
-      testing::Made(TForm4::Create(application.hwnd(), {shell, registry, [](std::function<void()>) {}}));
-  TForm4& about = *aboutWindow;
+  std::unique_ptr<ProgramWindows> windows = testing::Made(ProgramWindows::Create(
+      application.hwnd(),
+      {.bar = {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
+               .drives = drives,
+               .store = shortcuts,
+               .shell = shell,
+               .power = power,
+               .dialogs = dialogs,
+               .paths = paths,
+               .programPath = "C:\\vandrel\\Vandel.exe",
+               .arguments = arguments},
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths}}));
+  TForm2& bar = windows->bar();
+  TForm1& panel = windows->panel();
+  TForm3& popup = windows->popup();
+  TForm4& about = windows->about();
 };
 
 TEST_F(TForm2Test, IsAnAlwaysOnTopStripAcrossTheWorkAreaOneOrSeventeenPixelsHigh) {
