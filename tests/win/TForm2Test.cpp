@@ -659,6 +659,51 @@ TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
   EXPECT_EQ(shortcuts.FindPathByCommand("h0").path, "");
 }
 
+// Whoever changes the document, the bar's completion words and the panel's list both show the change.
+TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  bar.Show();
+  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  files.files["C:\\np.exe"] = "MZ";
+  files.files["C:\\new.rcf"] = "C:\\np.exe\r\n-i\r\nzqimported\r\n";
+  const struct {
+    const char* by;
+    std::function<void()> change;
+    const wchar_t* typed;
+    const wchar_t* completed;
+  } cases[] = {
+      {"the add page",
+       [&] {
+         panel.OpenAddPage();
+         panel.addPage().Edit1().setText(L"C:\\np.exe");
+         panel.addPage().Cmd(1).setText(L"zqadded");
+         testing::MessageBoxWatcher boxes;
+         panel.addPage().Label6Click();
+         ASSERT_TRUE(PumpUntil([&] { return boxes.seen().size() == 1; }));
+       },
+       L"zqa", L"zqadded"},
+      {"a command file handed over",
+       [&] {
+         bar.JvAppInstances1CmdLineReceived({"C:\\new.rcf"});
+         ASSERT_TRUE(PumpUntil([&] { return !bar.importing(); }, 20000));
+       },
+       L"zqi", L"zqimported"},
+  };
+  int shortcutsListed = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.by);
+    c.change();
+    panel.OpenEditPage();
+    EXPECT_EQ(panel.editPage().JvListBox1().count(), ++shortcutsListed);
+    bar.FormClick();
+    Type(c.typed);
+    EXPECT_EQ(Text(), c.completed);
+    Press(27);
+  }
+}
+
 // "\x" handed over while a file is imported still closes the program.
 TEST_F(TForm2Test, ExitHandedOverDuringAnImportClosesTheProgram) {
   registry.createKey(RunKey);
