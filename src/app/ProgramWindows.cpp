@@ -45,7 +45,7 @@ void ProgramWindows::showImported() {
 }
 
 void ProgramWindows::listsChanged(const store::LoadResult& lists) {
-  bar_->ShowCompletionWords(lists);
+  bar_->showCompletionWords(lists);
   panel_->ShowLists(lists);
 }
 

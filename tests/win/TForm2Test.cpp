@@ -61,6 +61,9 @@ void SetKeysHeld(std::initializer_list<int> keys) {
   SetKeyboardState(state);
 }
 
+constexpr const char* RunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* ShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
 class TForm2Test : public ::testing::Test {
  protected:
   TForm2Test() {
@@ -75,6 +78,14 @@ class TForm2Test : public ::testing::Test {
   void Type(const std::wstring& text) { TypeChars(bar.Edit3().hwnd(), text); }
   void Press(wchar_t key) { SendMessageW(bar.Edit3().hwnd(), WM_CHAR, key, 1); }
   void KeyDown(UINT key) { SendMessageW(bar.Edit3().hwnd(), WM_KEYDOWN, key, 1); }
+  // The first showing after an earlier run: the start-up sequence opens an empty document.
+  bool StartedAfterAnEarlierRun() {
+    registry.createKey(RunKey);
+    registry.set(ShellFolders, "AppData", "C:\\roaming");
+    registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+    bar.Show();
+    return PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); });
+  }
 
   testing::DesktopLock desktop;
   std::unique_ptr<ui::ApplicationWindow> applicationWindow = testing::Made(ui::ApplicationWindow::Create());
@@ -514,9 +525,6 @@ TEST_F(TForm2Test, HotKeyBringsTheBarOpenWithTheFocusInTheInputLine) {
   DestroyWindow(other);
 }
 
-constexpr const char* RunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr const char* ShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
 TEST_F(TForm2Test, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
   registry.createKey(RunKey);
   registry.set(ShellFolders, "AppData", "C:\\roaming");
@@ -625,11 +633,7 @@ class BarPinger {
 // A large file, and one whose paths name unreachable network hosts: the bar answers throughout, and
 // the import still does what it did.
 TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-  bar.Show();
-  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
   files.files["C:\\np.exe"] = "MZ";
   std::string large;
   for (int i = 0; large.size() < kMaxCommandFileBytes - 64; ++i)
@@ -661,11 +665,7 @@ TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
 
 // Whoever changes the document, the bar's completion words and the panel's list both show the change.
 TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-  bar.Show();
-  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
   files.files["C:\\np.exe"] = "MZ";
   files.files["C:\\new.rcf"] = "C:\\np.exe\r\n-i\r\nzqimported\r\n";
   const struct {
@@ -706,11 +706,7 @@ TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
 
 // "\x" handed over while a file is imported still closes the program.
 TEST_F(TForm2Test, ExitHandedOverDuringAnImportClosesTheProgram) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-  bar.Show();
-  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
   std::string hosts = "www.first.example\r\n\r\nfirst\r\n";
   for (int i = 0; i < 100; ++i)
     hosts += "\\\\host" + std::to_string(i) + "\\x\r\n\r\nh" + std::to_string(i) + "\r\n";

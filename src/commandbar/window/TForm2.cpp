@@ -201,7 +201,7 @@ void TForm2::DataFolderChanged() {
 
 void TForm2::showLists(const store::LoadResult& lists) { others_.listsChanged(lists); }
 
-void TForm2::ShowCompletionWords(const store::LoadResult& lists) {
+void TForm2::showCompletionWords(const store::LoadResult& lists) {
   AutoComplete().setWords(ui::MakeCompletionWords(*lists.commandBarWords));
 }
 

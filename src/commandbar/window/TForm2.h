@@ -102,7 +102,7 @@ class TForm2 : public ui::PaintedWindow,
   void setHotKey(const HotKey& key) override;
 
   // The input line's completion words, from the lists the owner of the windows shows everywhere.
-  void ShowCompletionWords(const store::LoadResult& lists);
+  void showCompletionWords(const store::LoadResult& lists);
 
   bool isOpen() const;
   // Whether a command file is being imported, or waits for its turn.
@@ -130,7 +130,6 @@ class TForm2 : public ui::PaintedWindow,
   // Sizes, font and emblem for the display's scale, then docked again in the same state.
   void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
-  void ShowPopup(const Command& command);
   void ActOnArguments(const std::vector<std::string>& arguments);
   void ImportCommandFile(const std::string& path);
   void UpdateCheckAnswered(WPARAM job);
