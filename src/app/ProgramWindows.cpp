@@ -5,6 +5,14 @@
 
 namespace vandrel {
 
+namespace {
+
+// TForm3's modes: the short showing of what a typed line opened, the long one of an import.
+constexpr int kLaunchMode = 0;
+constexpr int kImportMode = 1;
+
+}  // namespace
+
 std::unique_ptr<ProgramWindows> ProgramWindows::Create(HWND owner, ProgramServices services) {
   std::unique_ptr<ProgramWindows> windows(new ProgramWindows());
   ProgramWindows& self = *windows;
@@ -36,12 +44,12 @@ void ProgramWindows::showLaunched(PopupPicture picture, const std::string& iconP
       popup_->DrawIconOf(iconPath);
       break;
   }
-  popup_->Show(TForm3::LaunchMode);
+  popup_->Show(kLaunchMode);
 }
 
 void ProgramWindows::showImported() {
   popup_->SetStoredPicture(StoredPicture::NewIco);
-  popup_->Show(TForm3::ImportMode);
+  popup_->Show(kImportMode);
 }
 
 void ProgramWindows::listsChanged(const store::LoadResult& lists) {

@@ -87,7 +87,7 @@ void TForm3::FormShow() {
   // The primary display's width in the program's own coordinates, so that the popup sits in the corner
   // also when the display is scaled.
   const int left = GetSystemMetrics(SM_CXSCREEN) - layout_.size;
-  Timer1_.start(Image1Tag_ == LaunchMode ? ShortDisplayMs : LongDisplayMs);
+  Timer1_.start(Image1Tag_ == 0 ? ShortDisplayMs : LongDisplayMs);
   win32::traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, layout_.size, layout_.size,
                              SWP_NOACTIVATE | SWP_SHOWWINDOW),
                 L"SetWindowPos");

@@ -16,11 +16,8 @@ enum class StoredPicture { HTMLIco, GoogleIco, YahooIco, NewIco };
 
 class TForm3 : public ui::PaintedWindow {
  public:
-  // Show's modes.
-  static constexpr int LaunchMode = 0;          // what the input line opened or searched
-  static constexpr int ImportMode = 1;          // shortcuts imported from a command file
-  static constexpr UINT ShortDisplayMs = 2000;  // LaunchMode
-  static constexpr UINT LongDisplayMs = 5000;   // other modes
+  static constexpr UINT ShortDisplayMs = 2000;  // mode 0: what the input line opened or searched
+  static constexpr UINT LongDisplayMs = 5000;   // other modes: shortcuts imported from a command file
 
   // Nothing when the window or one of its stored pictures cannot be made.
   static std::unique_ptr<TForm3> Create(HWND owner);
