@@ -1,7 +1,6 @@
 // Program entry: the start folder left, one instance per program file (a later start hands its arguments
-// over, or says that it could not, and ends), the platform services, the four windows in their order
-// (command bar, manager panel, launch popup, about box), all hidden, and the one message loop, which ends
-// when the command bar closes.
+// over, or says that it could not, and ends), the platform services, the program's windows, and the one
+// message loop, which ends when the command bar closes.
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
@@ -9,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramWindows.h"
 #include "commandbar/HandOver.h"
-#include "commandbar/window/TForm2.h"
-#include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/InstanceWindow.h"
@@ -39,8 +37,6 @@
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32ShellLinks.h"
 #include "platform/win32/Win32ShellNotifications.h"
-#include "popups/window/TForm3.h"
-#include "popups/window/TForm4.h"
 #include "store/ShortcutStore.h"
 
 namespace {
@@ -110,32 +106,28 @@ int Run() {
   const StartupPorts startupPorts{registry, files, knownFolders, keyNames, notifications, dialogs, clock};
   ProgramPaths paths;
 
-  auto application = Required(ui::ApplicationWindow::Create());
-  auto bar = Required(TForm2::Create(application->hwnd(), {.ports = startupPorts,
-                                                           .drives = drives,
-                                                           .store = shortcuts,
-                                                           .shell = shell,
-                                                           .power = power,
-                                                           .dialogs = dialogs,
-                                                           .paths = paths,
-                                                           .programPath = programPath,
-                                                           .arguments = arguments}));
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;
-  auto panel = Required(
-      TForm1::Create(application->hwnd(), {shortcuts, files, links, computer, codePage, shell, paths}));
-  auto popup = Required(TForm3::Create(application->hwnd()));
-  auto about = Required(TForm4::Create(
-      application->hwnd(),
-      {shell, registry, [&bar](std::function<void()> whenTold) { bar->UpdateCheck(std::move(whenTold)); }}));
-  bar->connect(*panel, *popup, *about);
+  auto application = Required(ui::ApplicationWindow::Create());
+  auto windows = Required(ProgramWindows::Create(
+      application->hwnd(), {.bar = {.ports = startupPorts,
+                                    .drives = drives,
+                                    .store = shortcuts,
+                                    .shell = shell,
+                                    .power = power,
+                                    .dialogs = dialogs,
+                                    .paths = paths,
+                                    .programPath = programPath,
+                                    .arguments = arguments},
+                            .panel = {shortcuts, files, links, computer, codePage, shell, paths}}));
+  TForm2& bar = windows->bar();
   auto instanceWindow =
       Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {
-        bar->JvAppInstances1CmdLineReceived(handedOver);
+        bar.JvAppInstances1CmdLineReceived(handedOver);
       }));
 
-  bar->Show();
+  bar.Show();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (ui::MoveFocusOnTab(message)) continue;

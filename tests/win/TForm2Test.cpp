@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "WindowTesting.h"
-#include "commandbar/window/TForm2.h"
+#include "app/ProgramWindows.h"
 #include "fakes/CountingShellNotifications.h"
 #include "fakes/FakePower.h"
 #include "fakes/FixedClock.h"
@@ -21,7 +21,6 @@
 #include "fakes/MemoryShellLinks.h"
 #include "fakes/RecordingShell.h"
 #include "fakes/ScriptedDialogs.h"
-#include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ErrorReportText.h"
 #include "platform/ui/ApplicationWindow.h"
@@ -30,8 +29,6 @@
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32KeyNames.h"
-#include "popups/window/TForm3.h"
-#include "popups/window/TForm4.h"
 
 namespace vandrel {
 
@@ -64,10 +61,12 @@ void SetKeysHeld(std::initializer_list<int> keys) {
   SetKeyboardState(state);
 }
 
+constexpr const char* RunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* ShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
 class TForm2Test : public ::testing::Test {
  protected:
   TForm2Test() {
-    bar.connect(panel, popup, about);
     // Shown as the program shows it, without the first showing's start-up sequence.
     ShowWindow(bar.hwnd(), SW_SHOWNORMAL);
     SetForegroundWindow(bar.hwnd());
@@ -79,6 +78,14 @@ class TForm2Test : public ::testing::Test {
   void Type(const std::wstring& text) { TypeChars(bar.Edit3().hwnd(), text); }
   void Press(wchar_t key) { SendMessageW(bar.Edit3().hwnd(), WM_CHAR, key, 1); }
   void KeyDown(UINT key) { SendMessageW(bar.Edit3().hwnd(), WM_KEYDOWN, key, 1); }
+  // The first showing after an earlier run: the start-up sequence opens an empty document.
+  bool StartedAfterAnEarlierRun() {
+    registry.createKey(RunKey);
+    registry.set(ShellFolders, "AppData", "C:\\roaming");
+    registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+    bar.Show();
+    return PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); });
+  }
 
   testing::DesktopLock desktop;
   std::unique_ptr<ui::ApplicationWindow> applicationWindow = testing::Made(ui::ApplicationWindow::Create());
@@ -101,25 +108,22 @@ class TForm2Test : public ::testing::Test {
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;
   std::vector<std::string> arguments;
-  std::unique_ptr<TForm2> barWindow = testing::Made(TForm2::Create(
-      application.hwnd(), {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
-                           .drives = drives,
-                           .store = shortcuts,
-                           .shell = shell,
-                           .power = power,
-                           .dialogs = dialogs,
-                           .paths = paths,
-                           .programPath = "C:\\vandrel\\Vandel.exe",
-                           .arguments = arguments}));
-  TForm2& bar = *barWindow;
-  std::unique_ptr<TForm1> panelWindow = testing::Made(
-      TForm1::Create(application.hwnd(), {shortcuts, files, links, computer, codePage, shell, paths}));
-  TForm1& panel = *panelWindow;
-  std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
-  TForm3& popup = *popupWindow;
-  std::unique_ptr<TForm4> aboutWindow =
-      testing::Made(TForm4::Create(application.hwnd(), {shell, registry, [](std::function<void()>) {}}));
-  TForm4& about = *aboutWindow;
+  std::unique_ptr<ProgramWindows> windows = testing::Made(ProgramWindows::Create(
+      application.hwnd(),
+      {.bar = {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
+               .drives = drives,
+               .store = shortcuts,
+               .shell = shell,
+               .power = power,
+               .dialogs = dialogs,
+               .paths = paths,
+               .programPath = "C:\\vandrel\\Vandel.exe",
+               .arguments = arguments},
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths}}));
+  TForm2& bar = windows->bar();
+  TForm1& panel = windows->panel();
+  TForm3& popup = windows->popup();
+  TForm4& about = windows->about();
 };
 
 TEST_F(TForm2Test, IsAnAlwaysOnTopStripAcrossTheWorkAreaOneOrSeventeenPixelsHigh) {
@@ -521,9 +525,6 @@ TEST_F(TForm2Test, HotKeyBringsTheBarOpenWithTheFocusInTheInputLine) {
   DestroyWindow(other);
 }
 
-constexpr const char* RunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr const char* ShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
 TEST_F(TForm2Test, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
   registry.createKey(RunKey);
   registry.set(ShellFolders, "AppData", "C:\\roaming");
@@ -632,11 +633,7 @@ class BarPinger {
 // A large file, and one whose paths name unreachable network hosts: the bar answers throughout, and
 // the import still does what it did.
 TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-  bar.Show();
-  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
   files.files["C:\\np.exe"] = "MZ";
   std::string large;
   for (int i = 0; large.size() < kMaxCommandFileBytes - 64; ++i)
@@ -666,13 +663,50 @@ TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
   EXPECT_EQ(shortcuts.FindPathByCommand("h0").path, "");
 }
 
+// Whoever changes the document, the bar's completion words and the panel's list both show the change.
+TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  files.files["C:\\np.exe"] = "MZ";
+  files.files["C:\\new.rcf"] = "C:\\np.exe\r\n-i\r\nzqimported\r\n";
+  const struct {
+    const char* by;
+    std::function<void()> change;
+    const wchar_t* typed;
+    const wchar_t* completed;
+  } cases[] = {
+      {"the add page",
+       [&] {
+         panel.OpenAddPage();
+         panel.addPage().Edit1().setText(L"C:\\np.exe");
+         panel.addPage().Cmd(1).setText(L"zqadded");
+         testing::MessageBoxWatcher boxes;
+         panel.addPage().Label6Click();
+         ASSERT_TRUE(PumpUntil([&] { return boxes.seen().size() == 1; }));
+       },
+       L"zqa", L"zqadded"},
+      {"a command file handed over",
+       [&] {
+         bar.JvAppInstances1CmdLineReceived({"C:\\new.rcf"});
+         ASSERT_TRUE(PumpUntil([&] { return !bar.importing(); }, 20000));
+       },
+       L"zqi", L"zqimported"},
+  };
+  int shortcutsListed = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.by);
+    c.change();
+    panel.OpenEditPage();
+    EXPECT_EQ(panel.editPage().JvListBox1().count(), ++shortcutsListed);
+    bar.FormClick();
+    Type(c.typed);
+    EXPECT_EQ(Text(), c.completed);
+    Press(27);
+  }
+}
+
 // "\x" handed over while a file is imported still closes the program.
 TEST_F(TForm2Test, ExitHandedOverDuringAnImportClosesTheProgram) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-  bar.Show();
-  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
   std::string hosts = "www.first.example\r\n\r\nfirst\r\n";
   for (int i = 0; i < 100; ++i)
     hosts += "\\\\host" + std::to_string(i) + "\\x\r\n\r\nh" + std::to_string(i) + "\r\n";

@@ -6,7 +6,6 @@
 #include "commandbar/HandOver.h"
 #include "commandbar/SettingsCommands.h"
 #include "commandbar/UpdateCheck.h"
-#include "panel/window/TForm1.h"
 #include "platform/Error.h"
 #include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
@@ -19,8 +18,6 @@
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
-#include "popups/window/TForm3.h"
-#include "popups/window/TForm4.h"
 
 namespace vandrel {
 
@@ -42,14 +39,15 @@ bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 }  // namespace
 
-std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services) {
-  return ui::MakeWhole(std::unique_ptr<TForm2>(new TForm2(owner, services)));
+std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services, OtherWindows& others) {
+  return ui::MakeWhole(std::unique_ptr<TForm2>(new TForm2(owner, services, others)));
 }
 
-TForm2::TForm2(HWND owner, BarServices services)
+TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
     : services_(services),
       lookups_(services.store, services.ports.files, services.drives, services.ports.knownFolders),
       owner_(owner),
+      others_(others),
       JvApplicationHotKey1_(*this),
       background_(CreateSolidBrush(ui::palette::Box)),
       commandFiles_(*this, ImportMessage, ImportSliceTimer,
@@ -101,13 +99,6 @@ void TForm2::ApplyScale(DisplayScale scale) {
 }
 
 void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
-
-void TForm2::connect(TForm1& panel, TForm3& popup, TForm4& about) {
-  panel_ = &panel;
-  panel.setReload([this](const store::LoadResult& lists) { showLists(lists); });
-  popup_ = &popup;
-  about_ = &about;
-}
 
 // --- opening and closing -------------------------------------------------------------------------
 
@@ -178,14 +169,14 @@ void TForm2::FormShow() {
     // A commands.xml that could not be opened is still watched, to be taken in once it is put right.
     WatchDataFolder();
     // What came meanwhile is still acted on: a "\x" handed over must close the program all the same.
-    ActOnWaitingHandOvers();
+    handOvers_.started();
     throw;
   }
   WatchDataFolder();
   // A command file opened from the shell started the program: it is imported now that the document is open.
   if (HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
     ImportCommandFile(services_.arguments.front());
-  ActOnWaitingHandOvers();
+  handOvers_.started();
 }
 
 void TForm2::WatchDataFolder() {
@@ -200,22 +191,17 @@ void TForm2::WatchDataFolder() {
 void TForm2::DataFolderChanged() {
   if (dataFolderWatch_) dataFolderWatch_->handled();
   const store::FileOnDiskCheck check = services_.store.followFileOnDisk();
-  if (check.reloaded) showLists(services_.store.Load());
+  if (check.reloaded) others_.listsChanged(services_.store.Load());
   if (check.problem) ui::ShowPlainMessage(*check.problem);
 }
 
-void TForm2::ActOnWaitingHandOvers() {
-  started_ = true;
-  for (const std::vector<std::string>& arguments : std::exchange(waitingHandOvers_, {}))
-    ActOnArguments(arguments);
-}
+void TForm2::showLists(const store::LoadResult& lists) { others_.listsChanged(lists); }
 
-void TForm2::showLists(const store::LoadResult& lists) {
+void TForm2::showCompletionWords(const store::LoadResult& lists) {
   AutoComplete().setWords(ui::MakeCompletionWords(*lists.commandBarWords));
-  panel_->ShowLists(lists);
 }
 
-void TForm2::loadNotes() { panel_->LoadNotes(); }
+void TForm2::loadNotes() { others_.loadNotes(); }
 
 void TForm2::showMessage(const std::string& text) { ui::ShowPlainMessage(text); }
 
@@ -309,7 +295,7 @@ bool TForm2::onFormSurface(POINT client) const {
 
 void TForm2::Image1Click() {
   if (!isOpen()) return;
-  about_->Show();
+  others_.showAboutBox();
   CloseInputLine();
 }
 
@@ -319,56 +305,36 @@ bool TForm2::Zel_ShellExecute(const std::string& file, const std::string& parame
   return services_.shell.execute({hwnd(), nullptr, file, parameters, SW_SHOWNORMAL});
 }
 
-void TForm2::ShowPopup(const Command& command) {
-  switch (command.popup) {
-    case PopupPicture::None:
-      return;
-    case PopupPicture::Html:
-      popup_->SetStoredPicture(StoredPicture::HTMLIco);
-      break;
-    case PopupPicture::Google:
-      popup_->SetStoredPicture(StoredPicture::GoogleIco);
-      break;
-    case PopupPicture::Yahoo:
-      popup_->SetStoredPicture(StoredPicture::YahooIco);
-      break;
-    case PopupPicture::AssociatedIcon:
-      popup_->DrawIconOf(command.iconPath);
-      break;
-  }
-  popup_->Show(0);
-}
-
 void TForm2::ExecuteCommand(const std::string& line) {
   Command command = InterpretCommand(line, lookups_, searchHosts_);
   switch (command.action) {
     case CommandAction::Launch:
       if (command.shell) Zel_ShellExecute(command.shell->file, command.shell->parameters);
-      ShowPopup(command);
+      if (command.popup != PopupPicture::None) others_.showLaunched(command.popup, command.iconPath);
       break;
     case CommandAction::RefusePath:
       ui::ShowPlainMessage(command.message);
       break;
     case CommandAction::OpenEditPage:
-      panel_->OpenEditPage();
+      others_.openEditPage();
       break;
     case CommandAction::OpenAddPage:
-      panel_->OpenAddPage();
+      others_.openAddPage();
       break;
     case CommandAction::OpenNotesPage:
-      panel_->OpenNotesPage();
+      others_.openNotesPage();
       break;
     case CommandAction::OpenHelpPage:
-      panel_->OpenHelpPage();
+      others_.openHelpPage();
       break;
     case CommandAction::OpenInfoPage:
-      panel_->OpenInfoPage();
+      others_.openInfoPage();
       break;
     case CommandAction::UpdateCheck:
       UpdateCheck();
       break;
     case CommandAction::ShowAboutBox:
-      about_->Show();
+      others_.showAboutBox();
       break;
     case CommandAction::CloseBar:
       closeBar();
@@ -407,25 +373,23 @@ void TForm2::LogOff() { vandrel::LogOff(services_.power, services_.dialogs); }
 // --- the update check ----------------------------------------------------------------------------
 
 void TForm2::UpdateCheck(std::function<void()> whenTold) {
-  if (whenTold) afterUpdateCheck_.push_back(std::move(whenTold));
-  if (IdHTTP1_.running()) return;
+  if (!updateCheck_.join(std::move(whenTold))) return;
   if (!IdHTTP1_.start(hwnd(), UpdateAnsweredMessage,
-                      UpdateRequest(ReadProductAddresses(services_.ports.registry)))) {
-    TellUpdateOutcome(std::nullopt, services_.dialogs, [](const std::string&) {});
-    RunAfterUpdateCheck();
-  }
+                      UpdateRequest(ReadProductAddresses(services_.ports.registry))))
+    TellUpdateCheck(std::nullopt);
 }
 
 void TForm2::UpdateCheckAnswered(WPARAM job) {
   std::optional<HttpOutcome> outcome = IdHTTP1_.finish(job);
   if (!outcome) return;  // not the check that runs, or not ended
-  TellUpdateOutcome(*outcome, services_.dialogs,
-                    [this](const std::string& address) { Zel_ShellExecute(address, ""); });
-  RunAfterUpdateCheck();
+  TellUpdateCheck(*outcome);
 }
 
-void TForm2::RunAfterUpdateCheck() {
-  for (const std::function<void()>& then : std::exchange(afterUpdateCheck_, {})) then();
+void TForm2::TellUpdateCheck(const HttpOutcome& outcome) {
+  const std::vector<JoinedUpdateCheck::WhenTold> callers = updateCheck_.ended();
+  TellUpdateOutcome(outcome, services_.dialogs,
+                    [this](const std::string& address) { Zel_ShellExecute(address, ""); });
+  for (const JoinedUpdateCheck::WhenTold& then : callers) then();
 }
 
 // --- later starts and command files --------------------------------------------------------------
@@ -433,10 +397,7 @@ void TForm2::RunAfterUpdateCheck() {
 void TForm2::JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments) {
   if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
   if (!SetForegroundWindow(hwnd())) win32::traceFailure(L"SetForegroundWindow", GetLastError());
-  if (started_)
-    ActOnArguments(arguments);
-  else
-    waitingHandOvers_.push_back(arguments);
+  handOvers_.received(arguments);
 }
 
 void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
@@ -454,10 +415,7 @@ void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
 
 void TForm2::ImportCommandFile(const std::string& path) { commandFiles_.add(path); }
 
-void TForm2::showNewShortcuts() {
-  popup_->SetStoredPicture(StoredPicture::NewIco);
-  popup_->Show(1);
-}
+void TForm2::showNewShortcuts() { others_.showImported(); }
 
 // --- the window ----------------------------------------------------------------------------------
 

@@ -12,7 +12,10 @@
 #include "commandbar/BarLayout.h"
 #include "commandbar/CommandFileImport.h"
 #include "commandbar/CommandInterpreter.h"
+#include "commandbar/HandOverQueue.h"
 #include "commandbar/InputLine.h"
+#include "commandbar/JoinedUpdateCheck.h"
+#include "commandbar/OtherWindows.h"
 #include "commandbar/PowerActions.h"
 #include "commandbar/ProgramPaths.h"
 #include "commandbar/SearchHosts.h"
@@ -37,10 +40,6 @@
 
 namespace vandrel {
 
-class TForm1;
-class TForm3;
-class TForm4;
-
 // What the bar works with besides its own windows.
 struct BarServices {
   StartupPorts ports;
@@ -61,11 +60,10 @@ class TForm2 : public ui::PaintedWindow,
  public:
   static constexpr BYTE Alpha = 240;
 
-  // `owner`: the hidden application window. Created hidden, docked closed at the top of the work area;
-  // FormCreate marks the program as running. Nothing when a window cannot be made.
-  static std::unique_ptr<TForm2> Create(HWND owner, BarServices services);
-  // The windows created after the bar, which its commands open.
-  void connect(TForm1& panel, TForm3& popup, TForm4& about);
+  // `owner`: the hidden application window; `others`: the windows its commands open, made after it.
+  // Created hidden, docked closed at the top of the work area; FormCreate marks the program as running.
+  // Nothing when a window cannot be made.
+  static std::unique_ptr<TForm2> Create(HWND owner, BarServices services, OtherWindows& others);
   // Shows the bar; the first showing runs FormShow from the message loop.
   void Show();
 
@@ -103,6 +101,9 @@ class TForm2 : public ui::PaintedWindow,
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
 
+  // The input line's completion words, from the lists the owner of the windows shows everywhere.
+  void showCompletionWords(const store::LoadResult& lists);
+
   bool isOpen() const;
   // Whether a command file is being imported, or waits for its turn.
   bool importing() const { return commandFiles_.busy(); }
@@ -119,7 +120,7 @@ class TForm2 : public ui::PaintedWindow,
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  TForm2(HWND owner, BarServices services);
+  TForm2(HWND owner, BarServices services, OtherWindows& others);
   bool editKeyPress(wchar_t character) override;
   void editKeyDown(UINT virtualKey) override;
   void CloseInputLine();
@@ -129,18 +130,17 @@ class TForm2 : public ui::PaintedWindow,
   // Sizes, font and emblem for the display's scale, then docked again in the same state.
   void ApplyScale(DisplayScale scale);
   void Paint(HDC dc) override;
-  void ShowPopup(const Command& command);
   void ActOnArguments(const std::vector<std::string>& arguments);
-  void ActOnWaitingHandOvers();
   void ImportCommandFile(const std::string& path);
   void UpdateCheckAnswered(WPARAM job);
+  // Tells the outcome of the check that ran, then runs what its callers asked for.
+  void TellUpdateCheck(const HttpOutcome& outcome);
   // From the start-up sequence on, whether or not it got as far as opening the document.
   void WatchDataFolder();
   // commands.xml changed by another program is followed by the lists, or told once when it cannot be read.
   void DataFolderChanged();
-  void RunAfterUpdateCheck();
   // ImportWindow
-  void reloadLists() override { showLists(services_.store.Load()); }
+  void reloadLists() override { others_.listsChanged(services_.store.Load()); }
   void showNewShortcuts() override;
   // Whether a point of the client area is on the bar's own surface, not on one of its children.
   bool onFormSurface(POINT client) const;
@@ -148,9 +148,7 @@ class TForm2 : public ui::PaintedWindow,
   BarServices services_;
   StoreCommandLookups lookups_;  // the interpreter's view of the store
   HWND owner_;
-  TForm1* panel_ = nullptr;
-  TForm3* popup_ = nullptr;
-  TForm4* about_ = nullptr;
+  OtherWindows& others_;
   SearchHosts searchHosts_;
   HotKey hotKey_;
   ui::GlobalHotKey JvApplicationHotKey1_;
@@ -166,12 +164,11 @@ class TForm2 : public ui::PaintedWindow,
   std::unique_ptr<ui::BalloonTip> JvBalloonHint1_;
   bool pressed_ = false;
   bool shown_ = false;
-  bool started_ = false;  // the start-up sequence has run
-  std::vector<std::vector<std::string>> waitingHandOvers_;
+  HandOverQueue handOvers_{[this](const std::vector<std::string>& arguments) { ActOnArguments(arguments); }};
   CommandFileImports commandFiles_;
   ui::BackgroundHttpGet IdHTTP1_;
   std::unique_ptr<ui::FolderWatch> dataFolderWatch_;
-  std::vector<std::function<void()>> afterUpdateCheck_;
+  JoinedUpdateCheck updateCheck_;
   win32::MarkerMutexes mutexes_;
 };
 
