@@ -102,7 +102,7 @@ int Run() {
   // The shortcut list's detail lines are Arial 8 pt.
   win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
-  store::ShortcutStore shortcuts(files, listTextWidth, collation);
+  store::ShortcutStore shortcuts(files, collation);
   ui::Win32Shell shell;
   win32::Win32Power power;
   ui::Win32Dialogs dialogs;
@@ -123,8 +123,8 @@ int Run() {
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;
-  auto panel = Required(
-      TForm1::Create(application->hwnd(), {shortcuts, files, links, computer, codePage, shell, paths}));
+  auto panel = Required(TForm1::Create(
+      application->hwnd(), {shortcuts, files, links, computer, codePage, shell, paths, listTextWidth}));
   auto popup = Required(TForm3::Create(application->hwnd()));
   auto about = Required(TForm4::Create(
       application->hwnd(),

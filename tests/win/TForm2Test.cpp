@@ -90,7 +90,7 @@ class TForm2Test : public ::testing::Test {
   fakes::CountingShellNotifications notifications;
   fakes::FixedTextWidth textWidth;
   fakes::LatinCollation collation;
-  store::ShortcutStore shortcuts{files, textWidth, collation};
+  store::ShortcutStore shortcuts{files, collation};
   fakes::MemoryDrives drives;
   fakes::RecordingShell shell;
   fakes::FakePower power;
@@ -112,8 +112,8 @@ class TForm2Test : public ::testing::Test {
                            .programPath = "C:\\vandrel\\Vandel.exe",
                            .arguments = arguments}));
   TForm2& bar = *barWindow;
-  std::unique_ptr<TForm1> panelWindow = testing::Made(
-      TForm1::Create(application.hwnd(), {shortcuts, files, links, computer, codePage, shell, paths}));
+  std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(
+      application.hwnd(), {shortcuts, files, links, computer, codePage, shell, paths, textWidth}));
   TForm1& panel = *panelWindow;
   std::unique_ptr<TForm3> popupWindow = testing::Made(TForm3::Create(application.hwnd()));
   TForm3& popup = *popupWindow;
@@ -555,7 +555,7 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
   EXPECT_EQ(box.caption, ui::ProgramTitle());
   std::string reason;
   try {
-    store::ShortcutStore(files, textWidth, collation).open("C:\\roaming\\Vandrel1.0\\commands.xml");
+    store::ShortcutStore(files, collation).open("C:\\roaming\\Vandrel1.0\\commands.xml");
   } catch (const Error& error) {
     reason = error.what();
   }

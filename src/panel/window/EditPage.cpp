@@ -11,7 +11,6 @@
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
-#include "store/PathChecks.h"
 
 namespace vandrel {
 
@@ -75,7 +74,6 @@ void EditPage::LoadEntryIcons() {
 
 bool EditPage::build(HWND Panel1, DisplayScale scale) {
   layout_ = EditPageLayoutAt(scale);
-  listedAt_ = scale;
   RECT client;
   GetClientRect(Panel1, &client);
   const ui::Colours caption{CaptionGrey, ui::palette::WindowBackground};
@@ -160,7 +158,7 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
          if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
          const COLORREF fill = row == model_.grid().current() ? Selected : ui::palette::Box;
          if (column == 0) return ui::Colours{ui::palette::BoxText, fill};
-         return ui::Colours{rows[row].exists == "yes" ? BoundRed : NewBlue, fill};
+         return ui::Colours{rows[row].exists == panel::Exists::Bound ? BoundRed : NewBlue, fill};
        },
        .titleColours =
            [](int column) {
@@ -217,7 +215,12 @@ void EditPage::Resize(int width, int height) {
   Label9_->setBounds({width - l.deleteLeftGap, l.pathTop, width - l.deleteRightGap, gridBottom});
   ValueListEditor2_->setColumnWidth(1, l.existsColumnWidth);
   FitGridColumns();
-  if (listedAt_ != l.scale && JvListBox1_->count() > 0) Relist();
+  // The entries' heights and their wrapping were made at the old scale: the list is built again, with
+  // the same entry selected once it is back.
+  if (shortcutList_.builtAt() != l.scale && JvListBox1_->count() > 0) {
+    RefillList(model_.selected());
+    if (!fillLater_) FillAll();
+  }
 }
 
 void EditPage::ApplyScale(DisplayScale scale) {
@@ -236,18 +239,10 @@ void EditPage::ApplyScale(DisplayScale scale) {
   browse_->setPictureSize(layout_.browseSize);
 }
 
-void EditPage::Relist() {
-  // The entries' heights and their wrapping were made at the old scale: the list is built again, in parts
-  // as after a change, with the same entry selected once it is back.
+void EditPage::RefillList(std::optional<int> reselect) {
   JvListBox1_->clear();
-  unlisted_.clear();
-  listed_ = 0;
-  textsWanted_ = true;
-  reselectWhenFilled_ = model_.selected();
-  if (fillLater_)
-    fillLater_();
-  else
-    FillAll();
+  shortcutList_.Empty(reselect);
+  if (fillLater_) fillLater_();
 }
 
 int EditPage::ListWidth() const {
@@ -274,31 +269,16 @@ void EditPage::ShowLists(const store::LoadResult& lists) {
   // The list's texts are built from the document when they are first wanted, then filled in a part at a
   // time while the program waits for input, and at once when the page opens; a long list then keeps
   // neither start-up nor a change waiting.
-  JvListBox1_->clear();
-  unlisted_.clear();
-  listed_ = 0;
-  textsWanted_ = true;
-  reselectWhenFilled_.reset();  // the entries may have moved
-  if (fillLater_) fillLater_();
+  RefillList(std::nullopt);  // the entries may have moved
   model_.Reloaded();
   if (lists.findBoxWords) AutoComplete_.setWords(ui::MakeCompletionWords(**lists.findBoxWords));
 }
 
 bool EditPage::FillSome() {
-  if (textsWanted_) {
-    unlisted_ = services_.shortcuts.ListTexts(ListWidth(), layout_.scale);
-    listedAt_ = layout_.scale;
-    textsWanted_ = false;
-  }
-  const size_t part = std::min(unlisted_.size() - listed_, FillPart);
-  JvListBox1_->addAll(std::span(unlisted_).subspan(listed_, part));
-  listed_ += part;
-  if (listed_ < unlisted_.size()) return true;
-  unlisted_.clear();
-  listed_ = 0;
-  if (reselectWhenFilled_) JvListBox1_->select(*reselectWhenFilled_);
-  reselectWhenFilled_.reset();
-  return false;
+  const panel::ShortcutList::Part part = shortcutList_.NextPart(ListWidth(), layout_.scale);
+  JvListBox1_->addAll(part.texts);
+  if (part.reselect) JvListBox1_->select(*part.reselect);
+  return part.more;
 }
 
 void EditPage::FillAll() {
@@ -314,13 +294,8 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   const RECT& r = item.bounds;
   ui::UniqueBrush fill(CreateSolidBrush(item.selected ? Selected : ui::palette::Box));
   FillRect(item.dc, &r, fill.get());
-  const std::string path(panel::EntryLines(item.text).front());
-  const PathEntry entry = services_.files.probePath(path);
-  const panel::PathKind kind = entry == PathEntry::Folder                ? panel::PathKind::Folder
-                               : entry == PathEntry::File                ? panel::PathKind::File
-                               : store::PathValid(services_.files, path) ? panel::PathKind::OtherValid
-                                                                         : panel::PathKind::Missing;
-  const panel::EntryLayout layout = panel::LayOutEntry(item.text, kind, lineHeight_, layout_.scale);
+  const panel::EntryLayout layout =
+      panel::LayOutEntry(item.text, shortcutList_.kindOf(item.index), lineHeight_, layout_.scale);
   SetBkMode(item.dc, TRANSPARENT);
   HGDIOBJ previous =
       SelectObject(item.dc, layout.titlePoints == 12 ? titleFont_.get() : missingTitleFont_.get());
@@ -334,7 +309,7 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   ui::UniqueIcon associated;
   HICON icon = layout.icon == panel::EntryIcon::Html ? HtmlIco_.get() : NotExistIco_.get();
   if (layout.icon == panel::EntryIcon::Associated) {
-    associated = ui::AssociatedIcon(path);
+    associated = ui::AssociatedIcon(std::string(panel::EntryLines(item.text).front()));
     icon = associated.get();
   }
   if (icon)
@@ -345,7 +320,7 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
 
 void EditPage::JvListBox1Click() {
   const int index = JvListBox1_->selectedIndex();
-  reselectWhenFilled_.reset();  // the user's choice stands
+  shortcutList_.forgetReselect();  // the user's choice stands
   if (index < 0) return;
   model_.Select(index);
   ShowSelected();
@@ -360,7 +335,8 @@ void EditPage::ShowSelected() {
 void EditPage::ShowGrid() {
   showingGrid_ = true;
   ValueListEditor2_->clear();
-  for (const panel::GridRow& row : model_.grid().rows()) ValueListEditor2_->addRow({row.word, row.exists});
+  for (const panel::GridRow& row : model_.grid().rows())
+    ValueListEditor2_->addRow({row.word, panel::ExistsText(row.exists)});
   ValueListEditor2_->select(model_.grid().current());
   showingGrid_ = false;
   FitGridColumns();  // the scroll bar may have come or gone with the rows
@@ -378,30 +354,24 @@ bool EditPage::GridEditEnd(int row, const std::string& word) {
   model_.grid().SetWord(word);  // a repeated word or one with "=" goes to the error report
   model_.grid().LookUpCurrent(model_.boundCheck());
   // The list view takes the word itself once this returns.
-  ValueListEditor2_->setCell(row, 1, model_.grid().rows()[static_cast<size_t>(row)].exists);
+  ValueListEditor2_->setCell(row, 1,
+                             panel::ExistsText(model_.grid().rows()[static_cast<size_t>(row)].exists));
   return true;
 }
 
 void EditPage::GridKeyDown(UINT key) {
-  panel::CommandGrid& grid = model_.grid();
-  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-  bool edit = false;
-  if (key == VK_DOWN && grid.current() == static_cast<int>(grid.rows().size()) - 1) {
-    edit = grid.AppendRow();
-  } else if (key == VK_INSERT) {
-    edit = grid.InsertRow();
-  } else if (key == VK_DELETE && ctrl) {
-    grid.DeleteRow();
-  } else if (key == VK_RETURN || key == VK_F2) {
-    grid.LookUpCurrent(model_.boundCheck());
-    edit = true;
-  } else if (key == VK_ESCAPE) {
-    grid.LookUpCurrent(model_.boundCheck());
-  } else {
-    return;
-  }
+  static constexpr std::pair<UINT, panel::GridKey> kKeys[] = {
+      {VK_DOWN, panel::GridKey::Down},     {VK_INSERT, panel::GridKey::Insert},
+      {VK_DELETE, panel::GridKey::Delete}, {VK_RETURN, panel::GridKey::Enter},
+      {VK_F2, panel::GridKey::F2},         {VK_ESCAPE, panel::GridKey::Escape}};
+  panel::GridKey gridKey = panel::GridKey::Other;
+  for (const auto& [code, name] : kKeys)
+    if (code == key) gridKey = name;
+  const panel::GridKeyResult result =
+      model_.grid().KeyDown(gridKey, GetKeyState(VK_CONTROL) < 0, model_.boundCheck());
+  if (!result.handled) return;
   ShowGrid();
-  if (edit) ValueListEditor2_->editRow(grid.current());
+  if (result.edit) ValueListEditor2_->editRow(model_.grid().current());
 }
 
 void EditPage::Reloaded() {
