@@ -22,6 +22,8 @@ constexpr COLORREF Dimmed = RGB(0x85, 0x85, 0x85);
 constexpr COLORREF BoundRed = RGB(0xFF, 0x80, 0x80);
 constexpr COLORREF NewBlue = RGB(0x00, 0x9C, 0xFF);
 constexpr char kDeleteQuestion[] = "Are you sure you want to delete this shortcut?";
+constexpr ui::Colours kCaption{CaptionGrey, ui::palette::WindowBackground};
+constexpr ui::Colours kBox{ui::palette::BoxText, ui::palette::Box};
 
 std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text()); }
 
@@ -76,21 +78,33 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
   layout_ = EditPageLayoutAt(scale);
   RECT client;
   GetClientRect(Panel1, &client);
-  const ui::Colours caption{CaptionGrey, ui::palette::WindowBackground};
-  const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
   MakeFonts();
   LoadEntryIcons();
-
   // In the order of the tab stops: the find box, the list, then the editing area.
+  if (!MakeFindStrip(Panel1) || !MakeList(Panel1)) return false;
+  Panel4_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
+  if (!Panel4_ || !MakePathControls(Panel4_->hwnd()) || !MakeGrid(Panel4_->hwnd()) ||
+      !MakeCommandButtons(Panel4_->hwnd()))
+    return false;
+  Resize(client.right, client.bottom);
+  ShowGrid();
+  return true;
+}
+
+bool EditPage::MakeFindStrip(HWND Panel1) {
   Panel8_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
   if (!Panel8_) return false;
-  findLabel_ = ui::StaticText::Create({Panel8_->hwnd(), {}, "Find:", caption, labelFont_.get()});
+  findLabel_ = ui::StaticText::Create({Panel8_->hwnd(), {}, "Find:", kCaption, labelFont_.get()});
   LabeledEdit3_ = ui::EditBox::Create({.parent = Panel8_->hwnd(),
                                        .bounds = {},
                                        .style = WS_TABSTOP,
-                                       .colours = box,
+                                       .colours = kBox,
                                        .font = boxFont_.get(),
                                        .events = this});
+  return findLabel_ && LabeledEdit3_;
+}
+
+bool EditPage::MakeList(HWND Panel1) {
   JvListBox1_ = ui::OwnerDrawnListBox::Create(
       {.parent = Panel1,
        .bounds = {},
@@ -99,12 +113,13 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
        .measureItem = [this](const std::string& text) { return MeasureEntry(text); },
        .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
        .onSelectionChange = [this] { JvListBox1Click(); }});
-  Panel4_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
-  if (!findLabel_ || !LabeledEdit3_ || !JvListBox1_ || !Panel4_) return false;
-  HWND area = Panel4_->hwnd();
-  pathLabel_ = ui::StaticText::Create({area, {}, "Path:", caption, labelFont_.get()});
+  return JvListBox1_ != nullptr;
+}
+
+bool EditPage::MakePathControls(HWND area) {
+  pathLabel_ = ui::StaticText::Create({area, {}, "Path:", kCaption, labelFont_.get()});
   LabeledEdit1_ = ui::EditBox::Create(
-      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = boxFont_.get()});
+      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = kBox, .font = boxFont_.get()});
   browse_ = BrowseButtons::Create(
       {.parent = area,
        .owner = owner_,
@@ -112,30 +127,28 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
        .fileHint = "Browse file...",
        .folderHint = "Browse directory",
        .onChosen = [this](const std::string& path) { LabeledEdit1_->setText(win32::toUtf16(path)); }});
-  paramLabel_ = ui::StaticText::Create({area, {}, "Parameters:", caption, labelFont_.get()});
+  paramLabel_ = ui::StaticText::Create({area, {}, "Parameters:", kCaption, labelFont_.get()});
   LabeledEdit2_ = ui::EditBox::Create(
-      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = boxFont_.get()});
+      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = kBox, .font = boxFont_.get()});
   Label7_ = ui::LabelButton::Create({.parent = area,
                                      .bounds = {},
                                      .caption = "save",
-                                     .colours = box,
+                                     .colours = kBox,
                                      .font = captionFont_.get(),
                                      .keyboardProxy = true,
                                      .onClick = [this] { Label7Click(); }});
-  Label8_ = ui::StaticText::Create({area, {}, "Commands:", caption, captionFont_.get()});
+  return pathLabel_ && LabeledEdit1_ && browse_ && paramLabel_ && LabeledEdit2_ && Label7_;
+}
+
+bool EditPage::MakeGrid(HWND area) {
+  Label8_ = ui::StaticText::Create({area, {}, "Commands:", kCaption, captionFont_.get()});
   ValueListEditor2_ = ui::ReportListView::Create(
       {.parent = area,
        .bounds = {},
        .columns = {{"Command", 219}, {"Exists", layout_.existsColumnWidth}},
        .colours = ui::Colours{ui::palette::BoxText, ui::palette::Box},
        .font = boxFont_.get(),
-       .onSelectionChange =
-           [this] {
-             int row = ValueListEditor2_->selectedRow();
-             if (showingGrid_ || row < 0 || row == model_.grid().current()) return;
-             model_.grid().MoveTo(row, model_.boundCheck());
-             ShowGrid();
-           },
+       .onSelectionChange = [this] { GridSelectionChange(); },
        .onDoubleClick =
            [this](int row) {
              if (row >= 0) ValueListEditor2_->editRow(row);
@@ -153,38 +166,31 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
              model_.grid().Leave(model_.boundCheck());
              ShowGrid();
            },
-       .cellColours = [this](int row, int column) -> std::optional<ui::Colours> {
-         const auto& rows = model_.grid().rows();
-         if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
-         const COLORREF fill = row == model_.grid().current() ? Selected : ui::palette::Box;
-         if (column == 0) return ui::Colours{ui::palette::BoxText, fill};
-         return ui::Colours{rows[row].exists == panel::Exists::Bound ? BoundRed : NewBlue, fill};
-       },
+       .cellColours = [this](int row, int column) { return GridCellColours(row, column); },
        .titleColours =
            [](int column) {
              return ui::Colours{column == 0 ? ui::palette::BoxText : ui::palette::Silver,
                                 ui::palette::TitleStrip};
            }});
+  return Label8_ && ValueListEditor2_;
+}
+
+bool EditPage::MakeCommandButtons(HWND area) {
   Label10_ = ui::LabelButton::Create({.parent = area,
                                       .bounds = {},
                                       .caption = "save",
-                                      .colours = box,
+                                      .colours = kBox,
                                       .font = captionFont_.get(),
                                       .keyboardProxy = true,
                                       .onClick = [this] { Label10Click(); }});
   Label9_ = ui::LabelButton::Create({.parent = area,
                                      .bounds = {},
                                      .caption = "delete",
-                                     .colours = box,
+                                     .colours = kBox,
                                      .font = captionFont_.get(),
                                      .keyboardProxy = true,
                                      .onClick = [this] { Label9Click(); }});
-  if (!pathLabel_ || !LabeledEdit1_ || !browse_ || !paramLabel_ || !LabeledEdit2_ || !Label7_ || !Label8_ ||
-      !ValueListEditor2_ || !Label10_ || !Label9_)
-    return false;
-  Resize(client.right, client.bottom);
-  ShowGrid();
-  return true;
+  return Label10_ && Label9_;
 }
 
 void EditPage::Resize(int width, int height) {
@@ -347,6 +353,21 @@ void EditPage::FitGridColumns() {
   RECT grid;
   GetClientRect(ValueListEditor2_->hwnd(), &grid);
   ValueListEditor2_->setColumnWidth(0, grid.right - ValueListEditor2_->columnWidth(1));
+}
+
+void EditPage::GridSelectionChange() {
+  const int row = ValueListEditor2_->selectedRow();
+  if (showingGrid_ || row < 0 || row == model_.grid().current()) return;
+  model_.grid().MoveTo(row, model_.boundCheck());
+  ShowGrid();
+}
+
+std::optional<ui::Colours> EditPage::GridCellColours(int row, int column) {
+  const auto& rows = model_.grid().rows();
+  if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
+  const COLORREF fill = row == model_.grid().current() ? Selected : ui::palette::Box;
+  if (column == 0) return ui::Colours{ui::palette::BoxText, fill};
+  return ui::Colours{rows[row].exists == panel::Exists::Bound ? BoundRed : NewBlue, fill};
 }
 
 bool EditPage::GridEditEnd(int row, const std::string& word) {

@@ -73,6 +73,12 @@ class EditPage : private ui::EditBoxEvents {
         model_(services.shortcuts, services.files),
         shortcutList_(services.shortcuts, services.files, services.listTextWidth) {}
   bool build(HWND Panel1, DisplayScale scale);
+  // Each makes one group of controls, in the tab order; false when a window cannot be made.
+  bool MakeFindStrip(HWND Panel1);
+  bool MakeList(HWND Panel1);
+  bool MakePathControls(HWND area);
+  bool MakeGrid(HWND area);
+  bool MakeCommandButtons(HWND area);
   void MakeFonts();
   void LoadEntryIcons();
   // Empties the list, to be filled again from the records in parts.
@@ -82,6 +88,8 @@ class EditPage : private ui::EditBoxEvents {
   void ShowSelected();
   void ShowGrid();
   void FitGridColumns();
+  void GridSelectionChange();
+  std::optional<ui::Colours> GridCellColours(int row, int column);
   void GridKeyDown(UINT key);
   bool GridEditEnd(int row, const std::string& word);
   void Reloaded();
