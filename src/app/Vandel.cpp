@@ -98,7 +98,7 @@ int Run() {
   // The shortcut list's detail lines are Arial 8 pt.
   win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
-  store::ShortcutStore shortcuts(files, listTextWidth, collation);
+  store::ShortcutStore shortcuts(files, collation);
   ui::Win32Shell shell;
   win32::Win32Power power;
   ui::Win32Dialogs dialogs;
@@ -111,16 +111,17 @@ int Run() {
   win32::Win32AnsiCodePage codePage;
   auto application = Required(ui::ApplicationWindow::Create());
   auto windows = Required(ProgramWindows::Create(
-      application->hwnd(), {.bar = {.ports = startupPorts,
-                                    .drives = drives,
-                                    .store = shortcuts,
-                                    .shell = shell,
-                                    .power = power,
-                                    .dialogs = dialogs,
-                                    .paths = paths,
-                                    .programPath = programPath,
-                                    .arguments = arguments},
-                            .panel = {shortcuts, files, links, computer, codePage, shell, paths}}));
+      application->hwnd(),
+      {.bar = {.ports = startupPorts,
+               .drives = drives,
+               .store = shortcuts,
+               .shell = shell,
+               .power = power,
+               .dialogs = dialogs,
+               .paths = paths,
+               .programPath = programPath,
+               .arguments = arguments},
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths, listTextWidth}}));
   TForm2& bar = windows->bar();
   auto instanceWindow =
       Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {

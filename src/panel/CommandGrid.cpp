@@ -7,9 +7,21 @@
 
 namespace vandrel::panel {
 
+const char* ExistsText(Exists exists) {
+  switch (exists) {
+    case Exists::Bound:
+      return "yes";
+    case Exists::Unbound:
+      return "no";
+    case Exists::Unknown:
+      break;
+  }
+  return "";
+}
+
 void CommandGrid::Fill(const std::vector<std::string>& words) {
   rows_.clear();
-  for (const std::string& word : words) rows_.push_back({word, "yes"});
+  for (const std::string& word : words) rows_.push_back({word, Exists::Bound});
   if (rows_.empty()) rows_.push_back({});
   current_ = 0;
   currentIsNew_ = false;
@@ -61,7 +73,7 @@ void CommandGrid::MoveTo(int row, const BoundCheck& bound) {
   for (GridRow& each : rows_)
     if (!each.word.empty()) LookUp(each, bound);
   ClearValueIfNoWord(current_);
-  if (rows_[current_].word.empty() && rows_[current_].exists.empty()) {
+  if (rows_[current_].word.empty() && rows_[current_].exists == Exists::Unknown) {
     rows_.erase(rows_.begin() + current_);
     if (row > current_) --row;
   }
@@ -79,22 +91,46 @@ void CommandGrid::LookUpCurrent(const BoundCheck& bound) {
   ClearValueIfNoWord(current_);
 }
 
+GridKeyResult CommandGrid::KeyDown(GridKey key, bool ctrl, const BoundCheck& bound) {
+  switch (key) {
+    case GridKey::Down:
+      if (current_ != static_cast<int>(rows_.size()) - 1) return {};
+      return {true, AppendRow()};
+    case GridKey::Insert:
+      return {true, InsertRow()};
+    case GridKey::Delete:
+      if (!ctrl) return {};
+      DeleteRow();
+      return {true, false};
+    case GridKey::Enter:
+    case GridKey::F2:
+      LookUpCurrent(bound);
+      return {true, true};
+    case GridKey::Escape:
+      LookUpCurrent(bound);
+      return {true, false};
+    case GridKey::Other:
+      break;
+  }
+  return {};
+}
+
 GridWords CommandGrid::Words() const {
   GridWords words;
   for (const GridRow& row : rows_) {
     if (row.word.empty()) continue;
-    if (row.exists == "no") words.added.push_back(row.word);
+    if (row.exists == Exists::Unbound) words.added.push_back(row.word);
     words.all.push_back(row.word);
   }
   return words;
 }
 
 void CommandGrid::LookUp(GridRow& row, const BoundCheck& bound) const {
-  row.exists = !row.word.empty() && bound(row.word) ? "yes" : "no";
+  row.exists = !row.word.empty() && bound(row.word) ? Exists::Bound : Exists::Unbound;
 }
 
 void CommandGrid::ClearValueIfNoWord(int row) {
-  if (rows_[row].word.empty()) rows_[row].exists.clear();
+  if (rows_[row].word.empty()) rows_[row].exists = Exists::Unknown;
 }
 
 }  // namespace vandrel::panel

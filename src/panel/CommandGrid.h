@@ -1,7 +1,7 @@
 #pragma once
-// The edit page's command grid: one row per command word, with its "Exists" value ("yes": some shortcut
-// owns the word, "no": none does, or empty). The grid keeps its words unique (ignoring case) and free of
-// "="; it always shows at least one row to type into.
+// The edit page's command grid: one row per command word, with its "Exists" value (some shortcut owns
+// the word, none does, or not known). The grid keeps its words unique (ignoring case) and free of "=";
+// it always shows at least one row to type into.
 
 #include <functional>
 #include <string>
@@ -9,15 +9,27 @@
 
 namespace vandrel::panel {
 
+enum class Exists { Unknown, Bound, Unbound };
+// The Exists column's text: "", "yes", "no".
+const char* ExistsText(Exists exists);
+
 struct GridRow {
   std::string word;
-  std::string exists;
+  Exists exists = Exists::Unknown;
   bool operator==(const GridRow&) const = default;
 };
 
 struct GridWords {
-  std::vector<std::string> added;  // rows whose Exists value is "no"
+  std::vector<std::string> added;  // rows whose word no shortcut owns
   std::vector<std::string> all;
+};
+
+// The keys the grid acts on; the window names each from its own key codes.
+enum class GridKey { Down, Insert, Delete, Enter, F2, Escape, Other };
+
+struct GridKeyResult {
+  bool handled = false;  // the rows may have changed: shown again
+  bool edit = false;     // the current row's word is edited next
 };
 
 class CommandGrid {
@@ -28,7 +40,7 @@ class CommandGrid {
   const std::vector<GridRow>& rows() const { return rows_; }
   int current() const { return current_; }
 
-  // The words of a selected shortcut, each "yes".
+  // The words of a selected shortcut, each bound.
   void Fill(const std::vector<std::string>& words);
   void Clear();
 
@@ -51,6 +63,9 @@ class CommandGrid {
   void Leave(const BoundCheck& bound);
   // Enter or Escape on the current row.
   void LookUpCurrent(const BoundCheck& bound);
+  // A key pressed in the grid (`ctrl` held or not): Down on the last row appends, Insert inserts,
+  // Ctrl+Delete deletes, Enter and F2 look the row up and edit it, Escape looks it up.
+  GridKeyResult KeyDown(GridKey key, bool ctrl, const BoundCheck& bound);
 
   // The words to save, in row order, without the empty ones.
   GridWords Words() const;

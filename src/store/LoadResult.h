@@ -1,7 +1,7 @@
 #pragma once
 // What `Load` gives the windows: the two completion word lists. After a load of an open document both
-// are the one same list, shared rather than copied. The shortcut list's items are asked for apart
-// (ShortcutStore::ListTexts), when the edit page shows them.
+// are the one same list, shared rather than copied. The shortcut list's records are asked for apart
+// (ShortcutStore::Shortcuts), when the edit page shows them.
 
 #include <memory>
 #include <optional>

@@ -7,7 +7,6 @@
 #include "store/CommandWord.h"
 #include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
-#include "store/ShortcutListText.h"
 #include "store/StorableText.h"
 #include "text/AsciiCase.h"
 
@@ -21,8 +20,8 @@ std::string loadErrorText(const std::string& path, const xml::ParseError& error)
 
 }  // namespace
 
-ShortcutStore::ShortcutStore(FileSystem& files, TextWidth& listTextWidth, Collation& collation)
-    : files_(files), listTextWidth_(listTextWidth), collation_(collation) {}
+ShortcutStore::ShortcutStore(FileSystem& files, Collation& collation)
+    : files_(files), collation_(collation) {}
 
 void ShortcutStore::open(const std::string& commandsPath) {
   open_ = false;
@@ -187,19 +186,6 @@ LoadResult ShortcutStore::Load() {
       std::make_shared<const std::vector<std::string>>(completionWords(commandWords, collation_));
   result.findBoxWords = result.commandBarWords;
   return result;
-}
-
-std::vector<std::string> ShortcutStore::ListTexts(int listWidth, DisplayScale scale) {
-  std::vector<std::string> items;
-  if (!open_) return items;
-  std::vector<std::string_view> words;
-  forEachRecord([&](const ShortcutRecord& record) {
-    words.clear();
-    record.forEachWord([&](std::string_view word) { words.push_back(word); });
-    items.push_back(shortcutListText(record.path(), record.param(), words, listTextWidth_, scale,
-                                     listWidth - scale.px(kListTextMargin)));
-  });
-  return items;
 }
 
 std::vector<ShortcutFields> ShortcutStore::Shortcuts() {

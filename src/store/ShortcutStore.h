@@ -14,7 +14,6 @@
 
 #include "platform/ports/Collation.h"
 #include "platform/ports/FileSystem.h"
-#include "platform/ports/TextWidth.h"
 #include "store/LoadResult.h"
 #include "store/ShortcutIndex.h"
 #include "store/xml/XmlDocument.h"
@@ -43,8 +42,7 @@ struct FileOnDiskCheck {
 
 class ShortcutStore {
  public:
-  // `listTextWidth` measures in the font of the shortcut list's detail lines.
-  ShortcutStore(FileSystem& files, TextWidth& listTextWidth, Collation& collation);
+  ShortcutStore(FileSystem& files, Collation& collation);
 
   // Reads and parses `commandsPath`, which every later save writes. Throws vandrel::Error when the file
   // cannot be read or is not well-formed (the text names the parser's reason and line); the document then
@@ -68,11 +66,8 @@ class ShortcutStore {
 
   // Both completion word lists, which are one shared list.
   LoadResult Load();
-  // The shortcut list's items, for a list `listWidth` pixels wide shown at `scale`: built when the edit
-  // page shows them, not at start-up, since each word is measured. Empty when the document is not open.
-  std::vector<std::string> ListTexts(int listWidth, DisplayScale scale = DisplayScale());
-
-  // Every record's fields, in document order: the order of `Load`'s list items.
+  // Every record's fields, in document order: what the shortcut list shows. Empty when the document is
+  // not open.
   std::vector<ShortcutFields> Shortcuts();
   // The place in document order of the first record that has `word` among its words; nothing when none.
   std::optional<std::size_t> PositionOfCommand(std::string_view word) const;
@@ -108,7 +103,7 @@ class ShortcutStore {
   void EditCommands(std::string_view path, std::string_view param, const std::vector<std::string>& wordsToAdd,
                     const std::vector<std::string>& wordsToKeep);
   // Removes the first record with exactly this path and parameters, saves, and reloads the word lists
-  // (the shortcut list then asks for ListTexts).
+  // (the shortcut list then asks for Shortcuts).
   std::optional<LoadResult> DeleteShortcut(std::string_view path, std::string_view param);
 
  private:
@@ -157,7 +152,6 @@ class ShortcutStore {
   }
 
   FileSystem& files_;
-  TextWidth& listTextWidth_;
   Collation& collation_;
   std::string commandsPath_;
   xml::Document document_;

@@ -22,7 +22,7 @@ struct OpenStore {
   TempFolderFileSystem files;
   fakes::FixedTextWidth width{7};
   fakes::LatinCollation collation;
-  store::ShortcutStore store{files, width, collation};
+  store::ShortcutStore store{files, collation};
   const std::string path = files.pathOf("commands.xml");
   const std::string bytes;
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BenchStore.h"
+#include "panel/ShortcutListText.h"
 
 namespace vandrel::bench {
 namespace {
@@ -22,7 +23,7 @@ constexpr int kListWidth = 300;
 void BM_Open(benchmark::State& state) {
   OpenStore open(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    auto store = std::make_unique<store::ShortcutStore>(open.files, open.width, open.collation);
+    auto store = std::make_unique<store::ShortcutStore>(open.files, open.collation);
     store->open(open.path);
     state.PauseTiming();
     store.reset();
@@ -37,10 +38,11 @@ void BM_Load(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(open.store.Load());
 }
 
-// The shortcut list's items, as the edit page asks for them.
+// The shortcut list's items, as the edit page builds them from the records.
 void BM_ListTexts(benchmark::State& state) {
   OpenStore open(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(open.store.ListTexts(kListWidth));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(panel::ShortcutListTexts(open.store.Shortcuts(), open.width, kListWidth));
 }
 
 // Looks up `words` in turn, some in another case than stored.

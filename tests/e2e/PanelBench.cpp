@@ -73,13 +73,13 @@ int main(int argc, char** argv) {
     files.files[kCommands] = Document(count);
     win32::GdiTextWidth width(win32::FontDescription{"Arial", 11, FW_NORMAL});
     win32::Win32Collation collation;
-    store::ShortcutStore shortcuts(files, width, collation);
+    store::ShortcutStore shortcuts(files, collation);
     fakes::MemoryShellLinks links;
     fakes::FixedComputerInformation computer;
     fakes::Latin1CodePage codePage;
     fakes::RecordingShell shell;
     ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
-    auto panel = TForm1::Create(nullptr, {shortcuts, files, links, computer, codePage, shell, paths});
+    auto panel = TForm1::Create(nullptr, {shortcuts, files, links, computer, codePage, shell, paths, width});
     if (!panel) return 1;
     std::vector<double> open, load, fill, part, page, select, key, rescale;
     for (int run = 0; run < 5; ++run) {

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "commandbar/DataFolderRecovery.h"
-#include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
 #include "platform/Error.h"
 #include "platform/TemporaryName.h"
@@ -29,9 +28,8 @@ using namespace vandrel;
 
 struct Store {
   win32::Win32FileSystem files;
-  fakes::FixedTextWidth width;
   fakes::LatinCollation collation;
-  store::ShortcutStore shortcuts{files, width, collation};
+  store::ShortcutStore shortcuts{files, collation};
 };
 
 std::string recordPath(int k) { return "C:\\kill\\" + std::to_string(k); }
@@ -42,15 +40,15 @@ bool addRecord(store::ShortcutStore& shortcuts, int k) {
 
 // The number of records when they are exactly records 0, 1, ...; -1 (with the reason printed) otherwise.
 int consistentRecords(store::ShortcutStore& shortcuts) {
-  const std::vector<std::string> items = shortcuts.ListTexts(10000);
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    const std::string& item = items[k];
-    if (item.rfind(recordPath(static_cast<int>(k)) + "\r", 0) != 0) {
-      std::printf("torn: record %zu reads \"%s\"\n", k, item.substr(0, 40).c_str());
+  const std::vector<store::ShortcutFields> records = shortcuts.Shortcuts();
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const std::string& path = records[k].path;
+    if (path != recordPath(static_cast<int>(k))) {
+      std::printf("torn: record %zu reads \"%s\"\n", k, path.substr(0, 40).c_str());
       return -1;
     }
   }
-  return static_cast<int>(items.size());
+  return static_cast<int>(records.size());
 }
 
 // Written as text in one save: adding the records one by one would save 2,000 times.

@@ -14,7 +14,7 @@ std::string Show(const CommandGrid& grid) {
   for (size_t i = 0; i < grid.rows().size(); ++i) {
     if (i) out += ' ';
     if (static_cast<int>(i) == grid.current()) out += '*';
-    out += grid.rows()[i].word + ":" + grid.rows()[i].exists;
+    out += grid.rows()[i].word + ":" + ExistsText(grid.rows()[i].exists);
   }
   return out;
 }
@@ -88,6 +88,40 @@ TEST(CommandGrid, KeepsTheExistsColumnUpToDate) {
   grid.AppendRow();
   grid.Leave(kIsBound);
   EXPECT_EQ(Show(grid), "a:yes *:");
+}
+
+TEST(CommandGrid, KeysActOnTheCurrentRow) {
+  struct Case {
+    std::vector<std::string> words;
+    int row;
+    GridKey key;
+    bool ctrl;
+    GridKeyResult expected;
+    std::string rows;
+  };
+  const Case cases[] = {
+      {{"a", "b"}, 1, GridKey::Down, false, {true, true}, "a:yes b:yes *:"},
+      {{"a", "b"}, 0, GridKey::Down, false, {false, false}, "*a:yes b:yes"},  // the list view moves down
+      {{}, 0, GridKey::Down, false, {true, false}, "*:"},                     // no word, no new row
+      {{"a", "b"}, 1, GridKey::Insert, false, {true, true}, "a:yes *: b:yes"},
+      {{}, 0, GridKey::Insert, false, {true, false}, "*:"},
+      {{"a", "b"}, 0, GridKey::Delete, true, {true, false}, "*b:yes"},
+      {{"a", "b"}, 0, GridKey::Delete, false, {false, false}, "*a:yes b:yes"},  // Delete alone: the editor's
+      {{"a", "gone"}, 1, GridKey::Enter, false, {true, true}, "a:yes *gone:no"},
+      {{"a", "gone"}, 1, GridKey::F2, false, {true, true}, "a:yes *gone:no"},
+      {{"a", "gone"}, 1, GridKey::Escape, false, {true, false}, "a:yes *gone:no"},
+      {{"a", "b"}, 0, GridKey::Other, true, {false, false}, "*a:yes b:yes"},
+  };
+  for (const Case& c : cases) {
+    CommandGrid grid;
+    grid.Fill(c.words);
+    grid.MoveTo(c.row, [](const std::string&) { return true; });  // the rows as filled, all bound
+    const GridKeyResult result = grid.KeyDown(c.key, c.ctrl, kIsBound);
+    SCOPED_TRACE(static_cast<int>(c.key));
+    EXPECT_EQ(result.handled, c.expected.handled);
+    EXPECT_EQ(result.edit, c.expected.edit);
+    EXPECT_EQ(Show(grid), c.rows);
+  }
 }
 
 TEST(CommandGrid, WordsToSaveTellNewFromKept) {

@@ -31,7 +31,7 @@ TEST(EditPageModel, SelectionTakesTheRecordsFields) {
   edit.page.Select(1);
   EXPECT_EQ(edit.page.pathBox(), "C:\\odd params: dir");
   EXPECT_EQ(edit.page.paramBox(), "commands: x");
-  EXPECT_EQ(edit.page.grid().rows(), (std::vector<GridRow>{{"odd", "yes"}, {"twin", "yes"}}));
+  EXPECT_EQ(edit.page.grid().rows(), (std::vector<GridRow>{{"odd", Exists::Bound}, {"twin", Exists::Bound}}));
   edit.page.Select(7);  // past the end: nothing changes
   EXPECT_EQ(edit.page.selected(), 1);
   edit.page.Open();

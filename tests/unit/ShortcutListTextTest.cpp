@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes/FixedTextWidth.h"
-#include "store/ShortcutListText.h"
+#include "panel/ShortcutListText.h"
 
-namespace vandrel::store {
+namespace vandrel::panel {
 namespace {
 
 struct ListTextCase {
@@ -50,10 +50,28 @@ TEST(ShortcutListText, BuildsLinesAndWrapsWords) {
   fakes::FixedTextWidth width;
   for (const ListTextCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<std::string_view> words(c.words.begin(), c.words.end());
-    EXPECT_EQ(shortcutListText(c.path, c.param, words, width, DisplayScale(), c.maxLineWidth), c.expected);
+    EXPECT_EQ(ShortcutListText({c.path, c.param, c.words}, width, DisplayScale(), c.maxLineWidth),
+              c.expected);
   }
 }
 
+TEST(ShortcutListText, WrapsWordsToTheListWidthLess37PixelsBothAtTheListsScale) {
+  const std::vector<store::ShortcutFields> shortcuts = {{"p", "", {"ab", "cd"}}};
+  fakes::FixedTextWidth width;
+  // "commands: ab, cd" is 16 pixels wide at 96 dpi, 32 at 144; the margin 37, then 56.
+  struct Case {
+    int dpi, listWidth;
+    const char* expected;
+  } const cases[] = {
+      {96, 37 + 16, "p\rcommands: ab, cd"},
+      {96, 37 + 15, "p\rcommands: ab, \rcd"},
+      {144, 56 + 32, "p\rcommands: ab, cd"},
+      {144, 56 + 31, "p\rcommands: ab, \rcd"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShortcutListTexts(shortcuts, width, c.listWidth, DisplayScale(c.dpi)).front(), c.expected)
+        << c.dpi << " dpi, " << c.listWidth;
+}
+
 }  // namespace
-}  // namespace vandrel::store
+}  // namespace vandrel::panel

@@ -28,12 +28,9 @@ std::string errorText(const std::function<void()>& action) {
 
 // A second copy of the program on the same data folder.
 struct SecondCopy {
-  fakes::FixedTextWidth width;
   fakes::LatinCollation collation;
   ShortcutStore store;
-  explicit SecondCopy(fakes::MemoryFileSystem& files) : store(files, width, collation) {
-    store.open(kCommandsPath);
-  }
+  explicit SecondCopy(fakes::MemoryFileSystem& files) : store(files, collation) { store.open(kCommandsPath); }
 };
 
 TEST(ShortcutStoreFileOnDisk, AChangedFileIsReadAgainAndTheChangeMadeOnItSoNeitherIsLost) {

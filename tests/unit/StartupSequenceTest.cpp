@@ -8,7 +8,6 @@
 #include "fakes/FakeKeyNames.h"
 #include "fakes/FixedClock.h"
 #include "fakes/FixedKnownFolders.h"
-#include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
@@ -88,9 +87,8 @@ struct StartupRig {
   fakes::ScriptedDialogs dialogs;
   fakes::FixedClock clock;
   StartupPorts ports{registry, files, knownFolders, keyNames, notifications, dialogs, clock};
-  fakes::FixedTextWidth textWidth;
   fakes::LatinCollation collation;
-  store::ShortcutStore store{files, textWidth, collation};
+  store::ShortcutStore store{files, collation};
   RecordingWindow window;
   ProgramPaths paths;
 };

@@ -9,6 +9,7 @@
 #include "fakes/FixedTextWidth.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryFileSystem.h"
+#include "panel/ShortcutListText.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel::store::testing {
@@ -40,7 +41,7 @@ struct StoreRig {
   fakes::MemoryFileSystem files;
   fakes::FixedTextWidth width;
   fakes::LatinCollation collation;
-  ShortcutStore store{files, width, collation};
+  ShortcutStore store{files, collation};
 
   StoreRig() = default;
   explicit StoreRig(const std::vector<Shortcut>& shortcuts) { open(commandsXml(shortcuts)); }
@@ -50,7 +51,8 @@ struct StoreRig {
     store.open(kCommandsPath);
   }
   std::string& file() { return files.files[kCommandsPath]; }
-  std::vector<std::string> items() { return store.ListTexts(kWideList); }
+  // The shortcut list's items, as the edit page builds them from the records.
+  std::vector<std::string> items() { return panel::ShortcutListTexts(store.Shortcuts(), width, kWideList); }
   // The list items that the saved file gives when opened afresh.
   std::vector<std::string> savedItems() {
     StoreRig fresh;

@@ -10,6 +10,7 @@
 #include "PanelRig.h"
 #include "WindowTesting.h"
 #include "commandbar/HelpText.h"
+#include "panel/ShortcutListText.h"
 #include "platform/Error.h"
 #include "platform/ui/TabNavigation.h"
 #include "platform/win32/Utf16.h"
@@ -359,7 +360,7 @@ TEST_F(PagesTest, EditPageSavesTheGridsWords) {
   const std::vector<std::string> expected = {"C:\\Tools\rcommands: tools, fresh",
                                              "C:\\Tools params: x\rparams: commands: y\rcommands: odd",
                                              "C:\\Tools\rparams: -v\rcommands: verbose"};
-  EXPECT_EQ(ports.shortcuts.ListTexts(10000), expected);
+  EXPECT_EQ(panel::ShortcutListTexts(ports.shortcuts.Shortcuts(), ports.textWidth, 10000), expected);
   EXPECT_EQ(edit.ValueListEditor2().rowCount(), 2);
 
   edit.LabeledEdit1().setText(L"C:\\nowhere");

@@ -23,12 +23,12 @@ struct PanelPorts {
     paths.DataDir = "C:\\data\\";
     paths.ProgramDir = "C:\\vandrel\\";
   }
-  PanelServices services() { return {shortcuts, files, links, computer, codePage, shell, paths}; }
+  PanelServices services() { return {shortcuts, files, links, computer, codePage, shell, paths, textWidth}; }
 
   fakes::MemoryFileSystem files;
   fakes::FixedTextWidth textWidth{7};
   fakes::LatinCollation collation;
-  store::ShortcutStore shortcuts{files, textWidth, collation};
+  store::ShortcutStore shortcuts{files, collation};
   fakes::MemoryShellLinks links;
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;

@@ -97,7 +97,7 @@ class TForm2Test : public ::testing::Test {
   fakes::CountingShellNotifications notifications;
   fakes::FixedTextWidth textWidth;
   fakes::LatinCollation collation;
-  store::ShortcutStore shortcuts{files, textWidth, collation};
+  store::ShortcutStore shortcuts{files, collation};
   fakes::MemoryDrives drives;
   fakes::RecordingShell shell;
   fakes::FakePower power;
@@ -119,7 +119,7 @@ class TForm2Test : public ::testing::Test {
                .paths = paths,
                .programPath = "C:\\vandrel\\Vandel.exe",
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths}}));
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth}}));
   TForm2& bar = windows->bar();
   TForm1& panel = windows->panel();
   TForm3& popup = windows->popup();
@@ -556,7 +556,7 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
   EXPECT_EQ(box.caption, ui::ProgramTitle());
   std::string reason;
   try {
-    store::ShortcutStore(files, textWidth, collation).open("C:\\roaming\\Vandrel1.0\\commands.xml");
+    store::ShortcutStore(files, collation).open("C:\\roaming\\Vandrel1.0\\commands.xml");
   } catch (const Error& error) {
     reason = error.what();
   }

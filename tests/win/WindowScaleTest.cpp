@@ -10,6 +10,7 @@
 #include "WindowTesting.h"
 #include "fakes/MemoryRegistry.h"
 #include "fakes/RecordingShell.h"
+#include "panel/ShortcutListText.h"
 #include "panel/window/TForm1.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
@@ -224,7 +225,8 @@ TEST_F(PanelPagesAtScale, EditPageFollowsThePanelWithItsPlacesFontsAndEntries) {
     ASSERT_TRUE(testing::PumpUntil([&] { return edit.JvListBox1().count() == 2; }));
     EXPECT_EQ(edit.JvListBox1().selectedIndex(), 1);
     const std::string text = edit.JvListBox1().text(1);
-    EXPECT_EQ(text, ports.shortcuts.ListTexts(edit.ListWidth(), DisplayScale(c.dpi))[1]);
+    EXPECT_EQ(text, panel::ShortcutListTexts(ports.shortcuts.Shortcuts(), ports.textWidth, edit.ListWidth(),
+                                             DisplayScale(c.dpi))[1]);
     if (c.dpi != 96) {
       EXPECT_NE(text, textAt96);
     }

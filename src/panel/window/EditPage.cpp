@@ -11,7 +11,6 @@
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
-#include "store/PathChecks.h"
 
 namespace vandrel {
 
@@ -23,6 +22,8 @@ constexpr COLORREF Dimmed = RGB(0x85, 0x85, 0x85);
 constexpr COLORREF BoundRed = RGB(0xFF, 0x80, 0x80);
 constexpr COLORREF NewBlue = RGB(0x00, 0x9C, 0xFF);
 constexpr char kDeleteQuestion[] = "Are you sure you want to delete this shortcut?";
+constexpr ui::Colours kCaption{CaptionGrey, ui::palette::WindowBackground};
+constexpr ui::Colours kBox{ui::palette::BoxText, ui::palette::Box};
 
 std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text()); }
 
@@ -75,24 +76,35 @@ void EditPage::LoadEntryIcons() {
 
 bool EditPage::build(HWND Panel1, DisplayScale scale) {
   layout_ = EditPageLayoutAt(scale);
-  listedAt_ = scale;
   RECT client;
   GetClientRect(Panel1, &client);
-  const ui::Colours caption{CaptionGrey, ui::palette::WindowBackground};
-  const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
   MakeFonts();
   LoadEntryIcons();
-
   // In the order of the tab stops: the find box, the list, then the editing area.
+  if (!MakeFindStrip(Panel1) || !MakeList(Panel1)) return false;
+  Panel4_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
+  if (!Panel4_ || !MakePathControls(Panel4_->hwnd()) || !MakeGrid(Panel4_->hwnd()) ||
+      !MakeCommandButtons(Panel4_->hwnd()))
+    return false;
+  Resize(client.right, client.bottom);
+  ShowGrid();
+  return true;
+}
+
+bool EditPage::MakeFindStrip(HWND Panel1) {
   Panel8_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
   if (!Panel8_) return false;
-  findLabel_ = ui::StaticText::Create({Panel8_->hwnd(), {}, "Find:", caption, labelFont_.get()});
+  findLabel_ = ui::StaticText::Create({Panel8_->hwnd(), {}, "Find:", kCaption, labelFont_.get()});
   LabeledEdit3_ = ui::EditBox::Create({.parent = Panel8_->hwnd(),
                                        .bounds = {},
                                        .style = WS_TABSTOP,
-                                       .colours = box,
+                                       .colours = kBox,
                                        .font = boxFont_.get(),
                                        .events = this});
+  return findLabel_ && LabeledEdit3_;
+}
+
+bool EditPage::MakeList(HWND Panel1) {
   JvListBox1_ = ui::OwnerDrawnListBox::Create(
       {.parent = Panel1,
        .bounds = {},
@@ -101,12 +113,13 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
        .measureItem = [this](const std::string& text) { return MeasureEntry(text); },
        .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
        .onSelectionChange = [this] { JvListBox1Click(); }});
-  Panel4_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
-  if (!findLabel_ || !LabeledEdit3_ || !JvListBox1_ || !Panel4_) return false;
-  HWND area = Panel4_->hwnd();
-  pathLabel_ = ui::StaticText::Create({area, {}, "Path:", caption, labelFont_.get()});
+  return JvListBox1_ != nullptr;
+}
+
+bool EditPage::MakePathControls(HWND area) {
+  pathLabel_ = ui::StaticText::Create({area, {}, "Path:", kCaption, labelFont_.get()});
   LabeledEdit1_ = ui::EditBox::Create(
-      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = boxFont_.get()});
+      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = kBox, .font = boxFont_.get()});
   browse_ = BrowseButtons::Create(
       {.parent = area,
        .owner = owner_,
@@ -114,30 +127,28 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
        .fileHint = "Browse file...",
        .folderHint = "Browse directory",
        .onChosen = [this](const std::string& path) { LabeledEdit1_->setText(win32::toUtf16(path)); }});
-  paramLabel_ = ui::StaticText::Create({area, {}, "Parameters:", caption, labelFont_.get()});
+  paramLabel_ = ui::StaticText::Create({area, {}, "Parameters:", kCaption, labelFont_.get()});
   LabeledEdit2_ = ui::EditBox::Create(
-      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = boxFont_.get()});
+      {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = kBox, .font = boxFont_.get()});
   Label7_ = ui::LabelButton::Create({.parent = area,
                                      .bounds = {},
                                      .caption = "save",
-                                     .colours = box,
+                                     .colours = kBox,
                                      .font = captionFont_.get(),
                                      .keyboardProxy = true,
                                      .onClick = [this] { Label7Click(); }});
-  Label8_ = ui::StaticText::Create({area, {}, "Commands:", caption, captionFont_.get()});
+  return pathLabel_ && LabeledEdit1_ && browse_ && paramLabel_ && LabeledEdit2_ && Label7_;
+}
+
+bool EditPage::MakeGrid(HWND area) {
+  Label8_ = ui::StaticText::Create({area, {}, "Commands:", kCaption, captionFont_.get()});
   ValueListEditor2_ = ui::ReportListView::Create(
       {.parent = area,
        .bounds = {},
        .columns = {{"Command", 219}, {"Exists", layout_.existsColumnWidth}},
        .colours = ui::Colours{ui::palette::BoxText, ui::palette::Box},
        .font = boxFont_.get(),
-       .onSelectionChange =
-           [this] {
-             int row = ValueListEditor2_->selectedRow();
-             if (showingGrid_ || row < 0 || row == model_.grid().current()) return;
-             model_.grid().MoveTo(row, model_.boundCheck());
-             ShowGrid();
-           },
+       .onSelectionChange = [this] { GridSelectionChange(); },
        .onDoubleClick =
            [this](int row) {
              if (row >= 0) ValueListEditor2_->editRow(row);
@@ -155,38 +166,31 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
              model_.grid().Leave(model_.boundCheck());
              ShowGrid();
            },
-       .cellColours = [this](int row, int column) -> std::optional<ui::Colours> {
-         const auto& rows = model_.grid().rows();
-         if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
-         const COLORREF fill = row == model_.grid().current() ? Selected : ui::palette::Box;
-         if (column == 0) return ui::Colours{ui::palette::BoxText, fill};
-         return ui::Colours{rows[row].exists == "yes" ? BoundRed : NewBlue, fill};
-       },
+       .cellColours = [this](int row, int column) { return GridCellColours(row, column); },
        .titleColours =
            [](int column) {
              return ui::Colours{column == 0 ? ui::palette::BoxText : ui::palette::Silver,
                                 ui::palette::TitleStrip};
            }});
+  return Label8_ && ValueListEditor2_;
+}
+
+bool EditPage::MakeCommandButtons(HWND area) {
   Label10_ = ui::LabelButton::Create({.parent = area,
                                       .bounds = {},
                                       .caption = "save",
-                                      .colours = box,
+                                      .colours = kBox,
                                       .font = captionFont_.get(),
                                       .keyboardProxy = true,
                                       .onClick = [this] { Label10Click(); }});
   Label9_ = ui::LabelButton::Create({.parent = area,
                                      .bounds = {},
                                      .caption = "delete",
-                                     .colours = box,
+                                     .colours = kBox,
                                      .font = captionFont_.get(),
                                      .keyboardProxy = true,
                                      .onClick = [this] { Label9Click(); }});
-  if (!pathLabel_ || !LabeledEdit1_ || !browse_ || !paramLabel_ || !LabeledEdit2_ || !Label7_ || !Label8_ ||
-      !ValueListEditor2_ || !Label10_ || !Label9_)
-    return false;
-  Resize(client.right, client.bottom);
-  ShowGrid();
-  return true;
+  return Label10_ && Label9_;
 }
 
 void EditPage::Resize(int width, int height) {
@@ -217,7 +221,12 @@ void EditPage::Resize(int width, int height) {
   Label9_->setBounds({width - l.deleteLeftGap, l.pathTop, width - l.deleteRightGap, gridBottom});
   ValueListEditor2_->setColumnWidth(1, l.existsColumnWidth);
   FitGridColumns();
-  if (listedAt_ != l.scale && JvListBox1_->count() > 0) Relist();
+  // The entries' heights and their wrapping were made at the old scale: the list is built again, with
+  // the same entry selected once it is back.
+  if (shortcutList_.builtAt() != l.scale && JvListBox1_->count() > 0) {
+    RefillList(model_.selected());
+    if (!fillLater_) FillAll();
+  }
 }
 
 void EditPage::ApplyScale(DisplayScale scale) {
@@ -236,18 +245,10 @@ void EditPage::ApplyScale(DisplayScale scale) {
   browse_->setPictureSize(layout_.browseSize);
 }
 
-void EditPage::Relist() {
-  // The entries' heights and their wrapping were made at the old scale: the list is built again, in parts
-  // as after a change, with the same entry selected once it is back.
+void EditPage::RefillList(std::optional<int> reselect) {
   JvListBox1_->clear();
-  unlisted_.clear();
-  listed_ = 0;
-  textsWanted_ = true;
-  reselectWhenFilled_ = model_.selected();
-  if (fillLater_)
-    fillLater_();
-  else
-    FillAll();
+  shortcutList_.Empty(reselect);
+  if (fillLater_) fillLater_();
 }
 
 int EditPage::ListWidth() const {
@@ -274,31 +275,16 @@ void EditPage::ShowLists(const store::LoadResult& lists) {
   // The list's texts are built from the document when they are first wanted, then filled in a part at a
   // time while the program waits for input, and at once when the page opens; a long list then keeps
   // neither start-up nor a change waiting.
-  JvListBox1_->clear();
-  unlisted_.clear();
-  listed_ = 0;
-  textsWanted_ = true;
-  reselectWhenFilled_.reset();  // the entries may have moved
-  if (fillLater_) fillLater_();
+  RefillList(std::nullopt);  // the entries may have moved
   model_.Reloaded();
   if (lists.findBoxWords) AutoComplete_.setWords(ui::MakeCompletionWords(**lists.findBoxWords));
 }
 
 bool EditPage::FillSome() {
-  if (textsWanted_) {
-    unlisted_ = services_.shortcuts.ListTexts(ListWidth(), layout_.scale);
-    listedAt_ = layout_.scale;
-    textsWanted_ = false;
-  }
-  const size_t part = std::min(unlisted_.size() - listed_, FillPart);
-  JvListBox1_->addAll(std::span(unlisted_).subspan(listed_, part));
-  listed_ += part;
-  if (listed_ < unlisted_.size()) return true;
-  unlisted_.clear();
-  listed_ = 0;
-  if (reselectWhenFilled_) JvListBox1_->select(*reselectWhenFilled_);
-  reselectWhenFilled_.reset();
-  return false;
+  const panel::ShortcutList::Part part = shortcutList_.NextPart(ListWidth(), layout_.scale);
+  JvListBox1_->addAll(part.texts);
+  if (part.reselect) JvListBox1_->select(*part.reselect);
+  return part.more;
 }
 
 void EditPage::FillAll() {
@@ -314,13 +300,8 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   const RECT& r = item.bounds;
   ui::UniqueBrush fill(CreateSolidBrush(item.selected ? Selected : ui::palette::Box));
   FillRect(item.dc, &r, fill.get());
-  const std::string path(panel::EntryLines(item.text).front());
-  const PathEntry entry = services_.files.probePath(path);
-  const panel::PathKind kind = entry == PathEntry::Folder                ? panel::PathKind::Folder
-                               : entry == PathEntry::File                ? panel::PathKind::File
-                               : store::PathValid(services_.files, path) ? panel::PathKind::OtherValid
-                                                                         : panel::PathKind::Missing;
-  const panel::EntryLayout layout = panel::LayOutEntry(item.text, kind, lineHeight_, layout_.scale);
+  const panel::EntryLayout layout =
+      panel::LayOutEntry(item.text, shortcutList_.kindOf(item.index), lineHeight_, layout_.scale);
   SetBkMode(item.dc, TRANSPARENT);
   HGDIOBJ previous =
       SelectObject(item.dc, layout.titlePoints == 12 ? titleFont_.get() : missingTitleFont_.get());
@@ -334,7 +315,7 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   ui::UniqueIcon associated;
   HICON icon = layout.icon == panel::EntryIcon::Html ? HtmlIco_.get() : NotExistIco_.get();
   if (layout.icon == panel::EntryIcon::Associated) {
-    associated = ui::AssociatedIcon(path);
+    associated = ui::AssociatedIcon(std::string(panel::EntryLines(item.text).front()));
     icon = associated.get();
   }
   if (icon)
@@ -345,7 +326,7 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
 
 void EditPage::JvListBox1Click() {
   const int index = JvListBox1_->selectedIndex();
-  reselectWhenFilled_.reset();  // the user's choice stands
+  shortcutList_.forgetReselect();  // the user's choice stands
   if (index < 0) return;
   model_.Select(index);
   ShowSelected();
@@ -360,7 +341,8 @@ void EditPage::ShowSelected() {
 void EditPage::ShowGrid() {
   showingGrid_ = true;
   ValueListEditor2_->clear();
-  for (const panel::GridRow& row : model_.grid().rows()) ValueListEditor2_->addRow({row.word, row.exists});
+  for (const panel::GridRow& row : model_.grid().rows())
+    ValueListEditor2_->addRow({row.word, panel::ExistsText(row.exists)});
   ValueListEditor2_->select(model_.grid().current());
   showingGrid_ = false;
   FitGridColumns();  // the scroll bar may have come or gone with the rows
@@ -373,35 +355,44 @@ void EditPage::FitGridColumns() {
   ValueListEditor2_->setColumnWidth(0, grid.right - ValueListEditor2_->columnWidth(1));
 }
 
+void EditPage::GridSelectionChange() {
+  const int row = ValueListEditor2_->selectedRow();
+  if (showingGrid_ || row < 0 || row == model_.grid().current()) return;
+  model_.grid().MoveTo(row, model_.boundCheck());
+  ShowGrid();
+}
+
+std::optional<ui::Colours> EditPage::GridCellColours(int row, int column) {
+  const auto& rows = model_.grid().rows();
+  if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
+  const COLORREF fill = row == model_.grid().current() ? Selected : ui::palette::Box;
+  if (column == 0) return ui::Colours{ui::palette::BoxText, fill};
+  return ui::Colours{rows[row].exists == panel::Exists::Bound ? BoundRed : NewBlue, fill};
+}
+
 bool EditPage::GridEditEnd(int row, const std::string& word) {
   if (row != model_.grid().current()) model_.grid().MoveTo(row, model_.boundCheck());
   model_.grid().SetWord(word);  // a repeated word or one with "=" goes to the error report
   model_.grid().LookUpCurrent(model_.boundCheck());
   // The list view takes the word itself once this returns.
-  ValueListEditor2_->setCell(row, 1, model_.grid().rows()[static_cast<size_t>(row)].exists);
+  ValueListEditor2_->setCell(row, 1,
+                             panel::ExistsText(model_.grid().rows()[static_cast<size_t>(row)].exists));
   return true;
 }
 
 void EditPage::GridKeyDown(UINT key) {
-  panel::CommandGrid& grid = model_.grid();
-  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-  bool edit = false;
-  if (key == VK_DOWN && grid.current() == static_cast<int>(grid.rows().size()) - 1) {
-    edit = grid.AppendRow();
-  } else if (key == VK_INSERT) {
-    edit = grid.InsertRow();
-  } else if (key == VK_DELETE && ctrl) {
-    grid.DeleteRow();
-  } else if (key == VK_RETURN || key == VK_F2) {
-    grid.LookUpCurrent(model_.boundCheck());
-    edit = true;
-  } else if (key == VK_ESCAPE) {
-    grid.LookUpCurrent(model_.boundCheck());
-  } else {
-    return;
-  }
+  static constexpr std::pair<UINT, panel::GridKey> kKeys[] = {
+      {VK_DOWN, panel::GridKey::Down},     {VK_INSERT, panel::GridKey::Insert},
+      {VK_DELETE, panel::GridKey::Delete}, {VK_RETURN, panel::GridKey::Enter},
+      {VK_F2, panel::GridKey::F2},         {VK_ESCAPE, panel::GridKey::Escape}};
+  panel::GridKey gridKey = panel::GridKey::Other;
+  for (const auto& [code, name] : kKeys)
+    if (code == key) gridKey = name;
+  const panel::GridKeyResult result =
+      model_.grid().KeyDown(gridKey, GetKeyState(VK_CONTROL) < 0, model_.boundCheck());
+  if (!result.handled) return;
   ShowGrid();
-  if (edit) ValueListEditor2_->editRow(grid.current());
+  if (result.edit) ValueListEditor2_->editRow(model_.grid().current());
 }
 
 void EditPage::Reloaded() {

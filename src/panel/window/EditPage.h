@@ -9,6 +9,7 @@
 
 #include "panel/EditPageLayout.h"
 #include "panel/EditPageModel.h"
+#include "panel/ShortcutList.h"
 #include "panel/window/BrowseButtons.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
@@ -26,8 +27,6 @@ namespace vandrel {
 
 class EditPage : private ui::EditBoxEvents {
  public:
-  static constexpr size_t FillPart = 1000;  // entries, a few milliseconds' work
-
   // `scale`: the panel's display scale, which the page's places, fonts, pictures and entries follow.
   static std::unique_ptr<EditPage> Create(HWND Panel1, HWND owner, DisplayScale scale, PanelServices services,
                                           std::function<void(const store::LoadResult&)> reload);
@@ -71,16 +70,26 @@ class EditPage : private ui::EditBoxEvents {
       : owner_(owner),
         services_(services),
         reload_(std::move(reload)),
-        model_(services.shortcuts, services.files) {}
+        model_(services.shortcuts, services.files),
+        shortcutList_(services.shortcuts, services.files, services.listTextWidth) {}
   bool build(HWND Panel1, DisplayScale scale);
+  // Each makes one group of controls, in the tab order; false when a window cannot be made.
+  bool MakeFindStrip(HWND Panel1);
+  bool MakeList(HWND Panel1);
+  bool MakePathControls(HWND area);
+  bool MakeGrid(HWND area);
+  bool MakeCommandButtons(HWND area);
   void MakeFonts();
   void LoadEntryIcons();
-  void Relist();
+  // Empties the list, to be filled again from the records in parts.
+  void RefillList(std::optional<int> reselect);
   int MeasureEntry(const std::string& text) const;
   void DrawEntry(const ui::ListItemDrawing& item);
   void ShowSelected();
   void ShowGrid();
   void FitGridColumns();
+  void GridSelectionChange();
+  std::optional<ui::Colours> GridCellColours(int row, int column);
   void GridKeyDown(UINT key);
   bool GridEditEnd(int row, const std::string& word);
   void Reloaded();
@@ -93,6 +102,7 @@ class EditPage : private ui::EditBoxEvents {
   PanelServices services_;
   std::function<void(const store::LoadResult&)> reload_;
   panel::EditPageModel model_;
+  panel::ShortcutList shortcutList_;
   win32::Win32TextCase textCase_;
   InlineCompletion AutoComplete_{textCase_};
   int lineHeight_ = 14;  // of the detail lines, measured in their font
@@ -106,12 +116,7 @@ class EditPage : private ui::EditBoxEvents {
   std::unique_ptr<ui::ReportListView> ValueListEditor2_;
   std::unique_ptr<ui::LabelButton> Label7_, Label10_, Label9_;
   std::function<void()> fillLater_;
-  std::vector<std::string> unlisted_;  // the entries being filled in, `listed_` of them done
-  bool textsWanted_ = false;           // the document changed since the texts were last built
-  size_t listed_ = 0;
-  DisplayScale listedAt_;                  // the scale the list's texts were built and measured at
-  std::optional<int> reselectWhenFilled_;  // the entry selected when the list was emptied to be built again
-  bool showingGrid_ = false;               // the grid is being refilled: its selection changes are ours
+  bool showingGrid_ = false;  // the grid is being refilled: its selection changes are ours
 };
 
 }  // namespace vandrel

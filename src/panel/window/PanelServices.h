@@ -1,6 +1,6 @@
 #pragma once
-// What the manager panel's pages work with: the shortcut store, the machine through the ports, the shell
-// and the program's paths.
+// What the manager panel's pages work with: the shortcut store, the machine through the ports, the shell,
+// the program's paths, and the width of a text in the shortcut list's detail lines (its wrapping).
 
 #include <functional>
 
@@ -10,6 +10,7 @@
 #include "platform/ports/ComputerInformation.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/ShellLinks.h"
+#include "platform/ports/TextWidth.h"
 #include "platform/ui/Shell.h"
 #include "store/LoadResult.h"
 #include "store/ShortcutStore.h"
@@ -24,6 +25,7 @@ struct PanelServices {
   AnsiCodePage& codePage;
   ui::Shell& shell;
   const ProgramPaths& paths;
+  TextWidth& listTextWidth;
 };
 
 // What a page is made with.
