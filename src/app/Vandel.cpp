@@ -11,6 +11,7 @@
 #include "app/ProgramWindows.h"
 #include "commandbar/HandOver.h"
 #include "platform/Error.h"
+#include "platform/HandOverMessage.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/InstanceWindow.h"
 #include "platform/ui/MessageBoxes.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "commandbar/SearchHosts.h"
+#include "settings/SearchHosts.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {

@@ -1,6 +1,6 @@
 #include "commandbar/SettingsCommands.h"
 
-#include "commandbar/RegistryLayout.h"
+#include "settings/RegistryLayout.h"
 
 namespace vandrel {
 

@@ -2,9 +2,9 @@
 
 #include "commandbar/DataFolderRecovery.h"
 #include "commandbar/FileTypeRegistration.h"
-#include "commandbar/RegistryLayout.h"
 #include "commandbar/SettingsCommands.h"
 #include "platform/Error.h"
+#include "settings/RegistryLayout.h"
 #include "store/CommandsFileFormat.h"
 
 namespace vandrel {

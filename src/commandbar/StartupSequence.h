@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "commandbar/BarHotKey.h"
-#include "commandbar/ProgramPaths.h"
-#include "commandbar/SearchHosts.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/FileSystem.h"
@@ -16,6 +14,8 @@
 #include "platform/ports/KnownFolders.h"
 #include "platform/ports/Registry.h"
 #include "platform/ports/ShellNotifications.h"
+#include "settings/ProgramPaths.h"
+#include "settings/SearchHosts.h"
 #include "store/LoadResult.h"
 #include "store/ShortcutStore.h"
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "commandbar/ProductAddresses.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/Http.h"
+#include "settings/ProductAddresses.h"
 
 namespace vandrel {
 

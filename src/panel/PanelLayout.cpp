@@ -11,6 +11,7 @@ PanelLayout PanelLayoutAt(DisplayScale s) {
       .rightMargin = s.px(5),
       .captionFontHeight = s.px(11),
       .closeFontHeight = s.px(13),
+      .top = s.line(),
   };
 }
 

@@ -14,6 +14,7 @@ struct PanelLayout {
   int rightMargin;        // Shape2
   int captionFontHeight;  // Panel2: Arial 8 pt bold
   int closeFontHeight;    // Label4: Arial 10 pt bold
+  int top;                // below the command bar's idle line, which it must not cover
 
   bool operator==(const PanelLayout&) const = default;
 };

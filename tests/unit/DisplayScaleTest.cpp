@@ -74,7 +74,8 @@ TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
                  .closeWidth = 16,
                  .rightMargin = 5,
                  .captionFontHeight = 11,
-                 .closeFontHeight = 13},
+                 .closeFontHeight = 13,
+                 .top = 1},
        .popup = {.size = 34, .outline = 1, .pictureSize = 32, .pictureOffset = 1},
        .about = {.width = 500,
                  .height = 400,
@@ -111,7 +112,8 @@ TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
                  .closeWidth = 20,
                  .rightMargin = 6,
                  .captionFontHeight = 14,
-                 .closeFontHeight = 16},
+                 .closeFontHeight = 16,
+                 .top = 1},
        .popup = {.size = 43, .outline = 1, .pictureSize = 40, .pictureOffset = 1},
        .about = {.width = 625,
                  .height = 500,
@@ -148,7 +150,8 @@ TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
                  .closeWidth = 24,
                  .rightMargin = 8,
                  .captionFontHeight = 17,
-                 .closeFontHeight = 20},
+                 .closeFontHeight = 20,
+                 .top = 1},
        .popup = {.size = 51, .outline = 1, .pictureSize = 48, .pictureOffset = 1},
        .about = {.width = 750,
                  .height = 600,
@@ -185,7 +188,8 @@ TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
                  .closeWidth = 32,
                  .rightMargin = 10,
                  .captionFontHeight = 22,
-                 .closeFontHeight = 26},
+                 .closeFontHeight = 26,
+                 .top = 2},
        .popup = {.size = 68, .outline = 2, .pictureSize = 64, .pictureOffset = 2},
        .about = {.width = 1000,
                  .height = 800,
@@ -215,6 +219,8 @@ TEST(DisplayScaleTest, WindowLayoutsAtEachScale) {
     EXPECT_LE(bar.emblemSize, bar.image1Width);
     EXPECT_EQ(bar.balloonAnchorY, bar.openHeight - 1);
     EXPECT_EQ(PanelLayoutAt(s), c.panel);
+    // The panel stands right below the bar's idle line.
+    EXPECT_EQ(PanelLayoutAt(s).top, bar.closedHeight);
     PopupLayout popup = PopupLayoutAt(s);
     EXPECT_EQ(popup, c.popup);
     // The picture never covers the outline.

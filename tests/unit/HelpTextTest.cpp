@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "commandbar/CommandInterpreter.h"
-#include "commandbar/HelpText.h"
 #include "commandbar/HotKey.h"
 #include "fakes/FakeKeyNames.h"
 #include "fakes/MemoryCommandLookups.h"
+#include "panel/HelpText.h"
 
 namespace vandrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commandbar/InfoReport.h"
+#include "panel/InfoReport.h"
 
 namespace vandrel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "commandbar/SearchHosts.h"
 #include "fakes/MemoryRegistry.h"
+#include "settings/SearchHosts.h"
 
 namespace vandrel {
 namespace {

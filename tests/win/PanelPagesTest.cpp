@@ -9,7 +9,7 @@
 
 #include "PanelRig.h"
 #include "WindowTesting.h"
-#include "commandbar/HelpText.h"
+#include "panel/HelpText.h"
 #include "panel/ShortcutListText.h"
 #include "platform/Error.h"
 #include "platform/ui/TabNavigation.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commandbar/HandOver.h"
+#include "platform/HandOverMessage.h"
 #include "platform/ui/InstanceWindow.h"
 #include "platform/win32/SingleInstance.h"
 

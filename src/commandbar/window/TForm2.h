@@ -17,8 +17,6 @@
 #include "commandbar/JoinedUpdateCheck.h"
 #include "commandbar/OtherWindows.h"
 #include "commandbar/PowerActions.h"
-#include "commandbar/ProgramPaths.h"
-#include "commandbar/SearchHosts.h"
 #include "commandbar/StartupSequence.h"
 #include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/CommandFileImports.h"
@@ -36,6 +34,8 @@
 #include "platform/ui/Shell.h"
 #include "platform/win32/MarkerMutexes.h"
 #include "platform/win32/Win32TextCase.h"
+#include "settings/ProgramPaths.h"
+#include "settings/SearchHosts.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {

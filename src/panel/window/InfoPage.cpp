@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "commandbar/InfoReport.h"
+#include "panel/InfoReport.h"
 #include "platform/ui/Palette.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"

@@ -1,6 +1,6 @@
 #include "panel/window/NotesPage.h"
 
-#include "commandbar/HelpText.h"
+#include "panel/HelpText.h"
 #include "panel/NotesFile.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "commandbar/ProgramPaths.h"
 #include "platform/DisplayScale.h"
 #include "platform/ports/AnsiCodePage.h"
 #include "platform/ports/ComputerInformation.h"
@@ -12,6 +11,7 @@
 #include "platform/ports/ShellLinks.h"
 #include "platform/ports/TextWidth.h"
 #include "platform/ui/Shell.h"
+#include "settings/ProgramPaths.h"
 #include "store/LoadResult.h"
 #include "store/ShortcutStore.h"
 

@@ -1,6 +1,5 @@
 #include "panel/window/TForm1.h"
 
-#include "commandbar/BarLayout.h"
 #include "platform/ui/DroppedFiles.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/WindowScale.h"
@@ -84,7 +83,6 @@ void TForm1::ApplyScale(DisplayScale scale) {
   scale_ = scale;
   layout_ = PanelLayoutAt(scale);
   width_ = width_ == 0 ? layout_.startWidth : width_ * scale.dpi() / previous.dpi();
-  barHeight_ = BarLayoutAt(scale).closedHeight;
   Panel2Font_ = win32::FontDescription{"Arial", layout_.captionFontHeight, FW_BOLD}.create();
   // The labels let go of their old fonts before those are deleted.
   ui::UniqueFont label4Font = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
@@ -103,7 +101,7 @@ void TForm1::ApplyScale(DisplayScale scale) {
 
 void TForm1::Dock() {
   RECT area = ui::PrimaryWorkArea();
-  int top = area.top + barHeight_;
+  int top = area.top + layout_.top;
   win32::traced(
       SetWindowPos(hwnd(), nullptr, area.left, top, width_, area.bottom - top, SWP_NOZORDER | SWP_NOACTIVATE),
       L"SetWindowPos");

@@ -84,7 +84,6 @@ class TForm1 : public ui::PaintedWindow {
   HWND owner_;
   DisplayScale scale_;
   PanelLayout layout_ = PanelLayoutAt(scale_);
-  int barHeight_ = 0;
   PanelServices services_;
   std::function<void(const store::LoadResult&)> reload_;
   int width_ = 0;  // until the display's scale is known

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "commandbar/HandOver.h"
+#include "platform/HandOverMessage.h"
 #include "platform/win32/SingleInstance.h"
 
 namespace vandrel::ui {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "commandbar/HandOver.h"
+#include "platform/HandOverMessage.h"
 #include "platform/win32/DebugTrace.h"
 
 namespace vandrel::win32 {

@@ -1,6 +1,5 @@
 #include "popups/window/TForm4.h"
 
-#include "commandbar/ProductAddresses.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
@@ -8,6 +7,7 @@
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
+#include "settings/ProductAddresses.h"
 
 namespace vandrel {
 

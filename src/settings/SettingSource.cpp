@@ -1,6 +1,6 @@
-#include "commandbar/SettingSource.h"
+#include "settings/SettingSource.h"
 
-#include "commandbar/RegistryLayout.h"
+#include "settings/RegistryLayout.h"
 
 namespace vandrel {
 

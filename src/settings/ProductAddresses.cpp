@@ -1,7 +1,7 @@
-#include "commandbar/ProductAddresses.h"
+#include "settings/ProductAddresses.h"
 
-#include "commandbar/RegistryLayout.h"
-#include "commandbar/SettingSource.h"
+#include "settings/RegistryLayout.h"
+#include "settings/SettingSource.h"
 
 namespace vandrel {
 

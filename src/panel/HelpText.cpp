@@ -1,4 +1,4 @@
-#include "commandbar/HelpText.h"
+#include "panel/HelpText.h"
 
 #include <array>
 

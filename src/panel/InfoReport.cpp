@@ -1,4 +1,4 @@
-#include "commandbar/InfoReport.h"
+#include "panel/InfoReport.h"
 
 #include <cmath>
 
