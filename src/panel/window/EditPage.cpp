@@ -16,16 +16,11 @@ namespace vandrel {
 
 namespace {
 
-constexpr COLORREF CaptionGrey = RGB(0x80, 0x80, 0x80);
 constexpr COLORREF Selected = RGB(0x5B, 0x5B, 0x5B);
 constexpr COLORREF Dimmed = RGB(0x85, 0x85, 0x85);
-constexpr COLORREF BoundRed = RGB(0xFF, 0x80, 0x80);
-constexpr COLORREF NewBlue = RGB(0x00, 0x9C, 0xFF);
 constexpr char kDeleteQuestion[] = "Are you sure you want to delete this shortcut?";
-constexpr ui::Colours kCaption{CaptionGrey, ui::palette::WindowBackground};
+constexpr ui::Colours kCaption{ui::palette::CaptionGrey, ui::palette::WindowBackground};
 constexpr ui::Colours kBox{ui::palette::BoxText, ui::palette::Box};
-
-std::string Utf8Text(const ui::EditBox& box) { return win32::toUtf8(box.text()); }
 
 void DrawLine(HDC dc, const std::string& text, int x, int y, int right) {
   std::wstring wide = win32::toUtf16(text);
@@ -36,11 +31,9 @@ void DrawLine(HDC dc, const std::string& text, int x, int y, int right) {
 
 }  // namespace
 
-std::unique_ptr<EditPage> EditPage::Create(HWND Panel1, HWND owner, DisplayScale scale,
-                                           PanelServices services,
-                                           std::function<void(const store::LoadResult&)> reload) {
-  std::unique_ptr<EditPage> page(new EditPage(owner, services, std::move(reload)));
-  if (!page->build(Panel1, scale)) return nullptr;
+std::unique_ptr<EditPage> EditPage::Create(PageArgs args) {
+  std::unique_ptr<EditPage> page(new EditPage(args.owner, args.services, std::move(args.reload)));
+  if (!page->build(args.panel, args.scale)) return nullptr;
   return page;
 }
 
@@ -367,7 +360,8 @@ std::optional<ui::Colours> EditPage::GridCellColours(int row, int column) {
   if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
   const COLORREF fill = row == model_.grid().current() ? Selected : ui::palette::Box;
   if (column == 0) return ui::Colours{ui::palette::BoxText, fill};
-  return ui::Colours{rows[row].exists == panel::Exists::Bound ? BoundRed : NewBlue, fill};
+  return ui::Colours{rows[row].exists == panel::Exists::Bound ? ui::palette::BoundRed : ui::palette::NewBlue,
+                     fill};
 }
 
 bool EditPage::GridEditEnd(int row, const std::string& word) {
@@ -407,13 +401,13 @@ void EditPage::Reloaded() {
 }
 
 void EditPage::Label7Click() {
-  model_.setPathBox(Utf8Text(*LabeledEdit1_));
-  model_.setParamBox(Utf8Text(*LabeledEdit2_));
+  model_.setPathBox(LabeledEdit1_->utf8Text());
+  model_.setParamBox(LabeledEdit2_->utf8Text());
   if (model_.SavePathAndParams()) Reloaded();
 }
 
 void EditPage::Label10Click() {
-  model_.setPathBox(Utf8Text(*LabeledEdit1_));
+  model_.setPathBox(LabeledEdit1_->utf8Text());
   bool changed = false;
   std::string message = model_.SaveCommands(changed);
   if (!message.empty()) ui::ShowPlainMessage(message);
@@ -440,7 +434,7 @@ bool EditPage::editKeyPress(wchar_t character) {
 void EditPage::Find() {
   FillAll();
   LabeledEdit3_->select(0, -1);
-  std::optional<int> entry = model_.Find(Utf8Text(*LabeledEdit3_));
+  std::optional<int> entry = model_.Find(LabeledEdit3_->utf8Text());
   if (!entry) return;
   JvListBox1_->select(*entry);
   JvListBox1Click();

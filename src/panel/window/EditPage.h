@@ -27,9 +27,8 @@ namespace vandrel {
 
 class EditPage : private ui::EditBoxEvents {
  public:
-  // `scale`: the panel's display scale, which the page's places, fonts, pictures and entries follow.
-  static std::unique_ptr<EditPage> Create(HWND Panel1, HWND owner, DisplayScale scale, PanelServices services,
-                                          std::function<void(const store::LoadResult&)> reload);
+  // Fills Panel1 (`args.panel`); its places, fonts, pictures and entries follow `args.scale`.
+  static std::unique_ptr<EditPage> Create(PageArgs args);
 
   // Opening the page: nothing selected, the boxes, the grid and the find box empty.
   void Open();

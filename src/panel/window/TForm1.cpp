@@ -67,7 +67,8 @@ bool TForm1::build() {
   };
   add_ = AddPage::Create(
       {.panel = Panel3_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_, .reload = reload});
-  edit_ = EditPage::Create(Panel1_->hwnd(), hwnd(), scale_, services_, reload);
+  edit_ = EditPage::Create(
+      {.panel = Panel1_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_, .reload = reload});
   notes_ = NotesPage::Create(
       {.panel = NotesPanel_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_});
   info_ = InfoPage::Create(
