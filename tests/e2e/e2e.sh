@@ -98,7 +98,8 @@ e2e_begin() {
   xdotool mousemove $((E2E_SCREEN_WIDTH / 2)) $((E2E_SCREEN_HEIGHT / 2))
   wine explorer "/desktop=Default,${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}" >"$E2E_DIR/explorer.out" 2>&1 &
   E2E_EXPLORER_PID=$!
-  e2e_wait "the virtual desktop" _e2e_desktop_up
+  # A fresh prefix's first program can be slow on a busy machine: the set-up waits longer than a case.
+  E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) e2e_wait "the virtual desktop" _e2e_desktop_up
 }
 
 _e2e_desktop_up() {
