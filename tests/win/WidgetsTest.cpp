@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,53 @@ TEST_F(WidgetsTest, AWindowGetsItsMessagesOnlyOnceItIsWhole) {
   EXPECT_EQ(host.handled.back(), static_cast<UINT>(WM_NULL));
   EXPECT_EQ(Window::FromHandle(host.hwnd()), &host);
   EXPECT_EQ(Window::FromHandle(GetDesktopWindow()), nullptr);
+}
+
+// A child that asks its parent for its colours while its factory is still at work, as a control does
+// when it is shown or given its text during build; it answers the question with a brush of its own.
+class ColourAskingChild : public Window {
+ public:
+  static std::unique_ptr<ColourAskingChild> Create(HWND parent) {
+    return MakeWhole(std::unique_ptr<ColourAskingChild>(new ColourAskingChild(parent)));
+  }
+  LRESULT askParent() const {
+    return SendMessageW(owner, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                        reinterpret_cast<LPARAM>(hwnd()));
+  }
+  std::optional<LRESULT> reflectedMessage(UINT message, WPARAM, LPARAM) override {
+    if (message != WM_CTLCOLOREDIT) return std::nullopt;
+    ++answered;
+    return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+  }
+  ~ColourAskingChild() override { DeleteDC(dc); }
+
+  HWND owner;
+  HDC dc = CreateCompatibleDC(nullptr);
+  int answered = 0;
+  LRESULT answerDuringBuild = 0;
+
+ protected:
+  bool build() override {
+    if (!createControl({.className = L"EDIT", .style = WS_CHILD, .bounds = {0, 0, 40, 20}, .parent = owner}))
+      return false;
+    answerDuringBuild = askParent();
+    return true;
+  }
+
+ private:
+  explicit ColourAskingChild(HWND parent) : owner(parent) {}
+};
+
+TEST_F(WidgetsTest, AMessageHandedBackToAChildStillBeingMadeGetsTheDefaultHandling) {
+  auto child = ColourAskingChild::Create(host.hwnd());
+  ASSERT_TRUE(child);
+  const LRESULT defaultAnswer =
+      DefWindowProcW(host.hwnd(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(child->dc),
+                     reinterpret_cast<LPARAM>(child->hwnd()));
+  EXPECT_EQ(child->answered, 0);
+  EXPECT_EQ(child->answerDuringBuild, defaultAnswer);
+  EXPECT_EQ(child->askParent(), reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
+  EXPECT_EQ(child->answered, 1);
 }
 
 TEST_F(WidgetsTest, EveryFactoryGivesNothingWhenItsWindowCannotBeMade) {

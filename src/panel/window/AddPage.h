@@ -10,6 +10,7 @@
 #include "panel/AddCommandRows.h"
 #include "panel/AddPageLayout.h"
 #include "panel/window/BrowseButtons.h"
+#include "panel/window/PanelPage.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
@@ -21,16 +22,16 @@
 
 namespace vandrel {
 
-class AddPage : private ui::EditBoxEvents {
+class AddPage : public PanelPage, private ui::EditBoxEvents {
  public:
   static std::unique_ptr<AddPage> Create(PageArgs args);
 
   void ClearAddPanel();
   // A file dropped on the window, its link already resolved.
   void TakeDroppedPath(const std::string& path);
-  void Resize(int width, int height);
+  void Resize(int width, int height) override;
   // The panel moved to a display of another scale: fonts and pictures anew; Resize then places them.
-  void ApplyScale(DisplayScale scale);
+  void ApplyScale(DisplayScale scale) override;
 
   ui::EditBox& Edit1() { return *Edit1_; }
   ui::EditBox& Edit2() { return *Edit2_; }

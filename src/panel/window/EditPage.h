@@ -11,6 +11,7 @@
 #include "panel/EditPageModel.h"
 #include "panel/ShortcutList.h"
 #include "panel/window/BrowseButtons.h"
+#include "panel/window/PanelPage.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
@@ -25,7 +26,7 @@
 
 namespace vandrel {
 
-class EditPage : private ui::EditBoxEvents {
+class EditPage : public PanelPage, private ui::EditBoxEvents {
  public:
   // Fills Panel1 (`args.panel`); its places, fonts, pictures and entries follow `args.scale`.
   static std::unique_ptr<EditPage> Create(PageArgs args);
@@ -40,9 +41,9 @@ class EditPage : private ui::EditBoxEvents {
   void FillAll();
   // Places the controls; a list filled at another scale is filled again (as ShowLists fills it), measured
   // and wrapped anew.
-  void Resize(int width, int height);
+  void Resize(int width, int height) override;
   // The panel moved to a display of another scale: fonts and pictures anew; Resize then places them.
-  void ApplyScale(DisplayScale scale);
+  void ApplyScale(DisplayScale scale) override;
   // The width the list's texts are wrapped to.
   int ListWidth() const;
 

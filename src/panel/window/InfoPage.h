@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "panel/InfoPageLayout.h"
+#include "panel/window/PanelPage.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ports/ComputerInformation.h"
 #include "platform/ui/GdiHandles.h"
@@ -12,17 +13,17 @@
 
 namespace vandrel {
 
-class InfoPage {
+class InfoPage : public PanelPage {
  public:
   // Nothing when a control cannot be made.
   static std::unique_ptr<InfoPage> Create(const PageArgs& args);
 
   void Fill();
   // The page's new client size: the value column takes the width the key column leaves, less 2.
-  void Resize(int width, int height);
+  void Resize(int width, int height) override;
   // The panel moved to a display of another scale: the font, the rows and the key column anew; Resize
   // then fits the value column.
-  void ApplyScale(DisplayScale scale);
+  void ApplyScale(DisplayScale scale) override;
   ui::ReportListView& CompInfo() { return *CompInfo_; }
 
  private:

@@ -9,6 +9,7 @@
 #include "panel/NotesActions.h"
 #include "panel/NotesPageLayout.h"
 #include "panel/window/HelpFileButton.h"
+#include "panel/window/PanelPage.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlatButton.h"
@@ -18,7 +19,7 @@
 
 namespace vandrel {
 
-class NotesPage : private panel::NotesView {
+class NotesPage : public PanelPage, private panel::NotesView {
  public:
   static std::unique_ptr<NotesPage> Create(const PageArgs& args);
 
@@ -28,9 +29,9 @@ class NotesPage : private panel::NotesView {
   void LoadNotes() { actions().Load(*this); }
   // The window closes: in the notes mode with "auto save on exit" checked, the notes are written.
   void Closing();
-  void Resize(int width, int height);
+  void Resize(int width, int height) override;
   // The panel moved to a display of another scale: fonts anew; Resize then places the controls.
-  void ApplyScale(DisplayScale scale);
+  void ApplyScale(DisplayScale scale) override;
 
   ui::Memo& Memo1() { return *Memo1_; }
   ui::CheckBox& CheckBox1() { return *CheckBox1_; }

@@ -36,7 +36,11 @@ bool TForm1::build() {
                      .bounds = {0, 0, layout_.startWidth, 400},
                      .parent = owner_}))
     return false;
-  ApplyScale(ui::WindowScale(hwnd()));
+  scale_ = ui::WindowScale(hwnd());
+  layout_ = PanelLayoutAt(scale_);
+  width_ = layout_.startWidth;
+  MakeFonts();
+  Dock();
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT page = PageBounds(layout_, client.right, client.bottom);
@@ -74,28 +78,31 @@ bool TForm1::build() {
   info_ = InfoPage::Create(
       {.panel = cInfoPanel_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_});
   if (!Label4_ || !Label5_ || !add_ || !edit_ || !notes_ || !info_) return false;
+  pages_ = {{{Panel3_.get(), add_.get()},
+             {Panel1_.get(), edit_.get()},
+             {NotesPanel_.get(), notes_.get()},
+             {cInfoPanel_.get(), info_.get()}}};
   edit_->setFillLater([this] { listFill_.start(1); });
   Layout();
   return true;
 }
 
+void TForm1::MakeFonts() {
+  Panel2Font_ = win32::FontDescription{"Arial", layout_.captionFontHeight, FW_BOLD}.create();
+  Label4Font_ = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
+  Label5Font_ = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
+}
+
 void TForm1::ApplyScale(DisplayScale scale) {
-  const DisplayScale previous = scale_;
+  width_ = width_ * scale.dpi() / scale_.dpi();
   scale_ = scale;
   layout_ = PanelLayoutAt(scale);
-  width_ = width_ == 0 ? layout_.startWidth : width_ * scale.dpi() / previous.dpi();
-  Panel2Font_ = win32::FontDescription{"Arial", layout_.captionFontHeight, FW_BOLD}.create();
   // The labels let go of their old fonts before those are deleted.
-  ui::UniqueFont label4Font = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
-  ui::UniqueFont label5Font = win32::FontDescription{"Arial", layout_.closeFontHeight, FW_BOLD}.create();
-  if (Label4_) Label4_->setFont(label4Font.get());
-  if (Label5_) Label5_->setFont(label5Font.get());
-  Label4Font_ = std::move(label4Font);
-  Label5Font_ = std::move(label5Font);
-  if (add_) add_->ApplyScale(scale);
-  if (edit_) edit_->ApplyScale(scale);
-  if (notes_) notes_->ApplyScale(scale);
-  if (info_) info_->ApplyScale(scale);
+  const ui::UniqueFont label4Font = std::move(Label4Font_), label5Font = std::move(Label5Font_);
+  MakeFonts();
+  Label4_->setFont(Label4Font_.get());
+  Label5_->setFont(Label5Font_.get());
+  for (auto [panel, page] : pages_) page->ApplyScale(scale);
   Dock();
   Layout();
 }
@@ -109,16 +116,13 @@ void TForm1::Dock() {
 }
 
 void TForm1::Layout() {
-  if (!info_) return;  // still being made
   RECT client;
   GetClientRect(hwnd(), &client);
-  RECT page = PageBounds(layout_, client.right, client.bottom);
-  for (ui::Panel* panel : {&*Panel3_, &*Panel1_, &*NotesPanel_, &*cInfoPanel_}) panel->setBounds(page);
-  const int width = page.right - page.left, height = page.bottom - page.top;
-  add_->Resize(width, height);
-  edit_->Resize(width, height);
-  notes_->Resize(width, height);
-  info_->Resize(width, height);
+  const RECT bounds = PageBounds(layout_, client.right, client.bottom);
+  for (auto [panel, page] : pages_) {
+    panel->setBounds(bounds);
+    page->Resize(bounds.right - bounds.left, bounds.bottom - bounds.top);
+  }
   Label4_->setBounds(Label4Rect());
   Label5_->setBounds(Label5Rect());
   InvalidateRect(hwnd(), nullptr, TRUE);
@@ -164,7 +168,7 @@ void TForm1::OpenInfoPage() {
 
 void TForm1::Label4Click() {
   ShowWindow(hwnd(), SW_HIDE);
-  for (ui::Panel* panel : {&*Panel1_, &*Panel3_, &*NotesPanel_, &*cInfoPanel_}) panel->setEnabled(false);
+  for (auto [panel, page] : pages_) panel->setEnabled(false);
   notes_->Closing();
 }
 

@@ -4,9 +4,11 @@
 // command interpreter opens one of its pages; the "x" of the title strip hides it again. Files dropped
 // on it go to the add page.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "panel/PanelLayout.h"
 #include "panel/window/AddPage.h"
@@ -77,6 +79,8 @@ class TForm1 : public ui::PaintedWindow {
   // The frame (width, title strip and its labels, margin) at the display's scale, docked again, with the
   // pages.
   void ApplyScale(DisplayScale scale);
+  // The caption's and the labels' fonts at the frame's scale.
+  void MakeFonts();
   void Paint(HDC dc) override;
   RECT Label4Rect() const;
   RECT Label5Rect() const;
@@ -86,7 +90,7 @@ class TForm1 : public ui::PaintedWindow {
   PanelLayout layout_ = PanelLayoutAt(scale_);
   PanelServices services_;
   std::function<void(const store::LoadResult&)> reload_;
-  int width_ = 0;  // until the display's scale is known
+  int width_ = 0;
   std::wstring Panel2Caption_;
   ui::UniqueBrush background_, titleStrip_;
   ui::UniqueFont Panel2Font_, Label4Font_, Label5Font_;
@@ -96,6 +100,8 @@ class TForm1 : public ui::PaintedWindow {
   std::unique_ptr<EditPage> edit_;
   std::unique_ptr<NotesPage> notes_;
   std::unique_ptr<InfoPage> info_;
+  // Each page with the panel it fills.
+  std::array<std::pair<ui::Panel*, PanelPage*>, 4> pages_{};
   ui::Timer listFill_{*this, 1};
 };
 

@@ -137,6 +137,8 @@ LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   return RunReportingErrors([&] {
     HWND sender = SenderOf(hwnd_, message, lParam);
     if (Window* child = sender && sender != hwnd_ ? FromHandle(sender) : nullptr) {
+      // A child still being made answers nothing about itself, like any window that is not whole.
+      if (!child->whole_) return defaultHandling(message, wParam, lParam);
       if (std::optional<LRESULT> answer = child->reflectedMessage(message, wParam, lParam)) return *answer;
     }
     return handleMessage(message, wParam, lParam);
