@@ -96,10 +96,21 @@ e2e_begin() {
   trap _e2e_end EXIT
   wine_private_display || exit 1
   xdotool mousemove $((E2E_SCREEN_WIDTH / 2)) $((E2E_SCREEN_HEIGHT / 2))
-  wine explorer "/desktop=Default,${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}" >"$E2E_DIR/explorer.out" 2>&1 &
+  # A fresh prefix's first program can be slow on a busy machine, and now and then Wine's explorer never
+  # shows its desktop at all: the set-up waits longer than a case, and starts it once more.
+  _e2e_start_desktop
+  local deadline=$((SECONDS + E2E_TIMEOUT * 2))
+  until _e2e_desktop_up || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
+  if ! _e2e_desktop_up; then
+    kill "$E2E_EXPLORER_PID" 2>/dev/null
+    _e2e_start_desktop
+    e2e_wait "the virtual desktop" _e2e_desktop_up
+  fi
+}
+
+_e2e_start_desktop() {
+  wine explorer "/desktop=Default,${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}" >>"$E2E_DIR/explorer.out" 2>&1 &
   E2E_EXPLORER_PID=$!
-  # A fresh prefix's first program can be slow on a busy machine: the set-up waits longer than a case.
-  E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) e2e_wait "the virtual desktop" _e2e_desktop_up
 }
 
 _e2e_desktop_up() {
