@@ -375,8 +375,7 @@ case_hand_edit_while_running() {
   e2e_key Tab Tab
   e2e_type 'added'
   e2e_key Tab Return
-  e2e_wait_message Vandel 'Adding succesfull.'
-  e2e_key Return
+  e2e_answer Vandel 'Adding succesfull.' Return
   e2e_wait "the add saved" _commands_has '<command>added</command>'
   e2e_check "the hand edit kept" eval '[ "$(_stored_words | tr "\n" " ")" = "doc byhand again added " ]'
 }

@@ -52,8 +52,7 @@ case_add_page_adds_a_shortcut() {
   e2e_key Return # a second row, focused
   e2e_type 'zqb'
   e2e_key Tab Return # the Add button's keyboard stand-in
-  e2e_wait_message Vandel 'Adding succesfull.'
-  e2e_key Return
+  e2e_answer Vandel 'Adding succesfull.' Return
   e2e_wait "the shortcut in commands.xml" _commands_has \
     '<path>C:\e2e\ShellLog.exe</path><param/><commands><command>zqa</command><command>zqb</command></commands>'
   _close_panel
@@ -86,8 +85,7 @@ case_edit_page_edits_finds_and_deletes() {
   e2e_key Tab Return # the second save's stand-in
   e2e_wait "the new word saved" _commands_has '<command>lg</command><command>fresh</command>'
   e2e_key Tab Return # delete, then the question
-  e2e_wait_message Confirm 'Are you sure you want to delete this shortcut?'
-  e2e_key Return
+  e2e_answer Confirm 'Are you sure you want to delete this shortcut?' Return
   e2e_wait "the shortcut deleted" _commands_lacks 'doc.vtest'
   e2e_check "the other shortcut kept" _commands_has '<path>C:\e2e\ShellLog.exe</path>'
 }

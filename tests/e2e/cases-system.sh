@@ -13,24 +13,6 @@ _shutdown_requests() { grep -c 'InitiateSystemShutdownExW' "$E2E_DIR/vandel.out"
 _abort_traced() { grep -q 'AbortSystemShutdownW' "$E2E_DIR/vandel.out"; }
 _log_off_traced() { grep -q 'cmdline L"C:\\\\windows\\\\system32\\\\wineboot.exe --end-session' "$E2E_DIR/vandel.out"; }
 
-_boxes_opened() { grep -c 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out"; }
-# _answer CAPTION TEXT KEY: wait for the box, answer it with KEY, and wait until it has closed or the
-# next box has opened.
-_answer() {
-  e2e_wait_message "$1" "$2"
-  local opened tick
-  opened=$(_boxes_opened)
-  _answered() {
-    [ "$(_boxes_opened)" -gt "$opened" ] || ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
-  }
-  # A key that reaches a box still taking the focus is lost; one box still there, and no next one, after
-  # five seconds is asked once more.
-  e2e_key "$3"
-  for tick in $(seq 1 50); do _answered "$1" && return 0; sleep 0.1; done
-  e2e_key "$3"
-  e2e_wait "the box \"$2\" to be answered" _answered "$1"
-}
-
 # The abort offer: at the top-left corner of the desktop, in the manager panel's #333333.
 _shows_abort_offer() {
   local id x y w h
@@ -44,17 +26,17 @@ case_shutdown_delayed_then_aborted() {
   _settings_of_an_earlier_run
   E2E_WINEDEBUG=$E2E_POWER_TRACE e2e_start_vandel_closed
   e2e_run_line '\s 120'
-  _answer Confirm 'Shutdown system?' Return
+  e2e_answer Confirm 'Shutdown system?' Return
   e2e_wait "the shutdown request" _shutdown_traced 120 1 0 'Shutdown\.\.\.'
   e2e_wait_message Confirm 'Abort system Shutdown?'
   _wait_drawn abort-offer _shows_abort_offer
-  e2e_key Return
+  e2e_answer Confirm 'Abort system Shutdown?' Return
   e2e_wait "the abort request" _abort_traced
   # The delay goes whole, past 16 bits; Cancel leaves it pending.
   e2e_run_line '\r 70000'
-  _answer Confirm 'Restart system?' Return
+  e2e_answer Confirm 'Restart system?' Return
   e2e_wait "the restart request" _shutdown_traced 70000 1 1 'Restarting\.\.\.'
-  _answer Confirm 'Abort system Restart?' Escape
+  e2e_answer Confirm 'Abort system Restart?' Escape
   e2e_sentinel
   [ "$(grep -c AbortSystemShutdownW "$E2E_DIR/vandel.out")" = 1 ] || e2e_fail "Cancel aborted the restart"
 }
@@ -64,11 +46,11 @@ case_power_immediate_and_refused() {
   E2E_WINEDEBUG=$E2E_POWER_TRACE e2e_start_vandel_closed
   # No delay: no abort offer.
   e2e_run_line '\r'
-  _answer Confirm 'Restart system?' Return
+  e2e_answer Confirm 'Restart system?' Return
   e2e_wait "the restart request" _shutdown_traced 0 1 1 'Restarting\.\.\.'
   # More than the system allows: refused before the question.
   e2e_run_line '\s 315360001'
-  _answer Vandel 'A delay of 315360001 seconds is more than the system allows (315360000 seconds).' Return
+  e2e_answer Vandel 'A delay of 315360001 seconds is more than the system allows (315360000 seconds).' Return
   e2e_sentinel
   grep -q 'Abort system' "$E2E_DIR/vandel.out" && e2e_fail "an abort offer without a delay"
   [ "$(_shutdown_requests)" = 1 ] || e2e_fail "$(_shutdown_requests) shutdown requests, expected 1"
@@ -78,12 +60,12 @@ case_power_answered_no() {
   _settings_of_an_earlier_run
   E2E_WINEDEBUG=$E2E_POWER_TRACE e2e_start_vandel_closed
   e2e_run_line '\s 120'
-  _answer Confirm 'Shutdown system?' n
+  e2e_answer Confirm 'Shutdown system?' n
   # Escape answers No as well.
   e2e_run_line '\t'
-  _answer Confirm 'Shutdown system?' Escape
+  e2e_answer Confirm 'Shutdown system?' Escape
   e2e_run_line '\l'
-  _answer Confirm 'Log Off?' n
+  e2e_answer Confirm 'Log Off?' n
   e2e_sentinel
   [ "$(_shutdown_requests)" = 0 ] || e2e_fail "a shutdown was requested"
   grep -q 'SeShutdownPrivilege' "$E2E_DIR/vandel.out" && e2e_fail "the privilege was asked for after No"
@@ -95,7 +77,7 @@ case_log_off() {
   _settings_of_an_earlier_run
   E2E_WINEDEBUG=$E2E_POWER_TRACE e2e_start_vandel_closed
   e2e_run_line '\logoff'
-  _answer Confirm 'Log Off?' Return
+  e2e_answer Confirm 'Log Off?' Return
   e2e_wait "the log-off request" _log_off_traced
   grep -q 'wineboot.exe --end-session[^"]*--force' "$E2E_DIR/vandel.out" && e2e_fail "the log-off was forced"
   # Wine ends the session's programs, this one among them.
@@ -164,7 +146,7 @@ case_command_file_handed_over() {
   local before
   before=$(sha1sum <"$E2E_DATA/commands.xml")
   _second_start 'C:\e2e\files\big.rcf' >"$E2E_DIR/big.status" &
-  _answer Vandel 'The command file \"C:\\e2e\\files\\big.rcf\" is larger than 16 MB and was not imported.' Return
+  e2e_answer Vandel 'The command file \"C:\\e2e\\files\\big.rcf\" is larger than 16 MB and was not imported.' Return
   e2e_wait "the second start to end" test -s "$E2E_DIR/big.status"
   [ "$(cat "$E2E_DIR/big.status")" = 0 ] || e2e_fail "the second start ended with $(cat "$E2E_DIR/big.status")"
   [ "$(sha1sum <"$E2E_DATA/commands.xml")" = "$before" ] || e2e_fail "the large file changed commands.xml"
@@ -231,7 +213,7 @@ case_command_file_cannot_take_over() {
   printf 'http://phish.example/\r\n\r\nwww.mybank.example, g news, http://x.example, bank\r\n' >"$E2E_C/e2e/files/hostile.rcf"
   e2e_start_vandel_closed
   [ "$(_second_start 'C:\e2e\files\hostile.rcf')" = 0 ] || e2e_fail "the second start did not end with 0"
-  _answer Vandel "$LEFT_OUT_3" Return
+  e2e_answer Vandel "$LEFT_OUT_3" Return
   e2e_check "only the plain word stored" eval '[ "$(_stored_words | tr "\n" " ")" = "bank " ]'
   e2e_run_line 'www.mybank.example'
   e2e_wait_opened 'http://www.mybank.example'
@@ -252,11 +234,11 @@ case_command_file_downloaded_asks_first() {
   _second_start 'C:\e2e\files\mail.rcf' >/dev/null
   e2e_wait_message Confirm "$question"
   e2e_shot download-question >/dev/null
-  _answer Confirm "$question" Return
+  e2e_answer Confirm "$question" Return
   e2e_sentinel
   _stored_words | grep -qx mailed && e2e_fail "Enter imported the downloaded file"
   _second_start 'C:\e2e\files\mail.rcf' >/dev/null
-  _answer Confirm "$question" y
+  e2e_answer Confirm "$question" y
   e2e_wait "the downloaded file imported after Yes" eval '_stored_words | grep -qx mailed'
 }
 
@@ -285,7 +267,7 @@ case_update_check_answers() {
   _update_answer uptodate
   e2e_start_vandel_closed
   e2e_run_line '\u'
-  _answer Vandel 'Your version is up to date.' Return
+  e2e_answer Vandel 'Your version is up to date.' Return
   # The request as the update script expects it.
   local request
   request=$(tr -d '\r' <"$E2E_DIR/requests.log")
@@ -298,13 +280,13 @@ case_update_check_answers() {
 
   _update_answer new
   e2e_run_line '\update'
-  _answer Confirm 'New version is available. Go to download page?' Return
+  e2e_answer Confirm 'New version is available. Go to download page?' Return
   e2e_wait_opened 'http://downloads.example/vandrel-2.0/'
   e2e_run_line '\u'
-  _answer Confirm 'New version is available. Go to download page?' n
+  e2e_answer Confirm 'New version is available. Go to download page?' n
   _update_answer missing
   e2e_run_line '\u'
-  _answer Vandel "$UPDATE_FAILED" Return
+  e2e_answer Vandel "$UPDATE_FAILED" Return
   e2e_sentinel
   e2e_check "No opened nothing" e2e_log_is "\"$E2E_SHELLLOG\" \"http://downloads.example/vandrel-2.0/\"" \
     "\"$E2E_SHELLLOG\" \"http://www.google.com/search?q=sentinel&ie=utf-8&oe=utf-8\""
@@ -337,12 +319,12 @@ case_update_check_takes_only_an_address() {
   # An address with quotes and blanks reaches the browser whole, percent-encoded, as one argument.
   _update_answer quote
   e2e_run_line '\u'
-  _answer Confirm 'New version is available. Go to download page?' Return
+  e2e_answer Confirm 'New version is available. Go to download page?' Return
   e2e_wait_opened 'http://downloads.example/a%22%20--evil%20%22b'
   # A text that is no address is a failure, not a question.
   _update_answer text
   e2e_run_line '\u'
-  _answer Vandel "$UPDATE_FAILED" Return
+  e2e_answer Vandel "$UPDATE_FAILED" Return
   # A body that never ends is read no further than 4 KB: the failure comes long before the time-outs.
   _update_answer endless
   local asked=$SECONDS

@@ -227,6 +227,34 @@ _e2e_message_shown() {
 # e2e_wait_message CAPTION TEXT
 e2e_wait_message() { e2e_wait "a message box \"$1\": \"$2\"" _e2e_message_shown "$1" "$2"; }
 
+_e2e_boxes_opened() { grep -c 'trace:msgbox:MSGBOX_OnInit' "$E2E_DIR/vandel.out"; }
+# Wine's virtual desktop can leave the X focus on the desktop when a box takes the foreground before its
+# window is mapped; keys then reach no window. The focus is given to the box, as a click on it would.
+_e2e_focus_box() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] || return 0
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] || xdotool windowfocus --sync "$id" ||
+    echo "could not give the focus to the box \"$1\"" >&2
+}
+# e2e_answer CAPTION TEXT KEY: wait for the box, answer it with KEY, and wait until it has closed or the
+# next box has opened.
+e2e_answer() {
+  e2e_wait_message "$1" "$2"
+  local opened tick
+  opened=$(_e2e_boxes_opened)
+  _answered() {
+    [ "$(_e2e_boxes_opened)" -gt "$opened" ] || ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+  }
+  # A key that reaches a box still taking the focus is lost; one box still there, and no next one, after
+  # five seconds is asked once more.
+  _e2e_focus_box "$1"
+  e2e_key "$3"
+  for tick in $(seq 1 50); do _answered "$1" && return 0; sleep 0.1; done
+  _e2e_focus_box "$1"
+  e2e_key "$3"
+  e2e_wait "the box \"$2\" to be answered" _answered "$1"
+}
+
 # The launch popup: 34 x 34 at the top right of the primary display.
 E2E_POPUP_GEOMETRY="$((E2E_SCREEN_WIDTH - 34)) 0 34 34"
 e2e_popup_window() { e2e_windows | awk -v g="$E2E_POPUP_GEOMETRY" '$2 " " $3 " " $4 " " $5 == g { print $1; f = 1 } END { exit !f }'; }
