@@ -313,6 +313,7 @@ _press_in_box() {
   e2e_wait "a box saying \"$1\"" _box_saying "$1"
   local tick
   for tick in $(seq 1 5); do
+    _e2e_focus_box Vandel
     e2e_key "$2"
     for _ in $(seq 1 20); do xdotool search --onlyvisible --name '^Vandel$' >/dev/null || return 0; sleep 0.1; done
   done

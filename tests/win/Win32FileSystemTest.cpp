@@ -325,6 +325,24 @@ TEST_F(Win32FileSystemTest, ReplaceIfUnchangedWritesOnlyOverTheFileItWasToldOf) 
   EXPECT_EQ(folder.contents("commands.xml"), "again");
 }
 
+// Another copy of the program reading the file at the instant of the rename: the save waits for it.
+TEST_F(Win32FileSystemTest, ASaveWaitsForAReaderThatLetsGoSoon) {
+  const std::string path = folder.path("commands.xml");
+  folder.write("commands.xml", "old");
+  FileHandle reader(CreateFileW(toUtf16(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(reader);
+  std::thread release([&reader] {
+    Sleep(300);
+    reader.reset();
+  });
+  EXPECT_EQ(errorText([&] { files.replaceFile(path, "new", true); }), "<no error>");
+  release.join();
+  EXPECT_EQ(folder.contents("commands.xml"), "new");
+  EXPECT_EQ(folder.contents("commands.xml.bak"), "old");
+}
+
 TEST_F(Win32FileSystemTest, ASaveWaitsWhileAnotherCopyHoldsTheSaveLock) {
   const std::string path = folder.path("commands.xml");
   folder.write("commands.xml", "old");

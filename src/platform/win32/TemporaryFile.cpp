@@ -81,7 +81,22 @@ TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : path_(std::exchange(other.path_, {})), handle_(std::move(other.handle_)) {}
 
 bool TemporaryFile::moveTo(const std::wstring& target) {
-  return move(target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  // A file open in another program (a second copy reading it, an indexer, a virus scanner) cannot be
+  // renamed onto and reads as access denied; such a reader lets go within moments, a read-only file never.
+  constexpr DWORD kHeldOpenWaitMs = 2000;
+  constexpr DWORD kStepMs = 10;
+  for (DWORD waited = 0;; waited += kStepMs) {
+    if (move(target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    const bool heldOpen = (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) && !readOnly;
+    if (!heldOpen || waited >= kHeldOpenWaitMs) {
+      SetLastError(error);
+      return false;
+    }
+    Sleep(kStepMs);
+  }
 }
 
 bool TemporaryFile::moveToNewName(const std::wstring& target) { return move(target, MOVEFILE_WRITE_THROUGH); }

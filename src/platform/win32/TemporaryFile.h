@@ -33,7 +33,8 @@ class TemporaryFile {
   // Closes the handle, so that the file can be moved.
   void close() { handle_.reset(); }
   // Puts the file at `target`, replacing what is there, in one rename that reaches the disk before it
-  // returns. Gives false on failure, with GetLastError() set; the file then stays ours to delete.
+  // returns; a target held open by another program is waited for a moment. Gives false on failure, with
+  // GetLastError() set; the file then stays ours to delete.
   bool moveTo(const std::wstring& target);
   // The same, unless something has the name `target`: the rename then fails (ERROR_ALREADY_EXISTS).
   bool moveToNewName(const std::wstring& target);
