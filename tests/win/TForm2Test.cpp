@@ -5,6 +5,7 @@
 #include <map>
 #include <thread>
 
+#include "AccessibleTree.h"
 #include "WindowTesting.h"
 #include "app/ProgramWindows.h"
 #include "fakes/CountingShellNotifications.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WorkArea.h"
+#include "platform/win32/ComApartment.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32KeyNames.h"
 
@@ -722,6 +724,19 @@ TEST_F(TForm2Test, ExitHandedOverDuringAnImportClosesTheProgram) {
   // The worker ends its probe under way and tries no further path.
   Sleep(200);
   EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "");
+}
+
+TEST_F(TForm2Test, ScreenReadersFindTheInputLineNamedAfterTheBarAndThePictureAsAButton) {
+  win32::ComApartment com;
+  bar.FormClick();
+  Type(L"np");
+  const std::vector<testing::AccessibleNode> nodes = testing::WalkAccessibleTree(bar.hwnd());
+  for (const testing::AccessibleNode& node : testing::Unanswered(nodes))
+    ADD_FAILURE() << "unanswered " << testing::Described(node);
+  const std::vector<testing::AccessibleNode> line = testing::Named(nodes, L"Vandrel 1.001", ROLE_SYSTEM_TEXT);
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(line[0].value, L"np");
+  EXPECT_EQ(testing::Named(nodes, L"About Vandrel", ROLE_SYSTEM_PUSHBUTTON).size(), 1u);
 }
 
 }  // namespace

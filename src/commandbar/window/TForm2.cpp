@@ -24,6 +24,8 @@ namespace vandrel {
 namespace {
 
 constexpr wchar_t Escape = 27;
+// The bar's title, which also names its input line to screen readers.
+constexpr char kTitle[] = "Vandrel 1.001";
 // Posted by the first showing, so that the start-up sequence runs from the message loop, under the
 // general error report, before any input.
 constexpr UINT FormShowMessage = WM_APP + 1;
@@ -55,7 +57,7 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
 
 bool TForm2::build() {
   if (!createWindow({.className = L"TForm2",
-                     .title = L"Vandrel 1.001",
+                     .title = win32::toUtf16(kTitle).c_str(),
                      .style = WS_POPUP | WS_CLIPCHILDREN,
                      .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
                      .parent = owner_}))
@@ -67,14 +69,16 @@ bool TForm2::build() {
                                 .bounds = {0, 0, 1, 1},
                                 .style = ES_LOWERCASE,
                                 .colours = ui::Colours{ui::palette::White, ui::palette::Box},
-                                .events = this});
+                                .events = this,
+                                .accessibleName = kTitle});
   if (!Edit3_) return false;
   Edit3_->setVisible(false);
   Label1_ = ui::Panel::Create({.parent = hwnd(), .bounds = {0, 0, 1, 1}, .background = ui::palette::Box});
-  Image1_ = ui::PictureButton::Create(
-      {.parent = hwnd(), .bounds = {0, 0, 1, 1}, .background = ui::palette::Box, .onClick = [this] {
-         Image1Click();
-       }});
+  Image1_ = ui::PictureButton::Create({.parent = hwnd(),
+                                       .bounds = {0, 0, 1, 1},
+                                       .background = ui::palette::Box,
+                                       .onClick = [this] { Image1Click(); },
+                                       .name = "About Vandrel"});
   JvBalloonHint1_ = ui::BalloonTip::Create(hwnd());
   if (!Label1_ || !Image1_ || !JvBalloonHint1_) return false;
   ApplyScale(ui::WindowScale(hwnd()));

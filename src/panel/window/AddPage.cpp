@@ -55,7 +55,8 @@ bool AddPage::build(HWND Panel3, DisplayScale scale) {
   Image3_ = ui::PictureButton::Create({.parent = Shape1_->hwnd(),
                                        .bounds = {},
                                        .pictureSize = layout_.iconSize,
-                                       .background = ui::palette::Box});
+                                       .background = ui::palette::Box,
+                                       .name = "Icon of the path"});
   Label1_ = ui::StaticText::Create({Panel3, {}, "Path:", caption, caption_.get()});
   Edit1_ = ui::EditBox::Create({.parent = Panel3,
                                 .bounds = {},
@@ -123,7 +124,8 @@ std::unique_ptr<ui::EditBox> AddPage::MakeRowBox() {
                                                            .font = box_.get(),
                                                            .events = this,
                                                            .onChange = [this, box] { Cmd1Change(*box); },
-                                                           .onFocus = [this, box] { CmdEnter(*box); }});
+                                                           .onFocus = [this, box] { CmdEnter(*box); },
+                                                           .accessibleName = "Command word"});
   *box = made.get();
   return made;
 }

@@ -1,5 +1,6 @@
 #include "panel/window/EditPage.h"
 
+#include "panel/ShortcutEntryName.h"
 #include "panel/ShortcutListEntry.h"
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/MakeCompletionWords.h"
@@ -105,7 +106,12 @@ bool EditPage::MakeList(HWND Panel1) {
        .font = listFont_.get(),
        .measureItem = [this](const std::string& text) { return MeasureEntry(text); },
        .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
-       .onSelectionChange = [this] { JvListBox1Click(); }});
+       .onSelectionChange = [this] { JvListBox1Click(); },
+       .accessibleName = "Shortcuts",
+       .itemName =
+           [this](int index) {
+             return panel::ShortcutEntryName(JvListBox1_->text(index), shortcutList_.kindOf(index));
+           }});
   return JvListBox1_ != nullptr;
 }
 
@@ -164,7 +170,8 @@ bool EditPage::MakeGrid(HWND area) {
            [](int column) {
              return ui::Colours{column == 0 ? ui::palette::BoxText : ui::palette::Silver,
                                 ui::palette::TitleStrip};
-           }});
+           },
+       .accessibleName = "Command words"});
   return Label8_ && ValueListEditor2_;
 }
 

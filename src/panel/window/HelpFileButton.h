@@ -27,6 +27,8 @@ class HelpFileButton : public ui::PaintedButton {
   // The rendering of the pictures for a display of this scale; false, traced, when one cannot be loaded.
   bool setScale(DisplayScale scale);
 
+  AccessibleItem accessibleSelf() const override { return PictureItem("Open the help file", true); }
+
  protected:
   bool build() override;
   void Paint(HDC dc) override;

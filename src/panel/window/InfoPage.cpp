@@ -23,7 +23,8 @@ std::unique_ptr<InfoPage> InfoPage::Create(const PageArgs& args) {
        .titleRow = false,
        .gridLines = true,
        .colours = ui::Colours{ui::palette::Silver, ui::palette::WindowBackground},
-       .font = page->font_.get()});
+       .font = page->font_.get(),
+       .accessibleName = "Computer information"});
   if (!page->CompInfo_) return nullptr;
   page->SetRowHeight();
   // No focus and no input: the report is only read.

@@ -68,7 +68,8 @@ bool NotesPage::build(HWND NotesPanel, DisplayScale scale) {
   Memo1_ = ui::Memo::Create({.parent = NotesPanel,
                              .bounds = {},
                              .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
-                             .font = memoFont_.get()});
+                             .font = memoFont_.get(),
+                             .accessibleName = "Notes"});
   if (!CheckBox1_ || !JvImage1_ || !Memo1_) return false;
   Layout();
   return true;
@@ -126,6 +127,7 @@ void NotesPage::ShowNotes() {
   helpMode_ = false;
   Layout();
   Memo1_->setReadOnly(false);
+  Memo1_->setAccessibleName("Notes");
   actions().Load(*this);
 }
 
@@ -135,6 +137,7 @@ void NotesPage::ShowHelp() {
   setMemoText(panel::JoinLines(lines));
   Layout();
   Memo1_->setReadOnly(true);
+  Memo1_->setAccessibleName("List of all commands");
 }
 
 void NotesPage::Closing() {

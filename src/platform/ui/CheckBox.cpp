@@ -24,6 +24,16 @@ void CheckBox::setChecked(bool checked) {
   SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+AccessibleItem CheckBox::accessibleSelf() const {
+  return {.name = args_.caption, .role = AccessibleRole::CheckButton, .checked = checked()};
+}
+
+bool CheckBox::doAccessibleAction(std::optional<int> item) {
+  if (item) return false;
+  SendMessageW(hwnd(), BM_CLICK, 0, 0);  // toggles it and tells the owner, as a click does
+  return true;
+}
+
 std::optional<LRESULT> CheckBox::reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
     if (args_.onClick) args_.onClick();

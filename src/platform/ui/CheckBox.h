@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
 
 namespace vandrel::ui {
@@ -19,7 +20,7 @@ struct CheckBoxArgs {
   std::function<void()> onClick = {};
 };
 
-class CheckBox : public Control {
+class CheckBox : public Control, public AccessibleSource {
  public:
   static std::unique_ptr<CheckBox> Create(const CheckBoxArgs& args);
 
@@ -27,6 +28,8 @@ class CheckBox : public Control {
   void setChecked(bool checked);
 
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  AccessibleItem accessibleSelf() const override;
+  bool doAccessibleAction(std::optional<int> item) override;
 
  protected:
   bool build() override;

@@ -32,6 +32,7 @@ struct EditBoxArgs {
   EditBoxEvents* events = nullptr;      // null: the box handles its keys alone
   std::function<void()> onChange = {};  // after its text changed, by the user or the program
   std::function<void()> onFocus = {};   // after it took the keyboard focus
+  std::string accessibleName = {};      // empty: that of the caption just before it
 };
 
 class EditBox : public TextBox {
@@ -55,7 +56,9 @@ class EditBox : public TextBox {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  explicit EditBox(const EditBoxArgs& args) : TextBox(args.colours, args.onChange), args_(args) {}
+  explicit EditBox(const EditBoxArgs& args) : TextBox(args.colours, args.onChange), args_(args) {
+    setAccessibleName(args.accessibleName);
+  }
   EditBoxArgs args_;
 };
 

@@ -18,6 +18,12 @@ bool FlatButton::build() {
                       .font = args_.font});
 }
 
+bool FlatButton::doAccessibleAction(std::optional<int> item) {
+  if (item) return false;
+  SendMessageW(hwnd(), BM_CLICK, 0, 0);
+  return true;
+}
+
 void FlatButton::draw(const DRAWITEMSTRUCT& item) const {
   const Colours look = (item.itemState & ODS_SELECTED) ? args_.colours.swapped() : args_.colours;
   RECT face = item.rcItem;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Control.h"
 
@@ -20,11 +21,13 @@ struct FlatButtonArgs {
   std::function<void()> onClick = {};
 };
 
-class FlatButton : public Control {
+class FlatButton : public Control, public AccessibleSource {
  public:
   static std::unique_ptr<FlatButton> Create(const FlatButtonArgs& args);
 
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  AccessibleItem accessibleSelf() const override { return ButtonItem(args_.caption); }
+  bool doAccessibleAction(std::optional<int> item) override;
 
  protected:
   bool build() override;

@@ -11,6 +11,12 @@ bool KeyboardProxy::build() {
       {.className = L"EDIT", .parent = args_.parent, .bounds = args_.bounds, .style = WS_TABSTOP});
 }
 
+bool KeyboardProxy::doAccessibleAction(std::optional<int> item) {
+  if (item || !args_.onEnter) return false;
+  args_.onEnter();
+  return true;
+}
+
 LRESULT KeyboardProxy::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS:

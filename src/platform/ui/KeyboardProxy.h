@@ -1,9 +1,11 @@
 #pragma once
 // The keyboard's stand-in for a control that cannot take the focus itself (a label button): a zero-width
 // edit box in the tab order that tells when it gains or loses the focus and when Enter is pressed in it.
+// To screen readers it is the control it stands for: its name, role and default action.
 
 #include <functional>
 
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
 
 namespace vandrel::ui {
@@ -13,11 +15,17 @@ struct KeyboardProxyArgs {
   RECT bounds;
   std::function<void(bool focused)> onFocusChange = {};
   std::function<void()> onEnter = {};
+  std::function<AccessibleItem()> standsFor = {};
 };
 
-class KeyboardProxy : public Control {
+class KeyboardProxy : public Control, public AccessibleSource {
  public:
   static std::unique_ptr<KeyboardProxy> Create(const KeyboardProxyArgs& args);
+
+  AccessibleItem accessibleSelf() const override {
+    return args_.standsFor ? args_.standsFor() : AccessibleItem{};
+  }
+  bool doAccessibleAction(std::optional<int> item) override;
 
  protected:
   bool build() override;

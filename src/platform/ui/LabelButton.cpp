@@ -16,7 +16,8 @@ bool LabelButton::build() {
     proxy_ = KeyboardProxy::Create({.parent = args_.parent,
                                     .bounds = under,
                                     .onFocusChange = [this](bool focused) { setProxyFocused(focused); },
-                                    .onEnter = [this] { click(); }});
+                                    .onEnter = [this] { click(); },
+                                    .standsFor = [this] { return accessibleSelf(); }});
     if (!proxy_) return false;
   }
   return createWindow({.className = L"VandrelLabelButton",
@@ -33,6 +34,12 @@ void LabelButton::setCaption(const std::string& caption) {
 
 void LabelButton::click() {
   if (args_.onClick) args_.onClick();
+}
+
+AccessibleItem LabelButton::accessibleSelf() const {
+  AccessibleItem item = ButtonItem(args_.caption);
+  if (args_.readAsLink) item.role = AccessibleRole::Link;
+  return item;
 }
 
 void LabelButton::setMouseOver(bool over) {

@@ -25,6 +25,7 @@ struct LabelButtonArgs {
   UINT textFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   bool keyboardProxy = false;
   std::function<void()> onClick = {};
+  bool readAsLink = false;  // a web address: a link to screen readers, not a push button
 };
 
 class LabelButton : public PaintedButton {
@@ -38,6 +39,8 @@ class LabelButton : public PaintedButton {
   void click() override;
   // Null without one.
   HWND keyboardProxy() const { return proxy_ ? proxy_->hwnd() : nullptr; }
+
+  AccessibleItem accessibleSelf() const override;
 
  protected:
   bool build() override;

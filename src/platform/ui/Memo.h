@@ -20,6 +20,7 @@ struct MemoArgs {
   HFONT font = nullptr;
   // After the user changed its text; setText does not call it (a multi-line EDIT tells of no WM_SETTEXT).
   std::function<void()> onChange = {};
+  std::string accessibleName = {};
 };
 
 class Memo : public TextBox {
@@ -34,7 +35,9 @@ class Memo : public TextBox {
   bool build() override;
 
  private:
-  explicit Memo(const MemoArgs& args) : TextBox(args.colours, args.onChange), args_(args) {}
+  explicit Memo(const MemoArgs& args) : TextBox(args.colours, args.onChange), args_(args) {
+    setAccessibleName(args.accessibleName);
+  }
   MemoArgs args_;
 };
 

@@ -104,6 +104,28 @@ int OwnerDrawnListBox::selectedIndex() const {
 
 void OwnerDrawnListBox::select(int index) { SendMessageW(hwnd(), LB_SETCURSEL, index, 0); }
 
+AccessibleItem OwnerDrawnListBox::accessibleSelf() const {
+  return {.name = args_.accessibleName, .role = AccessibleRole::List};
+}
+
+AccessibleItem OwnerDrawnListBox::accessibleItem(int index) const {
+  return ListEntryItem(args_.itemName ? args_.itemName(index) : text(index), index == selectedIndex());
+}
+
+std::optional<RECT> OwnerDrawnListBox::accessibleItemBounds(int index) const {
+  RECT bounds{};
+  if (SendMessageW(hwnd(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&bounds)) == LB_ERR)
+    return std::nullopt;
+  return bounds;
+}
+
+bool OwnerDrawnListBox::doAccessibleAction(std::optional<int> item) {
+  if (!item || *item < 0 || *item >= count()) return false;
+  select(*item);
+  if (args_.onSelectionChange) args_.onSelectionChange();
+  return true;
+}
+
 void OwnerDrawnListBox::draw(const DRAWITEMSTRUCT& item) const {
   if (!args_.drawItem || item.itemID == static_cast<UINT>(-1)) return;  // -1: an empty list taking the focus
   const int index = static_cast<int>(item.itemID);

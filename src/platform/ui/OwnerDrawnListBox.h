@@ -1,12 +1,14 @@
 #pragma once
 // A list box that keeps its strings (LBS_HASSTRINGS) and whose owner gives each item its own height
 // (LBS_OWNERDRAWVARIABLE) and draws it; the measuring and drawing come back to this object from its parent.
+// To screen readers it is a list of entries, each named by what it shows.
 
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
 
 namespace vandrel::ui {
@@ -29,9 +31,12 @@ struct OwnerDrawnListBoxArgs {
   std::function<void(const ListItemDrawing& item)> drawItem = {};
   std::function<void()> onSelectionChange = {};
   std::function<void()> onDoubleClick = {};
+  std::string accessibleName = {};
+  // What entry `index` shows, in words; null: its text.
+  std::function<std::string(int index)> itemName = {};
 };
 
-class OwnerDrawnListBox : public Control {
+class OwnerDrawnListBox : public Control, public AccessibleSource {
  public:
   static std::unique_ptr<OwnerDrawnListBox> Create(const OwnerDrawnListBoxArgs& args);
 
@@ -48,6 +53,13 @@ class OwnerDrawnListBox : public Control {
   void select(int index);
 
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  AccessibleItem accessibleSelf() const override;
+  int accessibleItemCount() const override { return count(); }
+  AccessibleItem accessibleItem(int index) const override;
+  std::optional<RECT> accessibleItemBounds(int index) const override;
+  // An entry's action selects it, as a click does.
+  bool doAccessibleAction(std::optional<int> item) override;
 
  protected:
   bool build() override;

@@ -2,6 +2,12 @@
 
 namespace vandrel::ui {
 
+bool PaintedButton::doAccessibleAction(std::optional<int> item) {
+  if (item) return false;
+  click();
+  return true;
+}
+
 LRESULT PaintedButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:

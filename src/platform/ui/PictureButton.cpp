@@ -32,6 +32,10 @@ void PictureButton::click() {
   if (args_.onClick) args_.onClick();
 }
 
+AccessibleItem PictureButton::accessibleSelf() const {
+  return PictureItem(args_.name.empty() ? args_.hint : args_.name, static_cast<bool>(args_.onClick));
+}
+
 LRESULT PictureButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
     SetCursor(LoadCursorW(nullptr, args_.cursor));

@@ -20,6 +20,7 @@ struct PictureButtonArgs {
   const wchar_t* cursor = IDC_ARROW;
   std::function<void()> onClick = {};
   std::string hint = {};  // empty: no tooltip
+  std::string name = {};  // what screen readers call it; empty: its hint
 };
 
 class PictureButton : public PaintedButton {
@@ -30,6 +31,8 @@ class PictureButton : public PaintedButton {
   // Another picture drawn at another size: the same picture for a display of another scale.
   void setPicture(HICON picture, int pictureSize);
   void click() override;
+
+  AccessibleItem accessibleSelf() const override;
 
  protected:
   bool build() override;

@@ -169,6 +169,28 @@ LRESULT ReportListView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
   return Control::handleMessage(message, wParam, lParam);
 }
 
+AccessibleItem ReportListView::accessibleSelf() const {
+  return {.name = args_.accessibleName, .role = AccessibleRole::List};
+}
+
+AccessibleItem ReportListView::accessibleItem(int row) const {
+  return NameValueRowItem(cell(row, 0), args_.columns.size() > 1 ? cell(row, 1) : "", enabled(),
+                          row == selectedRow());
+}
+
+std::optional<RECT> ReportListView::accessibleItemBounds(int row) const {
+  RECT bounds{};
+  bounds.left = LVIR_BOUNDS;
+  if (!SendMessageW(hwnd(), LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds))) return std::nullopt;
+  return bounds;
+}
+
+bool ReportListView::doAccessibleAction(std::optional<int> row) {
+  if (!row || *row < 0 || *row >= rowCount() || !enabled()) return false;
+  select(*row);  // the list view tells of the change itself
+  return true;
+}
+
 int ReportListView::columnWidth(int column) const {
   return static_cast<int>(SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, column, 0));
 }

@@ -1,12 +1,14 @@
 #pragma once
 // A list view in report view: rows of cells under titled columns, whole-row selection; its
-// notifications come back to this object from its parent.
+// notifications come back to this object from its parent. To screen readers each row reads as its first
+// cell, the name, and its second, the value.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
 
 namespace vandrel::ui {
@@ -37,9 +39,10 @@ struct ReportListViewArgs {
   std::function<std::optional<Colours>(int row, int column)> cellColours = {};
   // The title row's colours, per column; nothing: the system's look.
   std::function<Colours(int column)> titleColours = {};
+  std::string accessibleName = {};
 };
 
-class ReportListView : public Control {
+class ReportListView : public Control, public AccessibleSource {
  public:
   static std::unique_ptr<ReportListView> Create(const ReportListViewArgs& args);
 
@@ -59,6 +62,13 @@ class ReportListView : public Control {
   void setColumnWidth(int column, int width);
 
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  AccessibleItem accessibleSelf() const override;
+  int accessibleItemCount() const override { return rowCount(); }
+  AccessibleItem accessibleItem(int row) const override;
+  std::optional<RECT> accessibleItemBounds(int row) const override;
+  // A row's action selects it, as a click does.
+  bool doAccessibleAction(std::optional<int> row) override;
 
  protected:
   bool build() override;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "platform/ui/AccessibleObject.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/win32/DebugTrace.h"
 
@@ -134,6 +135,9 @@ LRESULT Window::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!whole_) return defaultHandling(message, wParam, lParam);
+  // Asked by a screen reader, often from another process: answered here, never with an error box.
+  if (message == WM_GETOBJECT)
+    if (std::optional<LRESULT> answer = AnswerAccessibleQuery(hwnd_, wParam, lParam)) return *answer;
   return RunReportingErrors([&] {
     HWND sender = SenderOf(hwnd_, message, lParam);
     if (Window* child = sender && sender != hwnd_ ? FromHandle(sender) : nullptr) {

@@ -1,12 +1,14 @@
 #include "popups/window/TForm3.h"
 
 #include "platform/Error.h"
+#include "platform/ui/AccessibleObject.h"
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
 #include "platform/ui/WindowScale.h"
 #include "platform/win32/DebugTrace.h"
+#include "popups/PopupAnnouncement.h"
 
 namespace vandrel {
 
@@ -54,10 +56,14 @@ bool TForm3::ApplyScale(DisplayScale scale) {
 
 void TForm3::SetStoredPicture(StoredPicture picture) {
   const ui::UniqueIcon* icons[] = {&HTMLIco_, &GoogleIco_, &YahooIco_, &NewIco_};
+  constexpr PopupContent kContents[] = {PopupContent::WebAddress, PopupContent::GoogleSearch,
+                                        PopupContent::YahooSearch, PopupContent::Imported};
+  announcement_ = PopupAnnouncement(kContents[static_cast<int>(picture)]);
   ReplaceImage1(Background, icons[static_cast<int>(picture)]->get());
 }
 
 void TForm3::DrawIconOf(const std::string& path) {
+  announcement_ = PopupAnnouncement(PopupContent::OpenedTarget, path);
   ui::UniqueIcon icon = ui::AssociatedIcon(path);
   ReplaceImage1(ui::palette::White, icon.get());
 }
@@ -90,6 +96,7 @@ void TForm3::FormShow() {
   win32::traced(SetWindowPos(hwnd(), HWND_TOPMOST, left, 0, layout_.size, layout_.size,
                              SWP_NOACTIVATE | SWP_SHOWWINDOW),
                 L"SetWindowPos");
+  ui::AnnounceAlert(hwnd());
 }
 
 void TForm3::Timer1Timer() {

@@ -1,10 +1,12 @@
 #pragma once
 // The launch popup: a 34 x 34 square (at 96 dpi) at the top right of the primary display that confirms
 // what was just opened with one 32 x 32 picture, and hides itself after 2 seconds (5 in the import mode).
+// Screen readers hear it once as it shows, an alert that says in words what the picture shows.
 
 #include <memory>
 #include <string>
 
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Timer.h"
@@ -20,7 +22,7 @@ struct PopupDisplayTimes {
   UINT longMs = 5000;   // other modes: shortcuts imported from a command file
 };
 
-class TForm3 : public ui::PaintedWindow {
+class TForm3 : public ui::PaintedWindow, public ui::AccessibleSource {
  public:
   // Nothing when the window or one of its stored pictures cannot be made.
   static std::unique_ptr<TForm3> Create(HWND owner, PopupDisplayTimes times = {});
@@ -40,6 +42,10 @@ class TForm3 : public ui::PaintedWindow {
   void Paint(HDC dc) override;
   const PopupLayout& layout() const { return layout_; }
 
+  AccessibleItem accessibleSelf() const override {
+    return {.name = announcement_, .role = AccessibleRole::Alert};
+  }
+
  protected:
   bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -58,6 +64,7 @@ class TForm3 : public ui::PaintedWindow {
   ui::UniqueIcon HTMLIco_, GoogleIco_, YahooIco_, NewIco_;
   ui::UniqueBitmap Image1_;
   int Image1Tag_ = 0;
+  std::string announcement_;
   ui::UniqueBrush background_;
   ui::Timer Timer1_;
 };

@@ -1,5 +1,6 @@
 #include "popups/window/TForm4.h"
 
+#include "platform/ui/AccessibleObject.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
@@ -37,7 +38,7 @@ bool TForm4::build() {
   if (!createWindow({.className = L"TForm4",
                      .title = L"Vandrel 1.0",
                      .style = WS_POPUP,
-                     .exStyle = WS_EX_LAYERED,
+                     .exStyle = WS_EX_LAYERED | WS_EX_NOACTIVATE,
                      .parent = owner_}))
     return false;
   applyAlpha();
@@ -48,7 +49,8 @@ bool TForm4::build() {
                                      .colours = {kLight, kBand},
                                      .hoverColours = ui::Colours{ui::palette::Box, kBand},
                                      .textFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX,
-                                     .onClick = [this] { Label2Click(); }});
+                                     .onClick = [this] { Label2Click(); },
+                                     .readAsLink = true});
   Label4_ = ui::LabelButton::Create({.parent = hwnd(),
                                      .bounds = {},
                                      .caption = "Check for updates...",
@@ -108,7 +110,8 @@ void TForm4::Show() {
     placed_ = true;
   }
   FormShow();
-  ShowWindow(hwnd(), SW_SHOW);
+  ShowWindow(hwnd(), SW_SHOWNA);
+  ui::AnnounceAlert(hwnd());
 }
 
 void TForm4::FormShow() {

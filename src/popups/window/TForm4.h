@@ -1,12 +1,14 @@
 #pragma once
 // The about box: a borderless 500 x 400 picture of the product (at 96 dpi) that fades in at the centre of
 // the screen, with a link to the product's web page and "Check for updates...", and fades out again when
-// clicked.
+// clicked. It never takes the focus; screen readers hear it once as it shows, a dialog named after the
+// product and its version.
 
 #include <functional>
 #include <memory>
 
 #include "platform/ports/Registry.h"
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/LabelButton.h"
 #include "platform/ui/PaintedWindow.h"
@@ -24,7 +26,7 @@ struct AboutServices {
   std::function<void(std::function<void()> whenTold)> updateCheck;
 };
 
-class TForm4 : public ui::PaintedWindow {
+class TForm4 : public ui::PaintedWindow, public ui::AccessibleSource {
  public:
   static constexpr UINT FadeTickMs = 10;
   using Fade = FadeState::Fade;  // the tag of Timer1
@@ -40,6 +42,10 @@ class TForm4 : public ui::PaintedWindow {
 
   Fade fade() const { return Timer1Tag_.fade(); }
   const AboutLayout& layout() const { return layout_; }
+
+  AccessibleItem accessibleSelf() const override {
+    return {.name = "About Vandrel, version 1.001", .role = AccessibleRole::Dialog};
+  }
 
  protected:
   bool build() override;

@@ -1,0 +1,246 @@
+// The windows as a screen reader reads them: every control a user can reach has a name, a role of its
+// own and the default action its role promises, and that action does what a click does.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include "AccessibleTree.h"
+#include "PanelRig.h"
+#include "WindowTesting.h"
+#include "fakes/MemoryRegistry.h"
+#include "fakes/RecordingShell.h"
+#include "platform/win32/ComApartment.h"
+#include "platform/win32/Utf16.h"
+#include "popups/window/TForm3.h"
+#include "popups/window/TForm4.h"
+
+namespace vandrel {
+namespace {
+
+using testing::AccessibleNode;
+
+constexpr char kCommands[] = "C:\\data\\commands.xml";
+
+struct Expected {
+  const wchar_t* name;
+  long role;
+  const wchar_t* action = L"";
+  size_t count = 1;  // a label button with a keyboard stand-in reads twice: the label, and the stand-in
+};
+
+void ExpectAnswered(const std::vector<AccessibleNode>& nodes, const std::vector<Expected>& expected,
+                    const std::string& where) {
+  for (const AccessibleNode& node : testing::Unanswered(nodes))
+    ADD_FAILURE() << where << ": unanswered " << testing::Described(node);
+  for (const Expected& each : expected) {
+    const std::vector<AccessibleNode> named = testing::Named(nodes, each.name, each.role);
+    EXPECT_EQ(named.size(), each.count) << where << ": " << win32::toUtf8(each.name) << " role " << each.role;
+    for (const AccessibleNode& node : named)
+      EXPECT_EQ(node.defaultAction, each.action) << where << ": " << testing::Described(node);
+  }
+}
+
+IAccessible* ClientObject(HWND window) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                        reinterpret_cast<void**>(&object))))
+    throw std::runtime_error("no accessible object");
+  return object;
+}
+
+HRESULT DoDefaultAction(HWND window, long child = CHILDID_SELF) {
+  IAccessible* object = ClientObject(window);
+  VARIANT id{};
+  id.vt = VT_I4;
+  id.lVal = child;
+  const HRESULT done = object->accDoDefaultAction(id);
+  object->Release();
+  return done;
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  AccessibilityTest() {
+    ports.files.folders = {"C:\\Tools"};
+    ports.files.files["C:\\Tools\\app.exe"] = "";
+    ports.files.files[kCommands] =
+        "<?xml version=\"1.0\" ?>\r\n<vandel>"
+        "<shortcut><path>C:\\Tools</path><param></param><commands><command>tools</command>"
+        "<command>tl</command></commands></shortcut>"
+        "<shortcut><path>C:\\Tools\\app.exe</path><param>-v</param><commands><command>app</command>"
+        "</commands></shortcut></vandel>\r\n";
+    ports.computer.facts.computerName = "DESK-7";
+    ports.shortcuts.open(kCommands);
+    panel.setReload([this](const store::LoadResult& lists) { panel.ShowLists(lists); });
+    panel.ShowLists(ports.shortcuts.Load());
+  }
+
+  win32::ComApartment com;
+  testing::DesktopLock desktop;
+  testing::PanelPorts ports;
+  std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(nullptr, ports.services()));
+  TForm1& panel = *panelWindow;
+};
+
+TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameARoleAndItsDefaultAction) {
+  const struct {
+    const char* page;
+    void (TForm1::*open)();
+    ui::Panel& (TForm1::*panel)();
+    std::vector<Expected> expected;
+  } pages[] = {
+      {"add",
+       &TForm1::OpenAddPage,
+       &TForm1::Panel3,
+       {{L"Path:", ROLE_SYSTEM_TEXT},
+        {L"Parameters:", ROLE_SYSTEM_TEXT},
+        {L"Command word", ROLE_SYSTEM_TEXT},
+        {L"Browse file/application...", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
+        {L"Browse directory...", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
+        {L"Icon of the path", ROLE_SYSTEM_GRAPHIC},
+        {L"Add a command word", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
+        {L"Add", ROLE_SYSTEM_PUSHBUTTON, L"Press", 2}}},
+      {"edit",
+       &TForm1::OpenEditPage,
+       &TForm1::Panel1,
+       {{L"Find:", ROLE_SYSTEM_TEXT},
+        {L"Shortcuts", ROLE_SYSTEM_LIST},
+        {L"C:\\Tools, commands: tools, tl", ROLE_SYSTEM_LISTITEM, L"Select"},
+        {L"app.exe, params: -v, commands: app", ROLE_SYSTEM_LISTITEM, L"Select"},
+        {L"Path:", ROLE_SYSTEM_TEXT},
+        {L"Parameters:", ROLE_SYSTEM_TEXT},
+        {L"Command words", ROLE_SYSTEM_LIST},
+        {L"blank", ROLE_SYSTEM_LISTITEM, L"Select"},
+        {L"save", ROLE_SYSTEM_PUSHBUTTON, L"Press", 4},
+        {L"delete", ROLE_SYSTEM_PUSHBUTTON, L"Press", 2}}},
+      {"notes",
+       &TForm1::OpenNotesPage,
+       &TForm1::NotesPanel,
+       {{L"Notes", ROLE_SYSTEM_TEXT},
+        {L"auto save on exit", ROLE_SYSTEM_CHECKBUTTON, L"Uncheck"},
+        {L"save", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
+        {L"clear", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
+        {L"export...", ROLE_SYSTEM_PUSHBUTTON, L"Press"}}},
+      {"help",
+       &TForm1::OpenHelpPage,
+       &TForm1::NotesPanel,
+       {{L"List of all commands", ROLE_SYSTEM_TEXT},
+        {L"Open the help file", ROLE_SYSTEM_PUSHBUTTON, L"Press"}}},
+      {"info",
+       &TForm1::OpenInfoPage,
+       &TForm1::cInfoPanel,
+       {{L"Computer information", ROLE_SYSTEM_LIST}, {L"Computer name", ROLE_SYSTEM_LISTITEM}}},
+  };
+  for (const auto& page : pages) {
+    (panel.*page.open)();
+    ExpectAnswered(testing::WalkAccessibleTree((panel.*page.panel)().hwnd()), page.expected, page.page);
+  }
+  ExpectAnswered(testing::WalkAccessibleTree(panel.hwnd()),
+                 {{L"Close", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
+                  {L"Wider or narrower", ROLE_SYSTEM_PUSHBUTTON, L"Press"}},
+                 "title strip");
+}
+
+TEST_F(AccessibilityTest, ListEntriesAndGridRowsTellTheirSelectionAndValue) {
+  panel.OpenEditPage();
+  EditPage& edit = panel.editPage();
+  edit.JvListBox1().select(1);
+  edit.JvListBox1Click();
+  const std::vector<AccessibleNode> nodes = testing::WalkAccessibleTree(panel.Panel1().hwnd());
+  const auto state = [&](const wchar_t* name) {
+    return testing::Named(nodes, name, ROLE_SYSTEM_LISTITEM).at(0).state;
+  };
+  EXPECT_TRUE(state(L"app.exe, params: -v, commands: app") & STATE_SYSTEM_SELECTED);
+  EXPECT_FALSE(state(L"C:\\Tools, commands: tools, tl") & STATE_SYSTEM_SELECTED);
+  const AccessibleNode row = testing::Named(nodes, L"app", ROLE_SYSTEM_LISTITEM).at(0);
+  EXPECT_EQ(row.value, L"yes") << "the Exists column";
+  EXPECT_TRUE(row.state & STATE_SYSTEM_SELECTED);
+
+  panel.OpenInfoPage();
+  const AccessibleNode fact = testing::Named(testing::WalkAccessibleTree(panel.cInfoPanel().hwnd()),
+                                             L"Computer name", ROLE_SYSTEM_LISTITEM)
+                                  .at(0);
+  EXPECT_EQ(fact.value, L"DESK-7");
+  EXPECT_FALSE(fact.state & STATE_SYSTEM_SELECTABLE) << "the report takes no input";
+}
+
+TEST_F(AccessibilityTest, DefaultActionsDoWhatAClickDoes) {
+  panel.OpenEditPage();
+  EditPage& edit = panel.editPage();
+  // An entry's action selects it and shows it in the boxes.
+  ASSERT_EQ(DoDefaultAction(edit.JvListBox1().hwnd(), 2), S_OK);
+  EXPECT_EQ(edit.JvListBox1().selectedIndex(), 1);
+  EXPECT_EQ(edit.LabeledEdit1().text(), L"C:\\Tools\\app.exe");
+  // A keyboard stand-in's action is its label's click: "delete" asks first.
+  {
+    testing::MessageBoxWatcher boxes(IDNO);
+    ASSERT_EQ(DoDefaultAction(edit.Label9().keyboardProxy()), S_OK);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+  }
+  // A text box has no action.
+  EXPECT_EQ(DoDefaultAction(edit.LabeledEdit3().hwnd()), DISP_E_MEMBERNOTFOUND);
+  // The title strip's "x" closes the panel.
+  ASSERT_EQ(DoDefaultAction(panel.Label4().hwnd()), S_OK);
+  EXPECT_FALSE(IsWindowVisible(panel.hwnd()));
+}
+
+// The events of one kind that this thread's windows raise while the recorder lives.
+class WinEventRecorder {
+ public:
+  explicit WinEventRecorder(DWORD event)
+      : hook_(SetWinEventHook(event, event, nullptr, &Record, GetCurrentProcessId(), 0,
+                              WINEVENT_OUTOFCONTEXT)) {
+    events().clear();
+  }
+  ~WinEventRecorder() { UnhookWinEvent(hook_); }
+  bool hooked() const { return hook_ != nullptr; }
+  static std::vector<HWND>& events() {
+    static std::vector<HWND> seen;
+    return seen;
+  }
+
+ private:
+  static void CALLBACK Record(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+    if (object == OBJID_CLIENT) events().push_back(window);
+  }
+  HWINEVENTHOOK hook_;
+};
+
+TEST(Popups, AreAnnouncedOnceAsTheyShowAndNeverTakeTheFocus) {
+  win32::ComApartment com;
+  testing::DesktopLock desktop;
+  fakes::RecordingShell shell;
+  fakes::MemoryRegistry registry;
+  registry.set("SOFTWARE\\Vandrel", "VandrelWebHost", "vandrel.test");
+  std::unique_ptr<TForm3> popup = testing::Made(TForm3::Create(nullptr));
+  std::unique_ptr<TForm4> about =
+      testing::Made(TForm4::Create(nullptr, {shell, registry, [](std::function<void()> told) { told(); }}));
+  // The focus stays where the user is typing.
+  HWND focused = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 20, nullptr, nullptr,
+                                 nullptr, nullptr);
+  SetForegroundWindow(focused);
+  SetFocus(focused);
+
+  WinEventRecorder alerts(EVENT_SYSTEM_ALERT);
+  ASSERT_TRUE(alerts.hooked());
+  popup->DrawIconOf("C:\\Windows\\notepad.exe");
+  popup->Show(0);
+  popup->Show(0);  // already showing: its picture changes, nothing more is said
+  about->Show();
+  testing::PumpMessages(200);
+  EXPECT_EQ(WinEventRecorder::events(), (std::vector<HWND>{popup->hwnd(), about->hwnd()}));
+  EXPECT_EQ(GetFocus(), focused);
+  EXPECT_EQ(GetForegroundWindow(), focused);
+
+  ExpectAnswered(testing::WalkAccessibleTree(popup->hwnd()), {{L"Opening notepad.exe", ROLE_SYSTEM_ALERT}},
+                 "popup");
+  ExpectAnswered(testing::WalkAccessibleTree(about->hwnd()),
+                 {{L"About Vandrel, version 1.001", ROLE_SYSTEM_DIALOG},
+                  {L"vandrel.test/vandrel", ROLE_SYSTEM_LINK, L"Jump"},
+                  {L"Check for updates...", ROLE_SYSTEM_PUSHBUTTON, L"Press"}},
+                 "about box");
+  DestroyWindow(focused);
+}
+
+}  // namespace
+}  // namespace vandrel
