@@ -7,6 +7,8 @@
 
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/PaletteBrush.h"
 #include "platform/ui/Timer.h"
 #include "popups/PopupLayout.h"
 
@@ -48,7 +50,7 @@ class TForm3 : public ui::PaintedWindow {
   TForm3(HWND owner, PopupDisplayTimes times);
   void FormShow();
   void Timer1Timer();
-  void ReplaceImage1(COLORREF background, HICON icon);
+  void ReplaceImage1(ui::Colour background, HICON icon);
   // Sizes and stored pictures for the display's scale; the next picture is drawn at that size.
   bool ApplyScale(DisplayScale scale);
 
@@ -58,7 +60,7 @@ class TForm3 : public ui::PaintedWindow {
   ui::UniqueIcon HTMLIco_, GoogleIco_, YahooIco_, NewIco_;
   ui::UniqueBitmap Image1_;
   int Image1Tag_ = 0;
-  ui::UniqueBrush background_;
+  ui::PaletteBrush background_{ui::palette::WindowBackground}, outline_{ui::palette::Outline};
   ui::Timer Timer1_;
 };
 
