@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace vandrel {
 
@@ -18,9 +17,9 @@ constexpr Rgb MakeRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 }
 
 enum class ColourRole {
-  WindowBackground,   // windows and pages
-  TitleStrip,         // the panel's title strip, the grid's title row
-  Box,                // the bar, boxes, lists, label buttons
+  WindowBackground,  // windows and pages
+  TitleStrip,        // the panel's title strip, the grid's title row
+  Box,               // the bar, boxes, lists, label buttons
   BoxText,
   Silver,             // the panel's font, the notes
   White,              // the bar's text, the first line of a list entry
@@ -40,16 +39,13 @@ enum class ColourRole {
 enum class SystemColour { Window, WindowText, Highlight, HighlightText, GrayText, ButtonFace };
 using SystemColours = std::array<Rgb, 6>;
 
-// Where a role's colour comes from in one mode.
-using ColourSource = std::variant<Rgb, SystemColour>;
-ColourSource SourceOf(ColourRole role, bool highContrast);
-
 // Whether high contrast is on: the system's flags (SPI_GETHIGHCONTRAST) where the system keeps the setting
 // (it says the feature is available); otherwise the flags the system stores in the registry, a decimal
 // string, as a system without the setting (Wine) leaves them. Neither: off.
-inline constexpr std::uint32_t kHighContrastOn = 0x1;      // HCF_HIGHCONTRASTON
+inline constexpr std::uint32_t kHighContrastOn = 0x1;         // HCF_HIGHCONTRASTON
 inline constexpr std::uint32_t kHighContrastAvailable = 0x2;  // HCF_AVAILABLE
-bool HighContrastIsOn(std::optional<std::uint32_t> systemFlags, const std::optional<std::string>& storedFlags);
+bool HighContrastIsOn(std::optional<std::uint32_t> systemFlags,
+                      const std::optional<std::string>& storedFlags);
 
 class Palette {
  public:
@@ -61,8 +57,6 @@ class Palette {
   // The text role on a selected entry or a hovered button: its own in the program's palette, the
   // system's highlight text in high contrast.
   ColourRole onSelection(ColourRole text) const { return highContrast_ ? ColourRole::SelectionText : text; }
-
-  bool operator==(const Palette&) const = default;
 
  private:
   bool highContrast_ = false;

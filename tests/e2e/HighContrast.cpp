@@ -15,12 +15,13 @@ int Switch(bool on) {
   HIGHCONTRASTW setting{};
   setting.cbSize = sizeof setting;
   setting.dwFlags = on ? HCF_HIGHCONTRASTON : 0;
-  if (SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof setting, &setting, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE))
+  if (SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof setting, &setting,
+                            SPIF_UPDATEINIFILE | SPIF_SENDCHANGE))
     return 0;
 
   const wchar_t* flags = on ? L"127" : L"126";
-  if (RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Accessibility\\HighContrast", L"Flags", REG_SZ, flags,
-                      static_cast<DWORD>((wcslen(flags) + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
+  if (RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Accessibility\\HighContrast", L"Flags", REG_SZ,
+                      flags, static_cast<DWORD>((wcslen(flags) + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
     return 2;
   DWORD_PTR answer;
   if (!SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST,

@@ -38,6 +38,22 @@ _check_look() {
   e2e_wait_bar_closed
 }
 
+# _shows_popup_on SHOT ICON BACKGROUND: the launch popup's outline, the stored picture over BACKGROUND.
+_shows_popup_on() {
+  _shows_popup_outline "$1" &&
+    _shows_picture "$1" $((E2E_SCREEN_WIDTH - 33)) 1 "$VANDREL_ROOT/resources/$2.ico[0]" "$3" "$2-on-$3"
+}
+
+# _shows_about_look SHOT PICTURE TEXT BAND: the about box's picture colour along its top, its links'
+# text in the lower band and on the picture, the band's colour around the web link.
+_shows_about_look() {
+  local x=$(((E2E_SCREEN_WIDTH - 500) / 2)) y=$(((E2E_SCREEN_HEIGHT - 400) / 2)) band
+  e2e_area_is "$1" "$x" "$y" 500 30 "$2" || return 1
+  band=$(e2e_colours "$1" $((x + 16)) $((y + 368)) 100 14)
+  grep -qx "$3" <<<"$band" && grep -qx "$4" <<<"$band" || { echo "web link: $(echo $band)" >&2; return 1; }
+  e2e_colours "$1" $((x + 188)) $((y + 313)) 129 24 | grep -qx "$3"
+}
+
 case_high_contrast() {
   _settings_of_an_earlier_run
   # The prefix's colours, each of its own: window white, its text black, button face pale yellow.
@@ -51,6 +67,15 @@ case_high_contrast() {
   # The bar and the boxes in the window colour, the strip and the page in the button face.
   _switch_high_contrast on
   _check_look high-contrast ffffff 000000 ffffa0 000000 ffffa0
+  # The launch popup on the page colour, the about box in the window colour with its band in the page's.
+  e2e_run_line 'g contrast'
+  e2e_wait_opened 'http://www.google.com/search?q=contrast&ie=utf-8&oe=utf-8'
+  _check_popup high-contrast-popup _shows_popup_on GoogleIco ffffa0
+  e2e_run_line '\about'
+  e2e_wait "the about box" eval '[ "$(_about_opacity)" = 255 ]'
+  _wait_drawn high-contrast-about _shows_about_look ffffff 000000 ffffa0
+  xdotool mousemove $((E2E_SCREEN_WIDTH / 2)) $((E2E_SCREEN_HEIGHT / 2)) click 1
+  e2e_wait "the about box to fade out" eval '! _about_window >/dev/null'
   _switch_high_contrast off
   _check_look palette-again 424242 ffffff 232323 c0c0c0 333333
   e2e_check "the panel still shown" _panel_shown

@@ -18,13 +18,20 @@ TEST(PaletteTest, EachRoleHasItsOwnColourAndASystemColourInHighContrast) {
     Rgb own;
     SystemColour system;
   } const cases[] = {
-      {R::WindowBackground, 0x333333, S::ButtonFace},     {R::TitleStrip, 0x232323, S::ButtonFace},
-      {R::Box, 0x424242, S::Window},                  {R::BoxText, 0xE6E6E6, S::WindowText},
-      {R::Silver, 0xC0C0C0, S::WindowText},           {R::White, 0xFFFFFF, S::WindowText},
-      {R::CaptionGrey, 0x808080, S::WindowText},      {R::BoundWord, 0x8080FF, S::GrayText},
-      {R::FreeWord, 0xFF9C00, S::WindowText},         {R::Selection, 0x5B5B5B, S::Highlight},
-      {R::SelectionText, 0xFFFFFF, S::HighlightText}, {R::DimmedText, 0x858585, S::GrayText},
-      {R::PictureBackground, 0xFFFFFF, S::Window},    {R::Outline, 0x000000, S::WindowText},
+      {R::WindowBackground, 0x333333, S::ButtonFace},
+      {R::TitleStrip, 0x232323, S::ButtonFace},
+      {R::Box, 0x424242, S::Window},
+      {R::BoxText, 0xE6E6E6, S::WindowText},
+      {R::Silver, 0xC0C0C0, S::WindowText},
+      {R::White, 0xFFFFFF, S::WindowText},
+      {R::CaptionGrey, 0x808080, S::WindowText},
+      {R::BoundWord, 0x8080FF, S::GrayText},
+      {R::FreeWord, 0xFF9C00, S::WindowText},
+      {R::Selection, 0x5B5B5B, S::Highlight},
+      {R::SelectionText, 0xFFFFFF, S::HighlightText},
+      {R::DimmedText, 0x858585, S::GrayText},
+      {R::PictureBackground, 0xFFFFFF, S::Window},
+      {R::Outline, 0x000000, S::WindowText},
       {R::AboutText, 0xD6D6D6, S::WindowText},
       {R::VersionText, 0xA0A0A0, S::GrayText},
   };
@@ -32,7 +39,8 @@ TEST(PaletteTest, EachRoleHasItsOwnColourAndASystemColourInHighContrast) {
   for (const Case& c : cases) {
     const int role = static_cast<int>(c.role);
     EXPECT_EQ(own.colour(c.role), c.own) << role;
-    EXPECT_EQ(Palette(false, kScheme).colour(c.role), c.own) << role << ": the system's colours unused while off";
+    EXPECT_EQ(Palette(false, kScheme).colour(c.role), c.own)
+        << role << ": the system's colours unused while off";
     EXPECT_EQ(highContrast.colour(c.role), kScheme[static_cast<int>(c.system)]) << role;
   }
 }
@@ -55,7 +63,7 @@ TEST(PaletteTest, HighContrastIsReadFromTheSystemWhereItKeepsTheSettingElseFromT
       {available, std::nullopt, false},
       {available | 0x7C, "127", false},  // the system's answer wins over a stale stored value
       {on | 0x7C, "126", true},
-      {0u, "127", true},                 // a system without the setting: the stored flags
+      {0u, "127", true},  // a system without the setting: the stored flags
       {0u, "126", false},
       {std::nullopt, "1", true},
       {std::nullopt, std::nullopt, false},

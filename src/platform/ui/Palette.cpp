@@ -12,8 +12,8 @@ namespace {
 std::optional<std::string> StoredHighContrastFlags() {
   wchar_t flags[16];
   DWORD size = sizeof flags;
-  const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Accessibility\\HighContrast", L"Flags",
-                                      RRF_RT_REG_SZ, nullptr, flags, &size);
+  const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Accessibility\\HighContrast",
+                                      L"Flags", RRF_RT_REG_SZ, nullptr, flags, &size);
   if (status == ERROR_SUCCESS) return win32::toUtf8(flags);
   if (status != ERROR_FILE_NOT_FOUND) win32::traceFailure(L"RegGetValueW", static_cast<DWORD>(status));
   return std::nullopt;
@@ -29,8 +29,8 @@ Palette ReadPalette() {
     win32::traceFailure(L"SystemParametersInfoW", GetLastError());
   const bool stored = !systemFlags || !(*systemFlags & kHighContrastAvailable);
   SystemColours colours;
-  const int indices[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT,
-                         COLOR_BTNFACE};
+  const int indices[] = {COLOR_WINDOW,        COLOR_WINDOWTEXT, COLOR_HIGHLIGHT,
+                         COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT,   COLOR_BTNFACE};
   for (size_t i = 0; i < colours.size(); ++i) colours[i] = GetSysColor(indices[i]);
   return Palette(HighContrastIsOn(systemFlags, stored ? StoredHighContrastFlags() : std::nullopt), colours);
 }
