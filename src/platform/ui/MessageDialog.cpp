@@ -53,7 +53,8 @@ LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
       // A box left open while the system's colours change takes them too.
       if (state->background && ChangesSystemColours(message, wParam)) {
         RefreshPalette();
-        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        win32::traced(RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN),
+                      L"RedrawWindow");
       }
       break;
     case WM_NCDESTROY:
