@@ -68,8 +68,8 @@ TEST_F(PagesTest, AddPageGrowsAndRenamesItsRowsAndAdds) {
   testing::TypeChars(add.Cmd(2).hwnd(), L"tools\r");  // bound already: red, and left out
   testing::TypeChars(add.Cmd(3).hwnd(), L"b2");
   EXPECT_EQ(add.rows().colour(2), panel::RowColour::Bound);
-  EXPECT_EQ(add.Cmd(2).colours()->text, RGB(0xFF, 0x80, 0x80));
-  EXPECT_EQ(add.Cmd(3).colours()->text, RGB(0x00, 0x9C, 0xFF));
+  EXPECT_EQ(add.Cmd(2).colours()->text.rgb(), RGB(0xFF, 0x80, 0x80));
+  EXPECT_EQ(add.Cmd(3).colours()->text.rgb(), RGB(0x00, 0x9C, 0xFF));
 
   // Removing row 2 moves row 3 up into its place, with its name; "+" stays on the last row.
   RECT before;

@@ -51,7 +51,6 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
       owner_(owner),
       others_(others),
       JvApplicationHotKey1_(*this),
-      background_(CreateSolidBrush(ui::palette::Box)),
       commandFiles_(*this, ImportMessage, ImportSliceTimer,
                     {services.ports.files, services.store, services.dialogs, *this}) {}
 

@@ -29,6 +29,8 @@
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/GlobalHotKey.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/PaletteBrush.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Shell.h"
@@ -155,7 +157,7 @@ class TForm2 : public ui::PaintedWindow,
   win32::Win32TextCase textCase_;
   InputLine Edit3Line_{textCase_};
   BarLayout layout_ = BarLayoutAt(DisplayScale());
-  ui::UniqueBrush background_;
+  ui::PaletteBrush background_{ui::palette::Box};
   ui::UniqueFont Edit3Font_;
   ui::UniqueIcon Image1Picture_;
   std::unique_ptr<ui::EditBox> Edit3_;

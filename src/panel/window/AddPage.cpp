@@ -14,12 +14,12 @@ namespace vandrel {
 
 namespace {
 
-COLORREF ColourOf(panel::RowColour colour) {
+ui::Colour ColourOf(panel::RowColour colour) {
   switch (colour) {
     case panel::RowColour::Bound:
-      return ui::palette::BoundRed;
+      return ui::palette::BoundWord;
     case panel::RowColour::New:
-      return ui::palette::NewBlue;
+      return ui::palette::FreeWord;
     default:
       return ui::palette::White;
   }
@@ -115,7 +115,7 @@ void AddPage::ApplyScale(DisplayScale scale) {
 std::unique_ptr<ui::EditBox> AddPage::MakeRowBox() {
   const ui::EditBox* template_ = rowWidgets_.empty() ? nullptr : rowWidgets_.front().box.get();
   // A new box takes the top box's current colour until its own first change.
-  const COLORREF colour = template_ ? template_->colours()->text : ui::palette::White;
+  const ui::Colour colour = template_ ? template_->colours()->text : ui::palette::White;
   auto box = std::make_shared<ui::EditBox*>(nullptr);
   std::unique_ptr<ui::EditBox> made = ui::EditBox::Create({.parent = ScrollBox1_->hwnd(),
                                                            .bounds = {},

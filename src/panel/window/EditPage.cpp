@@ -17,8 +17,6 @@ namespace vandrel {
 
 namespace {
 
-constexpr COLORREF Selected = RGB(0x5B, 0x5B, 0x5B);
-constexpr COLORREF Dimmed = RGB(0x85, 0x85, 0x85);
 constexpr char kDeleteQuestion[] = "Are you sure you want to delete this shortcut?";
 constexpr ui::Colours kCaption{ui::palette::CaptionGrey, ui::palette::WindowBackground};
 constexpr ui::Colours kBox{ui::palette::BoxText, ui::palette::Box};
@@ -298,17 +296,22 @@ int EditPage::MeasureEntry(const std::string& text) const {
 
 void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   const RECT& r = item.bounds;
-  ui::UniqueBrush fill(CreateSolidBrush(item.selected ? Selected : ui::palette::Box));
+  ui::UniqueBrush fill(CreateSolidBrush((item.selected ? ui::palette::Selection : ui::palette::Box).rgb()));
   FillRect(item.dc, &r, fill.get());
   const panel::EntryLayout layout =
       panel::LayOutEntry(item.text, shortcutList_.kindOf(item.index), lineHeight_, layout_.scale);
   SetBkMode(item.dc, TRANSPARENT);
   HGDIOBJ previous =
       SelectObject(item.dc, layout.titlePoints == 12 ? titleFont_.get() : missingTitleFont_.get());
-  SetTextColor(item.dc, layout.dimmed ? Dimmed : ui::palette::White);
+  const Palette& palette = ui::CurrentPalette();
+  auto text = [&](ColourRole line) {
+    const ColourRole role = layout.dimmed ? ColourRole::DimmedText : line;
+    return ui::Colour(item.selected ? palette.onSelection(role) : role).rgb();
+  };
+  SetTextColor(item.dc, text(ColourRole::White));
   DrawLine(item.dc, layout.title.text, r.left + layout.textLeft, r.top + layout.title.y, r.right);
   SelectObject(item.dc, listFont_.get());
-  SetTextColor(item.dc, layout.dimmed ? Dimmed : ui::palette::Silver);
+  SetTextColor(item.dc, text(ColourRole::Silver));
   for (const panel::EntryLine& line : layout.details)
     DrawLine(item.dc, line.text, r.left + layout.textLeft, r.top + line.y, r.right);
   SelectObject(item.dc, previous);
@@ -365,10 +368,12 @@ void EditPage::GridSelectionChange() {
 std::optional<ui::Colours> EditPage::GridCellColours(int row, int column) {
   const auto& rows = model_.grid().rows();
   if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
-  const COLORREF fill = row == model_.grid().current() ? Selected : ui::palette::Box;
-  if (column == 0) return ui::Colours{ui::palette::BoxText, fill};
-  return ui::Colours{rows[row].exists == panel::Exists::Bound ? ui::palette::BoundRed : ui::palette::NewBlue,
-                     fill};
+  const bool current = row == model_.grid().current();
+  const ColourRole text = column == 0                                ? ColourRole::BoxText
+                          : rows[row].exists == panel::Exists::Bound ? ColourRole::BoundWord
+                                                                     : ColourRole::FreeWord;
+  return ui::Colours{current ? ui::CurrentPalette().onSelection(text) : text,
+                     current ? ui::palette::Selection : ui::palette::Box};
 }
 
 bool EditPage::GridEditEnd(int row, const std::string& word) {

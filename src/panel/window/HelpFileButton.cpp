@@ -31,8 +31,7 @@ bool HelpFileButton::setScale(DisplayScale scale) {
 }
 
 bool HelpFileButton::build() {
-  background_.reset(CreateSolidBrush(ui::palette::Box));
-  if (!setScale(scale_) || !background_) return false;
+  if (!setScale(scale_) || !background_.get()) return false;
   return createWindow({.className = L"VandrelHelpFileButton",
                        .style = WS_CHILD | WS_VISIBLE,
                        .bounds = bounds_,

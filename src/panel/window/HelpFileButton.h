@@ -8,6 +8,8 @@
 #include "platform/DisplayScale.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/PaintedButton.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/PaletteBrush.h"
 
 namespace vandrel {
 
@@ -44,7 +46,7 @@ class HelpFileButton : public ui::PaintedButton {
   DisplayScale scale_;
   std::function<void()> onClick_;
   ui::UniqueBitmap picture_, hoverPicture_;
-  ui::UniqueBrush background_;
+  ui::PaletteBrush background_{ui::palette::Box};
   bool hovered_ = false;
   bool pressed_ = false;
 };

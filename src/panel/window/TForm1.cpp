@@ -22,11 +22,7 @@ std::unique_ptr<TForm1> TForm1::Create(HWND owner, PanelServices services) {
   return ui::MakeWhole(std::unique_ptr<TForm1>(new TForm1(owner, services)));
 }
 
-TForm1::TForm1(HWND owner, PanelServices services)
-    : owner_(owner),
-      services_(services),
-      background_(CreateSolidBrush(ui::palette::WindowBackground)),
-      titleStrip_(CreateSolidBrush(ui::palette::TitleStrip)) {}
+TForm1::TForm1(HWND owner, PanelServices services) : owner_(owner), services_(services) {}
 
 bool TForm1::build() {
   if (!createWindow({.className = L"TForm1",
@@ -204,7 +200,7 @@ void TForm1::Paint(HDC dc) {
   RECT margin{client.right - layout_.rightMargin, layout_.titleHeight, client.right, client.bottom};
   FillRect(dc, &margin, background_.get());
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ui::palette::Silver);
+  SetTextColor(dc, ui::palette::Silver.rgb());
   HGDIOBJ previous = SelectObject(dc, Panel2Font_.get());
   RECT caption{0, 0, client.right - 2 * layout_.closeWidth, layout_.titleHeight};
   DrawTextW(dc, Panel2Caption_.c_str(), -1, &caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

@@ -19,6 +19,8 @@
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/LabelButton.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/PaletteBrush.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
 #include "store/LoadResult.h"
@@ -92,7 +94,7 @@ class TForm1 : public ui::PaintedWindow {
   std::function<void(const store::LoadResult&)> reload_;
   int width_ = 0;
   std::wstring Panel2Caption_;
-  ui::UniqueBrush background_, titleStrip_;
+  ui::PaletteBrush background_{ui::palette::WindowBackground}, titleStrip_{ui::palette::TitleStrip};
   ui::UniqueFont Panel2Font_, Label4Font_, Label5Font_;
   std::unique_ptr<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
   std::unique_ptr<ui::LabelButton> Label4_, Label5_;

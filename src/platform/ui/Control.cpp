@@ -8,8 +8,8 @@ Control::Control(std::optional<Colours> colours) : colours_(colours) {}
 
 bool Control::createChild(const ChildCreation& creation) {
   if (colours_) {
-    background_ = SolidBrush(colours_->background);
-    if (!background_) return false;
+    background_.emplace(colours_->background);
+    if (!background_->get()) return false;
   }
   std::wstring caption = win32::toUtf16(creation.caption);
   if (!createControl({.className = creation.className,
@@ -23,7 +23,7 @@ bool Control::createChild(const ChildCreation& creation) {
   return true;
 }
 
-void Control::setTextColour(COLORREF text) {
+void Control::setTextColour(Colour text) {
   if (!colours_ || colours_->text == text) return;
   colours_->text = text;
   InvalidateRect(hwnd(), nullptr, TRUE);
@@ -32,9 +32,9 @@ void Control::setTextColour(COLORREF text) {
 std::optional<LRESULT> Control::reflectedMessage(UINT message, WPARAM wParam, LPARAM) {
   if (!colours_ || message < WM_CTLCOLORMSGBOX || message > WM_CTLCOLORSTATIC) return std::nullopt;
   auto dc = reinterpret_cast<HDC>(wParam);
-  SetTextColor(dc, colours_->text);
-  SetBkColor(dc, colours_->background);
-  return reinterpret_cast<LRESULT>(background_.get());
+  SetTextColor(dc, colours_->text.rgb());
+  SetBkColor(dc, colours_->background.rgb());
+  return reinterpret_cast<LRESULT>(background_->get());
 }
 
 }  // namespace vandrel::ui

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/ui/Colours.h"
-#include "platform/ui/GdiHandles.h"
+#include "platform/ui/PaletteBrush.h"
 #include "platform/ui/Window.h"
 
 namespace vandrel::ui {
@@ -26,7 +26,7 @@ class Control : public Window {
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   const std::optional<Colours>& colours() const { return colours_; }
   // Another text colour, from the next repaint on; for a control made with colours.
-  void setTextColour(COLORREF text);
+  void setTextColour(Colour text);
 
  protected:
   explicit Control(std::optional<Colours> colours);
@@ -34,7 +34,7 @@ class Control : public Window {
 
  private:
   std::optional<Colours> colours_;
-  UniqueBrush background_;
+  std::optional<PaletteBrush> background_;
 };
 
 }  // namespace vandrel::ui

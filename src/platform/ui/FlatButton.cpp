@@ -27,10 +27,10 @@ bool FlatButton::doAccessibleAction(std::optional<int> item) {
 void FlatButton::draw(const DRAWITEMSTRUCT& item) const {
   const Colours look = (item.itemState & ODS_SELECTED) ? args_.colours.swapped() : args_.colours;
   RECT face = item.rcItem;
-  UniqueBrush fill(CreateSolidBrush(look.background));
+  UniqueBrush fill(CreateSolidBrush(look.background.rgb()));
   FillRect(item.hDC, &face, fill.get());
   SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, look.text);
+  SetTextColor(item.hDC, look.text.rgb());
   HGDIOBJ previous = SelectObject(item.hDC, args_.font ? args_.font : GetStockObject(DEFAULT_GUI_FONT));
   std::wstring caption = win32::toUtf16(args_.caption);
   DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &face,

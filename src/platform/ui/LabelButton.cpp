@@ -1,5 +1,6 @@
 #include "platform/ui/LabelButton.h"
 
+#include "platform/ui/Palette.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
@@ -57,14 +58,21 @@ void LabelButton::setProxyFocused(bool focused) {
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
+Colours LabelButton::look() const {
+  if (!hovered()) return args_.colours;
+  // High contrast shows a hovered button as the user's scheme shows a selection.
+  if (CurrentPalette().highContrast()) return {palette::SelectionText, palette::Selection};
+  return args_.hoverColours.value_or(args_.colours.swapped());
+}
+
 void LabelButton::Paint(HDC dc) {
-  const Colours look = hovered() ? args_.hoverColours.value_or(args_.colours.swapped()) : args_.colours;
+  const Colours look = this->look();
   RECT client;
   GetClientRect(hwnd(), &client);
-  UniqueBrush fill(CreateSolidBrush(look.background));
+  UniqueBrush fill(CreateSolidBrush(look.background.rgb()));
   FillRect(dc, &client, fill.get());
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, look.text);
+  SetTextColor(dc, look.text.rgb());
   HGDIOBJ previous = SelectObject(dc, args_.font ? args_.font : GetStockObject(DEFAULT_GUI_FONT));
   std::wstring caption = win32::toUtf16(args_.caption);
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &client, args_.textFormat);

@@ -51,6 +51,7 @@ class LabelButton : public PaintedButton {
   explicit LabelButton(const LabelButtonArgs& args) : args_(args) {}
   void setMouseOver(bool over);
   void setProxyFocused(bool focused);
+  Colours look() const;
 
   LabelButtonArgs args_;
   std::unique_ptr<KeyboardProxy> proxy_;

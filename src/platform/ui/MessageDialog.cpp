@@ -2,7 +2,8 @@
 
 #include <commctrl.h>
 
-#include "platform/ui/GdiHandles.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/PaletteBrush.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
 
@@ -15,7 +16,7 @@ constexpr UINT_PTR kSubclassId = 1;
 struct OpeningBox {
   const MessageDialogLook* look;
   HHOOK hook;
-  UniqueBrush background;
+  std::optional<PaletteBrush> background;
 };
 thread_local OpeningBox* opening = nullptr;
 
@@ -42,9 +43,18 @@ LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CTLCOLORSTATIC:
       if (state->background) {
         HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, state->look->text);
-        SetBkColor(dc, *state->look->background);
-        return reinterpret_cast<LRESULT>(state->background.get());
+        SetTextColor(dc, state->look->text.rgb());
+        SetBkColor(dc, state->look->background->rgb());
+        return reinterpret_cast<LRESULT>(state->background->get());
+      }
+      break;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // A box left open while the system's colours change takes them too.
+      if (state->background && ChangesSystemColours(message, wParam)) {
+        RefreshPalette();
+        win32::traced(RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN),
+                      L"RedrawWindow");
       }
       break;
     case WM_NCDESTROY:
@@ -68,8 +78,8 @@ LRESULT CALLBACK HookProcedure(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int ShowMessageDialog(const std::string& text, const MessageDialogLook& look) {
-  OpeningBox state{&look, nullptr,
-                   UniqueBrush(look.background ? CreateSolidBrush(*look.background) : nullptr)};
+  OpeningBox state{&look, nullptr, std::nullopt};
+  if (look.background) state.background.emplace(*look.background);
   state.hook = SetWindowsHookExW(WH_CBT, HookProcedure, nullptr, GetCurrentThreadId());
   // Without the hook the box still asks its question, in the system's look.
   if (!state.hook)

@@ -7,14 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/Colours.h"
+
 namespace vandrel::ui {
 
 struct MessageDialogLook {
   const wchar_t* caption;
-  UINT buttonsAndIcon;                   // MB_YESNO | MB_ICONQUESTION, ...
-  std::optional<int> escapeAnswer{};     // IDNO: Escape answers No even without a Cancel button
-  std::optional<COLORREF> background{};  // with `text`: the box's colours instead of the system's
-  COLORREF text = 0;
+  UINT buttonsAndIcon;                 // MB_YESNO | MB_ICONQUESTION, ...
+  std::optional<int> escapeAnswer{};   // IDNO: Escape answers No even without a Cancel button
+  std::optional<Colour> background{};  // with `text`: the box's colours instead of the system's
+  Colour text{};
   std::optional<POINT> topLeft{};  // screen position instead of the centre
 };
 

@@ -1,19 +1,37 @@
 #pragma once
-// The colours of the program's windows.
+// The palette the windows are painted in now, and the colours they name; the choice is the portable
+// Palette's. Read from the system at its first use and again when the system says its colours or its
+// high-contrast setting changed (a top-level window's WM_SYSCOLORCHANGE or WM_SETTINGCHANGE).
 
-#include <windows.h>
+#include "platform/Palette.h"
+#include "platform/ui/Colours.h"
 
-namespace vandrel::ui::palette {
+namespace vandrel::ui {
 
-inline constexpr COLORREF WindowBackground = RGB(0x33, 0x33, 0x33);  // windows and pages
-inline constexpr COLORREF TitleStrip = RGB(0x23, 0x23, 0x23);
-inline constexpr COLORREF Box = RGB(0x42, 0x42, 0x42);  // the bar, boxes, lists, label buttons
-inline constexpr COLORREF BoxText = RGB(0xE6, 0xE6, 0xE6);
-inline constexpr COLORREF Silver = RGB(0xC0, 0xC0, 0xC0);  // the manager panel's font, the notes
-inline constexpr COLORREF White = RGB(0xFF, 0xFF, 0xFF);
-inline constexpr COLORREF Black = RGB(0x00, 0x00, 0x00);
-inline constexpr COLORREF CaptionGrey = RGB(0x80, 0x80, 0x80);  // the panel's captions over boxes
-inline constexpr COLORREF BoundRed = RGB(0xFF, 0x80, 0x80);     // a command word already bound
-inline constexpr COLORREF NewBlue = RGB(0x00, 0x9C, 0xFF);      // a command word still free
+const Palette& CurrentPalette();
+// Reads the system's setting and colours again.
+void RefreshPalette();
+// Whether a top-level window's message says the system's colours may have changed.
+bool ChangesSystemColours(UINT message, WPARAM wParam);
 
-}  // namespace vandrel::ui::palette
+namespace palette {
+
+inline constexpr Colour WindowBackground{ColourRole::WindowBackground};
+inline constexpr Colour TitleStrip{ColourRole::TitleStrip};
+inline constexpr Colour Box{ColourRole::Box};
+inline constexpr Colour BoxText{ColourRole::BoxText};
+inline constexpr Colour Silver{ColourRole::Silver};
+inline constexpr Colour White{ColourRole::White};
+inline constexpr Colour CaptionGrey{ColourRole::CaptionGrey};
+inline constexpr Colour BoundWord{ColourRole::BoundWord};
+inline constexpr Colour FreeWord{ColourRole::FreeWord};
+inline constexpr Colour Selection{ColourRole::Selection};
+inline constexpr Colour SelectionText{ColourRole::SelectionText};
+inline constexpr Colour DimmedText{ColourRole::DimmedText};
+inline constexpr Colour PictureBackground{ColourRole::PictureBackground};
+inline constexpr Colour Outline{ColourRole::Outline};
+inline constexpr Colour AboutText{ColourRole::AboutText};
+inline constexpr Colour VersionText{ColourRole::VersionText};
+
+}  // namespace palette
+}  // namespace vandrel::ui

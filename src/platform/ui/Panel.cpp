@@ -9,8 +9,7 @@ std::unique_ptr<Panel> Panel::Create(const PanelArgs& args) {
 }
 
 bool Panel::build() {
-  background_ = SolidBrush(args_.background);
-  if (!background_) return false;
+  if (!background_.get()) return false;
   return createWindow({.className = L"VandrelPanel",
                        .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                        // Tab goes on into the panel's own controls.

@@ -3,7 +3,7 @@
 // place, the one brought to the top last being the one seen. Its children answer their own colour
 // questions.
 
-#include "platform/ui/GdiHandles.h"
+#include "platform/ui/PaletteBrush.h"
 #include "platform/ui/Window.h"
 
 namespace vandrel::ui {
@@ -11,7 +11,7 @@ namespace vandrel::ui {
 struct PanelArgs {
   HWND parent;
   RECT bounds;
-  COLORREF background;
+  Colour background;
 };
 
 class Panel : public Window {
@@ -25,9 +25,9 @@ class Panel : public Window {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  explicit Panel(const PanelArgs& args) : args_(args) {}
+  explicit Panel(const PanelArgs& args) : args_(args), background_(args.background) {}
   PanelArgs args_;
-  UniqueBrush background_;
+  PaletteBrush background_;
 };
 
 }  // namespace vandrel::ui

@@ -7,8 +7,7 @@ std::unique_ptr<PictureButton> PictureButton::Create(const PictureButtonArgs& ar
 }
 
 bool PictureButton::build() {
-  background_ = SolidBrush(args_.background);
-  if (!background_) return false;
+  if (!background_.get()) return false;
   if (!createWindow({.className = L"VandrelPictureButton",
                      .style = WS_CHILD | WS_VISIBLE,
                      .bounds = args_.bounds,

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/GdiHandles.h"
 #include "platform/ui/HoverHint.h"
 #include "platform/ui/PaintedButton.h"
+#include "platform/ui/PaletteBrush.h"
 
 namespace vandrel::ui {
 
@@ -16,7 +16,7 @@ struct PictureButtonArgs {
   RECT bounds;
   HICON picture = nullptr;  // the caller's, kept alive while the button shows it; null: background only
   int pictureSize = 16;     // drawn at this width and height
-  COLORREF background;
+  Colour background;
   const wchar_t* cursor = IDC_ARROW;
   std::function<void()> onClick = {};
   std::string hint = {};  // empty: no tooltip
@@ -40,9 +40,9 @@ class PictureButton : public PaintedButton {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  explicit PictureButton(const PictureButtonArgs& args) : args_(args) {}
+  explicit PictureButton(const PictureButtonArgs& args) : args_(args), background_(args.background) {}
   PictureButtonArgs args_;
-  UniqueBrush background_;
+  PaletteBrush background_;
   std::unique_ptr<HoverHint> hint_;
 };
 

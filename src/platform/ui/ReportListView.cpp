@@ -27,13 +27,19 @@ bool ReportListView::build() {
     return false;
   DWORD extended = LVS_EX_FULLROWSELECT | (args_.gridLines ? LVS_EX_GRIDLINES : 0);
   SendMessageW(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
-  // A list view has no colour question: it is told its colours.
-  if (args_.colours) {
-    SendMessageW(hwnd(), LVM_SETBKCOLOR, 0, args_.colours->background);
-    SendMessageW(hwnd(), LVM_SETTEXTBKCOLOR, 0, args_.colours->background);
-    SendMessageW(hwnd(), LVM_SETTEXTCOLOR, 0, args_.colours->text);
-  }
+  tellColours();
   return addColumns();
+}
+
+void ReportListView::tellColours() {
+  // A list view has no colour question: it is told its colours.
+  if (!args_.colours) return;
+  const std::pair now{args_.colours->text.rgb(), args_.colours->background.rgb()};
+  if (toldColours_ == now) return;
+  toldColours_ = now;
+  SendMessageW(hwnd(), LVM_SETBKCOLOR, 0, now.second);
+  SendMessageW(hwnd(), LVM_SETTEXTBKCOLOR, 0, now.second);
+  SendMessageW(hwnd(), LVM_SETTEXTCOLOR, 0, now.first);
 }
 
 bool ReportListView::addColumns() {
@@ -122,8 +128,8 @@ LRESULT ReportListView::customDraw(LPARAM lParam) const {
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
       if (std::optional<Colours> look =
               args_.cellColours(static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem)) {
-        draw.clrText = look->text;
-        draw.clrTextBk = look->background;
+        draw.clrText = look->text.rgb();
+        draw.clrTextBk = look->background.rgb();
       }
       return CDRF_DODEFAULT;
     default:
@@ -134,14 +140,14 @@ LRESULT ReportListView::customDraw(LPARAM lParam) const {
 LRESULT ReportListView::drawTitle(LPARAM lParam) const {
   auto& draw = *reinterpret_cast<NMCUSTOMDRAW*>(lParam);
   if (draw.dwDrawStage == CDDS_PREPAINT) {
-    UniqueBrush fill(CreateSolidBrush(args_.titleColours(0).background));
+    UniqueBrush fill(CreateSolidBrush(args_.titleColours(0).background.rgb()));
     FillRect(draw.hdc, &draw.rc, fill.get());
     return CDRF_NOTIFYITEMDRAW;
   }
   if (draw.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
   const int column = static_cast<int>(draw.dwItemSpec);
   const Colours look = args_.titleColours(column);
-  UniqueBrush fill(CreateSolidBrush(look.background));
+  UniqueBrush fill(CreateSolidBrush(look.background.rgb()));
   FillRect(draw.hdc, &draw.rc, fill.get());
   wchar_t title[64] = {};
   HDITEMW item{};
@@ -150,7 +156,7 @@ LRESULT ReportListView::drawTitle(LPARAM lParam) const {
   item.cchTextMax = 64;
   SendMessageW(draw.hdr.hwndFrom, HDM_GETITEMW, column, reinterpret_cast<LPARAM>(&item));
   SetBkMode(draw.hdc, TRANSPARENT);
-  SetTextColor(draw.hdc, look.text);
+  SetTextColor(draw.hdc, look.text.rgb());
   HGDIOBJ previous = SelectObject(draw.hdc, args_.font ? args_.font : GetStockObject(DEFAULT_GUI_FONT));
   RECT text = draw.rc;
   DrawTextW(draw.hdc, title, -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -159,6 +165,7 @@ LRESULT ReportListView::drawTitle(LPARAM lParam) const {
 }
 
 LRESULT ReportListView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) tellColours();
   // The title row is a header control inside the list: its drawing is asked of the list itself.
   if (message == WM_NOTIFY && args_.titleColours) {
     const auto& header = *reinterpret_cast<const NMHDR*>(lParam);

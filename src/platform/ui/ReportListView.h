@@ -76,12 +76,15 @@ class ReportListView : public Control, public AccessibleSource {
  private:
   explicit ReportListView(const ReportListViewArgs& args) : Control(std::nullopt), args_(args) {}
   bool addColumns();
+  // A list view keeps the colours it was told: told again when the palette gives them other values.
+  void tellColours();
   LRESULT customDraw(LPARAM draw) const;  // an NMLVCUSTOMDRAW
   LRESULT drawTitle(LPARAM draw) const;   // an NMCUSTOMDRAW of the header
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   ReportListViewArgs args_;
   bool editing_ = false;
+  std::optional<std::pair<COLORREF, COLORREF>> toldColours_;
 };
 
 }  // namespace vandrel::ui

@@ -4,6 +4,7 @@
 
 #include "platform/ui/AccessibleObject.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/Palette.h"
 #include "platform/win32/DebugTrace.h"
 
 namespace vandrel::ui {
@@ -20,6 +21,29 @@ HMENU NextChildId(DWORD style) {
   if (!(style & WS_CHILD)) return nullptr;
   lastId = lastId >= 0x7FFF ? 0x1001 : lastId + 1;
   return reinterpret_cast<HMENU>(lastId);
+}
+
+// The system tells top-level windows only; the controls of the system's classes below keep colours of
+// their own and are told in turn. Everything is painted again in the palette now in use.
+void FollowSystemColours(HWND topLevel, UINT message, WPARAM wParam, LPARAM lParam) {
+  RefreshPalette();
+  if (message == WM_SYSCOLORCHANGE) {
+    struct Notice {
+      UINT message;
+      WPARAM wParam;
+      LPARAM lParam;
+    } notice{message, wParam, lParam};
+    EnumChildWindows(
+        topLevel,
+        [](HWND child, LPARAM each) {
+          const auto& n = *reinterpret_cast<const Notice*>(each);
+          SendMessageW(child, n.message, n.wParam, n.lParam);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&notice));
+  }
+  if (!RedrawWindow(topLevel, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN))
+    win32::traceFailure(L"RedrawWindow", GetLastError());
 }
 
 HWND SenderOf(HWND parent, UINT message, LPARAM lParam) {
@@ -139,6 +163,8 @@ LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETOBJECT)
     if (std::optional<LRESULT> answer = AnswerAccessibleQuery(hwnd_, wParam, lParam)) return *answer;
   return RunReportingErrors([&] {
+    if (ChangesSystemColours(message, wParam) && !(GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD))
+      FollowSystemColours(hwnd_, message, wParam, lParam);
     HWND sender = SenderOf(hwnd_, message, lParam);
     if (Window* child = sender && sender != hwnd_ ? FromHandle(sender) : nullptr) {
       // A child still being made answers nothing about itself, like any window that is not whole.

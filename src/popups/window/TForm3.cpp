@@ -14,7 +14,6 @@ namespace vandrel {
 
 namespace {
 
-constexpr COLORREF Background = ui::palette::WindowBackground;
 constexpr UINT_PTR Timer1Id = 1;
 
 // At the size it is shown: the .ico files hold 32, 48 and 64 pixels for 100, 150 and 200 %.
@@ -30,7 +29,7 @@ std::unique_ptr<TForm3> TForm3::Create(HWND owner, PopupDisplayTimes times) {
 }
 
 TForm3::TForm3(HWND owner, PopupDisplayTimes times)
-    : owner_(owner), times_(times), background_(CreateSolidBrush(Background)), Timer1_(*this, Timer1Id) {}
+    : owner_(owner), times_(times), Timer1_(*this, Timer1Id) {}
 
 bool TForm3::build() {
   return createWindow({.className = L"TForm3",
@@ -59,16 +58,16 @@ void TForm3::SetStoredPicture(StoredPicture picture) {
   constexpr PopupContent kContents[] = {PopupContent::WebAddress, PopupContent::GoogleSearch,
                                         PopupContent::YahooSearch, PopupContent::Imported};
   announcement_ = PopupAnnouncement(kContents[static_cast<int>(picture)]);
-  ReplaceImage1(Background, icons[static_cast<int>(picture)]->get());
+  ReplaceImage1(ui::palette::WindowBackground, icons[static_cast<int>(picture)]->get());
 }
 
 void TForm3::DrawIconOf(const std::string& path) {
   announcement_ = PopupAnnouncement(PopupContent::OpenedTarget, path);
   ui::UniqueIcon icon = ui::AssociatedIcon(path);
-  ReplaceImage1(ui::palette::White, icon.get());
+  ReplaceImage1(ui::palette::PictureBackground, icon.get());
 }
 
-void TForm3::ReplaceImage1(COLORREF background, HICON icon) {
+void TForm3::ReplaceImage1(ui::Colour background, HICON icon) {
   HDC screen = GetDC(nullptr);
   const int size = layout_.pictureSize;
   Image1_.reset(CreateCompatibleBitmap(screen, size, size));
@@ -76,7 +75,7 @@ void TForm3::ReplaceImage1(COLORREF background, HICON icon) {
   if (!Image1_) throw Error("Cannot create the picture of the launch popup");
   ui::BitmapCanvas canvas(Image1_.get());
   RECT all{0, 0, size, size};
-  ui::UniqueBrush fill(CreateSolidBrush(background));
+  ui::UniqueBrush fill(CreateSolidBrush(background.rgb()));
   FillRect(canvas.dc(), &all, fill.get());
   if (icon) DrawIconEx(canvas.dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
   InvalidateRect(hwnd(), nullptr, FALSE);
@@ -108,10 +107,9 @@ void TForm3::Paint(HDC dc) {
   RECT all{0, 0, layout_.size, layout_.size};
   FillRect(dc, &all, background_.get());
   // Shape1: the hollow black outline, as many pixels thick as a hairline is at this scale.
-  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   for (int i = 0; i < layout_.outline; ++i) {
     RECT ring{i, i, layout_.size - i, layout_.size - i};
-    FrameRect(dc, &ring, black);
+    FrameRect(dc, &ring, outline_.get());
   }
   if (Image1_) {
     ui::BitmapCanvas picture(Image1_.get());

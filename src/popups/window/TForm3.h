@@ -9,6 +9,8 @@
 #include "platform/ui/AccessibleSource.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/PaintedWindow.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/PaletteBrush.h"
 #include "platform/ui/Timer.h"
 #include "popups/PopupLayout.h"
 
@@ -54,7 +56,7 @@ class TForm3 : public ui::PaintedWindow, public ui::AccessibleSource {
   TForm3(HWND owner, PopupDisplayTimes times);
   void FormShow();
   void Timer1Timer();
-  void ReplaceImage1(COLORREF background, HICON icon);
+  void ReplaceImage1(ui::Colour background, HICON icon);
   // Sizes and stored pictures for the display's scale; the next picture is drawn at that size.
   bool ApplyScale(DisplayScale scale);
 
@@ -65,7 +67,7 @@ class TForm3 : public ui::PaintedWindow, public ui::AccessibleSource {
   ui::UniqueBitmap Image1_;
   int Image1Tag_ = 0;
   std::string announcement_;
-  ui::UniqueBrush background_;
+  ui::PaletteBrush background_{ui::palette::WindowBackground}, outline_{ui::palette::Outline};
   ui::Timer Timer1_;
 };
 

@@ -14,13 +14,13 @@ namespace vandrel {
 
 namespace {
 
-constexpr COLORREF kLight = RGB(0xD6, 0xD6, 0xD6);
+constexpr ui::Colour kLight = ui::palette::AboutText;
 // The picture's lower band, under the web link: the link shows its hover colour on it.
-constexpr COLORREF kBand = ui::palette::WindowBackground;
+constexpr ui::Colour kBand = ui::palette::WindowBackground;
 
-void DrawCentred(HDC dc, HFONT font, COLORREF colour, const wchar_t* text, RECT area) {
+void DrawCentred(HDC dc, HFONT font, ui::Colour colour, const wchar_t* text, RECT area) {
   HGDIOBJ previous = SelectObject(dc, font);
-  SetTextColor(dc, colour);
+  SetTextColor(dc, colour.rgb());
   DrawTextW(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
 }
@@ -138,7 +138,7 @@ void TForm4::Paint(HDC dc) { drawImage1(dc); }
 void TForm4::drawImage1(HDC dc) {
   const AboutLayout& l = layout_;
   RECT picture{0, 0, l.width, l.height}, band{0, l.bandTop, l.width, l.height};
-  ui::UniqueBrush grey(CreateSolidBrush(ui::palette::Box)), dark(CreateSolidBrush(kBand));
+  ui::UniqueBrush grey(CreateSolidBrush(ui::palette::Box.rgb())), dark(CreateSolidBrush(kBand.rgb()));
   FillRect(dc, &picture, grey.get());
   FillRect(dc, &band, dark.get());
   if (emblem_)
@@ -146,7 +146,7 @@ void TForm4::drawImage1(HDC dc) {
                nullptr, DI_NORMAL);
   SetBkMode(dc, TRANSPARENT);
   DrawCentred(dc, nameFont_.get(), ui::palette::BoxText, L"Vandrel", {0, l.nameTop, l.width, l.nameBottom});
-  DrawCentred(dc, versionFont_.get(), RGB(0xA0, 0xA0, 0xA0), L"Version 1.001",
+  DrawCentred(dc, versionFont_.get(), ui::palette::VersionText, L"Version 1.001",
               {0, l.versionTop, l.width, l.versionBottom});
 }
 
