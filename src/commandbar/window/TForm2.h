@@ -53,10 +53,7 @@ struct BarServices {
   std::vector<std::string> arguments;  // the command line after the program name
 };
 
-class TForm2 : public ui::PaintedWindow,
-               public StartupWindow,
-               private ImportWindow,
-               private ui::EditBoxEvents {
+class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWindow {
  public:
   static constexpr BYTE Alpha = 240;
 
@@ -121,8 +118,6 @@ class TForm2 : public ui::PaintedWindow,
 
  private:
   TForm2(HWND owner, BarServices services, OtherWindows& others);
-  bool editKeyPress(wchar_t character) override;
-  void editKeyDown(UINT virtualKey) override;
   void CloseInputLine();
   void SetHeight(int height);
   void DockToWorkArea(int height);

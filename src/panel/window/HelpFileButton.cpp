@@ -41,7 +41,7 @@ bool HelpFileButton::build() {
 }
 
 void HelpFileButton::click() {
-  if (onClick_) onClick_();
+  if (onClick_) onClick_(*this);
 }
 
 void HelpFileButton::setHovered(bool hovered) {

@@ -30,8 +30,8 @@ struct PanelServices {
 
 // What a page is made with.
 struct PageArgs {
-  HWND panel;          // the page's own (Panel3, NotesPanel, cInfoPanel), which it fills
-  HWND owner;          // of the page's dialogs and message boxes
+  HWND parent;         // the panel's window, which also owns the page's dialogs and message boxes
+  RECT bounds;         // in the panel's client area
   DisplayScale scale;  // the panel's, which the page's places, fonts and pictures follow
   PanelServices services;
   // The pages that change the shortcuts: shows the lists reloaded from the document after a change.

@@ -15,7 +15,7 @@ LRESULT KeyboardProxy::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
   switch (message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      if (args_.onFocusChange) args_.onFocusChange(message == WM_SETFOCUS);
+      if (args_.onFocusChange) args_.onFocusChange(*this, message == WM_SETFOCUS);
       break;
     case WM_GETDLGCODE: {
       // Where a dialog loop drives the keys (IsDialogMessage), Enter must still reach the stand-in.
@@ -25,7 +25,7 @@ LRESULT KeyboardProxy::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CHAR:
       if (wParam == VK_RETURN) {
-        if (args_.onEnter) args_.onEnter();
+        if (args_.onEnter) args_.onEnter(*this);
         return 0;  // the edit box has no use for it but a beep
       }
       break;

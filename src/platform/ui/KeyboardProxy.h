@@ -2,17 +2,18 @@
 // The keyboard's stand-in for a control that cannot take the focus itself (a label button): a zero-width
 // edit box in the tab order that tells when it gains or loses the focus and when Enter is pressed in it.
 
-#include <functional>
-
 #include "platform/ui/Control.h"
+#include "platform/ui/Handler.h"
 
 namespace vandrel::ui {
+
+class KeyboardProxy;
 
 struct KeyboardProxyArgs {
   HWND parent;
   RECT bounds;
-  std::function<void(bool focused)> onFocusChange = {};
-  std::function<void()> onEnter = {};
+  Handler<void(KeyboardProxy&, bool focused)> onFocusChange = {};
+  Handler<void(KeyboardProxy&)> onEnter = {};
 };
 
 class KeyboardProxy : public Control {

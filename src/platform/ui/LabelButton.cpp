@@ -32,7 +32,7 @@ void LabelButton::setCaption(const std::string& caption) {
 }
 
 void LabelButton::click() {
-  if (args_.onClick) args_.onClick();
+  if (args_.onClick) args_.onClick(*this);
 }
 
 void LabelButton::setMouseOver(bool over) {

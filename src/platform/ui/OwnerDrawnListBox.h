@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Handler.h"
 
 namespace vandrel::ui {
 
@@ -20,6 +21,8 @@ struct ListItemDrawing {
   bool focused;
 };
 
+class OwnerDrawnListBox;
+
 struct OwnerDrawnListBoxArgs {
   HWND parent;
   RECT bounds;
@@ -27,8 +30,8 @@ struct OwnerDrawnListBoxArgs {
   HFONT font = nullptr;
   std::function<int(const std::string& text)> measureItem = {};  // the item's height in pixels
   std::function<void(const ListItemDrawing& item)> drawItem = {};
-  std::function<void()> onSelectionChange = {};
-  std::function<void()> onDoubleClick = {};
+  Handler<void(OwnerDrawnListBox&)> onSelectionChange = {};
+  Handler<void(OwnerDrawnListBox&)> onDoubleClick = {};
 };
 
 class OwnerDrawnListBox : public Control {

@@ -29,7 +29,7 @@ void PictureButton::setPicture(HICON picture, int pictureSize) {
 }
 
 void PictureButton::click() {
-  if (args_.onClick) args_.onClick();
+  if (args_.onClick) args_.onClick(*this);
 }
 
 LRESULT PictureButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,7 +2,6 @@
 // What the single-line and the multi-line EDIT children share: their text, UTF-16 as their selections
 // count UTF-16 units, and a call after each change of it.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,11 +17,9 @@ class TextBox : public Control {
   std::optional<LRESULT> reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
-  TextBox(std::optional<Colours> colours, std::function<void()> onChange)
-      : Control(colours), onChange_(std::move(onChange)) {}
-
- private:
-  std::function<void()> onChange_;
+  explicit TextBox(std::optional<Colours> colours) : Control(colours) {}
+  // After each change of the text (EN_CHANGE): tells the box's owner.
+  virtual void textChanged() = 0;
 };
 
 // The text of any window, such as a control that this layer did not make.
