@@ -7,6 +7,7 @@
 // whose path is the folder's, with its trailing backslash, and a name. Not for use from two threads at
 // once.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -55,6 +56,8 @@ class MemoryFileSystem : public FileSystem {
   // How long a probe of a network path (beginning with two slashes or backslashes) waits, as one of an
   // unreachable host does before it fails.
   std::chrono::milliseconds networkProbeDelay{0};
+  // Network paths examined so far, from any thread.
+  mutable std::atomic<int> networkExaminations{0};
   int failNextWrites = 0;
   int writes = 0;  // files written and renamed
 

@@ -102,8 +102,6 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   void showCompletionWords(const store::LoadResult& lists);
 
   bool isOpen() const;
-  // Whether a command file is being imported, or waits for its turn.
-  bool importing() const { return commandFiles_.busy(); }
   // Sizes and places at the scale of the display the bar is on.
   const BarLayout& layout() const { return layout_; }
   ui::EditBox& Edit3() { return *Edit3_; }
