@@ -32,7 +32,7 @@ std::unique_ptr<AddPage> AddPage::Create(PageArgs args) {
 }
 
 AddPage::AddPage(PageArgs args)
-    : Page({args.parent, args.bounds, ui::palette::WindowBackground}),
+    : Page(PagePanel(args)),
       owner_(args.parent),
       layout_(AddPageLayoutAt(args.scale)),
       services_(args.services),

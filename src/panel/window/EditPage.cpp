@@ -36,7 +36,7 @@ std::unique_ptr<EditPage> EditPage::Create(PageArgs args) {
 }
 
 EditPage::EditPage(PageArgs args)
-    : Page({args.parent, args.bounds, ui::palette::WindowBackground}),
+    : Page(PagePanel(args)),
       owner_(args.parent),
       layout_(EditPageLayoutAt(args.scale)),
       services_(args.services),

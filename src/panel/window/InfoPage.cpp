@@ -14,9 +14,7 @@ std::unique_ptr<InfoPage> InfoPage::Create(const PageArgs& args) {
 }
 
 InfoPage::InfoPage(const PageArgs& args)
-    : Page({args.parent, args.bounds, ui::palette::WindowBackground}),
-      computer_(args.services.computer),
-      layout_(InfoPageLayoutAt(args.scale)) {}
+    : Page(PagePanel(args)), computer_(args.services.computer), layout_(InfoPageLayoutAt(args.scale)) {}
 
 bool InfoPage::buildControls() {
   font_ = win32::FontDescription{"Arial", layout_.fontHeight, FW_NORMAL}.create();

@@ -11,7 +11,7 @@
 namespace vandrel {
 
 NotesPage::NotesPage(const PageArgs& args)
-    : Page({args.parent, args.bounds, ui::palette::WindowBackground}),
+    : Page(PagePanel(args)),
       owner_(args.parent),
       services_(args.services),
       scale_(args.scale),

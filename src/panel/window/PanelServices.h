@@ -10,6 +10,8 @@
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/ShellLinks.h"
 #include "platform/ports/TextWidth.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Shell.h"
 #include "settings/ProgramPaths.h"
 #include "store/LoadResult.h"
@@ -37,5 +39,10 @@ struct PageArgs {
   // The pages that change the shortcuts: shows the lists reloaded from the document after a change.
   std::function<void(const store::LoadResult&)> reload = {};
 };
+
+// A page's own panel: in its place, on the window's background.
+inline ui::PanelArgs PagePanel(const PageArgs& page) {
+  return {page.parent, page.bounds, ui::palette::WindowBackground};
+}
 
 }  // namespace vandrel
