@@ -23,7 +23,7 @@ bool onTheNetwork(const std::string& path) { return path.starts_with("\\\\") || 
 
 void MemoryFileSystem::waitIfOnTheNetwork(const std::string& path) const {
   if (!onTheNetwork(path)) return;
-  ++networkExaminations;
+  ++networkExaminations.value;
   std::this_thread::sleep_for(networkProbeDelay);
 }
 

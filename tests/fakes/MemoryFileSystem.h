@@ -18,6 +18,17 @@
 
 namespace vandrel::fakes {
 
+// A count kept from any thread, copied as its value so that what holds it stays assignable.
+struct ThreadSafeCount {
+  ThreadSafeCount() = default;
+  ThreadSafeCount(const ThreadSafeCount& other) : value(other.value.load()) {}
+  ThreadSafeCount& operator=(const ThreadSafeCount& other) {
+    value = other.value.load();
+    return *this;
+  }
+  std::atomic<int> value{0};
+};
+
 class MemoryFileSystem : public FileSystem {
  public:
   std::optional<std::string> readFile(const std::string& path,
@@ -57,7 +68,7 @@ class MemoryFileSystem : public FileSystem {
   // unreachable host does before it fails.
   std::chrono::milliseconds networkProbeDelay{0};
   // Network paths examined so far, from any thread.
-  mutable std::atomic<int> networkExaminations{0};
+  mutable ThreadSafeCount networkExaminations;
   int failNextWrites = 0;
   int writes = 0;  // files written and renamed
 

@@ -717,14 +717,15 @@ TEST_F(TForm2Test, ExitHandedOverDuringAnImportClosesTheProgram) {
   bar.JvAppInstances1CmdLineReceived({"C:\\hosts.rcf"});
   // A second file waits its turn.
   bar.JvAppInstances1CmdLineReceived({"C:\\hosts.rcf"});
-  ASSERT_TRUE(PumpUntil([&] { return files.networkExaminations > 0; })) << "the paths are being checked";
+  ASSERT_TRUE(PumpUntil([&] { return files.networkExaminations.value > 0; }))
+      << "the paths are being checked";
   bar.JvAppInstances1CmdLineReceived({"\\x"});
   EXPECT_TRUE(QuitPosted());
   // The worker ends the probe under way (one may begin as the exit comes) and tries no further path;
   // what it posts then is not acted on, nor is the file that waited.
-  const int examined = files.networkExaminations;
+  const int examined = files.networkExaminations.value;
   testing::PumpMessages(400);
-  EXPECT_LE(files.networkExaminations, examined + 1);
+  EXPECT_LE(files.networkExaminations.value, examined + 1);
   EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "");
 }
 
