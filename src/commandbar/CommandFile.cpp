@@ -10,7 +10,7 @@ std::string CommandFileText(std::string bytes, const AnsiToUtf8& ansiToUtf8) {
 }
 
 CommandGroupReader::CommandGroupReader(std::string_view text)
-    : lines_(text), lineCount_(CountLines(text)), valid_(lineCount_ % 3 == 0) {}
+    : lines_(text), valid_(CountLines(text) % 3 == 0) {}
 
 std::optional<CommandGroup> CommandGroupReader::next() {
   if (!valid_) return std::nullopt;

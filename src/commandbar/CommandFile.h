@@ -31,12 +31,10 @@ class CommandGroupReader {
  public:
   explicit CommandGroupReader(std::string_view text);
   bool valid() const { return valid_; }
-  std::size_t groupCount() const { return valid_ ? lineCount_ / 3 : 0; }
   std::optional<CommandGroup> next();
 
  private:
   LineReader lines_;
-  std::size_t lineCount_;
   bool valid_;
 };
 

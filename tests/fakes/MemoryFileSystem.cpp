@@ -22,7 +22,9 @@ bool onTheNetwork(const std::string& path) { return path.starts_with("\\\\") || 
 }  // namespace
 
 void MemoryFileSystem::waitIfOnTheNetwork(const std::string& path) const {
-  if (onTheNetwork(path)) std::this_thread::sleep_for(networkProbeDelay);
+  if (!onTheNetwork(path)) return;
+  ++networkExaminations.value;
+  std::this_thread::sleep_for(networkProbeDelay);
 }
 
 void MemoryFileSystem::examine(const std::string& path) const {

@@ -7,6 +7,7 @@
 // whose path is the folder's, with its trailing backslash, and a name. Not for use from two threads at
 // once.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -16,6 +17,17 @@
 #include "platform/ports/FileSystem.h"
 
 namespace vandrel::fakes {
+
+// A count kept from any thread, copied as its value so that what holds it stays assignable.
+struct ThreadSafeCount {
+  ThreadSafeCount() = default;
+  ThreadSafeCount(const ThreadSafeCount& other) : value(other.value.load()) {}
+  ThreadSafeCount& operator=(const ThreadSafeCount& other) {
+    value = other.value.load();
+    return *this;
+  }
+  std::atomic<int> value{0};
+};
 
 class MemoryFileSystem : public FileSystem {
  public:
@@ -55,6 +67,8 @@ class MemoryFileSystem : public FileSystem {
   // How long a probe of a network path (beginning with two slashes or backslashes) waits, as one of an
   // unreachable host does before it fails.
   std::chrono::milliseconds networkProbeDelay{0};
+  // Network paths examined so far, from any thread.
+  mutable ThreadSafeCount networkExaminations;
   int failNextWrites = 0;
   int writes = 0;  // files written and renamed
 

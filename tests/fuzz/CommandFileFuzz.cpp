@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           group->commands.data() + group->commands.size() <= text.data() + text.size());
     ++count;
   }
-  Check(count == groups.groupCount() && count == (groups.valid() ? lines / 3 : 0));
+  Check(count == (groups.valid() ? lines / 3 : 0));
   return 0;
 }

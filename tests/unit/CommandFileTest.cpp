@@ -60,7 +60,6 @@ TEST(CommandGroups, ComeInThreesFromTheTopAsViewsIntoTheText) {
     }
     EXPECT_EQ(reader.valid(), c.groups.has_value()) << c.bytes;
     EXPECT_EQ(groups, c.groups.value_or(Groups{})) << c.bytes;
-    EXPECT_EQ(reader.groupCount(), groups.size()) << c.bytes;
   }
 }
 

@@ -86,12 +86,12 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameARoleAndItsDefaultActio
   const struct {
     const char* page;
     void (TForm1::*open)();
-    ui::Panel& (TForm1::*panel)();
+    HWND (*panel)(TForm1&);
     std::vector<Expected> expected;
   } pages[] = {
       {"add",
        &TForm1::OpenAddPage,
-       &TForm1::Panel3,
+       [](TForm1& f) { return f.addPage().hwnd(); },
        {{L"Path:", ROLE_SYSTEM_TEXT},
         {L"Parameters:", ROLE_SYSTEM_TEXT},
         {L"Command word", ROLE_SYSTEM_TEXT},
@@ -102,7 +102,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameARoleAndItsDefaultActio
         {L"Add", ROLE_SYSTEM_PUSHBUTTON, L"Press", 2}}},
       {"edit",
        &TForm1::OpenEditPage,
-       &TForm1::Panel1,
+       [](TForm1& f) { return f.editPage().hwnd(); },
        {{L"Find:", ROLE_SYSTEM_TEXT},
         {L"Shortcuts", ROLE_SYSTEM_LIST},
         {L"C:\\Tools, commands: tools, tl", ROLE_SYSTEM_LISTITEM, L"Select"},
@@ -115,7 +115,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameARoleAndItsDefaultActio
         {L"delete", ROLE_SYSTEM_PUSHBUTTON, L"Press", 2}}},
       {"notes",
        &TForm1::OpenNotesPage,
-       &TForm1::NotesPanel,
+       [](TForm1& f) { return f.notesPage().hwnd(); },
        {{L"Notes", ROLE_SYSTEM_TEXT},
         {L"auto save on exit", ROLE_SYSTEM_CHECKBUTTON, L"Uncheck"},
         {L"save", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
@@ -123,17 +123,17 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameARoleAndItsDefaultActio
         {L"export...", ROLE_SYSTEM_PUSHBUTTON, L"Press"}}},
       {"help",
        &TForm1::OpenHelpPage,
-       &TForm1::NotesPanel,
+       [](TForm1& f) { return f.notesPage().hwnd(); },
        {{L"List of all commands", ROLE_SYSTEM_TEXT},
         {L"Open the help file", ROLE_SYSTEM_PUSHBUTTON, L"Press"}}},
       {"info",
        &TForm1::OpenInfoPage,
-       &TForm1::cInfoPanel,
+       [](TForm1& f) { return f.infoPage().hwnd(); },
        {{L"Computer information", ROLE_SYSTEM_LIST}, {L"Computer name", ROLE_SYSTEM_LISTITEM}}},
   };
   for (const auto& page : pages) {
     (panel.*page.open)();
-    ExpectAnswered(testing::WalkAccessibleTree((panel.*page.panel)().hwnd()), page.expected, page.page);
+    ExpectAnswered(testing::WalkAccessibleTree(page.panel(panel)), page.expected, page.page);
   }
   ExpectAnswered(testing::WalkAccessibleTree(panel.hwnd()),
                  {{L"Close", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
@@ -146,7 +146,7 @@ TEST_F(AccessibilityTest, ListEntriesAndGridRowsTellTheirSelectionAndValue) {
   EditPage& edit = panel.editPage();
   edit.JvListBox1().select(1);
   edit.JvListBox1Click();
-  const std::vector<AccessibleNode> nodes = testing::WalkAccessibleTree(panel.Panel1().hwnd());
+  const std::vector<AccessibleNode> nodes = testing::WalkAccessibleTree(panel.editPage().hwnd());
   const auto state = [&](const wchar_t* name) {
     return testing::Named(nodes, name, ROLE_SYSTEM_LISTITEM).at(0).state;
   };
@@ -157,7 +157,7 @@ TEST_F(AccessibilityTest, ListEntriesAndGridRowsTellTheirSelectionAndValue) {
   EXPECT_TRUE(row.state & STATE_SYSTEM_SELECTED);
 
   panel.OpenInfoPage();
-  const AccessibleNode fact = testing::Named(testing::WalkAccessibleTree(panel.cInfoPanel().hwnd()),
+  const AccessibleNode fact = testing::Named(testing::WalkAccessibleTree(panel.infoPage().hwnd()),
                                              L"Computer name", ROLE_SYSTEM_LISTITEM)
                                   .at(0);
   EXPECT_EQ(fact.value, L"DESK-7");

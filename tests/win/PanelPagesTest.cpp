@@ -229,13 +229,13 @@ std::vector<Hint> WindowHints() {
 
 TEST_F(PagesTest, BrowseButtonsHintTheirUseOnHover) {
   const struct {
-    ui::Panel& page;
+    ui::Page& page;
     const wchar_t* text;
   } kCases[] = {
-      {panel.Panel3(), L"Browse file/application..."},
-      {panel.Panel3(), L"Browse directory..."},
-      {panel.Panel1(), L"Browse file..."},
-      {panel.Panel1(), L"Browse directory"},
+      {panel.addPage(), L"Browse file/application..."},
+      {panel.addPage(), L"Browse directory..."},
+      {panel.editPage(), L"Browse file..."},
+      {panel.editPage(), L"Browse directory"},
   };
   const std::vector<Hint> hints = WindowHints();
   EXPECT_EQ(hints.size(), std::size(kCases)) << "no other window carries a hint";
@@ -292,8 +292,7 @@ TEST_F(PagesTest, DroppedFilesGoToTheAddPageWhateverPageIsInFront) {
   for (const auto& c : kCases) {
     SendMessageW(panel.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(c.dropped)), 0);
     EXPECT_EQ(panel.addPage().Edit1().text(), c.expected);
-    EXPECT_EQ(GetWindow(panel.hwnd(), GW_CHILD), panel.NotesPanel().hwnd())
-        << "the notes page stays in front";
+    EXPECT_EQ(GetWindow(panel.hwnd(), GW_CHILD), panel.notesPage().hwnd()) << "the notes page stays in front";
   }
 }
 

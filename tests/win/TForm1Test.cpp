@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "PanelRig.h"
 #include "WindowTesting.h"
 #include "panel/window/TForm1.h"
@@ -11,6 +13,10 @@ namespace {
 
 using TForm1Test = testing::PanelTest;
 
+std::array<ui::Page*, 4> Pages(TForm1& panel) {
+  return {&panel.addPage(), &panel.editPage(), &panel.notesPage(), &panel.infoPage()};
+}
+
 TEST_F(TForm1Test, IsHiddenAtTheLeftOfTheWorkAreaBelowTheClosedBar) {
   EXPECT_FALSE(IsWindowVisible(panel.hwnd()));
   RECT area = ui::PrimaryWorkArea(), r;
@@ -20,26 +26,25 @@ TEST_F(TForm1Test, IsHiddenAtTheLeftOfTheWorkAreaBelowTheClosedBar) {
   EXPECT_EQ(r.right - r.left, 376);
   EXPECT_EQ(r.bottom, area.bottom);
   EXPECT_FALSE(GetWindowLongW(panel.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  for (ui::Panel* page : {&panel.Panel3(), &panel.Panel1(), &panel.NotesPanel(), &panel.cInfoPanel()})
-    EXPECT_FALSE(page->enabled());
+  for (ui::Page* page : Pages(panel)) EXPECT_FALSE(page->enabled());
 }
 
 TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
   struct Opening {
     void (TForm1::*open)();
     const wchar_t* caption;
-    ui::Panel& (TForm1::*page)();
+    ui::Page& page;
   };
   const Opening openings[] = {
-      {&TForm1::OpenAddPage, L"Add commands", &TForm1::Panel3},
-      {&TForm1::OpenEditPage, L"Edit commands", &TForm1::Panel1},
-      {&TForm1::OpenNotesPage, L"notes", &TForm1::NotesPanel},
-      {&TForm1::OpenHelpPage, L"list of all commands", &TForm1::NotesPanel},
-      {&TForm1::OpenInfoPage, L"computer info", &TForm1::cInfoPanel},
+      {&TForm1::OpenAddPage, L"Add commands", panel.addPage()},
+      {&TForm1::OpenEditPage, L"Edit commands", panel.editPage()},
+      {&TForm1::OpenNotesPage, L"notes", panel.notesPage()},
+      {&TForm1::OpenHelpPage, L"list of all commands", panel.notesPage()},
+      {&TForm1::OpenInfoPage, L"computer info", panel.infoPage()},
   };
   for (const Opening& opening : openings) {
     (panel.*opening.open)();
-    ui::Panel& page = (panel.*opening.page)();
+    ui::Page& page = opening.page;
     EXPECT_EQ(panel.Panel2Caption(), opening.caption);
     EXPECT_TRUE(IsWindowVisible(panel.hwnd()));
     EXPECT_TRUE(page.enabled());
@@ -55,11 +60,10 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
   // The "x" hides the window and disables every page; the next opening enables only its own.
   testing::ClickAt(panel.hwnd(), {376 - 8, 8});
   EXPECT_FALSE(IsWindowVisible(panel.hwnd()));
-  for (ui::Panel* page : {&panel.Panel3(), &panel.Panel1(), &panel.NotesPanel(), &panel.cInfoPanel()})
-    EXPECT_FALSE(page->enabled());
+  for (ui::Page* page : Pages(panel)) EXPECT_FALSE(page->enabled());
   panel.OpenAddPage();
-  EXPECT_TRUE(panel.Panel3().enabled());
-  EXPECT_FALSE(panel.Panel1().enabled());
+  EXPECT_TRUE(panel.addPage().enabled());
+  EXPECT_FALSE(panel.editPage().enabled());
 }
 
 TEST_F(TForm1Test, NotesAreShownWithTheirLineEnds) {
@@ -79,7 +83,7 @@ TEST_F(TForm1Test, NotesAreShownWithTheirLineEnds) {
   // Silver on #424242, editable or read-only, as the page hands the question to the window.
   for (UINT question : {WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC}) {
     HDC dc = CreateCompatibleDC(nullptr);
-    SendMessageW(panel.NotesPanel().hwnd(), question, reinterpret_cast<WPARAM>(dc),
+    SendMessageW(panel.notesPage().hwnd(), question, reinterpret_cast<WPARAM>(dc),
                  reinterpret_cast<LPARAM>(panel.Memo1().hwnd()));
     EXPECT_EQ(GetTextColor(dc), RGB(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(GetBkColor(dc), RGB(0x42, 0x42, 0x42));

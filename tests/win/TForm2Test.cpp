@@ -654,8 +654,9 @@ TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     BarPinger pinger(bar.hwnd());
+    const int writes = files.writes;
     bar.JvAppInstances1CmdLineReceived({c.file});
-    ASSERT_TRUE(PumpUntil([&] { return !bar.importing(); }, 120000));
+    ASSERT_TRUE(PumpUntil([&] { return files.writes > writes; }, 120000)) << "saved once at the end";
     pinger.stopNow();
     EXPECT_GE(pinger.asked(), 10);
     EXPECT_EQ(pinger.unanswered(), 0);
@@ -688,8 +689,9 @@ TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
        L"zqa", L"zqadded"},
       {"a command file handed over",
        [&] {
+         const int writes = files.writes;
          bar.JvAppInstances1CmdLineReceived({"C:\\new.rcf"});
-         ASSERT_TRUE(PumpUntil([&] { return !bar.importing(); }, 20000));
+         ASSERT_TRUE(PumpUntil([&] { return files.writes > writes; }, 20000));
        },
        L"zqi", L"zqimported"},
   };
@@ -717,12 +719,15 @@ TEST_F(TForm2Test, ExitHandedOverDuringAnImportClosesTheProgram) {
   bar.JvAppInstances1CmdLineReceived({"C:\\hosts.rcf"});
   // A second file waits its turn.
   bar.JvAppInstances1CmdLineReceived({"C:\\hosts.rcf"});
-  EXPECT_TRUE(bar.importing());
+  ASSERT_TRUE(PumpUntil([&] { return files.networkExaminations.value > 0; }))
+      << "the paths are being checked";
   bar.JvAppInstances1CmdLineReceived({"\\x"});
   EXPECT_TRUE(QuitPosted());
-  EXPECT_FALSE(bar.importing());
-  // The worker ends its probe under way and tries no further path.
-  Sleep(200);
+  // The worker ends the probe under way (one may begin as the exit comes) and tries no further path;
+  // what it posts then is not acted on, nor is the file that waited.
+  const int examined = files.networkExaminations.value;
+  testing::PumpMessages(400);
+  EXPECT_LE(files.networkExaminations.value, examined + 1);
   EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "");
 }
 

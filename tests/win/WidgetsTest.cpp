@@ -18,6 +18,7 @@
 #include "platform/ui/LabelButton.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/OwnerDrawnListBox.h"
+#include "platform/ui/Page.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/ReportListView.h"
@@ -128,6 +129,48 @@ TEST_F(WidgetsTest, AMessageHandedBackToAChildStillBeingMadeGetsTheDefaultHandli
   EXPECT_EQ(child->answered, 1);
 }
 
+// A page with one box, whose text it sets while it is being made, as a page that fills its boxes would.
+class BoxPage : public Page {
+ public:
+  static std::unique_ptr<BoxPage> Create(HWND parent, RECT bounds) {
+    return MakeWhole(std::unique_ptr<BoxPage>(new BoxPage(parent, bounds)));
+  }
+  std::unique_ptr<EditBox> box;
+  std::vector<std::string> told;  // what reached the page, in order
+
+ protected:
+  bool buildControls() override {
+    box = EditBox::Create({.parent = hwnd(), .bounds = {}, .onChange = [this](const EditBox& sender) {
+                             told.push_back(&sender == box.get() ? "change" : "change of another box");
+                           }});
+    if (!box) return false;
+    box->setText(L"made");
+    return true;
+  }
+  void scaleChanged(DisplayScale scale) override { told.push_back("scale " + std::to_string(scale.dpi())); }
+  void layOut(int width, int height) override {
+    told.push_back("layout " + std::to_string(width) + "x" + std::to_string(height));
+    box->setBounds({0, 0, width, 20});
+  }
+
+ private:
+  BoxPage(HWND parent, RECT bounds) : Page({parent, bounds, kBlue}) {}
+};
+
+TEST_F(WidgetsTest, APageIsWholeBeforeItsControlsTellItAnything) {
+  auto page = BoxPage::Create(host.hwnd(), {0, 0, 200, 100});
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->told, std::vector<std::string>{"layout 200x100"}) << "placed once made, told of no change";
+  EXPECT_EQ(page->box->text(), L"made");
+
+  page->told.clear();
+  page->box->setText(L"typed");
+  page->setBounds({0, 0, 150, 80});
+  page->setBounds({0, 0, 150, 80});  // the same size: nothing to place anew
+  page->setScale(DisplayScale(144));
+  EXPECT_EQ(page->told, (std::vector<std::string>{"change", "layout 150x80", "scale 144", "layout 150x80"}));
+}
+
 TEST_F(WidgetsTest, EveryFactoryGivesNothingWhenItsWindowCannotBeMade) {
   // A child needs a parent that exists.
   const HWND gone = [] {
@@ -221,6 +264,59 @@ TEST_F(WidgetsTest, TextBoxesTellOfEachChangeOfTheirText) {
   EXPECT_EQ(memoChanges, 1);
   memo->setReadOnly(true);
   EXPECT_TRUE(memo->readOnly());
+}
+
+TEST_F(WidgetsTest, OneHandlerServesManyControlsByTheSenderTheyName) {
+  std::vector<std::pair<std::string, const Window*>> told;
+  auto tell = [&](const char* what) {
+    return [&told, what](const Window& sender) { told.push_back({what, &sender}); };
+  };
+  auto boxKeyPress = [&](EditBox& sender, wchar_t character) {
+    told.push_back({"key press", &sender});
+    return character == L'!';  // consumed: the box never shows it
+  };
+  auto makeBox = [&](int top) {
+    return EditBox::Create({.parent = host.hwnd(),
+                            .bounds = {0, top, 80, top + 20},
+                            .onKeyPress = boxKeyPress,
+                            .onKeyDown =
+                                [&](EditBox& sender, UINT) {
+                                  told.push_back({"key down", &sender});
+                                },
+                            .onChange = tell("change"),
+                            .onFocus = tell("focus")});
+  };
+  auto makeLabel = [&](int top) {
+    return LabelButton::Create({.parent = host.hwnd(),
+                                .bounds = {100, top, 150, top + 20},
+                                .colours = {kRed, kGreen},
+                                .onClick = tell("click")});
+  };
+  auto first = makeBox(0), second = makeBox(30);
+  auto left = makeLabel(0), right = makeLabel(30);
+  ASSERT_TRUE(first && second && left && right);
+
+  using Told = std::vector<std::pair<std::string, const Window*>>;
+  const struct {
+    std::function<void()> act;
+    Told expected;
+  } cases[] = {
+      {[&] { testing::TypeChars(second->hwnd(), L"a"); }, {{"key press", &*second}, {"change", &*second}}},
+      {[&] { testing::TypeChars(first->hwnd(), L"!"); }, {{"key press", &*first}}},
+      {[&] { SendMessageW(first->hwnd(), WM_KEYDOWN, VK_LEFT, 1); }, {{"key down", &*first}}},
+      {[&] { SetFocus(second->hwnd()); }, {{"focus", &*second}}},
+      {[&] { right->click(); }, {{"click", &*right}}},
+      {[&] { left->click(); }, {{"click", &*left}}},
+  };
+  SetForegroundWindow(host.hwnd());
+  SetFocus(nullptr);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    told.clear();
+    cases[i].act();
+    EXPECT_EQ(told, cases[i].expected) << "case " << i;
+  }
+  EXPECT_EQ(first->text(), L"");
+  EXPECT_EQ(second->text(), L"a");
 }
 
 TEST_F(WidgetsTest, LabelButtonHoversWithTheHandAndClicksOnlyWhenReleasedOnIt) {

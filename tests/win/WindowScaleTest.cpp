@@ -110,7 +110,7 @@ TEST(WindowScale, PanelDocksAgainWithItsFrameAtTheNewScale) {
     EXPECT_EQ(r.top, area.top + c.top);
     EXPECT_EQ(r.right - r.left, c.width);
     EXPECT_EQ(r.bottom, area.bottom);
-    RECT page = WindowRect(panel.Panel1().hwnd());
+    RECT page = WindowRect(panel.editPage().hwnd());
     EXPECT_EQ(page.top - r.top, c.titleHeight);
     EXPECT_EQ(r.right - page.right, panel.layout().rightMargin);
     const int height = r.bottom - r.top;
@@ -139,7 +139,7 @@ TEST_F(PanelPagesAtScale, AddPageFollowsThePanelWithItsPlacesAndFonts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dpi);
     ChangeDpi(panel.hwnd(), c.dpi, WindowRect(panel.hwnd()));
-    HWND page = panel.Panel3().hwnd(), rows = add.ScrollBox1().hwnd();
+    HWND page = panel.addPage().hwnd(), rows = add.ScrollBox1().hwnd();
     RECT pageClient, rowsClient;
     GetClientRect(page, &pageClient);
     GetClientRect(rows, &rowsClient);
@@ -191,7 +191,7 @@ TEST_F(PanelPagesAtScale, EditPageFollowsThePanelWithItsPlacesFontsAndEntries) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dpi);
     ChangeDpi(panel.hwnd(), c.dpi, WindowRect(panel.hwnd()));
-    HWND page = panel.Panel1().hwnd(), area = edit.Panel4().hwnd();
+    HWND page = panel.editPage().hwnd(), area = edit.Panel4().hwnd();
     RECT pageClient;
     GetClientRect(page, &pageClient);
     const int width = pageClient.right;
@@ -261,7 +261,7 @@ TEST_F(PanelPagesAtScale, InfoPageRowsKeyColumnAndFontFollowThePanel) {
 
 TEST_F(PanelPagesAtScale, NotesAndHelpStripsFollowThePanel) {
   NotesPage& notes = panel.notesPage();
-  HWND page = panel.NotesPanel().hwnd();
+  HWND page = panel.notesPage().hwnd();
   struct Case {
     int dpi;
     int memoTopForNotes, memoTopForHelp;

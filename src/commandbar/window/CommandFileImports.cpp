@@ -180,6 +180,7 @@ void CommandFileImports::stop() {
   waiting_.clear();
   sliceTimer_.stop();
   const std::shared_ptr<Job> stopped = std::exchange(job_, nullptr);
+  if (stopped) stopped->stopped.store(true, std::memory_order_relaxed);
   // A worker stage has applied nothing, and its import is the worker's until it ends.
   if (stopped && !std::exchange(workerRunning_, false))
     stopped->import.abandon(services_.store, services_.window);

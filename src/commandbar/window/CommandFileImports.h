@@ -42,7 +42,6 @@ class CommandFileImports {
   // The program is closing: the queue is dropped and the running import stops, what it applied saved
   // (which may raise vandrel::Error). A worker still waiting on the file system is left to end alone.
   void stop();
-  bool busy() const { return job_ != nullptr || !waiting_.empty(); }
 
  private:
   struct Job;

@@ -68,7 +68,11 @@ bool TForm2::build() {
                                 .bounds = {0, 0, 1, 1},
                                 .style = ES_LOWERCASE,
                                 .colours = ui::Colours{ui::palette::White, ui::palette::Box},
-                                .events = this,
+                                // The input line's characters are the form's too; Edit3KeyPress sees them
+                                // all, Esc included, so the form's own handler is left for the characters
+                                // typed while the bar itself has the focus.
+                                .onKeyPress = [this](wchar_t character) { return Edit3KeyPress(character); },
+                                .onKeyDown = [this](UINT virtualKey) { Edit3KeyDown(virtualKey); },
                                 .accessibleName = kTitle});
   if (!Edit3_) return false;
   Edit3_->setVisible(false);
@@ -233,12 +237,6 @@ bool TForm2::Edit3KeyPress(wchar_t key) {
   if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()));
   return press.consumed;
 }
-
-// The input line's characters are the form's too; Edit3KeyPress sees them all, Esc included, so the
-// form's own handler is left for the characters typed while the bar itself has the focus.
-bool TForm2::editKeyPress(wchar_t character) { return Edit3KeyPress(character); }
-
-void TForm2::editKeyDown(UINT virtualKey) { Edit3KeyDown(virtualKey); }
 
 void TForm2::Edit3KeyDown(UINT) {
   std::optional<BoxText> named =

@@ -55,10 +55,7 @@ struct BarServices {
   std::vector<std::string> arguments;  // the command line after the program name
 };
 
-class TForm2 : public ui::PaintedWindow,
-               public StartupWindow,
-               private ImportWindow,
-               private ui::EditBoxEvents {
+class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWindow {
  public:
   static constexpr BYTE Alpha = 240;
 
@@ -107,8 +104,6 @@ class TForm2 : public ui::PaintedWindow,
   void showCompletionWords(const store::LoadResult& lists);
 
   bool isOpen() const;
-  // Whether a command file is being imported, or waits for its turn.
-  bool importing() const { return commandFiles_.busy(); }
   // Sizes and places at the scale of the display the bar is on.
   const BarLayout& layout() const { return layout_; }
   ui::EditBox& Edit3() { return *Edit3_; }
@@ -123,8 +118,6 @@ class TForm2 : public ui::PaintedWindow,
 
  private:
   TForm2(HWND owner, BarServices services, OtherWindows& others);
-  bool editKeyPress(wchar_t character) override;
-  void editKeyDown(UINT virtualKey) override;
   void CloseInputLine();
   void SetHeight(int height);
   void DockToWorkArea(int height);

@@ -28,10 +28,15 @@ ui::Colour ColourOf(panel::RowColour colour) {
 }  // namespace
 
 std::unique_ptr<AddPage> AddPage::Create(PageArgs args) {
-  std::unique_ptr<AddPage> page(new AddPage(args.owner, args.services, std::move(args.reload)));
-  if (!page->build(args.panel, args.scale)) return nullptr;
-  return page;
+  return ui::MakeWhole(std::unique_ptr<AddPage>(new AddPage(std::move(args))));
 }
+
+AddPage::AddPage(PageArgs args)
+    : Page(PagePanel(args)),
+      owner_(args.parent),
+      layout_(AddPageLayoutAt(args.scale)),
+      services_(args.services),
+      reload_(std::move(args.reload)) {}
 
 void AddPage::MakeFonts() {
   caption_ = win32::FontDescription{"MS Sans Serif", layout_.captionFontHeight, FW_BOLD}.create();
@@ -40,16 +45,12 @@ void AddPage::MakeFonts() {
   button_ = win32::FontDescription{"Arial", layout_.buttonFontHeight, FW_BOLD}.create();
 }
 
-bool AddPage::build(HWND Panel3, DisplayScale scale) {
-  layout_ = AddPageLayoutAt(scale);
+bool AddPage::buildControls() {
   MakeFonts();
-  RECT client;
-  GetClientRect(Panel3, &client);
-  width_ = client.right;
-  height_ = client.bottom;
+  HWND Panel3 = hwnd();
   const ui::Colours caption{ui::palette::CaptionGrey, ui::palette::WindowBackground};
   const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
-  // Every place is set by Resize before the page is first shown.
+  // Every place is set by layOut before the page is first shown.
   Shape1_ = ui::Panel::Create({Panel3, {}, ui::palette::Box});
   if (!Shape1_) return false;
   Image3_ = ui::PictureButton::Create({.parent = Shape1_->hwnd(),
@@ -88,12 +89,10 @@ bool AddPage::build(HWND Panel3, DisplayScale scale) {
                                      .onClick = [this] { Label6Click(); }});
   AddCmdBtn0_ = MakeRowLabel("+", [this] { AddCmdBtn0Click(); });
   rowWidgets_.push_back({MakeRowBox(), nullptr});
-  if (!Label6_ || !AddCmdBtn0_ || !rowWidgets_[0].box) return false;
-  Resize(width_, height_);
-  return true;
+  return Label6_ && AddCmdBtn0_ && rowWidgets_[0].box;
 }
 
-void AddPage::ApplyScale(DisplayScale scale) {
+void AddPage::scaleChanged(DisplayScale scale) {
   layout_ = AddPageLayoutAt(scale);
   // The controls let go of the old fonts and pictures before those are deleted.
   ui::UniqueFont caption = std::move(caption_), box = std::move(box_), boxBold = std::move(boxBold_),
@@ -116,21 +115,19 @@ std::unique_ptr<ui::EditBox> AddPage::MakeRowBox() {
   const ui::EditBox* template_ = rowWidgets_.empty() ? nullptr : rowWidgets_.front().box.get();
   // A new box takes the top box's current colour until its own first change.
   const ui::Colour colour = template_ ? template_->colours()->text : ui::palette::White;
-  auto box = std::make_shared<ui::EditBox*>(nullptr);
-  std::unique_ptr<ui::EditBox> made = ui::EditBox::Create({.parent = ScrollBox1_->hwnd(),
-                                                           .bounds = {},
-                                                           .style = ES_LOWERCASE | WS_TABSTOP,
-                                                           .colours = ui::Colours{colour, ui::palette::Box},
-                                                           .font = box_.get(),
-                                                           .events = this,
-                                                           .onChange = [this, box] { Cmd1Change(*box); },
-                                                           .onFocus = [this, box] { CmdEnter(*box); },
-                                                           .accessibleName = "Command word"});
-  *box = made.get();
-  return made;
+  return ui::EditBox::Create({.parent = ScrollBox1_->hwnd(),
+                              .bounds = {},
+                              .style = ES_LOWERCASE | WS_TABSTOP,
+                              .colours = ui::Colours{colour, ui::palette::Box},
+                              .font = box_.get(),
+                              .onKeyPress = [this](wchar_t character) { return CmdKeyPress(character); },
+                              .onChange = [this](ui::EditBox& box) { Cmd1Change(box); },
+                              .onFocus = [this](const ui::EditBox& box) { CmdEnter(box); },
+                              .accessibleName = "Command word"});
 }
 
-std::unique_ptr<ui::LabelButton> AddPage::MakeRowLabel(const char* caption, std::function<void()> onClick) {
+std::unique_ptr<ui::LabelButton> AddPage::MakeRowLabel(const char* caption,
+                                                       ui::Handler<void(ui::LabelButton&)> onClick) {
   return ui::LabelButton::Create({.parent = ScrollBox1_->hwnd(),
                                   .bounds = {},
                                   .caption = caption,
@@ -158,15 +155,13 @@ void AddPage::PlaceRows() {
     win32::traceFailure(L"RedrawWindow", GetLastError());
 }
 
-int AddPage::RowOf(const ui::EditBox* box) const {
+int AddPage::RowOf(const ui::EditBox& box) const {
   for (size_t i = 0; i < rowWidgets_.size(); ++i)
-    if (rowWidgets_[i].box.get() == box) return static_cast<int>(i) + 1;
-  return 0;
+    if (rowWidgets_[i].box.get() == &box) return static_cast<int>(i) + 1;
+  throw Error("A command row's box is not among the rows");
 }
 
-void AddPage::Resize(int width, int height) {
-  width_ = width;
-  height_ = height;
+void AddPage::layOut(int width, int height) {
   const AddPageLayout& l = layout_;
   const int frame = l.iconFrameSize, inset = l.iconInset;
   Shape1_->setBounds({l.iconFrameLeft, l.iconFrameTop, l.iconFrameLeft + frame, l.iconFrameTop + frame});
@@ -203,46 +198,42 @@ void AddPage::Edit1Change() {
   ShowIcon(text.size() >= 3 && store::PathValid(services_.files, path) ? path : std::string());
 }
 
-void AddPage::Cmd1Change(const ui::EditBox* box) {
+void AddPage::Cmd1Change(ui::EditBox& box) {
   const int row = RowOf(box);
-  if (row == 0) return;  // still being made
-  std::string word = box->utf8Text();
+  std::string word = box.utf8Text();
   const bool bound = !services_.shortcuts.FindPathByCommand(word).path.empty();
   rows_.Changed(row, std::move(word), bound);
-  rowWidgets_[row - 1].box->setTextColour(ColourOf(rows_.colour(row)));
+  box.setTextColour(ColourOf(rows_.colour(row)));
 }
 
-void AddPage::CmdEnter(const ui::EditBox* box) {
+void AddPage::CmdEnter(const ui::EditBox& box) {
   const int row = RowOf(box);
-  if (row == 0) return;  // still being made
   const int before = rows_.scrollTop();
   rows_.ScrollIntoView(row);
   if (rows_.scrollTop() != before) PlaceRows();
 }
 
-bool AddPage::editKeyPress(wchar_t character) {
+bool AddPage::CmdKeyPress(wchar_t character) {
   if (character != L'\r') return false;
   AddCmdBtn0Click();
   return true;
 }
 
 void AddPage::AddCmdBtn0Click() {
-  rows_.AddRow();
+  std::unique_ptr<ui::LabelButton> label =
+      MakeRowLabel("-", [this](const ui::LabelButton& sender) { RemoveRow(sender); });
   std::unique_ptr<ui::EditBox> box = MakeRowBox();
-  if (!box) throw Error("Cannot add a command row");
-  auto self = std::make_shared<ui::LabelButton*>(nullptr);
-  std::unique_ptr<ui::LabelButton> label = MakeRowLabel("-", [this, self] { RemoveRow(*self); });
-  if (!label) throw Error("Cannot add a command row");
-  *self = label.get();
+  if (!label || !box) throw Error("Cannot add a command row");
+  rows_.AddRow();
   rowWidgets_.back().removeLabel = std::move(label);
   rowWidgets_.push_back({std::move(box), nullptr});
   PlaceRows();
   SetFocus(rowWidgets_.back().box->hwnd());
 }
 
-void AddPage::RemoveRow(const ui::LabelButton* label) {
+void AddPage::RemoveRow(const ui::LabelButton& label) {
   for (size_t i = 0; i < rowWidgets_.size(); ++i) {
-    if (rowWidgets_[i].removeLabel.get() != label) continue;
+    if (rowWidgets_[i].removeLabel.get() != &label) continue;
     const int row = static_cast<int>(i) + 1;
     tmp_ = std::move(rowWidgets_[i].removeLabel);
     tmp_->setVisible(false);

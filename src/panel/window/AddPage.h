@@ -10,11 +10,11 @@
 #include "panel/AddCommandRows.h"
 #include "panel/AddPageLayout.h"
 #include "panel/window/BrowseButtons.h"
-#include "panel/window/PanelPage.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/LabelButton.h"
+#include "platform/ui/Page.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/StaticText.h"
@@ -22,16 +22,14 @@
 
 namespace vandrel {
 
-class AddPage : public PanelPage, private ui::EditBoxEvents {
+class AddPage : public ui::Page {
  public:
+  // Nothing when a window cannot be made.
   static std::unique_ptr<AddPage> Create(PageArgs args);
 
   void ClearAddPanel();
   // A file dropped on the window, its link already resolved.
   void TakeDroppedPath(const std::string& path);
-  void Resize(int width, int height) override;
-  // The panel moved to a display of another scale: fonts and pictures anew; Resize then places them.
-  void ApplyScale(DisplayScale scale) override;
 
   ui::EditBox& Edit1() { return *Edit1_; }
   ui::EditBox& Edit2() { return *Edit2_; }
@@ -46,37 +44,40 @@ class AddPage : public PanelPage, private ui::EditBoxEvents {
   void Label6Click();
   void AddCmdBtn0Click();
 
+ protected:
+  bool buildControls() override;
+  // Fonts and pictures anew at the scale of another display.
+  void scaleChanged(DisplayScale scale) override;
+  void layOut(int width, int height) override;
+
  private:
   struct RowWidgets {
     std::unique_ptr<ui::EditBox> box;
     std::unique_ptr<ui::LabelButton> removeLabel;  // none on the last row
   };
 
-  AddPage(HWND owner, PanelServices services, std::function<void(const store::LoadResult&)> reload)
-      : owner_(owner), services_(services), reload_(std::move(reload)) {}
-  bool build(HWND Panel3, DisplayScale scale);
+  explicit AddPage(PageArgs args);
   void MakeFonts();
   // Made without a place: PlaceRows puts them.
   std::unique_ptr<ui::EditBox> MakeRowBox();
-  std::unique_ptr<ui::LabelButton> MakeRowLabel(const char* caption, std::function<void()> onClick);
+  std::unique_ptr<ui::LabelButton> MakeRowLabel(const char* caption,
+                                                ui::Handler<void(ui::LabelButton&)> onClick);
   void PlaceRows();
-  int RowOf(const ui::EditBox* box) const;
-  void RemoveRow(const ui::LabelButton* label);
+  int RowOf(const ui::EditBox& box) const;
+  void RemoveRow(const ui::LabelButton& label);
   void Edit1Change();
-  void Cmd1Change(const ui::EditBox* box);
+  void Cmd1Change(ui::EditBox& box);
   // A row's box took the focus: it is scrolled into view.
-  void CmdEnter(const ui::EditBox* box);
+  void CmdEnter(const ui::EditBox& box);
+  // Enter in a row's box adds a row.
+  bool CmdKeyPress(wchar_t character);
   void ShowIcon(const std::string& path);
 
-  bool editKeyPress(wchar_t character) override;
-  void editKeyDown(UINT) override {}
-
   HWND owner_;
-  AddPageLayout layout_ = AddPageLayoutAt(DisplayScale());
+  AddPageLayout layout_;
   ui::UniqueFont caption_, box_, boxBold_, button_;
   PanelServices services_;
   std::function<void(const store::LoadResult&)> reload_;
-  int width_ = 0, height_ = 0;
   std::unique_ptr<ui::Panel> Shape1_, ScrollBox1_, Panel5_;
   std::unique_ptr<ui::PictureButton> Image3_;
   std::unique_ptr<BrowseButtons> browse_;  // Image1 and Image2

@@ -10,7 +10,7 @@ namespace vandrel {
 std::unique_ptr<BrowseButtons> BrowseButtons::Create(BrowseButtonsArgs args) {
   std::unique_ptr<BrowseButtons> buttons(new BrowseButtons(std::move(args)));
   buttons->LoadPictures();
-  auto make = [&](HICON picture, std::function<void()> onClick, const std::string& hint) {
+  auto make = [&](HICON picture, ui::Handler<void(ui::PictureButton&)> onClick, const std::string& hint) {
     return ui::PictureButton::Create({.parent = buttons->args_.parent,
                                       .bounds = {},
                                       .picture = picture,

@@ -31,10 +31,17 @@ void DrawLine(HDC dc, const std::string& text, int x, int y, int right) {
 }  // namespace
 
 std::unique_ptr<EditPage> EditPage::Create(PageArgs args) {
-  std::unique_ptr<EditPage> page(new EditPage(args.owner, args.services, std::move(args.reload)));
-  if (!page->build(args.panel, args.scale)) return nullptr;
-  return page;
+  return ui::MakeWhole(std::unique_ptr<EditPage>(new EditPage(std::move(args))));
 }
+
+EditPage::EditPage(PageArgs args)
+    : Page(PagePanel(args)),
+      owner_(args.parent),
+      layout_(EditPageLayoutAt(args.scale)),
+      services_(args.services),
+      reload_(std::move(args.reload)),
+      model_(services_.shortcuts, services_.files),
+      shortcutList_(services_.shortcuts, services_.files, services_.listTextWidth) {}
 
 void EditPage::MakeFonts() {
   const EditPageLayout& l = layout_;
@@ -66,10 +73,8 @@ void EditPage::LoadEntryIcons() {
   HtmlIco_ = ui::LoadStoredIcon(VANDREL_ICON_HTML, entryIconSize);
 }
 
-bool EditPage::build(HWND Panel1, DisplayScale scale) {
-  layout_ = EditPageLayoutAt(scale);
-  RECT client;
-  GetClientRect(Panel1, &client);
+bool EditPage::buildControls() {
+  HWND Panel1 = hwnd();
   MakeFonts();
   LoadEntryIcons();
   // In the order of the tab stops: the find box, the list, then the editing area.
@@ -78,7 +83,6 @@ bool EditPage::build(HWND Panel1, DisplayScale scale) {
   if (!Panel4_ || !MakePathControls(Panel4_->hwnd()) || !MakeGrid(Panel4_->hwnd()) ||
       !MakeCommandButtons(Panel4_->hwnd()))
     return false;
-  Resize(client.right, client.bottom);
   ShowGrid();
   return true;
 }
@@ -87,12 +91,13 @@ bool EditPage::MakeFindStrip(HWND Panel1) {
   Panel8_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
   if (!Panel8_) return false;
   findLabel_ = ui::StaticText::Create({Panel8_->hwnd(), {}, "Find:", kCaption, labelFont_.get()});
-  LabeledEdit3_ = ui::EditBox::Create({.parent = Panel8_->hwnd(),
-                                       .bounds = {},
-                                       .style = WS_TABSTOP,
-                                       .colours = kBox,
-                                       .font = boxFont_.get(),
-                                       .events = this});
+  LabeledEdit3_ = ui::EditBox::Create(
+      {.parent = Panel8_->hwnd(),
+       .bounds = {},
+       .style = WS_TABSTOP,
+       .colours = kBox,
+       .font = boxFont_.get(),
+       .onKeyPress = [this](wchar_t character) { return LabeledEdit3KeyPress(character); }});
   return findLabel_ && LabeledEdit3_;
 }
 
@@ -191,7 +196,7 @@ bool EditPage::MakeCommandButtons(HWND area) {
   return Label10_ && Label9_;
 }
 
-void EditPage::Resize(int width, int height) {
+void EditPage::layOut(int width, int height) {
   const EditPageLayout& l = layout_;
   const int listBottom = height - l.areaHeight;
   Panel8_->setBounds({0, 0, width, l.findStripHeight});
@@ -227,7 +232,7 @@ void EditPage::Resize(int width, int height) {
   }
 }
 
-void EditPage::ApplyScale(DisplayScale scale) {
+void EditPage::scaleChanged(DisplayScale scale) {
   layout_ = EditPageLayoutAt(scale);
   // The controls let go of the old fonts and pictures before those are deleted.
   ui::UniqueFont caption = std::move(captionFont_), label = std::move(labelFont_), box = std::move(boxFont_),
@@ -433,7 +438,7 @@ void EditPage::Label9Click() {
   Open();  // fills the list
 }
 
-bool EditPage::editKeyPress(wchar_t character) {
+bool EditPage::LabeledEdit3KeyPress(wchar_t character) {
   if (character == L'\r') {
     Find();
     return true;

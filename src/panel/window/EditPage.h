@@ -11,12 +11,12 @@
 #include "panel/EditPageModel.h"
 #include "panel/ShortcutList.h"
 #include "panel/window/BrowseButtons.h"
-#include "panel/window/PanelPage.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/LabelButton.h"
 #include "platform/ui/OwnerDrawnListBox.h"
+#include "platform/ui/Page.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/StaticText.h"
@@ -26,9 +26,9 @@
 
 namespace vandrel {
 
-class EditPage : public PanelPage, private ui::EditBoxEvents {
+class EditPage : public ui::Page {
  public:
-  // Fills Panel1 (`args.panel`); its places, fonts, pictures and entries follow `args.scale`.
+  // Its places, fonts, pictures and entries follow `args.scale`. Nothing when a window cannot be made.
   static std::unique_ptr<EditPage> Create(PageArgs args);
 
   // Opening the page: nothing selected, the boxes, the grid and the find box empty.
@@ -39,11 +39,6 @@ class EditPage : public PanelPage, private ui::EditBoxEvents {
   void setFillLater(std::function<void()> fillLater) { fillLater_ = std::move(fillLater); }
   bool FillSome();
   void FillAll();
-  // Places the controls; a list filled at another scale is filled again (as ShowLists fills it), measured
-  // and wrapped anew.
-  void Resize(int width, int height) override;
-  // The panel moved to a display of another scale: fonts and pictures anew; Resize then places them.
-  void ApplyScale(DisplayScale scale) override;
   // The width the list's texts are wrapped to.
   int ListWidth() const;
 
@@ -65,14 +60,16 @@ class EditPage : public PanelPage, private ui::EditBoxEvents {
   // Enter in the find box.
   void Find();
 
+ protected:
+  bool buildControls() override;
+  // Fonts and pictures anew at the scale of another display.
+  void scaleChanged(DisplayScale scale) override;
+  // Places the controls; a list filled at another scale is filled again (as ShowLists fills it), measured
+  // and wrapped anew.
+  void layOut(int width, int height) override;
+
  private:
-  EditPage(HWND owner, PanelServices services, std::function<void(const store::LoadResult&)> reload)
-      : owner_(owner),
-        services_(services),
-        reload_(std::move(reload)),
-        model_(services.shortcuts, services.files),
-        shortcutList_(services.shortcuts, services.files, services.listTextWidth) {}
-  bool build(HWND Panel1, DisplayScale scale);
+  explicit EditPage(PageArgs args);
   // Each makes one group of controls, in the tab order; false when a window cannot be made.
   bool MakeFindStrip(HWND Panel1);
   bool MakeList(HWND Panel1);
@@ -93,12 +90,11 @@ class EditPage : public PanelPage, private ui::EditBoxEvents {
   void GridKeyDown(UINT key);
   bool GridEditEnd(int row, const std::string& word);
   void Reloaded();
-
-  bool editKeyPress(wchar_t character) override;
-  void editKeyDown(UINT) override {}
+  // A character typed in the find box: Enter finds, others complete.
+  bool LabeledEdit3KeyPress(wchar_t character);
 
   HWND owner_;
-  EditPageLayout layout_ = EditPageLayoutAt(DisplayScale());
+  EditPageLayout layout_;
   PanelServices services_;
   std::function<void(const store::LoadResult&)> reload_;
   panel::EditPageModel model_;

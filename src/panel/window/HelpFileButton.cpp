@@ -40,7 +40,7 @@ bool HelpFileButton::build() {
 }
 
 void HelpFileButton::click() {
-  if (onClick_) onClick_();
+  if (onClick_) onClick_(*this);
 }
 
 void HelpFileButton::setHovered(bool hovered) {

@@ -2,22 +2,24 @@
 // The help page's picture button JvImage1: a 152 x 32 picture (or its 150 % or 200 % rendering) centred
 // on #424242, the hovered picture while the mouse is over it and not pressed.
 
-#include <functional>
 #include <memory>
 
 #include "platform/DisplayScale.h"
 #include "platform/ui/GdiHandles.h"
+#include "platform/ui/Handler.h"
 #include "platform/ui/PaintedButton.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/PaletteBrush.h"
 
 namespace vandrel {
 
+class HelpFileButton;
+
 struct HelpFileButtonArgs {
   HWND parent;
   RECT bounds;
   DisplayScale scale;  // the display's, whose rendering of the pictures is shown
-  std::function<void()> onClick;
+  ui::Handler<void(HelpFileButton&)> onClick;
 };
 
 class HelpFileButton : public ui::PaintedButton {
@@ -44,7 +46,7 @@ class HelpFileButton : public ui::PaintedButton {
   HWND parent_;
   RECT bounds_;
   DisplayScale scale_;
-  std::function<void()> onClick_;
+  ui::Handler<void(HelpFileButton&)> onClick_;
   ui::UniqueBitmap picture_, hoverPicture_;
   ui::PaletteBrush background_{ui::palette::Box};
   bool hovered_ = false;

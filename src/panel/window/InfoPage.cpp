@@ -10,26 +10,29 @@
 namespace vandrel {
 
 std::unique_ptr<InfoPage> InfoPage::Create(const PageArgs& args) {
-  std::unique_ptr<InfoPage> page(new InfoPage(args.services.computer));
-  page->layout_ = InfoPageLayoutAt(args.scale);
-  page->font_ = win32::FontDescription{"Arial", page->layout_.fontHeight, FW_NORMAL}.create();
-  RECT client;
-  GetClientRect(args.panel, &client);
-  const int keyWidth = page->layout_.keyColumnWidth;
-  page->CompInfo_ = ui::ReportListView::Create(
-      {.parent = args.panel,
-       .bounds = client,
-       .columns = {{.width = keyWidth}, {.width = static_cast<int>(client.right) - keyWidth - 2}},
-       .titleRow = false,
-       .gridLines = true,
-       .colours = ui::Colours{ui::palette::Silver, ui::palette::WindowBackground},
-       .font = page->font_.get(),
-       .accessibleName = "Computer information"});
-  if (!page->CompInfo_) return nullptr;
-  page->SetRowHeight();
+  return ui::MakeWhole(std::unique_ptr<InfoPage>(new InfoPage(args)));
+}
+
+InfoPage::InfoPage(const PageArgs& args)
+    : Page(PagePanel(args)), computer_(args.services.computer), layout_(InfoPageLayoutAt(args.scale)) {}
+
+bool InfoPage::buildControls() {
+  font_ = win32::FontDescription{"Arial", layout_.fontHeight, FW_NORMAL}.create();
+  // Placed by layOut, the value column with it.
+  CompInfo_ =
+      ui::ReportListView::Create({.parent = hwnd(),
+                                  .bounds = {},
+                                  .columns = {{.width = layout_.keyColumnWidth}, {.width = 0}},
+                                  .titleRow = false,
+                                  .gridLines = true,
+                                  .colours = ui::Colours{ui::palette::Silver, ui::palette::WindowBackground},
+                                  .font = font_.get(),
+                                  .accessibleName = "Computer information"});
+  if (!CompInfo_) return false;
+  SetRowHeight();
   // No focus and no input: the report is only read.
-  page->CompInfo_->setEnabled(false);
-  return page;
+  CompInfo_->setEnabled(false);
+  return true;
 }
 
 void InfoPage::SetRowHeight() {
@@ -41,7 +44,7 @@ void InfoPage::SetRowHeight() {
   if (previous) ImageList_Destroy(previous);
 }
 
-void InfoPage::ApplyScale(DisplayScale scale) {
+void InfoPage::scaleChanged(DisplayScale scale) {
   layout_ = InfoPageLayoutAt(scale);
   ui::UniqueFont old = std::move(font_);
   font_ = win32::FontDescription{"Arial", layout_.fontHeight, FW_NORMAL}.create();
@@ -56,7 +59,7 @@ void InfoPage::Fill() {
   for (const InfoRow& row : InfoReportRows(computer_.read())) CompInfo_->addRow({row.label, row.value});
 }
 
-void InfoPage::Resize(int width, int height) {
+void InfoPage::layOut(int width, int height) {
   CompInfo_->setBounds({0, 0, width, height});
   RECT client;
   GetClientRect(CompInfo_->hwnd(), &client);

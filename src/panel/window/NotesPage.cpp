@@ -10,12 +10,15 @@
 
 namespace vandrel {
 
-NotesPage::NotesPage(HWND owner, PanelServices services) : owner_(owner), services_(services) {}
+NotesPage::NotesPage(const PageArgs& args)
+    : Page(PagePanel(args)),
+      owner_(args.parent),
+      services_(args.services),
+      scale_(args.scale),
+      layout_(NotesPageLayoutAt(scale_)) {}
 
 std::unique_ptr<NotesPage> NotesPage::Create(const PageArgs& args) {
-  std::unique_ptr<NotesPage> page(new NotesPage(args.owner, args.services));
-  if (!page->build(args.panel, args.scale)) return nullptr;
-  return page;
+  return ui::MakeWhole(std::unique_ptr<NotesPage>(new NotesPage(args)));
 }
 
 void NotesPage::MakeFonts() {
@@ -23,15 +26,11 @@ void NotesPage::MakeFonts() {
   memoFont_ = win32::FontDescription{"Arial", layout_.memoFontHeight, FW_NORMAL}.create();
 }
 
-bool NotesPage::build(HWND NotesPanel, DisplayScale scale) {
-  layout_ = NotesPageLayoutAt(scale);
+bool NotesPage::buildControls() {
   MakeFonts();
-  RECT client;
-  GetClientRect(NotesPanel, &client);
-  width_ = client.right;
-  height_ = client.bottom;
+  HWND NotesPanel = hwnd();
   const ui::Colours windowText{ui::palette::Silver, ui::palette::WindowBackground};
-  // Every place is set by Layout before the page is first shown.
+  // Every place is set by layOut before the page is first shown.
   Panel6_ = ui::Panel::Create({NotesPanel, {}, ui::palette::WindowBackground});
   Panel7_ = ui::Panel::Create({NotesPanel, {}, ui::palette::WindowBackground});
   Panel9_ = ui::Panel::Create({NotesPanel, {}, ui::palette::Box});
@@ -64,18 +63,17 @@ bool NotesPage::build(HWND NotesPanel, DisplayScale scale) {
     if (!made.button) return false;
   }
   JvImage1_ = HelpFileButton::Create(
-      {.parent = Panel9_->hwnd(), .bounds = {}, .scale = scale, .onClick = [this] { JvImage1Click(); }});
+      {.parent = Panel9_->hwnd(), .bounds = {}, .scale = scale_, .onClick = [this] { JvImage1Click(); }});
   Memo1_ = ui::Memo::Create({.parent = NotesPanel,
                              .bounds = {},
                              .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
                              .font = memoFont_.get(),
                              .accessibleName = "Notes"});
-  if (!CheckBox1_ || !JvImage1_ || !Memo1_) return false;
-  Layout();
-  return true;
+  return CheckBox1_ && JvImage1_ && Memo1_;
 }
 
-void NotesPage::ApplyScale(DisplayScale scale) {
+void NotesPage::scaleChanged(DisplayScale scale) {
+  scale_ = scale;
   layout_ = NotesPageLayoutAt(scale);
   // The controls let go of the old fonts before those are deleted.
   ui::UniqueFont window = std::move(windowFont_), memo = std::move(memoFont_);
@@ -117,7 +115,7 @@ void NotesPage::Layout() {
   Memo1_->setBounds({0, top, width_, height_});
 }
 
-void NotesPage::Resize(int width, int height) {
+void NotesPage::layOut(int width, int height) {
   width_ = width;
   height_ = height;
   Layout();

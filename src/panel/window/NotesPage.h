@@ -9,18 +9,19 @@
 #include "panel/NotesActions.h"
 #include "panel/NotesPageLayout.h"
 #include "panel/window/HelpFileButton.h"
-#include "panel/window/PanelPage.h"
 #include "panel/window/PanelServices.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlatButton.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/Page.h"
 #include "platform/ui/Panel.h"
 
 namespace vandrel {
 
-class NotesPage : public PanelPage, private panel::NotesView {
+class NotesPage : public ui::Page, private panel::NotesView {
  public:
+  // Nothing when a window cannot be made.
   static std::unique_ptr<NotesPage> Create(const PageArgs& args);
 
   void ShowNotes();  // the notes mode, with the notes file loaded
@@ -29,9 +30,6 @@ class NotesPage : public PanelPage, private panel::NotesView {
   void LoadNotes() { actions().Load(*this); }
   // The window closes: in the notes mode with "auto save on exit" checked, the notes are written.
   void Closing();
-  void Resize(int width, int height) override;
-  // The panel moved to a display of another scale: fonts anew; Resize then places the controls.
-  void ApplyScale(DisplayScale scale) override;
 
   ui::Memo& Memo1() { return *Memo1_; }
   ui::CheckBox& CheckBox1() { return *CheckBox1_; }
@@ -46,12 +44,18 @@ class NotesPage : public PanelPage, private panel::NotesView {
   void SpeedButton15Click() { actions().Append(*this); }
   void JvImage1Click();
 
+ protected:
+  bool buildControls() override;
+  // Fonts and pictures anew at the scale of another display.
+  void scaleChanged(DisplayScale scale) override;
+  void layOut(int width, int height) override;
+
  private:
-  NotesPage(HWND owner, PanelServices services);
-  bool build(HWND NotesPanel, DisplayScale scale);
+  explicit NotesPage(const PageArgs& args);
   void MakeFonts();
   // SpeedButton11 to 15 in their order on the strip.
   std::array<ui::FlatButton*, 5> Buttons() const;
+  // The strips of the mode, docked at the top, and the memo below them.
   void Layout();
   // On the notes file of the data folder, which start-up sets after the window is made.
   panel::NotesActions actions() {
@@ -66,7 +70,8 @@ class NotesPage : public PanelPage, private panel::NotesView {
 
   HWND owner_;
   PanelServices services_;
-  NotesPageLayout layout_ = NotesPageLayoutAt(DisplayScale());
+  DisplayScale scale_;  // whose rendering of the help button's pictures is shown
+  NotesPageLayout layout_;
   ui::UniqueFont windowFont_, memoFont_;
   int width_ = 0, height_ = 0;
   bool helpMode_ = false;

@@ -10,6 +10,8 @@
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/ShellLinks.h"
 #include "platform/ports/TextWidth.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Shell.h"
 #include "settings/ProgramPaths.h"
 #include "store/LoadResult.h"
@@ -30,12 +32,17 @@ struct PanelServices {
 
 // What a page is made with.
 struct PageArgs {
-  HWND panel;          // the page's own (Panel3, NotesPanel, cInfoPanel), which it fills
-  HWND owner;          // of the page's dialogs and message boxes
+  HWND parent;         // the panel's window, which also owns the page's dialogs and message boxes
+  RECT bounds;         // in the panel's client area
   DisplayScale scale;  // the panel's, which the page's places, fonts and pictures follow
   PanelServices services;
   // The pages that change the shortcuts: shows the lists reloaded from the document after a change.
   std::function<void(const store::LoadResult&)> reload = {};
 };
+
+// A page's own panel: in its place, on the window's background.
+inline ui::PanelArgs PagePanel(const PageArgs& page) {
+  return {page.parent, page.bounds, ui::palette::WindowBackground};
+}
 
 }  // namespace vandrel

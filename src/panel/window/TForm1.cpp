@@ -39,13 +39,20 @@ bool TForm1::build() {
   Dock();
   RECT client;
   GetClientRect(hwnd(), &client);
-  RECT page = PageBounds(layout_, client.right, client.bottom);
-  for (auto* panel : {&Panel3_, &Panel1_, &NotesPanel_, &cInfoPanel_}) {
-    *panel =
-        ui::Panel::Create({.parent = hwnd(), .bounds = page, .background = ui::palette::WindowBackground});
-    if (!*panel) return false;
-    (*panel)->setEnabled(false);
-  }
+  const PageArgs page{.parent = hwnd(),
+                      .bounds = PageBounds(layout_, client.right, client.bottom),
+                      .scale = scale_,
+                      .services = services_,
+                      .reload = [this](const store::LoadResult& lists) {
+                        if (reload_) reload_(lists);
+                      }};
+  Panel3_ = AddPage::Create(page);
+  Panel1_ = EditPage::Create(page);
+  NotesPanel_ = NotesPage::Create(page);
+  cInfoPanel_ = InfoPage::Create(page);
+  if (!Panel3_ || !Panel1_ || !NotesPanel_ || !cInfoPanel_) return false;
+  pages_ = {Panel3_.get(), Panel1_.get(), NotesPanel_.get(), cInfoPanel_.get()};
+  for (ui::Page* each : pages_) each->setEnabled(false);
   const ui::Colours title{ui::palette::Silver, ui::palette::TitleStrip};
   Label4_ = ui::LabelButton::Create({.parent = hwnd(),
                                      .bounds = Label4Rect(),
@@ -62,23 +69,8 @@ bool TForm1::build() {
                                      .hoverColours = title,
                                      .font = Label5Font_.get(),
                                      .onClick = [this] { Label5Click(); }});
-  auto reload = [this](const store::LoadResult& lists) {
-    if (reload_) reload_(lists);
-  };
-  add_ = AddPage::Create(
-      {.panel = Panel3_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_, .reload = reload});
-  edit_ = EditPage::Create(
-      {.panel = Panel1_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_, .reload = reload});
-  notes_ = NotesPage::Create(
-      {.panel = NotesPanel_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_});
-  info_ = InfoPage::Create(
-      {.panel = cInfoPanel_->hwnd(), .owner = hwnd(), .scale = scale_, .services = services_});
-  if (!Label4_ || !Label5_ || !add_ || !edit_ || !notes_ || !info_) return false;
-  pages_ = {{{Panel3_.get(), add_.get()},
-             {Panel1_.get(), edit_.get()},
-             {NotesPanel_.get(), notes_.get()},
-             {cInfoPanel_.get(), info_.get()}}};
-  edit_->setFillLater([this] { listFill_.start(1); });
+  if (!Label4_ || !Label5_) return false;
+  Panel1_->setFillLater([this] { listFill_.start(1); });
   Layout();
   return true;
 }
@@ -98,7 +90,7 @@ void TForm1::ApplyScale(DisplayScale scale) {
   MakeFonts();
   Label4_->setFont(Label4Font_.get());
   Label5_->setFont(Label5Font_.get());
-  for (auto [panel, page] : pages_) page->ApplyScale(scale);
+  for (ui::Page* page : pages_) page->setScale(scale);
   Dock();
   Layout();
 }
@@ -115,16 +107,13 @@ void TForm1::Layout() {
   RECT client;
   GetClientRect(hwnd(), &client);
   const RECT bounds = PageBounds(layout_, client.right, client.bottom);
-  for (auto [panel, page] : pages_) {
-    panel->setBounds(bounds);
-    page->Resize(bounds.right - bounds.left, bounds.bottom - bounds.top);
-  }
+  for (ui::Page* page : pages_) page->setBounds(bounds);
   Label4_->setBounds(Label4Rect());
   Label5_->setBounds(Label5Rect());
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-void TForm1::OpenPage(const wchar_t* caption, ui::Panel& page) {
+void TForm1::OpenPage(const wchar_t* caption, ui::Page& page) {
   Panel2Caption_ = caption;
   RECT strip{0, 0, width_, layout_.titleHeight};
   InvalidateRect(hwnd(), &strip, TRUE);
@@ -136,36 +125,36 @@ void TForm1::OpenPage(const wchar_t* caption, ui::Panel& page) {
 }
 
 void TForm1::OpenAddPage() {
-  add_->ClearAddPanel();
+  Panel3_->ClearAddPanel();
   OpenPage(L"Add commands", *Panel3_);
-  SetFocus(add_->Edit1().hwnd());
+  SetFocus(Panel3_->Edit1().hwnd());
 }
 
 void TForm1::OpenEditPage() {
-  edit_->Open();
+  Panel1_->Open();
   OpenPage(L"Edit commands", *Panel1_);
-  SetFocus(edit_->LabeledEdit3().hwnd());
+  SetFocus(Panel1_->LabeledEdit3().hwnd());
 }
 
 void TForm1::OpenNotesPage() {
-  notes_->ShowNotes();
+  NotesPanel_->ShowNotes();
   OpenPage(L"notes", *NotesPanel_);
 }
 
 void TForm1::OpenHelpPage() {
-  notes_->ShowHelp();
+  NotesPanel_->ShowHelp();
   OpenPage(L"list of all commands", *NotesPanel_);
 }
 
 void TForm1::OpenInfoPage() {
-  info_->Fill();
+  cInfoPanel_->Fill();
   OpenPage(L"computer info", *cInfoPanel_);
 }
 
 void TForm1::Label4Click() {
   ShowWindow(hwnd(), SW_HIDE);
-  for (auto [panel, page] : pages_) panel->setEnabled(false);
-  notes_->Closing();
+  for (ui::Page* page : pages_) page->setEnabled(false);
+  NotesPanel_->Closing();
 }
 
 void TForm1::Label5Click() {
@@ -174,12 +163,12 @@ void TForm1::Label5Click() {
 }
 
 void TForm1::TakeDroppedFile(const std::string& path) {
-  add_->TakeDroppedPath(store::GetTarget(services_.links, path));
+  Panel3_->TakeDroppedPath(store::GetTarget(services_.links, path));
 }
 
-void TForm1::ShowLists(const store::LoadResult& lists) { edit_->ShowLists(lists); }
+void TForm1::ShowLists(const store::LoadResult& lists) { Panel1_->ShowLists(lists); }
 
-void TForm1::LoadNotes() { notes_->LoadNotes(); }
+void TForm1::LoadNotes() { NotesPanel_->LoadNotes(); }
 
 RECT TForm1::Label4Rect() const {
   RECT client;
@@ -218,7 +207,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       // Ticks come only when no other message waits: the list fills while the user does nothing.
       if (!listFill_.ticked(wParam)) break;
-      if (!edit_->FillSome()) listFill_.stop();
+      if (!Panel1_->FillSome()) listFill_.stop();
       return 0;
     case WM_CLOSE:  // hidden as by its "x", never destroyed before the program ends
       Label4Click();

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "panel/PanelLayout.h"
 #include "panel/window/AddPage.h"
@@ -18,10 +17,10 @@
 #include "panel/window/PanelServices.h"
 #include "platform/ui/GdiHandles.h"
 #include "platform/ui/LabelButton.h"
+#include "platform/ui/Page.h"
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/PaletteBrush.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
 #include "store/LoadResult.h"
 
@@ -55,19 +54,16 @@ class TForm1 : public ui::PaintedWindow {
   void LoadNotes();
 
   const std::wstring& Panel2Caption() const { return Panel2Caption_; }
-  ui::Panel& Panel3() { return *Panel3_; }
-  ui::Panel& Panel1() { return *Panel1_; }
-  ui::Panel& NotesPanel() { return *NotesPanel_; }
-  ui::Panel& cInfoPanel() { return *cInfoPanel_; }
   // The frame at the scale of the display the panel is on.
   const PanelLayout& layout() const { return layout_; }
-  ui::Memo& Memo1() { return notes_->Memo1(); }
+  ui::Memo& Memo1() { return NotesPanel_->Memo1(); }
   ui::LabelButton& Label4() { return *Label4_; }
   ui::LabelButton& Label5() { return *Label5_; }
-  AddPage& addPage() { return *add_; }
-  EditPage& editPage() { return *edit_; }
-  NotesPage& notesPage() { return *notes_; }
-  InfoPage& infoPage() { return *info_; }
+  // The pages: Panel3, Panel1, NotesPanel and cInfoPanel.
+  AddPage& addPage() { return *Panel3_; }
+  EditPage& editPage() { return *Panel1_; }
+  NotesPage& notesPage() { return *NotesPanel_; }
+  InfoPage& infoPage() { return *cInfoPanel_; }
 
  protected:
   bool build() override;
@@ -75,7 +71,7 @@ class TForm1 : public ui::PaintedWindow {
 
  private:
   TForm1(HWND owner, PanelServices services);
-  void OpenPage(const wchar_t* caption, ui::Panel& page);
+  void OpenPage(const wchar_t* caption, ui::Page& page);
   void Dock();
   void Layout();
   // The frame (width, title strip and its labels, margin) at the display's scale, docked again, with the
@@ -96,14 +92,12 @@ class TForm1 : public ui::PaintedWindow {
   std::wstring Panel2Caption_;
   ui::PaletteBrush background_{ui::palette::WindowBackground}, titleStrip_{ui::palette::TitleStrip};
   ui::UniqueFont Panel2Font_, Label4Font_, Label5Font_;
-  std::unique_ptr<ui::Panel> Panel3_, Panel1_, NotesPanel_, cInfoPanel_;
+  std::unique_ptr<AddPage> Panel3_;
+  std::unique_ptr<EditPage> Panel1_;
+  std::unique_ptr<NotesPage> NotesPanel_;
+  std::unique_ptr<InfoPage> cInfoPanel_;
   std::unique_ptr<ui::LabelButton> Label4_, Label5_;
-  std::unique_ptr<AddPage> add_;
-  std::unique_ptr<EditPage> edit_;
-  std::unique_ptr<NotesPage> notes_;
-  std::unique_ptr<InfoPage> info_;
-  // Each page with the panel it fills.
-  std::array<std::pair<ui::Panel*, PanelPage*>, 4> pages_{};
+  std::array<ui::Page*, 4> pages_{};
   ui::Timer listFill_{*this, 1};
 };
 

@@ -36,7 +36,7 @@ bool CheckBox::doAccessibleAction(std::optional<int> item) {
 
 std::optional<LRESULT> CheckBox::reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-    if (args_.onClick) args_.onClick();
+    if (args_.onClick) args_.onClick(*this);
     return 0;
   }
   return Control::reflectedMessage(message, wParam, lParam);

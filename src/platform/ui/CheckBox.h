@@ -1,14 +1,16 @@
 #pragma once
 // A check box (BS_AUTOCHECKBOX) with its caption at its right; a click toggles it, then tells its owner.
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Handler.h"
 
 namespace vandrel::ui {
+
+class CheckBox;
 
 struct CheckBoxArgs {
   HWND parent;
@@ -17,7 +19,7 @@ struct CheckBoxArgs {
   bool checked = false;
   std::optional<Colours> colours = {};  // of the caption
   HFONT font = nullptr;
-  std::function<void()> onClick = {};
+  Handler<void(CheckBox&)> onClick = {};
 };
 
 class CheckBox : public Control, public AccessibleSource {

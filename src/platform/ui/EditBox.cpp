@@ -46,24 +46,28 @@ void EditBox::apply(const BoxEdit& edit) {
   select(edit.selection.start, edit.selection.end);
 }
 
+void EditBox::textChanged() {
+  if (args_.onChange) args_.onChange(*this);
+}
+
 LRESULT EditBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (args_.events) {
-    switch (message) {
-      case WM_CHAR:
-        if (args_.events->editKeyPress(static_cast<wchar_t>(wParam))) return 0;
-        break;
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-        args_.events->editKeyDown(static_cast<UINT>(wParam));
-        break;
-      default:
-        break;
-    }
-  }
-  if (message == WM_SETFOCUS && args_.onFocus) {
-    const LRESULT result = Control::handleMessage(message, wParam, lParam);
-    args_.onFocus();
-    return result;
+  switch (message) {
+    case WM_CHAR:
+      if (args_.onKeyPress && args_.onKeyPress(*this, static_cast<wchar_t>(wParam))) return 0;
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (args_.onKeyDown) args_.onKeyDown(*this, static_cast<UINT>(wParam));
+      break;
+    case WM_SETFOCUS:
+      if (args_.onFocus) {
+        const LRESULT result = Control::handleMessage(message, wParam, lParam);
+        args_.onFocus(*this);
+        return result;
+      }
+      break;
+    default:
+      break;
   }
   return Control::handleMessage(message, wParam, lParam);
 }

@@ -6,22 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/Handler.h"
 #include "platform/ui/TextBox.h"
 #include "text/BoxEdit.h"
 
 namespace vandrel::ui {
 
-class EditBoxEvents {
- public:
-  virtual ~EditBoxEvents() = default;
-  // A character typed into the box (WM_CHAR); true when it is consumed and the box must not take it.
-  virtual bool editKeyPress(wchar_t character) = 0;
-  // Every key going down in the box (WM_KEYDOWN and WM_SYSKEYDOWN, auto-repeat included).
-  virtual void editKeyDown(UINT virtualKey) = 0;
-};
-
 // The box's selection, in UTF-16 units.
 using Selection = TextRange;
+
+class EditBox;
 
 struct EditBoxArgs {
   HWND parent;
@@ -29,10 +23,13 @@ struct EditBoxArgs {
   DWORD style = 0;  // ES_* styles added to a borderless child EDIT
   std::optional<Colours> colours = {};
   HFONT font = nullptr;
-  EditBoxEvents* events = nullptr;      // null: the box handles its keys alone
-  std::function<void()> onChange = {};  // after its text changed, by the user or the program
-  std::function<void()> onFocus = {};   // after it took the keyboard focus
-  std::string accessibleName = {};      // empty: that of the caption just before it
+  // A character typed into the box (WM_CHAR); true when it is consumed and the box must not take it.
+  Handler<bool(EditBox&, wchar_t character)> onKeyPress = {};
+  // Every key going down in the box (WM_KEYDOWN and WM_SYSKEYDOWN, auto-repeat included).
+  Handler<void(EditBox&, UINT virtualKey)> onKeyDown = {};
+  Handler<void(EditBox&)> onChange = {};  // after its text changed, by the user or the program
+  Handler<void(EditBox&)> onFocus = {};   // after it took the keyboard focus
+  std::string accessibleName = {};        // empty: that of the caption just before it
 };
 
 class EditBox : public TextBox {
@@ -54,9 +51,10 @@ class EditBox : public TextBox {
  protected:
   bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void textChanged() override;
 
  private:
-  explicit EditBox(const EditBoxArgs& args) : TextBox(args.colours, args.onChange), args_(args) {
+  explicit EditBox(const EditBoxArgs& args) : TextBox(args.colours), args_(args) {
     setAccessibleName(args.accessibleName);
   }
   EditBoxArgs args_;

@@ -48,7 +48,7 @@ std::optional<LRESULT> FlatButton::reflectedMessage(UINT message, WPARAM wParam,
       draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED && args_.onClick) args_.onClick();
+      if (HIWORD(wParam) == BN_CLICKED && args_.onClick) args_.onClick(*this);
       return 0;
     default:
       return Control::reflectedMessage(message, wParam, lParam);

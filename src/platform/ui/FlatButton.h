@@ -3,14 +3,16 @@
 // swapped while it is held down, a dotted frame while it has the focus. It draws itself (BS_OWNERDRAW)
 // when its parent hands the drawing back to it.
 
-#include <functional>
 #include <string>
 
 #include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Handler.h"
 
 namespace vandrel::ui {
+
+class FlatButton;
 
 struct FlatButtonArgs {
   HWND parent;
@@ -18,7 +20,7 @@ struct FlatButtonArgs {
   std::string caption = {};
   Colours colours;
   HFONT font = nullptr;
-  std::function<void()> onClick = {};
+  Handler<void(FlatButton&)> onClick = {};
 };
 
 class FlatButton : public Control, public AccessibleSource {

@@ -13,7 +13,7 @@ bool KeyboardProxy::build() {
 
 bool KeyboardProxy::doAccessibleAction(std::optional<int> item) {
   if (item || !args_.onEnter) return false;
-  args_.onEnter();
+  args_.onEnter(*this);
   return true;
 }
 
@@ -21,7 +21,7 @@ LRESULT KeyboardProxy::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
   switch (message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      if (args_.onFocusChange) args_.onFocusChange(message == WM_SETFOCUS);
+      if (args_.onFocusChange) args_.onFocusChange(*this, message == WM_SETFOCUS);
       break;
     case WM_GETDLGCODE: {
       // Where a dialog loop drives the keys (IsDialogMessage), Enter must still reach the stand-in.
@@ -31,7 +31,7 @@ LRESULT KeyboardProxy::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CHAR:
       if (wParam == VK_RETURN) {
-        if (args_.onEnter) args_.onEnter();
+        if (args_.onEnter) args_.onEnter(*this);
         return 0;  // the edit box has no use for it but a beep
       }
       break;

@@ -7,14 +7,17 @@
 
 #include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Handler.h"
 
 namespace vandrel::ui {
+
+class KeyboardProxy;
 
 struct KeyboardProxyArgs {
   HWND parent;
   RECT bounds;
-  std::function<void(bool focused)> onFocusChange = {};
-  std::function<void()> onEnter = {};
+  Handler<void(KeyboardProxy&, bool focused)> onFocusChange = {};
+  Handler<void(KeyboardProxy&)> onEnter = {};
   std::function<AccessibleItem()> standsFor = {};
 };
 

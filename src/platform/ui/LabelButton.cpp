@@ -34,7 +34,7 @@ void LabelButton::setCaption(const std::string& caption) {
 }
 
 void LabelButton::click() {
-  if (args_.onClick) args_.onClick();
+  if (args_.onClick) args_.onClick(*this);
 }
 
 AccessibleItem LabelButton::accessibleSelf() const {

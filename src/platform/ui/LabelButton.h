@@ -4,16 +4,18 @@
 // and up again on it. With a keyboard stand-in, a zero-width edit box in the tab order, the keyboard
 // reaches it too: Enter there is a click.
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/ui/Colours.h"
 #include "platform/ui/GdiHandles.h"
+#include "platform/ui/Handler.h"
 #include "platform/ui/KeyboardProxy.h"
 #include "platform/ui/PaintedButton.h"
 
 namespace vandrel::ui {
+
+class LabelButton;
 
 struct LabelButtonArgs {
   HWND parent;
@@ -24,7 +26,7 @@ struct LabelButtonArgs {
   HFONT font = nullptr;                      // null: the system's
   UINT textFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   bool keyboardProxy = false;
-  std::function<void()> onClick = {};
+  Handler<void(LabelButton&)> onClick = {};
   bool readAsLink = false;  // a web address: a link to screen readers, not a push button
 };
 

@@ -24,6 +24,10 @@ void Memo::setText(std::wstring_view text) {
 
 void Memo::setReadOnly(bool readOnly) { SendMessageW(hwnd(), EM_SETREADONLY, readOnly, 0); }
 
+void Memo::textChanged() {
+  if (args_.onChange) args_.onChange(*this);
+}
+
 bool Memo::readOnly() const { return (GetWindowLongW(hwnd(), GWL_STYLE) & ES_READONLY) != 0; }
 
 }  // namespace vandrel::ui

@@ -2,14 +2,16 @@
 // A multi-line EDIT child with a vertical scroll bar, editable or read-only. Its text is UTF-16 with
 // CR LF line ends, as the control keeps it.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/ui/Handler.h"
 #include "platform/ui/TextBox.h"
 
 namespace vandrel::ui {
+
+class Memo;
 
 struct MemoArgs {
   HWND parent;
@@ -19,7 +21,7 @@ struct MemoArgs {
   std::optional<Colours> colours = {};
   HFONT font = nullptr;
   // After the user changed its text; setText does not call it (a multi-line EDIT tells of no WM_SETTEXT).
-  std::function<void()> onChange = {};
+  Handler<void(Memo&)> onChange = {};
   std::string accessibleName = {};
 };
 
@@ -33,9 +35,10 @@ class Memo : public TextBox {
 
  protected:
   bool build() override;
+  void textChanged() override;
 
  private:
-  explicit Memo(const MemoArgs& args) : TextBox(args.colours, args.onChange), args_(args) {
+  explicit Memo(const MemoArgs& args) : TextBox(args.colours), args_(args) {
     setAccessibleName(args.accessibleName);
   }
   MemoArgs args_;

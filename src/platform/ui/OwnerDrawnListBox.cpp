@@ -122,7 +122,7 @@ std::optional<RECT> OwnerDrawnListBox::accessibleItemBounds(int index) const {
 bool OwnerDrawnListBox::doAccessibleAction(std::optional<int> item) {
   if (!item || *item < 0 || *item >= count()) return false;
   select(*item);
-  if (args_.onSelectionChange) args_.onSelectionChange();
+  if (args_.onSelectionChange) args_.onSelectionChange(*this);
   return true;
 }
 
@@ -145,8 +145,8 @@ std::optional<LRESULT> OwnerDrawnListBox::reflectedMessage(UINT message, WPARAM 
       draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_COMMAND:
-      if (HIWORD(wParam) == LBN_SELCHANGE && args_.onSelectionChange) args_.onSelectionChange();
-      if (HIWORD(wParam) == LBN_DBLCLK && args_.onDoubleClick) args_.onDoubleClick();
+      if (HIWORD(wParam) == LBN_SELCHANGE && args_.onSelectionChange) args_.onSelectionChange(*this);
+      if (HIWORD(wParam) == LBN_DBLCLK && args_.onDoubleClick) args_.onDoubleClick(*this);
       return 0;
     default:
       return Control::reflectedMessage(message, wParam, lParam);

@@ -10,6 +10,7 @@
 
 #include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Handler.h"
 
 namespace vandrel::ui {
 
@@ -22,6 +23,8 @@ struct ListItemDrawing {
   bool focused;
 };
 
+class OwnerDrawnListBox;
+
 struct OwnerDrawnListBoxArgs {
   HWND parent;
   RECT bounds;
@@ -29,8 +32,8 @@ struct OwnerDrawnListBoxArgs {
   HFONT font = nullptr;
   std::function<int(const std::string& text)> measureItem = {};  // the item's height in pixels
   std::function<void(const ListItemDrawing& item)> drawItem = {};
-  std::function<void()> onSelectionChange = {};
-  std::function<void()> onDoubleClick = {};
+  Handler<void(OwnerDrawnListBox&)> onSelectionChange = {};
+  Handler<void(OwnerDrawnListBox&)> onDoubleClick = {};
   std::string accessibleName = {};
   // What entry `index` shows, in words; null: its text.
   std::function<std::string(int index)> itemName = {};

@@ -21,11 +21,11 @@ class Panel : public Window {
   void bringToFront();
 
  protected:
+  explicit Panel(const PanelArgs& args) : args_(args), background_(args.background) {}
   bool build() override;
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  explicit Panel(const PanelArgs& args) : args_(args), background_(args.background) {}
   PanelArgs args_;
   PaletteBrush background_;
 };

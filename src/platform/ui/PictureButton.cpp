@@ -28,7 +28,7 @@ void PictureButton::setPicture(HICON picture, int pictureSize) {
 }
 
 void PictureButton::click() {
-  if (args_.onClick) args_.onClick();
+  if (args_.onClick) args_.onClick(*this);
 }
 
 AccessibleItem PictureButton::accessibleSelf() const {

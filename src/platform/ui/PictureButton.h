@@ -2,14 +2,17 @@
 // A picture that acts as a button: an icon drawn at its top left on its background colour, and a click
 // when the mouse goes down and up again on it, with an optional hint shown as the system's tooltip.
 
-#include <functional>
 #include <string>
 
+#include "platform/ui/GdiHandles.h"
+#include "platform/ui/Handler.h"
 #include "platform/ui/HoverHint.h"
 #include "platform/ui/PaintedButton.h"
 #include "platform/ui/PaletteBrush.h"
 
 namespace vandrel::ui {
+
+class PictureButton;
 
 struct PictureButtonArgs {
   HWND parent;
@@ -18,7 +21,7 @@ struct PictureButtonArgs {
   int pictureSize = 16;     // drawn at this width and height
   Colour background;
   const wchar_t* cursor = IDC_ARROW;
-  std::function<void()> onClick = {};
+  Handler<void(PictureButton&)> onClick = {};
   std::string hint = {};  // empty: no tooltip
   std::string name = {};  // what screen readers call it; empty: its hint
 };

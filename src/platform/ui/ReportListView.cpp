@@ -213,9 +213,9 @@ std::optional<LRESULT> ReportListView::reflectedMessage(UINT message, WPARAM wPa
   if (header.code == LVN_ITEMCHANGED) {
     const auto& change = *reinterpret_cast<const NMLISTVIEW*>(lParam);
     if (((change.uOldState ^ change.uNewState) & LVIS_SELECTED) && args_.onSelectionChange)
-      args_.onSelectionChange();
+      args_.onSelectionChange(*this);
   } else if (header.code == NM_DBLCLK && args_.onDoubleClick) {
-    args_.onDoubleClick(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
+    args_.onDoubleClick(*this, reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
   } else if (header.code == NM_CUSTOMDRAW && args_.cellColours) {
     return customDraw(lParam);
   } else if (header.code == LVN_BEGINLABELEDITW) {
@@ -224,14 +224,14 @@ std::optional<LRESULT> ReportListView::reflectedMessage(UINT message, WPARAM wPa
     editing_ = false;
     const auto& item = reinterpret_cast<const NMLVDISPINFOW*>(lParam)->item;
     if (!item.pszText) {
-      if (args_.onEditCancel) args_.onEditCancel();
+      if (args_.onEditCancel) args_.onEditCancel(*this);
       return FALSE;
     }
-    return args_.onEditEnd && args_.onEditEnd(item.iItem, win32::toUtf8(item.pszText));
+    return args_.onEditEnd && args_.onEditEnd(*this, item.iItem, win32::toUtf8(item.pszText));
   } else if (header.code == LVN_KEYDOWN && args_.onKeyDown) {
-    args_.onKeyDown(reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey);
+    args_.onKeyDown(*this, reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey);
   } else if (header.code == NM_KILLFOCUS && !editing_ && args_.onFocusLeft) {
-    args_.onFocusLeft();
+    args_.onFocusLeft(*this);
   }
   return 0;
 }

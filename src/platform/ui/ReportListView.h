@@ -10,6 +10,7 @@
 
 #include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Handler.h"
 
 namespace vandrel::ui {
 
@@ -17,6 +18,8 @@ struct ListColumn {
   std::string title = {};
   int width;
 };
+
+class ReportListView;
 
 struct ReportListViewArgs {
   HWND parent;
@@ -26,15 +29,15 @@ struct ReportListViewArgs {
   bool gridLines = false;
   std::optional<Colours> colours = {};
   HFONT font = nullptr;
-  std::function<void()> onSelectionChange = {};
-  std::function<void(int row)> onDoubleClick = {};
+  Handler<void(ReportListView&)> onSelectionChange = {};
+  Handler<void(ReportListView&, int row)> onDoubleClick = {};
   // The first column's texts may be edited in place (editRow); `onEditEnd` gets the new text and
   // accepts it with true; `onEditCancel` is told of an edit left with Escape.
   bool editableFirstColumn = false;
-  std::function<bool(int row, const std::string& text)> onEditEnd = {};
-  std::function<void()> onEditCancel = {};
-  std::function<void(UINT virtualKey)> onKeyDown = {};
-  std::function<void()> onFocusLeft = {};  // the focus went elsewhere than the list and its edit box
+  Handler<bool(ReportListView&, int row, const std::string& text)> onEditEnd = {};
+  Handler<void(ReportListView&)> onEditCancel = {};
+  Handler<void(ReportListView&, UINT virtualKey)> onKeyDown = {};
+  Handler<void(ReportListView&)> onFocusLeft = {};  // the focus went elsewhere than the list and its edit box
   // Each cell's colours, the selected row's too; nothing: the list's own.
   std::function<std::optional<Colours>(int row, int column)> cellColours = {};
   // The title row's colours, per column; nothing: the system's look.

@@ -16,8 +16,8 @@ std::wstring TextBox::text() const { return WindowText(hwnd()); }
 std::string TextBox::utf8Text() const { return win32::toUtf8(text()); }
 
 std::optional<LRESULT> TextBox::reflectedMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && onChange_) {
-    onChange_();
+  if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
+    textChanged();
     return 0;
   }
   return Control::reflectedMessage(message, wParam, lParam);

@@ -3,7 +3,6 @@
 // count UTF-16 units, and a call after each change of it. To screen readers they are editable text, with
 // the system's value and states.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,11 +24,11 @@ class TextBox : public Control, public AccessibleSource {
   }
 
  protected:
-  TextBox(std::optional<Colours> colours, std::function<void()> onChange)
-      : Control(colours), onChange_(std::move(onChange)) {}
+  explicit TextBox(std::optional<Colours> colours) : Control(colours) {}
+  // After each change of the text (EN_CHANGE): tells the box's owner.
+  virtual void textChanged() = 0;
 
  private:
-  std::function<void()> onChange_;
   std::string accessibleName_;
 };
 
