@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/win32/StartupTrace.h"
+
 namespace vandrel {
 
 namespace {
@@ -17,11 +19,15 @@ std::unique_ptr<ProgramWindows> ProgramWindows::Create(HWND owner, ProgramServic
   std::unique_ptr<ProgramWindows> windows(new ProgramWindows());
   ProgramWindows& self = *windows;
   self.bar_ = TForm2::Create(owner, services.bar, self);
+  win32::TraceStartupStep(L"command bar made");
   self.panel_ = TForm1::Create(owner, services.panel);
+  win32::TraceStartupStep(L"manager panel made");
   self.popup_ = TForm3::Create(owner);
+  win32::TraceStartupStep(L"launch popup made");
   self.about_ = TForm4::Create(
       owner, {services.bar.shell, services.bar.ports.registry,
               [&self](std::function<void()> whenTold) { self.bar_->UpdateCheck(std::move(whenTold)); }});
+  win32::TraceStartupStep(L"about box made");
   if (!self.bar_ || !self.panel_ || !self.popup_ || !self.about_) return nullptr;
   self.panel_->setReload([&self](const store::LoadResult& lists) { self.listsChanged(lists); });
   return windows;

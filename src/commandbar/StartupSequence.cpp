@@ -71,6 +71,7 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
                    programPath, 0,
                    true);          // 6
   SetStoredHotKey(ports, window);  // 7
+  window.stepDone("settings read, hot key registered");
   window.setSearchHosts(ReadSearchHosts(ports.registry));
 
   paths.DataDir = ApplicationDataFolder(ports) + "\\Vandrel1.0\\";  // 8
@@ -82,11 +83,17 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
     window.showMessage(*restored);
   if (!ports.files.fileExists(paths.CommandsPath))
     ports.files.putNewFile(paths.CommandsPath, store::kNewCommandsFile);
-  OpenCommandsFile(ports, paths, store);                                                              // 11
+  window.stepDone("data folder ready");
+  OpenCommandsFile(ports, paths, store);  // 11
+  window.stepDone("document read, parsed and indexed");
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
-  window.showLists(store.Load());                                                                     // 13
+  const store::LoadResult lists = store.Load();                                                       // 13
+  window.stepDone("word lists made");
+  window.showLists(lists);
+  window.stepDone("word lists shown");
 
   window.loadNotes();  // 14
+  window.stepDone("notes loaded");
 }
 
 }  // namespace vandrel

@@ -4,6 +4,7 @@
 // steps set up stays.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commandbar/BarHotKey.h"
@@ -39,6 +40,8 @@ class StartupWindow : public BarHotKey {
   virtual void setSearchHosts(const SearchHosts& hosts) = 0;
   // A plain message box, waited for.
   virtual void showMessage(const std::string& text) = 0;
+  // `step` has just ended: a mark for the start-up trace.
+  virtual void stepDone(std::string_view /*step*/) {}
 };
 
 struct StartupPorts {

@@ -16,6 +16,7 @@
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/StartupTrace.h"
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
 
@@ -177,6 +178,7 @@ void TForm2::FormShow() {
   if (HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
     ImportCommandFile(services_.arguments.front());
   handOvers_.started();
+  win32::TraceStartupStep(L"start-up sequence done");
 }
 
 void TForm2::WatchDataFolder() {
@@ -204,6 +206,8 @@ void TForm2::showCompletionWords(const store::LoadResult& lists) {
 void TForm2::loadNotes() { others_.loadNotes(); }
 
 void TForm2::showMessage(const std::string& text) { ui::ShowPlainMessage(text); }
+
+void TForm2::stepDone(std::string_view step) { win32::TraceStartupStep(win32::toUtf16(step)); }
 
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 

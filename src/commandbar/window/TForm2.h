@@ -98,6 +98,7 @@ class TForm2 : public ui::PaintedWindow,
   void loadNotes() override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
   void showMessage(const std::string& text) override;
+  void stepDone(std::string_view step) override;
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
 
