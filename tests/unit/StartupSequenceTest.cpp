@@ -73,8 +73,11 @@ struct StartupRig {
     files.files[std::string(kDataDir) + "commands.xml"] = kInstalledCommands;
     files.files[std::string(kDataDir) + "structure.xsd"] = "<old-schema/>";
   }
-  void run(const std::vector<std::string>& arguments = {}) {
-    RunStartupSequence(kProgram, arguments, ports, store, window, paths);
+  void run(const std::vector<std::string>& arguments = {}) { runWith(window, arguments); }
+  // Both halves, with the document prepared between them as the bar's worker thread does.
+  void runWith(RecordingWindow& shown, const std::vector<std::string>& arguments) {
+    BeginStartupSequence(kProgram, arguments, ports, shown, paths);
+    FinishStartupSequence(store.prepare(paths.CommandsPath), ports, store, shown, paths);
   }
   std::string fileAt(const std::string& name) { return files.files.at(kDataDir + name); }
   bool hasFile(const std::string& name) { return files.files.count(kDataDir + name) != 0; }
@@ -143,6 +146,22 @@ TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
   EXPECT_EQ(fileAt("commands.xml"), kInstalledCommands);
   EXPECT_EQ(fileAt("structure.xsd"), "<old-schema/>");
   EXPECT_EQ(files.writes, 0);
+}
+
+// The first half leaves commands.xml to be read apart; the second opens the store on what was read then,
+// not on a second reading of the file (the watch of the data folder takes in a later change).
+TEST_F(StartupSequenceTest, TheDocumentIsReadBetweenTheTwoHalves) {
+  installed();
+  BeginStartupSequence(kProgram, {}, ports, window, paths);
+  EXPECT_EQ(window.events,
+            (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com"}));
+  EXPECT_FALSE(store.isOpen());
+  store::PreparedDocument prepared = store.prepare(paths.CommandsPath);
+  files.files[paths.CommandsPath] = store::kNewCommandsFile;
+  FinishStartupSequence(std::move(prepared), ports, store, window, paths);
+  EXPECT_EQ(window.events.back(), "loadNotes");
+  EXPECT_TRUE(store.isOpen());
+  EXPECT_EQ(store.FindPathByCommand("np").path, "C:\\Windows\\notepad.exe");
 }
 
 TEST_F(StartupSequenceTest, AMissingCommandsFileIsRestoredFromItsBackupAndTheUserTold) {
@@ -222,8 +241,8 @@ TEST_F(StartupSequenceTest, BackslashXClosesTheBarFirstAndStillRunsEveryStep) {
   EXPECT_EQ(window.events.back(), "loadNotes");
 
   RecordingWindow other;
-  RunStartupSequence(kProgram, {"\\X"}, ports, store, other, paths);
-  RunStartupSequence(kProgram, {"c:\\list.rcf", "\\x"}, ports, store, other, paths);
+  runWith(other, {"\\X"});
+  runWith(other, {"c:\\list.rcf", "\\x"});
   EXPECT_EQ(std::count(other.events.begin(), other.events.end(), "closeBar"), 0);
 }
 

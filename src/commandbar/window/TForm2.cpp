@@ -7,6 +7,7 @@
 #include "commandbar/SettingsCommands.h"
 #include "commandbar/UpdateCheck.h"
 #include "platform/Error.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
@@ -35,6 +36,8 @@ constexpr UINT ImportMessage = WM_APP + 3;
 constexpr UINT_PTR ImportSliceTimer = 1;
 // Posted by the data folder's watch when something in the folder changed.
 constexpr UINT DataFolderChangedMessage = WM_APP + 4;
+// Posted by the start-up's document load once commands.xml is prepared.
+constexpr UINT DocumentPreparedMessage = WM_APP + 5;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
@@ -143,6 +146,7 @@ void TForm2::DockToWorkArea(int height) {
 void TForm2::dockBar() { DockToWorkArea(layout_.closedHeight); }
 
 void TForm2::closeBar() {
+  closed_ = true;
   ShowWindow(hwnd(), SW_HIDE);
   // What an import has applied so far is kept; a failed save is told before the program ends.
   try {
@@ -164,21 +168,43 @@ void TForm2::Show() {
 
 void TForm2::FormShow() {
   try {
-    RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
-                       services_.paths);
+    BeginStartupSequence(services_.programPath, services_.arguments, services_.ports, *this, services_.paths);
   } catch (...) {
-    // A commands.xml that could not be opened is still watched, to be taken in once it is put right.
-    WatchDataFolder();
-    // What came meanwhile is still acted on: a "\x" handed over must close the program all the same.
-    handOvers_.started();
+    StartupEnded(false);
     throw;
   }
+  // The message that says it is prepared may come from another program too: it only ends the wait.
+  documentLoad_ =
+      std::make_unique<StartupDocumentLoad>(services_.store, services_.paths.CommandsPath, [window = hwnd()] {
+        if (!PostMessageW(window, DocumentPreparedMessage, 0, 0))
+          win32::traceFailure(L"PostMessageW(document prepared)", GetLastError());
+      });
+  // Closed by "\x": the message loop ends before that message could come, and the sequence is to run
+  // whole.
+  if (closed_) FormShowDocumentPrepared();
+}
+
+void TForm2::FormShowDocumentPrepared() {
+  if (!documentLoad_) return;
+  const std::unique_ptr<StartupDocumentLoad> load = std::move(documentLoad_);
+  try {
+    FinishStartupSequence(load->take(), services_.ports, services_.store, *this, services_.paths);
+  } catch (...) {
+    StartupEnded(false);
+    throw;
+  }
+  StartupEnded(true);
+  win32::TraceStartupStep(L"start-up sequence done");
+}
+
+void TForm2::StartupEnded(bool documentOpen) {
+  // A commands.xml that could not be opened is still watched, to be taken in once it is put right.
   WatchDataFolder();
   // A command file opened from the shell started the program: it is imported now that the document is open.
-  if (HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
+  if (documentOpen && HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
     ImportCommandFile(services_.arguments.front());
+  // What came meanwhile is acted on now: a "\x" handed over must close the program all the same.
   handOvers_.started();
-  win32::TraceStartupStep(L"start-up sequence done");
 }
 
 void TForm2::WatchDataFolder() {
@@ -310,6 +336,12 @@ bool TForm2::Zel_ShellExecute(const std::string& file, const std::string& parame
 }
 
 void TForm2::ExecuteCommand(const std::string& line) {
+  // A line entered while commands.xml is still being read waits for it, so that it finds every shortcut;
+  // a document that cannot be opened has its box first, and the line then runs without the shortcuts.
+  ui::RunReportingErrors([this] {
+    FormShowDocumentPrepared();
+    return 0;
+  });
   Command command = InterpretCommand(line, lookups_, searchHosts_);
   switch (command.action) {
     case CommandAction::Launch:
@@ -460,6 +492,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DataFolderChangedMessage:
       DataFolderChanged();
+      return 0;
+    case DocumentPreparedMessage:
+      FormShowDocumentPrepared();
       return 0;
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();

@@ -17,6 +17,7 @@
 #include "commandbar/JoinedUpdateCheck.h"
 #include "commandbar/OtherWindows.h"
 #include "commandbar/PowerActions.h"
+#include "commandbar/StartupDocumentLoad.h"
 #include "commandbar/StartupSequence.h"
 #include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/CommandFileImports.h"
@@ -79,6 +80,8 @@ class TForm2 : public ui::PaintedWindow,
   // Events.
   void FormCreate();
   void FormShow();
+  // The end of the start-up sequence, once commands.xml is read, or at once, waiting for it.
+  void FormShowDocumentPrepared();
   void FormClick();
   void FormKeyPress(wchar_t key);
   // True when the input line must not take the character.
@@ -133,6 +136,8 @@ class TForm2 : public ui::PaintedWindow,
   void Paint(HDC dc) override;
   void ActOnArguments(const std::vector<std::string>& arguments);
   void ImportCommandFile(const std::string& path);
+  // After the start-up sequence, whether or not it got as far as opening the document.
+  void StartupEnded(bool documentOpen);
   void UpdateCheckAnswered(WPARAM job);
   // Tells the outcome of the check that ran, then runs what its callers asked for.
   void TellUpdateCheck(const HttpOutcome& outcome);
@@ -165,6 +170,9 @@ class TForm2 : public ui::PaintedWindow,
   std::unique_ptr<ui::BalloonTip> JvBalloonHint1_;
   bool pressed_ = false;
   bool shown_ = false;
+  bool closed_ = false;
+  // commands.xml being read while the bar already answers; gone once the start-up sequence has ended.
+  std::unique_ptr<StartupDocumentLoad> documentLoad_;
   HandOverQueue handOvers_{[this](const std::vector<std::string>& arguments) { ActOnArguments(arguments); }};
   CommandFileImports commandFiles_;
   ui::BackgroundHttpGet IdHTTP1_;
