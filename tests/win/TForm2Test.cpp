@@ -542,6 +542,28 @@ TEST_F(TForm2Test, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
   EXPECT_EQ(Selection().start, 1);
 }
 
+// commands.xml is read while the bar already answers; a line entered before it is in waits for it and
+// finds its shortcut, and the lists come with it.
+TEST_F(TForm2Test, ALineEnteredWhileTheDocumentIsReadWaitsForIt) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  files.files["C:\\tools\\np.exe"] = "";
+  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] =
+      "<vandel><shortcut><path>C:\\tools\\np.exe</path><param/><commands><command>np</command>"
+      "</commands></shortcut></vandel>";
+  bar.FormShow();  // as the first showing runs it, without the message loop in between
+  EXPECT_FALSE(shortcuts.isOpen());
+  bar.ExecuteCommand("np");
+  EXPECT_TRUE(shortcuts.isOpen());
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].file, "C:\\tools\\np.exe");
+  EXPECT_TRUE(files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"));  // the whole sequence ran
+  bar.FormClick();
+  Type(L"n");
+  EXPECT_EQ(Text(), L"np");
+}
+
 TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) {
   registry.createKey(RunKey);
   registry.set(ShellFolders, "AppData", "C:\\roaming");
