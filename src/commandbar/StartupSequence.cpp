@@ -69,11 +69,13 @@ void BeginStartupSequence(const std::string& programPath, const std::vector<std:
   window.dockBar();                                     // 3
   paths.ProgramDir = FolderOf(programPath);             // 4
   EnrolWhenMoved(programPath, ports.registry, window);  // 5
+  window.stepDone("enrolment checked");
+  // 7 before 6: nothing that the user does not see keeps the hot key waiting.
+  SetStoredHotKey(ports, window);
+  window.stepDone("hot key registered");
   RegisterFileType(ports.registry, ports.notifications, ".rcf", "VandrelCommandFile", "Vandrel command file",
-                   programPath, 0,
-                   true);          // 6
-  SetStoredHotKey(ports, window);  // 7
-  window.stepDone("settings read, hot key registered");
+                   programPath, 0, true);
+  window.stepDone("file type registered");
   window.setSearchHosts(ReadSearchHosts(ports.registry));
 
   paths.DataDir = ApplicationDataFolder(ports) + "\\Vandrel1.0\\";  // 8

@@ -113,10 +113,9 @@ Events Concat(Events a, const Events& b) {
 
 TEST_F(StartupSequenceTest, FirstStartEnrolsWelcomesAndCreatesTheDataFiles) {
   run();
-  EXPECT_EQ(
-      registry.writes,
-      Concat(Concat({"SOFTWARE\\Vandrel\\VandrelLocation", std::string(kRun) + "\\Vandrel"}, kFileTypeWrites),
-             {"SOFTWARE\\Vandrel\\VandrelHotKey"}));
+  EXPECT_EQ(registry.writes, Concat({"SOFTWARE\\Vandrel\\VandrelLocation", std::string(kRun) + "\\Vandrel",
+                                     "SOFTWARE\\Vandrel\\VandrelHotKey"},
+                                    kFileTypeWrites));
   EXPECT_EQ(registry.readString(kSettings, "VandrelLocation"), kProgram);
   EXPECT_EQ(registry.readString(kRun, "Vandrel"), kProgram);
   EXPECT_EQ(registry.readString(kSettings, "VandrelHotKey"), "ctrl+alt+r");
@@ -256,7 +255,7 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
       {"no Run key on a first start", [](StartupRig& r) { r.registry = fakes::MemoryRegistry(); },
        "Failed to set data for 'Vandrel'", "dockBar"},
       {"file type refused", [](StartupRig& r) { r.registry.failingValues = {""}; },
-       "Failed to set data for ''", "showWelcome"},
+       "Failed to set data for ''", "setHotKey"},
       {"hot key refused", [](StartupRig& r) { r.registry.failingValues = {"VandrelHotKey"}; },
        "Failed to set data for 'VandrelHotKey'", "showWelcome"},
       {"commands.xml cannot be created", [](StartupRig& r) { r.files.failNextWrites = 1; },

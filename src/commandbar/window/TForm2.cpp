@@ -58,6 +58,7 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
                     {services.ports.files, services.store, services.dialogs, *this}) {}
 
 bool TForm2::build() {
+  win32::TraceStartupStep(L"bar: begin");
   if (!createWindow({.className = L"TForm2",
                      .title = L"Vandrel 1.001",
                      .style = WS_POPUP | WS_CLIPCHILDREN,
@@ -74,13 +75,14 @@ bool TForm2::build() {
                                 .events = this});
   if (!Edit3_) return false;
   Edit3_->setVisible(false);
+  win32::TraceStartupStep(L"bar: window and edit box made");
   Label1_ = ui::Panel::Create({.parent = hwnd(), .bounds = {0, 0, 1, 1}, .background = ui::palette::Box});
   Image1_ = ui::PictureButton::Create(
       {.parent = hwnd(), .bounds = {0, 0, 1, 1}, .background = ui::palette::Box, .onClick = [this] {
          Image1Click();
        }});
-  JvBalloonHint1_ = ui::BalloonTip::Create(hwnd());
-  if (!Label1_ || !Image1_ || !JvBalloonHint1_) return false;
+  if (!Label1_ || !Image1_) return false;
+  win32::TraceStartupStep(L"bar: controls made");
   ApplyScale(ui::WindowScale(hwnd()));
   FormCreate();
   return true;
@@ -130,7 +132,7 @@ void TForm2::FormClick() {
 void TForm2::CloseInputLine() {
   SetHeight(layout_.closedHeight);
   // The balloon's anchor now lies outside the bar.
-  JvBalloonHint1_->hide();
+  if (JvBalloonHint1_) JvBalloonHint1_->hide();
   bool hadFocus = GetFocus() == Edit3_->hwnd();
   ShowWindow(Edit3_->hwnd(), SW_HIDE);
   if (hadFocus) SetFocus(hwnd());
@@ -237,13 +239,19 @@ void TForm2::stepDone(std::string_view step) { win32::TraceStartupStep(win32::to
 
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
+ui::BalloonTip& TForm2::JvBalloonHint1() {
+  if (!JvBalloonHint1_) JvBalloonHint1_ = ui::BalloonTip::Create(hwnd());
+  if (!JvBalloonHint1_) throw Error("Cannot create a window");
+  return *JvBalloonHint1_;
+}
+
 void TForm2::showWelcome() {
   FormClick();
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(Edit3_->hwnd());
   Edit3_->setText(L"\\help");
   Edit3_->select(0, -1);
-  JvBalloonHint1_->show({layout_.balloonAnchorX, layout_.balloonAnchorY}, "Vandrel 1.001",
+  JvBalloonHint1().show({layout_.balloonAnchorX, layout_.balloonAnchorY}, "Vandrel 1.001",
                         "Press ENTER to start.");
 }
 

@@ -114,7 +114,8 @@ class TForm2 : public ui::PaintedWindow,
   // Sizes and places at the scale of the display the bar is on.
   const BarLayout& layout() const { return layout_; }
   ui::EditBox& Edit3() { return *Edit3_; }
-  ui::BalloonTip& JvBalloonHint1() { return *JvBalloonHint1_; }
+  // Made when first shown: only a first start welcomes. Raises vandrel::Error when it cannot be made.
+  ui::BalloonTip& JvBalloonHint1();
   InlineCompletion& AutoComplete() { return Edit3Line_.AutoComplete(); }
   RECT Label1Rect() const;
   RECT Image1Rect() const;
