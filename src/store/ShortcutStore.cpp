@@ -110,8 +110,10 @@ std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk(const std::
 xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
   try {
     // Comments of a hand-edited file are kept so that saving does not lose them.
-    return xml::Document::parse(
-        std::move(bytes), {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
+    return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
+                                                   .keepComments = true,
+                                                   .maxTextBytes = kTextSizeLimit,
+                                                   .releaseSourceBytes = true});
   } catch (const xml::ParseError& error) {
     throw Error(loadErrorText(path, error));
   }
