@@ -175,7 +175,7 @@ void TForm2::FormShow() {
     StartupEnded(false);
     throw;
   }
-  // The message that says it is prepared may come from another program too: it only ends the wait.
+  // The message saying it is ready may also be forged by another program: taking it then only waits.
   documentLoad_ =
       std::make_unique<StartupDocumentLoad>(services_.store, services_.paths.CommandsPath, [window = hwnd()] {
         if (!PostMessageW(window, DocumentPreparedMessage, 0, 0))
