@@ -70,12 +70,10 @@ void BeginStartupSequence(const std::string& programPath, const std::vector<std:
   paths.ProgramDir = FolderOf(programPath);             // 4
   EnrolWhenMoved(programPath, ports.registry, window);  // 5
   window.stepDone("enrolment checked");
-  // 7 before 6: nothing that the user does not see keeps the hot key waiting.
-  SetStoredHotKey(ports, window);
+  // 6 is the sequence's last step: nothing that the user does not see keeps the hot key and the
+  // shortcuts waiting, and a file type that cannot be registered costs no other step.
+  SetStoredHotKey(ports, window);  // 7
   window.stepDone("hot key registered");
-  RegisterFileType(ports.registry, ports.notifications, ".rcf", "VandrelCommandFile", "Vandrel command file",
-                   programPath, 0, true);
-  window.stepDone("file type registered");
   window.setSearchHosts(ReadSearchHosts(ports.registry));
 
   paths.DataDir = ApplicationDataFolder(ports) + "\\Vandrel1.0\\";  // 8
@@ -90,8 +88,9 @@ void BeginStartupSequence(const std::string& programPath, const std::vector<std:
   window.stepDone("data folder ready");
 }
 
-void FinishStartupSequence(store::PreparedDocument prepared, const StartupPorts& ports,
-                           store::ShortcutStore& store, StartupWindow& window, const ProgramPaths& paths) {
+void FinishStartupSequence(store::PreparedDocument prepared, const std::string& programPath,
+                           const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
+                           const ProgramPaths& paths) {
   const store::LoadResult lists = OpenCommandsFile(std::move(prepared), ports, paths, store);         // 11
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
   window.showLists(lists);                                                                            // 13
@@ -99,6 +98,9 @@ void FinishStartupSequence(store::PreparedDocument prepared, const StartupPorts&
 
   window.loadNotes();  // 14
   window.stepDone("notes loaded");
+  RegisterFileType(ports.registry, ports.notifications, ".rcf", "VandrelCommandFile", "Vandrel command file",
+                   programPath, 0, true);  // 6
+  window.stepDone("file type registered");
 }
 
 }  // namespace vandrel

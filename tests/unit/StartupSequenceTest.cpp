@@ -77,7 +77,7 @@ struct StartupRig {
   // Both halves, with the document prepared between them as the bar's worker thread does.
   void runWith(RecordingWindow& shown, const std::vector<std::string>& arguments) {
     BeginStartupSequence(kProgram, arguments, ports, shown, paths);
-    FinishStartupSequence(store.prepare(paths.CommandsPath), ports, store, shown, paths);
+    FinishStartupSequence(store.prepare(paths.CommandsPath), kProgram, ports, store, shown, paths);
   }
   std::string fileAt(const std::string& name) { return files.files.at(kDataDir + name); }
   bool hasFile(const std::string& name) { return files.files.count(kDataDir + name) != 0; }
@@ -157,7 +157,7 @@ TEST_F(StartupSequenceTest, TheDocumentIsReadBetweenTheTwoHalves) {
   EXPECT_FALSE(store.isOpen());
   store::PreparedDocument prepared = store.prepare(paths.CommandsPath);
   files.files[paths.CommandsPath] = store::kNewCommandsFile;
-  FinishStartupSequence(std::move(prepared), ports, store, window, paths);
+  FinishStartupSequence(std::move(prepared), kProgram, ports, store, window, paths);
   EXPECT_EQ(window.events.back(), "loadNotes");
   EXPECT_TRUE(store.isOpen());
   EXPECT_EQ(store.FindPathByCommand("np").path, "C:\\Windows\\notepad.exe");
@@ -254,8 +254,6 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
   } cases[] = {
       {"no Run key on a first start", [](StartupRig& r) { r.registry = fakes::MemoryRegistry(); },
        "Failed to set data for 'Vandrel'", "dockBar"},
-      {"file type refused", [](StartupRig& r) { r.registry.failingValues = {""}; },
-       "Failed to set data for ''", "setHotKey"},
       {"hot key refused", [](StartupRig& r) { r.registry.failingValues = {"VandrelHotKey"}; },
        "Failed to set data for 'VandrelHotKey'", "showWelcome"},
       {"commands.xml cannot be created", [](StartupRig& r) { r.files.failNextWrites = 1; },
@@ -296,6 +294,20 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
     EXPECT_FALSE(rig.hasFile("structure.xsd"));
     EXPECT_EQ(rig.files.writes, 0);
   }
+}
+
+// The file type is the last step: refused, it is raised once everything else is done.
+TEST_F(StartupSequenceTest, ARefusedFileTypeIsRaisedLast) {
+  registry.failingValues = {""};
+  try {
+    run();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), ::testing::StartsWith("Failed to set data for ''"));
+  }
+  EXPECT_EQ(window.events.back(), "loadNotes");
+  EXPECT_TRUE(store.isOpen());
+  EXPECT_EQ(notifications.count, 0);
 }
 
 TEST(StartupSequence, ADamagedCommandsFileIsRestoredFromItsBackupOnlyWhenTheUserSaysYes) {

@@ -190,7 +190,8 @@ void TForm2::FormShowDocumentPrepared() {
   if (!documentLoad_) return;
   const std::unique_ptr<StartupDocumentLoad> load = std::move(documentLoad_);
   try {
-    FinishStartupSequence(load->take(), services_.ports, services_.store, *this, services_.paths);
+    FinishStartupSequence(load->take(), services_.programPath, services_.ports, services_.store, *this,
+                          services_.paths);
   } catch (...) {
     StartupEnded(false);
     throw;
