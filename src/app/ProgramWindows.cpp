@@ -3,6 +3,10 @@
 #include <functional>
 #include <utility>
 
+#include "panel/NotesActions.h"
+#include "platform/Error.h"
+#include "platform/win32/StartupTrace.h"
+
 namespace vandrel {
 
 namespace {
@@ -11,20 +15,55 @@ namespace {
 constexpr int kLaunchMode = 0;
 constexpr int kImportMode = 1;
 
+template <class W>
+W& Made(std::unique_ptr<W>& window) {
+  if (!window) throw Error("Cannot create a window");
+  return *window;
+}
+
 }  // namespace
 
 std::unique_ptr<ProgramWindows> ProgramWindows::Create(HWND owner, ProgramServices services) {
-  std::unique_ptr<ProgramWindows> windows(new ProgramWindows());
-  ProgramWindows& self = *windows;
-  self.bar_ = TForm2::Create(owner, services.bar, self);
-  self.panel_ = TForm1::Create(owner, services.panel);
-  self.popup_ = TForm3::Create(owner);
-  self.about_ = TForm4::Create(
-      owner, {services.bar.shell, services.bar.ports.registry,
-              [&self](std::function<void()> whenTold) { self.bar_->UpdateCheck(std::move(whenTold)); }});
-  if (!self.bar_ || !self.panel_ || !self.popup_ || !self.about_) return nullptr;
-  self.panel_->setReload([&self](const store::LoadResult& lists) { self.listsChanged(lists); });
+  std::unique_ptr<ProgramWindows> windows(new ProgramWindows(owner, std::move(services)));
+  windows->bar_ = TForm2::Create(owner, windows->services_.bar, *windows);
+  win32::TraceStartupStep(L"command bar made");
+  if (!windows->bar_) return nullptr;
   return windows;
+}
+
+TForm1& ProgramWindows::panel() {
+  if (panel_) return *panel_;
+  panel_ = TForm1::Create(owner_, services_.panel);
+  TForm1& made = Made(panel_);
+  made.setReload([this](const store::LoadResult& lists) { listsChanged(lists); });
+  made.ShowLists(lists_);
+  if (notesLoaded_) made.LoadNotes();
+  return made;
+}
+
+TForm3& ProgramWindows::popup() {
+  if (!popup_) popup_ = TForm3::Create(owner_);
+  return Made(popup_);
+}
+
+TForm4& ProgramWindows::about() {
+  if (!about_)
+    about_ = TForm4::Create(
+        owner_, {services_.bar.shell, services_.bar.ports.registry,
+                 [this](std::function<void()> whenTold) { bar_->UpdateCheck(std::move(whenTold)); }});
+  return Made(about_);
+}
+
+// Without the panel, the notes file is only made ready (created when missing, refused when too large):
+// the panel reads it when it is made.
+void ProgramWindows::loadNotes() {
+  notesLoaded_ = true;
+  if (panel_)
+    panel_->LoadNotes();
+  else
+    panel::NotesActions(services_.panel.files, services_.panel.codePage,
+                        services_.panel.paths.DataDir + "notes.txt")
+        .PrepareFile();
 }
 
 void ProgramWindows::showLaunched(PopupPicture picture, const std::string& iconPath) {
@@ -32,29 +71,31 @@ void ProgramWindows::showLaunched(PopupPicture picture, const std::string& iconP
     case PopupPicture::None:
       return;
     case PopupPicture::Html:
-      popup_->SetStoredPicture(StoredPicture::HTMLIco);
+      popup().SetStoredPicture(StoredPicture::HTMLIco);
       break;
     case PopupPicture::Google:
-      popup_->SetStoredPicture(StoredPicture::GoogleIco);
+      popup().SetStoredPicture(StoredPicture::GoogleIco);
       break;
     case PopupPicture::Yahoo:
-      popup_->SetStoredPicture(StoredPicture::YahooIco);
+      popup().SetStoredPicture(StoredPicture::YahooIco);
       break;
     case PopupPicture::AssociatedIcon:
-      popup_->DrawIconOf(iconPath);
+      popup().DrawIconOf(iconPath);
       break;
   }
-  popup_->Show(kLaunchMode);
+  popup().Show(kLaunchMode);
 }
 
 void ProgramWindows::showImported() {
-  popup_->SetStoredPicture(StoredPicture::NewIco);
-  popup_->Show(kImportMode);
+  popup().SetStoredPicture(StoredPicture::NewIco);
+  popup().Show(kImportMode);
 }
 
 void ProgramWindows::listsChanged(const store::LoadResult& lists) {
   bar_->showCompletionWords(lists);
-  panel_->ShowLists(lists);
+  lists_.commandBarWords = lists.commandBarWords;
+  if (lists.findBoxWords) lists_.findBoxWords = lists.findBoxWords;
+  if (panel_) panel_->ShowLists(lists);
 }
 
 }  // namespace vandrel

@@ -1,7 +1,9 @@
 #pragma once
-// The program's four windows, made in their order (command bar, manager panel, launch popup, about box),
-// all hidden, and wired together: what the bar's commands open, the about box's update check, and the
-// one notice that the lists changed, which reaches the bar and the panel from here.
+// The program's four windows (command bar, manager panel, launch popup, about box), all hidden, and
+// wired together: what the bar's commands open, the about box's update check, and the one notice that
+// the lists changed, which reaches the bar and the panel from here. The bar is made first and at once;
+// the other three only when first wanted, since nothing at start shows them and making the panel's
+// pages would keep the bar from being ready.
 
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "panel/window/TForm1.h"
 #include "popups/window/TForm3.h"
 #include "popups/window/TForm4.h"
+#include "store/LoadResult.h"
 
 namespace vandrel {
 
@@ -22,27 +25,34 @@ struct ProgramServices {
 
 class ProgramWindows final : private OtherWindows {
  public:
-  // `owner`: the hidden application window. Nothing when a window cannot be made.
+  // `owner`: the hidden application window. Nothing when the bar cannot be made.
   static std::unique_ptr<ProgramWindows> Create(HWND owner, ProgramServices services);
 
   TForm2& bar() { return *bar_; }
-  TForm1& panel() { return *panel_; }
-  TForm3& popup() { return *popup_; }
-  TForm4& about() { return *about_; }
+  // Made at the first call; a window that cannot be made raises vandrel::Error (the error box of the
+  // command that wanted it), and the next call tries again.
+  TForm1& panel();
+  TForm3& popup();
+  TForm4& about();
 
  private:
-  ProgramWindows() = default;
-  void openAddPage() override { panel_->OpenAddPage(); }
-  void openEditPage() override { panel_->OpenEditPage(); }
-  void openNotesPage() override { panel_->OpenNotesPage(); }
-  void openHelpPage() override { panel_->OpenHelpPage(); }
-  void openInfoPage() override { panel_->OpenInfoPage(); }
-  void loadNotes() override { panel_->LoadNotes(); }
+  ProgramWindows(HWND owner, ProgramServices services) : owner_(owner), services_(std::move(services)) {}
+  void openAddPage() override { panel().OpenAddPage(); }
+  void openEditPage() override { panel().OpenEditPage(); }
+  void openNotesPage() override { panel().OpenNotesPage(); }
+  void openHelpPage() override { panel().OpenHelpPage(); }
+  void openInfoPage() override { panel().OpenInfoPage(); }
+  void loadNotes() override;
   void showLaunched(PopupPicture picture, const std::string& iconPath) override;
   void showImported() override;
-  void showAboutBox() override { about_->Show(); }
+  void showAboutBox() override { about().Show(); }
   void listsChanged(const store::LoadResult& lists) override;
 
+  HWND owner_;
+  ProgramServices services_;
+  // What a panel made later starts from: the lists last shown, and whether start-up loaded the notes.
+  store::LoadResult lists_;
+  bool notesLoaded_ = false;
   std::unique_ptr<TForm2> bar_;
   std::unique_ptr<TForm1> panel_;
   std::unique_ptr<TForm3> popup_;

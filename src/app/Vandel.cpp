@@ -25,6 +25,7 @@
 #include "platform/win32/ProgramFile.h"
 #include "platform/win32/SingleInstance.h"
 #include "platform/win32/StartFolder.h"
+#include "platform/win32/StartupTrace.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32AnsiCodePage.h"
 #include "platform/win32/Win32Clock.h"
@@ -88,6 +89,7 @@ int Run() {
     ui::ShowErrorBox(HandOverFailureMessage(arguments));
     return 1;
   }
+  win32::TraceStartupStep(L"instance claimed");
 
   win32::ComApartment com;
   win32::Win32Registry registry;
@@ -110,6 +112,7 @@ int Run() {
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;
+  win32::TraceStartupStep(L"services made");
   auto application = Required(ui::ApplicationWindow::Create());
   auto windows = Required(ProgramWindows::Create(
       application->hwnd(),
@@ -129,6 +132,7 @@ int Run() {
         bar.JvAppInstances1CmdLineReceived(handedOver);
       }));
 
+  win32::TraceStartupStep(L"windows made");
   bar.Show();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -144,6 +148,7 @@ int Run() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Before anything can load a DLL by name.
   win32::KeepDllSearchInSystemFolder();
+  win32::TraceStartupStep(L"program entry");
   // Errors inside the loop are reported where each message is handled; one here means the program could
   // not be set up at all.
   try {

@@ -42,35 +42,38 @@ std::string ApplicationDataFolder(const StartupPorts& ports) {
   return ports.knownFolders.roamingAppData();
 }
 
-// Step 11. A damaged file may be put right from a copy; our temporary files go only once the document
-// is open, since until then they may be the last copies of the shortcuts.
-void OpenCommandsFile(const StartupPorts& ports, const ProgramPaths& paths, store::ShortcutStore& store) {
+// Step 11, giving the lists of step 13. A damaged file may be put right from a copy; our temporary files
+// go only once the document is open, since until then they may be the last copies of the shortcuts.
+store::LoadResult OpenCommandsFile(store::PreparedDocument prepared, const StartupPorts& ports,
+                                   const ProgramPaths& paths, store::ShortcutStore& store) {
+  store::LoadResult lists;
   try {
-    store.open(paths.CommandsPath);
+    lists = store.open(paths.CommandsPath, std::move(prepared));
   } catch (const Error& failure) {
     if (!RestoreDamagedCommandsFile(ports.files, ports.dialogs, ports.clock, paths.DataDir,
                                     paths.CommandsPath, failure.what()))
       throw;
-    store.open(paths.CommandsPath);
+    lists = store.open(paths.CommandsPath, store.prepare(paths.CommandsPath));
   }
   RemoveOurTemporaryFiles(ports.files, paths.DataDir);
+  return lists;
 }
 
 }  // namespace
 
-void RunStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
-                        const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
-                        ProgramPaths& paths) {
+void BeginStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
+                          const StartupPorts& ports, StartupWindow& window, ProgramPaths& paths) {
   // 1. The loop ends once the sequence has run, so "\x" still enrols and prepares everything.
   if (!arguments.empty() && arguments.front() == "\\x") window.closeBar();
   window.hideApplicationWindow();                       // 2
   window.dockBar();                                     // 3
   paths.ProgramDir = FolderOf(programPath);             // 4
   EnrolWhenMoved(programPath, ports.registry, window);  // 5
-  RegisterFileType(ports.registry, ports.notifications, ".rcf", "VandrelCommandFile", "Vandrel command file",
-                   programPath, 0,
-                   true);          // 6
+  window.stepDone("enrolment checked");
+  // 6 is the sequence's last step: nothing that the user does not see keeps the hot key and the
+  // shortcuts waiting, and a file type that cannot be registered costs no other step.
   SetStoredHotKey(ports, window);  // 7
+  window.stepDone("hot key registered");
   window.setSearchHosts(ReadSearchHosts(ports.registry));
 
   paths.DataDir = ApplicationDataFolder(ports) + "\\Vandrel1.0\\";  // 8
@@ -82,11 +85,22 @@ void RunStartupSequence(const std::string& programPath, const std::vector<std::s
     window.showMessage(*restored);
   if (!ports.files.fileExists(paths.CommandsPath))
     ports.files.putNewFile(paths.CommandsPath, store::kNewCommandsFile);
-  OpenCommandsFile(ports, paths, store);                                                              // 11
+  window.stepDone("data folder ready");
+}
+
+void FinishStartupSequence(store::PreparedDocument prepared, const std::string& programPath,
+                           const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
+                           const ProgramPaths& paths) {
+  const store::LoadResult lists = OpenCommandsFile(std::move(prepared), ports, paths, store);         // 11
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
-  window.showLists(store.Load());                                                                     // 13
+  window.showLists(lists);                                                                            // 13
+  window.stepDone("word lists shown");
 
   window.loadNotes();  // 14
+  window.stepDone("notes loaded");
+  RegisterFileType(ports.registry, ports.notifications, ".rcf", "VandrelCommandFile", "Vandrel command file",
+                   programPath, 0, true);  // 6
+  window.stepDone("file type registered");
 }
 
 }  // namespace vandrel

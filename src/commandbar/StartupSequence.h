@@ -4,6 +4,7 @@
 // steps set up stays.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commandbar/BarHotKey.h"
@@ -39,6 +40,8 @@ class StartupWindow : public BarHotKey {
   virtual void setSearchHosts(const SearchHosts& hosts) = 0;
   // A plain message box, waited for.
   virtual void showMessage(const std::string& text) = 0;
+  // `step` has just ended: a mark for the start-up trace.
+  virtual void stepDone(std::string_view /*step*/) {}
 };
 
 struct StartupPorts {
@@ -51,12 +54,17 @@ struct StartupPorts {
   Clock& clock;      // the name the damaged file is kept under
 };
 
+// The sequence in two halves, so that the document can be read while the bar already answers.
 // `programPath`: full path of the running program file; `arguments`: the command-line arguments after
-// the program name. Sets `paths` as it goes, opens `store` on the commands file and hands its lists to
-// the window; a commands file that is not well-formed, and not restored from a copy when that is
-// offered, raises vandrel::Error.
-void RunStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
-                        const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
-                        ProgramPaths& paths);
+// the program name. The first half runs steps 1 to 10 but 6 and sets `paths` as it goes: the bar is
+// docked, its hot key registered and commands.xml there to be read, at `paths.CommandsPath`.
+void BeginStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
+                          const StartupPorts& ports, StartupWindow& window, ProgramPaths& paths);
+// Steps 11 to 14, with commands.xml as `store.prepare(paths.CommandsPath)` gave it: opens `store` on it
+// and hands its lists to the window; then step 6, the file type. A commands file that is not
+// well-formed, and not restored from a copy when that is offered, raises vandrel::Error.
+void FinishStartupSequence(store::PreparedDocument prepared, const std::string& programPath,
+                           const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
+                           const ProgramPaths& paths);
 
 }  // namespace vandrel

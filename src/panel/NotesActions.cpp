@@ -41,13 +41,16 @@ void NotesActions::WriteNotes(const std::string& memoText) {
   files_.replaceFile(notesPath_, bytes, false);
 }
 
+bool NotesActions::PrepareFile() {
+  RefuseLargeNotesFile();
+  if (files_.fileExists(notesPath_)) return true;
+  files_.putNewFile(notesPath_, "");  // never over a file that came meanwhile
+  return false;
+}
+
 void NotesActions::Load(NotesView& view) {
   view.setMemoText("");
-  RefuseLargeNotesFile();
-  if (files_.fileExists(notesPath_))
-    view.setMemoText(ReadText(notesPath_));
-  else
-    files_.putNewFile(notesPath_, "");  // never over a file that came meanwhile
+  if (PrepareFile()) view.setMemoText(ReadText(notesPath_));
 }
 
 void NotesActions::Save(NotesView& view) { WriteNotes(view.memoText()); }

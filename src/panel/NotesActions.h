@@ -45,6 +45,9 @@ class NotesActions {
   // The notes file into the memo; a missing file is created empty. A notes file above the limit leaves
   // the memo empty and raises vandrel::Error.
   void Load(NotesView& view);
+  // What Load does to the file, without reading it: one above the limit raises vandrel::Error, a missing
+  // one is created empty. True when the file was there.
+  bool PrepareFile();
   void Save(NotesView& view);
   void Clear(NotesView& view);
   void Export(NotesView& view);

@@ -18,35 +18,74 @@ std::string loadErrorText(const std::string& path, const xml::ParseError& error)
   return path + ": " + error.reason() + " (line " + std::to_string(error.line()) + ")";
 }
 
+std::unique_ptr<ShortcutIndex> IndexOf(xml::Document& document) {
+  auto index = std::make_unique<ShortcutIndex>();
+  std::size_t records = 0, words = 0;
+  ForEachRecord(document, [&](const ShortcutRecord& record) {
+    ++records;
+    record.forEachWord([&](std::string_view) { ++words; });
+  });
+  index->reserve(records, words);
+  ForEachRecord(document, [&](const ShortcutRecord& record) { index->addRecord(record); });
+  return index;
+}
+
+LoadResult ListsOf(xml::Document& document, Collation& collation) {
+  std::vector<std::string_view> commandWords;
+  ForEachRecord(document, [&](const ShortcutRecord& record) {
+    record.forEachWord([&](std::string_view word) { commandWords.push_back(word); });
+  });
+  LoadResult lists;
+  lists.commandBarWords =
+      std::make_shared<const std::vector<std::string>>(completionWords(commandWords, collation));
+  lists.findBoxWords = lists.commandBarWords;
+  return lists;
+}
+
 }  // namespace
 
 ShortcutStore::ShortcutStore(FileSystem& files, Collation& collation)
-    : files_(files), collation_(collation) {}
+    : files_(files), collation_(collation), index_(std::make_unique<ShortcutIndex>()) {}
 
-void ShortcutStore::open(const std::string& commandsPath) {
+PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
+  PreparedDocument prepared;
+  try {
+    std::optional<FileOnDisk> file = readFromDisk(commandsPath);
+    if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
+    prepared.identity = file->identity;
+    prepared.document = parseCommands(commandsPath, std::move(file->bytes));
+  } catch (const Error& error) {
+    prepared.failure = error.what();
+    return prepared;
+  }
+  prepared.index = IndexOf(prepared.document);
+  prepared.lists = ListsOf(prepared.document, collation_);
+  return prepared;
+}
+
+LoadResult ShortcutStore::open(const std::string& commandsPath, PreparedDocument prepared) {
   open_ = false;
-  index_.clear();
-  document_ = xml::Document();
   commandsPath_ = commandsPath;
-  identity_.reset();
   refused_.reset();
   toldProblem_.clear();
   unsaved_.clear();
-  std::optional<FileOnDisk> file;
-  try {
-    file = readFromDisk();
-    if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
-    document_ = parseCommands(std::move(file->bytes));
-  } catch (const Error& error) {
-    closedReason_ = error.what();
+  identity_.reset();
+  if (prepared.failure) {
+    index_ = std::make_unique<ShortcutIndex>();
+    document_ = xml::Document();
+    closedReason_ = *prepared.failure;
     // Told by the caller: the same file is not told again when its folder changes.
-    if (file) refused_ = file->identity;
-    throw;
+    refused_ = prepared.identity;
+    throw Error(*prepared.failure);
   }
-  identity_ = file->identity;
-  indexRecords();
+  document_ = std::move(prepared.document);
+  index_ = std::move(prepared.index);
+  identity_ = prepared.identity;
   open_ = true;
+  return std::move(prepared.lists);
 }
+
+void ShortcutStore::open(const std::string& commandsPath) { open(commandsPath, prepare(commandsPath)); }
 
 void ShortcutStore::requireOpen() const {
   if (open_) return;
@@ -55,38 +94,29 @@ void ShortcutStore::requireOpen() const {
                   : "Nothing was saved: the shortcut file could not be read (" + closedReason_ + ")");
 }
 
-std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk() {
+std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk(const std::string& path) const {
   // A file that changes while it is read is read again, so that the bytes are those of the identity.
   constexpr int kReads = 3;
   for (int read = 0; read < kReads; ++read) {
-    const std::optional<FileIdentity> before = files_.fileIdentity(commandsPath_);
+    const std::optional<FileIdentity> before = files_.fileIdentity(path);
     if (!before) return std::nullopt;
-    std::optional<std::string> bytes = files_.readFile(commandsPath_, kCommandsFileSizeLimit);
+    std::optional<std::string> bytes = files_.readFile(path, kCommandsFileSizeLimit);
     if (!bytes) return std::nullopt;
-    if (files_.fileIdentity(commandsPath_) == before) return FileOnDisk{*before, std::move(*bytes)};
+    if (files_.fileIdentity(path) == before) return FileOnDisk{*before, std::move(*bytes)};
   }
-  throw Error("Cannot read file \"" + commandsPath_ + "\". It keeps changing while it is read");
+  throw Error("Cannot read file \"" + path + "\". It keeps changing while it is read");
 }
 
-xml::Document ShortcutStore::parseCommands(std::string bytes) const {
+xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
   try {
     // Comments of a hand-edited file are kept so that saving does not lose them.
-    return xml::Document::parse(
-        std::move(bytes), {.dropWhitespaceText = true, .keepComments = true, .maxTextBytes = kTextSizeLimit});
+    return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
+                                                   .keepComments = true,
+                                                   .maxTextBytes = kTextSizeLimit,
+                                                   .releaseSourceBytes = true});
   } catch (const xml::ParseError& error) {
-    throw Error(loadErrorText(commandsPath_, error));
+    throw Error(loadErrorText(path, error));
   }
-}
-
-void ShortcutStore::indexRecords() {
-  index_.clear();
-  std::size_t records = 0, words = 0;
-  forEachRecord([&](const ShortcutRecord& record) {
-    ++records;
-    record.forEachWord([&](std::string_view) { ++words; });
-  });
-  index_.reserve(records, words);
-  forEachRecord([&](const ShortcutRecord& record) { index_.addRecord(record); });
 }
 
 void ShortcutStore::adopt(const FileIdentity& identity, xml::Document document) {
@@ -94,7 +124,7 @@ void ShortcutStore::adopt(const FileIdentity& identity, xml::Document document) 
   identity_ = identity;
   refused_.reset();
   toldProblem_.clear();
-  indexRecords();
+  index_ = IndexOf(document_);
   open_ = true;
   closedReason_.clear();
   for (const Change& change : unsaved_) change();
@@ -119,14 +149,14 @@ void ShortcutStore::save() {
     if (attempt == kAttempts)
       throw Error("Nothing was saved: \"" + commandsPath_ +
                   "\" is being changed by another program. The change " + "is kept for the next save");
-    std::optional<FileOnDisk> file = readFromDisk();
+    std::optional<FileOnDisk> file = readFromDisk(commandsPath_);
     if (!file) {  // removed: written anew from the document in use
       identity_.reset();
       continue;
     }
     xml::Document fresh;
     try {
-      fresh = parseCommands(std::move(file->bytes));
+      fresh = parseCommands(commandsPath_, std::move(file->bytes));
     } catch (const Error& error) {
       refused_ = file->identity;
       toldProblem_ = error.what();
@@ -149,10 +179,10 @@ FileOnDiskCheck ShortcutStore::followFileOnDisk() {
     const std::optional<FileIdentity> now = files_.fileIdentity(commandsPath_);
     // A removed file is left to the next save, which writes it again.
     if (!now || now == identity_ || now == refused_) return {};
-    std::optional<FileOnDisk> file = readFromDisk();
+    std::optional<FileOnDisk> file = readFromDisk(commandsPath_);
     if (!file) return {};
     try {
-      adopt(file->identity, parseCommands(std::move(file->bytes)));
+      adopt(file->identity, parseCommands(commandsPath_, std::move(file->bytes)));
     } catch (const Error&) {
       refused_ = file->identity;
       throw;
@@ -175,18 +205,7 @@ void ShortcutStore::make(Change change) {
   save();
 }
 
-LoadResult ShortcutStore::Load() {
-  LoadResult result;
-  if (!open_) return result;
-  std::vector<std::string_view> commandWords;
-  forEachRecord([&](const ShortcutRecord& record) {
-    record.forEachWord([&](std::string_view word) { commandWords.push_back(word); });
-  });
-  result.commandBarWords =
-      std::make_shared<const std::vector<std::string>>(completionWords(commandWords, collation_));
-  result.findBoxWords = result.commandBarWords;
-  return result;
-}
+LoadResult ShortcutStore::Load() { return open_ ? ListsOf(document_, collation_) : LoadResult(); }
 
 std::vector<ShortcutFields> ShortcutStore::Shortcuts() {
   std::vector<ShortcutFields> fields;
@@ -200,7 +219,7 @@ std::vector<ShortcutFields> ShortcutStore::Shortcuts() {
 }
 
 std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view word) const {
-  const IndexedRecord* found = open_ ? index_.firstWithWord(word) : nullptr;
+  const IndexedRecord* found = open_ ? index_->firstWithWord(word) : nullptr;
   if (!found) return std::nullopt;
   std::size_t position = 0;
   for (const xml::Node* child = document_.root()->firstChild(); child != found->node;
@@ -211,7 +230,7 @@ std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view wor
 
 ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
   if (!open_) return {};
-  const IndexedRecord* found = index_.firstWithWord(word);
+  const IndexedRecord* found = index_->firstWithWord(word);
   if (!found) return {};
   return {std::string(found->path), std::string(found->param)};
 }
@@ -220,7 +239,7 @@ bool ShortcutStore::CommandValid(std::string_view word) const {
   if (word.empty() || word.front() == '\\') return false;
   // Asked of the index rather than through the path found: a word bound to a record whose path is empty
   // is bound all the same.
-  return !open_ || !index_.firstWithWord(word);
+  return !open_ || !index_->firstWithWord(word);
 }
 
 void ShortcutStore::makeAddition(std::string_view path, std::string_view param,
@@ -244,7 +263,7 @@ bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
 bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
                                 const std::vector<std::string>& words) {
   requireOpen();
-  if (!index_.firstWithPathAndParam(path, param)) {
+  if (!index_->firstWithPathAndParam(path, param)) {
     save();
     return false;
   }
@@ -263,7 +282,7 @@ void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newP
                                  std::string_view oldParam, std::string_view newParam) {
   requireOpen();
   if (equalsIgnoreAsciiCase(oldPath, newPath) && equalsIgnoreAsciiCase(oldParam, newParam)) return;
-  if (!index_.firstWithPathAndParam(oldPath, oldParam)) return;
+  if (!index_->firstWithPathAndParam(oldPath, oldParam)) return;
   requireStorableText(newParam, "parameters");
   // Needed only when the path changes; a path that changes nothing is never stored.
   if (!newPath.empty() && !equalsIgnoreAsciiCase(newPath, oldPath)) requireStorableText(newPath, "path");
@@ -276,7 +295,7 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
                                  const std::vector<std::string>& wordsToAdd,
                                  const std::vector<std::string>& wordsToKeep) {
   requireOpen();
-  if (!index_.firstWithPathAndParam(path, param)) return;
+  if (!index_->firstWithPathAndParam(path, param)) return;
   make([this, path = std::string(path), param = std::string(param), wordsToAdd, wordsToKeep] {
     editCommands(path, param, wordsToAdd, wordsToKeep);
   });
@@ -295,17 +314,17 @@ void ShortcutStore::addShortcut(const std::string& path, const std::string& para
                                 const std::vector<std::string>& words) {
   if (!document_.root()) return;
   const ShortcutRecord record = ShortcutRecord::append(document_, path, param);
-  bindWords(record, index_.addRecord(record), words);
+  bindWords(record, index_->addRecord(record), words);
 }
 
 void ShortcutStore::addCommands(const std::string& path, const std::string& param,
                                 const std::vector<std::string>& words) {
-  if (const IndexedRecord* found = index_.firstWithPathAndParam(path, param)) addWordsTo(*found, words);
+  if (const IndexedRecord* found = index_->firstWithPathAndParam(path, param)) addWordsTo(*found, words);
 }
 
 void ShortcutStore::addWordsToShortcut(const std::string& path, const std::string& param,
                                        const std::vector<std::string>& words) {
-  if (const IndexedRecord* found = index_.firstWithPathAndParam(path, param))
+  if (const IndexedRecord* found = index_->firstWithPathAndParam(path, param))
     addWordsTo(*found, words);
   else
     addShortcut(path, param, words);
@@ -320,7 +339,7 @@ void ShortcutStore::addWordsTo(const IndexedRecord& found, const std::vector<std
 
 void ShortcutStore::editShortcut(const std::string& oldPath, const std::string& newPath,
                                  const std::string& oldParam, const std::string& newParam) {
-  const IndexedRecord* found = index_.firstWithPathAndParam(oldPath, oldParam);
+  const IndexedRecord* found = index_->firstWithPathAndParam(oldPath, oldParam);
   if (!found) return;
   const std::uint32_t id = found->id;
   // Whether the path may change is decided before the parameters change; the record itself cannot be the
@@ -330,13 +349,13 @@ void ShortcutStore::editShortcut(const std::string& oldPath, const std::string& 
   ShortcutRecord record(document_, *found->node);
   record.setParam(newParam);
   if (pathChanges) record.setPath(newPath);
-  index_.pathOrParamChanged(id, record);
+  index_->pathOrParamChanged(id, record);
 }
 
 void ShortcutStore::editCommands(const std::string& path, const std::string& param,
                                  const std::vector<std::string>& wordsToAdd,
                                  const std::vector<std::string>& wordsToKeep) {
-  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
+  const IndexedRecord* found = index_->firstWithPathAndParam(path, param);
   if (!found) return;
   const std::uint32_t id = found->id;
   ShortcutRecord record(document_, *found->node);
@@ -349,7 +368,7 @@ void ShortcutStore::editCommands(const std::string& path, const std::string& par
       if (ShortcutRecord::isWord(*child)) {
         const std::string_view word = document_.textOf(*child);
         if (!kept(word)) {
-          index_.removeWord(id, word);
+          index_->removeWord(id, word);
           list->removeChild(*child);
         }
       }
@@ -361,10 +380,10 @@ void ShortcutStore::editCommands(const std::string& path, const std::string& par
 
 void ShortcutStore::deleteShortcut(const std::string& path, const std::string& param) {
   // Exactly equal texts are also equal ignoring case, so the index gives every candidate, in order.
-  for (const IndexedRecord* candidate : index_.withPathAndParam(path, param)) {
+  for (const IndexedRecord* candidate : index_->withPathAndParam(path, param)) {
     if (candidate->path == path && candidate->param == param) {
       xml::Node* node = candidate->node;
-      index_.removeRecord(candidate->id, ShortcutRecord(document_, *node));
+      index_->removeRecord(candidate->id, ShortcutRecord(document_, *node));
       node->parent()->removeChild(*node);
       return;
     }
@@ -372,7 +391,7 @@ void ShortcutStore::deleteShortcut(const std::string& path, const std::string& p
 }
 
 const xml::Node* ShortcutStore::findRecord(std::string_view path, std::string_view param) const {
-  const IndexedRecord* found = index_.firstWithPathAndParam(path, param);
+  const IndexedRecord* found = index_->firstWithPathAndParam(path, param);
   return found ? found->node : nullptr;
 }
 
@@ -384,7 +403,7 @@ void ShortcutStore::bindWords(ShortcutRecord record, std::uint32_t id,
   for (const std::string& offered : words) {
     const std::string_view word = trimCommandWord(offered);
     if (!CommandValid(word) || !isStorableText(word)) continue;
-    index_.addWord(id, record.appendWord(word));
+    index_->addWord(id, record.appendWord(word));
   }
 }
 

@@ -7,6 +7,7 @@
 // an error that says why, and the file is never written.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,24 @@ struct FileOnDiskCheck {
   std::optional<std::string> problem;  // the changed file cannot be read: told once, nothing taken from it
 };
 
+// Calls `visit` with each record of `document`, in document order.
+template <typename Visit>
+void ForEachRecord(xml::Document& document, Visit visit) {
+  if (xml::Node* root = document.root())
+    for (xml::Node* child = root->firstChild(); child; child = child->nextSibling())
+      if (ShortcutRecord::isRecord(*child)) visit(ShortcutRecord(document, *child));
+}
+
+// commands.xml read, parsed and indexed, and its word lists made: the work of opening the document,
+// done apart from the store so that it can run on a thread of its own.
+struct PreparedDocument {
+  std::optional<FileIdentity> identity;  // of the file read, also when it does not parse
+  std::optional<std::string> failure;    // why the document cannot be opened: the text of open's error
+  xml::Document document;
+  std::unique_ptr<ShortcutIndex> index;
+  LoadResult lists;  // Load's lists of this document
+};
+
 class ShortcutStore {
  public:
   ShortcutStore(FileSystem& files, Collation& collation);
@@ -48,6 +67,13 @@ class ShortcutStore {
   // cannot be read or is not well-formed (the text names the parser's reason and line); the document then
   // stays closed, and every change says so.
   void open(const std::string& commandsPath);
+  // The reading and parsing of open, and the lists of Load, for open(commandsPath, prepared). It asks only
+  // the file system and the collation, and changes nothing: it may run on another thread while the
+  // store is used, as long as nothing else asks those two from two threads at once. A failure is kept
+  // in the result; errors other than vandrel::Error (out of memory) are raised.
+  PreparedDocument prepare(const std::string& commandsPath) const;
+  // open, with the document `prepare` made of `commandsPath`; gives its lists.
+  LoadResult open(const std::string& commandsPath, PreparedDocument prepared);
   bool isOpen() const { return open_; }
   // Writes the whole document to the commands path, crash-safely, keeping the replaced file as ".bak".
   // A file changed meanwhile is read again first and the unsaved changes made on it; one that then does
@@ -125,12 +151,11 @@ class ShortcutStore {
   void makeAddition(std::string_view path, std::string_view param, const std::vector<std::string>& words,
                     Addition addition);
   // The file as it is now, read whole between two looks at its identity; nothing when there is none.
-  std::optional<FileOnDisk> readFromDisk();
-  xml::Document parseCommands(std::string bytes) const;
+  std::optional<FileOnDisk> readFromDisk(const std::string& path) const;
+  static xml::Document parseCommands(const std::string& path, std::string bytes);
   // Takes `document` as the one in use, read from the file `identity` names, and makes the unsaved changes
   // on it.
   void adopt(const FileIdentity& identity, xml::Document document);
-  void indexRecords();
   void addShortcut(const std::string& path, const std::string& param, const std::vector<std::string>& words);
   void addCommands(const std::string& path, const std::string& param, const std::vector<std::string>& words);
   void addWordsToShortcut(const std::string& path, const std::string& param,
@@ -146,16 +171,14 @@ class ShortcutStore {
   // Calls `visit` with each record, in document order.
   template <typename Visit>
   void forEachRecord(Visit visit) {
-    if (xml::Node* root = document_.root())
-      for (xml::Node* child = root->firstChild(); child; child = child->nextSibling())
-        if (ShortcutRecord::isRecord(*child)) visit(ShortcutRecord(document_, *child));
+    ForEachRecord(document_, visit);
   }
 
   FileSystem& files_;
   Collation& collation_;
   std::string commandsPath_;
   xml::Document document_;
-  ShortcutIndex index_;
+  std::unique_ptr<ShortcutIndex> index_;  // never null; apart, as the tables point into it
   bool open_ = false;
   std::string closedReason_;  // why the document could not be opened
   // The file last loaded or saved; a different one on disk was written by someone else.

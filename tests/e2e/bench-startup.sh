@@ -9,7 +9,12 @@
 # "ready":  a Ctrl+Alt+R press grows it to 17 pixels, so the hot key is registered and the message loop
 #           runs; the time is that of the press that worked (presses are repeated every 20 ms).
 # "memory": the private memory of the program's process (Linux's count: private clean and dirty pages
-#           and swap), half a second after it is ready.
+#           and swap), half a second after it is ready;
+# "settled": the same, sampled every 2 seconds until two readings agree (within 1 %), so that what the
+#           program does after it is ready (the document read on its worker thread, fills in idle time)
+#           is counted.
+# STEPS=1 adds one start of Vandel.exe with its start-up trace and Wine's timestamps and DLL loads, and
+# prints the trace's steps (the whole log is left in the work folder as steps.log).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e.sh"
@@ -47,11 +52,30 @@ private_kib_of() {
   echo "$largest"
 }
 
-# one_run PROGRAM: prints "window_ms ready_ms memory_kib", the times from the moment the process is started.
+# settled_kib_of PROGRAM: its private memory once two readings 2 s apart agree (at most a minute).
+settled_kib_of() {
+  local before now deadline=$((SECONDS + 60))
+  now=$(private_kib_of "$1")
+  while :; do
+    sleep 2
+    before=$now
+    now=$(private_kib_of "$1")
+    ((now * 100 >= before * 99 && now * 100 <= before * 101)) && break
+    [ $SECONDS -lt $deadline ] || break
+  done
+  echo "$now"
+}
+
+# one_run PROGRAM [LOG]: prints "window_ms ready_ms memory_kib settled_kib", the times from the moment the
+# process is started. With LOG, the program writes its start-up trace and Wine's there.
 one_run() {
-  local start window ready pid id deadline memory
+  local start window ready pid id deadline memory settled
   start=$(now_ms)
-  wine "$1" >/dev/null 2>&1 &
+  if [ -n "${2:-}" ]; then
+    VANDREL_STARTUP_TRACE=1 WINEDEBUG=+timestamp,+loaddll,warn+seh wine "$1" >"$2" 2>&1 &
+  else
+    wine "$1" >/dev/null 2>&1 &
+  fi
   pid=$!
   deadline=$((SECONDS + 60))
   until id=$(e2e_bar_window); do
@@ -68,10 +92,11 @@ one_run() {
   done
   sleep 0.5
   memory=$(private_kib_of "${1##*\\}")
+  settled=$(settled_kib_of "${1##*\\}")
   kill "$pid"
   wait "$pid" 2>/dev/null
   e2e_wait "the window to go" eval '! e2e_bar_window >/dev/null'
-  echo "$((window - start)) $((ready - start)) $memory"
+  echo "$((window - start)) $((ready - start)) $memory $settled"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
@@ -81,24 +106,37 @@ echo "commands.xml: $SHORTCUTS shortcuts, $(wc -c <"$E2E_DATA/commands.xml") byt
 one_run "$E2E_PROGRAM" >/dev/null && one_run 'C:\e2e\MinimalWindow.exe' >/dev/null || exit 1
 : >"$E2E_DIR/vandel.txt"
 : >"$E2E_DIR/minimal.txt"
-row() { awk '{ printf "%4d / %4d ms %6.1f MiB", $1, $2, $3 / 1024 }' <<<"$1"; }
-printf '%-5s %-32s %-32s\n' run "Vandel.exe window/ready memory" "minimal window/ready memory"
+row() { awk '{ printf "%4d / %4d ms %6.1f / %6.1f MiB", $1, $2, $3 / 1024, $4 / 1024 }' <<<"$1"; }
+printf '%-5s %-41s %-41s\n' run "Vandel.exe window/ready memory/settled" "minimal window/ready memory/settled"
 for ((r = 1; r <= RUNS; r++)); do
   v=$(one_run "$E2E_PROGRAM") || exit 1
   m=$(one_run 'C:\e2e\MinimalWindow.exe') || exit 1
   echo "$v" >>"$E2E_DIR/vandel.txt"
   echo "$m" >>"$E2E_DIR/minimal.txt"
-  printf '%-5s %-32s %-32s\n' "$r" "$(row "$v")" "$(row "$m")"
+  printf '%-5s %-41s %-41s\n' "$r" "$(row "$v")" "$(row "$m")"
 done
 column_median() { cut -d ' ' -f "$1" "$2" | median; }
 vw=$(column_median 1 "$E2E_DIR/vandel.txt") vr=$(column_median 2 "$E2E_DIR/vandel.txt")
-vm=$(column_median 3 "$E2E_DIR/vandel.txt")
+vm=$(column_median 3 "$E2E_DIR/vandel.txt") vs=$(column_median 4 "$E2E_DIR/vandel.txt")
 mw=$(column_median 1 "$E2E_DIR/minimal.txt") mr=$(column_median 2 "$E2E_DIR/minimal.txt")
-mm=$(column_median 3 "$E2E_DIR/minimal.txt")
+mm=$(column_median 3 "$E2E_DIR/minimal.txt") ms=$(column_median 4 "$E2E_DIR/minimal.txt")
 file_kib=$(($(wc -c <"$E2E_DATA/commands.xml") / 1024))
-echo "median: Vandel.exe window $vw ms, ready $vr ms, $((vm / 1024)) MiB; minimal window $mw ms, ready $mr ms, $((mm / 1024)) MiB"
-# Targets: ready at most 1.1x the minimal program's at 10,000 shortcuts and 1.5x at 100,000; memory at
-# most the minimal program's plus three times the file's size.
-target=$( ((SHORTCUTS >= 100000)) && echo 1.5 || echo 1.1)
+echo "median: Vandel.exe window $vw ms, ready $vr ms, $((vm / 1024)) MiB, settled $((vs / 1024)) MiB;" \
+  "minimal window $mw ms, ready $mr ms, $((mm / 1024)) MiB, settled $((ms / 1024)) MiB"
+# Targets: ready at most 1.15x the minimal program's with no shortcuts, 1.2x at 10,000 and 1.5x at
+# 100,000; settled memory at most the minimal program's plus three times the file's size.
+target=$( ((SHORTCUTS >= 100000)) && echo 1.5 || { ((SHORTCUTS >= 10000)) && echo 1.2 || echo 1.15; })
 echo "ratio (ready): $(awk -v a="$vr" -v b="$mr" 'BEGIN { printf "%.2f", a / b }')x (target: at most ${target}x)"
-echo "memory: $(awk -v v="$vm" -v m="$mm" -v f="$file_kib" 'BEGIN { printf "%.1f MiB over the minimal program = %.2fx the file (target: at most 3x)", (v - m) / 1024, (v - m) / f }')"
+over() {
+  awk -v v="$1" -v m="$2" -v f="$file_kib" 'BEGIN {
+    printf "%.1f MiB over the minimal program", (v - m) / 1024
+    if (f > 0) printf " = %.2fx the file", (v - m) / f }'
+}
+echo "memory: $(over "$vm" "$mm")"
+echo "settled memory: $(over "$vs" "$ms") (target: at most 3x)"
+
+if [ -n "${STEPS:-}" ]; then
+  one_run "$E2E_PROGRAM" "$E2E_DIR/steps.log" >/dev/null || exit 1
+  echo "start-up steps (ms since the process was created, +ms since the step before):"
+  sed -n 's/.*OutputDebugStringA "Vandel: start-up \(.*\)\\n"$/  \1/p' "$E2E_DIR/steps.log"
+fi

@@ -47,6 +47,20 @@ TEST(NotesActions, LoadReadsTheFileOrCreatesItEmpty) {
   EXPECT_EQ(rig.view.memo, "a\r\nb\xC3\xA9");
 }
 
+// Made ready without a memo to read into: a missing file is created empty, one that is there is
+// left as it is, and one above the limit is refused as Load refuses it.
+TEST(NotesActions, PrepareFileCreatesAMissingFileAndRefusesALargeOne) {
+  NotesRig rig;
+  EXPECT_FALSE(rig.actions.PrepareFile());
+  EXPECT_EQ(rig.files.files.at(kNotes), "");
+  rig.files.files[kNotes] = "kept";
+  EXPECT_TRUE(rig.actions.PrepareFile());
+  EXPECT_EQ(rig.files.files.at(kNotes), "kept");
+  rig.files.files[kNotes] = std::string(kNotesFileSizeLimit + 1, 'n');
+  EXPECT_THROW(rig.actions.PrepareFile(), Error);
+  EXPECT_EQ(rig.files.files.at(kNotes).size(), kNotesFileSizeLimit + 1);
+}
+
 TEST(NotesActions, SaveAndClear) {
   NotesRig rig;
   rig.view.memo = "a\r\nb";

@@ -73,8 +73,11 @@ struct StartupRig {
     files.files[std::string(kDataDir) + "commands.xml"] = kInstalledCommands;
     files.files[std::string(kDataDir) + "structure.xsd"] = "<old-schema/>";
   }
-  void run(const std::vector<std::string>& arguments = {}) {
-    RunStartupSequence(kProgram, arguments, ports, store, window, paths);
+  void run(const std::vector<std::string>& arguments = {}) { runWith(window, arguments); }
+  // Both halves, with the document prepared between them as the bar's worker thread does.
+  void runWith(RecordingWindow& shown, const std::vector<std::string>& arguments) {
+    BeginStartupSequence(kProgram, arguments, ports, shown, paths);
+    FinishStartupSequence(store.prepare(paths.CommandsPath), kProgram, ports, store, shown, paths);
   }
   std::string fileAt(const std::string& name) { return files.files.at(kDataDir + name); }
   bool hasFile(const std::string& name) { return files.files.count(kDataDir + name) != 0; }
@@ -110,10 +113,9 @@ Events Concat(Events a, const Events& b) {
 
 TEST_F(StartupSequenceTest, FirstStartEnrolsWelcomesAndCreatesTheDataFiles) {
   run();
-  EXPECT_EQ(
-      registry.writes,
-      Concat(Concat({"SOFTWARE\\Vandrel\\VandrelLocation", std::string(kRun) + "\\Vandrel"}, kFileTypeWrites),
-             {"SOFTWARE\\Vandrel\\VandrelHotKey"}));
+  EXPECT_EQ(registry.writes, Concat({"SOFTWARE\\Vandrel\\VandrelLocation", std::string(kRun) + "\\Vandrel",
+                                     "SOFTWARE\\Vandrel\\VandrelHotKey"},
+                                    kFileTypeWrites));
   EXPECT_EQ(registry.readString(kSettings, "VandrelLocation"), kProgram);
   EXPECT_EQ(registry.readString(kRun, "Vandrel"), kProgram);
   EXPECT_EQ(registry.readString(kSettings, "VandrelHotKey"), "ctrl+alt+r");
@@ -143,6 +145,22 @@ TEST_F(StartupSequenceTest, NormalStartWritesOnlyTheFileTypeAndKeepsTheFiles) {
   EXPECT_EQ(fileAt("commands.xml"), kInstalledCommands);
   EXPECT_EQ(fileAt("structure.xsd"), "<old-schema/>");
   EXPECT_EQ(files.writes, 0);
+}
+
+// The first half leaves commands.xml to be read apart; the second opens the store on what was read then,
+// not on a second reading of the file (the watch of the data folder takes in a later change).
+TEST_F(StartupSequenceTest, TheDocumentIsReadBetweenTheTwoHalves) {
+  installed();
+  BeginStartupSequence(kProgram, {}, ports, window, paths);
+  EXPECT_EQ(window.events,
+            (Events{"hideApplicationWindow", "dockBar", "setHotKey", "setSearchHosts www.google.com"}));
+  EXPECT_FALSE(store.isOpen());
+  store::PreparedDocument prepared = store.prepare(paths.CommandsPath);
+  files.files[paths.CommandsPath] = store::kNewCommandsFile;
+  FinishStartupSequence(std::move(prepared), kProgram, ports, store, window, paths);
+  EXPECT_EQ(window.events.back(), "loadNotes");
+  EXPECT_TRUE(store.isOpen());
+  EXPECT_EQ(store.FindPathByCommand("np").path, "C:\\Windows\\notepad.exe");
 }
 
 TEST_F(StartupSequenceTest, AMissingCommandsFileIsRestoredFromItsBackupAndTheUserTold) {
@@ -222,8 +240,8 @@ TEST_F(StartupSequenceTest, BackslashXClosesTheBarFirstAndStillRunsEveryStep) {
   EXPECT_EQ(window.events.back(), "loadNotes");
 
   RecordingWindow other;
-  RunStartupSequence(kProgram, {"\\X"}, ports, store, other, paths);
-  RunStartupSequence(kProgram, {"c:\\list.rcf", "\\x"}, ports, store, other, paths);
+  runWith(other, {"\\X"});
+  runWith(other, {"c:\\list.rcf", "\\x"});
   EXPECT_EQ(std::count(other.events.begin(), other.events.end(), "closeBar"), 0);
 }
 
@@ -236,8 +254,6 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
   } cases[] = {
       {"no Run key on a first start", [](StartupRig& r) { r.registry = fakes::MemoryRegistry(); },
        "Failed to set data for 'Vandrel'", "dockBar"},
-      {"file type refused", [](StartupRig& r) { r.registry.failingValues = {""}; },
-       "Failed to set data for ''", "showWelcome"},
       {"hot key refused", [](StartupRig& r) { r.registry.failingValues = {"VandrelHotKey"}; },
        "Failed to set data for 'VandrelHotKey'", "showWelcome"},
       {"commands.xml cannot be created", [](StartupRig& r) { r.files.failNextWrites = 1; },
@@ -278,6 +294,20 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
     EXPECT_FALSE(rig.hasFile("structure.xsd"));
     EXPECT_EQ(rig.files.writes, 0);
   }
+}
+
+// The file type is the last step: refused, it is raised once everything else is done.
+TEST_F(StartupSequenceTest, ARefusedFileTypeIsRaisedLast) {
+  registry.failingValues = {""};
+  try {
+    run();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), ::testing::StartsWith("Failed to set data for ''"));
+  }
+  EXPECT_EQ(window.events.back(), "loadNotes");
+  EXPECT_TRUE(store.isOpen());
+  EXPECT_EQ(notifications.count, 0);
 }
 
 TEST(StartupSequence, ADamagedCommandsFileIsRestoredFromItsBackupOnlyWhenTheUserSaysYes) {

@@ -75,6 +75,10 @@ TEST_P(XmlParserTree, GivesTheTree) {
   options.dropWhitespaceText = c.dropWhitespaceText;
   options.keepComments = c.keepComments;
   EXPECT_EQ(parsedRoot(c.xml, options), c.tree);
+  // The same with the parsed bytes let go: a name or text left as a view into them would be read after
+  // they were freed.
+  options.releaseSourceBytes = true;
+  EXPECT_EQ(parsedRoot(c.xml, options), c.tree);
 }
 
 const TreeCase kTrees[] = {

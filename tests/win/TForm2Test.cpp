@@ -123,9 +123,10 @@ class TForm2Test : public ::testing::Test {
                .arguments = arguments},
        .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth}}));
   TForm2& bar = windows->bar();
-  TForm1& panel = windows->panel();
-  TForm3& popup = windows->popup();
-  TForm4& about = windows->about();
+  // Made when first asked for, as in the program.
+  TForm1& panel() { return windows->panel(); }
+  TForm3& popup() { return windows->popup(); }
+  TForm4& about() { return windows->about(); }
 };
 
 TEST_F(TForm2Test, IsAnAlwaysOnTopStripAcrossTheWorkAreaOneOrSeventeenPixelsHigh) {
@@ -255,7 +256,7 @@ TEST_F(TForm2Test, EnterClosesTheBarAndRunsOnlyANonEmptyLine) {
   Press(13);
   EXPECT_EQ(Height(bar.hwnd()), 1);
   EXPECT_TRUE(shell.requests.empty());
-  EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+  EXPECT_FALSE(IsWindowVisible(popup().hwnd()));
 
   bar.FormClick();
   Type(L"g red fox");
@@ -268,7 +269,7 @@ TEST_F(TForm2Test, EnterClosesTheBarAndRunsOnlyANonEmptyLine) {
   EXPECT_EQ(request.owner, bar.hwnd());
   EXPECT_EQ(request.verb, nullptr);
   EXPECT_EQ(request.show, SW_SHOWNORMAL);
-  EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
+  EXPECT_TRUE(IsWindowVisible(popup().hwnd()));
   // The text stays, selected, for the next opening.
   EXPECT_EQ(Text(), L"g red fox");
 }
@@ -284,7 +285,7 @@ TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
   ASSERT_EQ(shell.requests.size(), 1u);
   EXPECT_EQ(shell.requests[0].file, "C:\\tools\\np.exe");
   EXPECT_EQ(shell.requests[0].parameters, "a.txt");
-  EXPECT_TRUE(IsWindowVisible(popup.hwnd()));
+  EXPECT_TRUE(IsWindowVisible(popup().hwnd()));
 
   {
     testing::MessageBoxWatcher boxes;
@@ -297,8 +298,8 @@ TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
   EXPECT_EQ(shell.requests.size(), 1u);
 
   bar.ExecuteCommand("\\help");
-  EXPECT_TRUE(IsWindowVisible(panel.hwnd()));
-  EXPECT_EQ(panel.Panel2Caption(), L"list of all commands");
+  EXPECT_TRUE(IsWindowVisible(panel().hwnd()));
+  EXPECT_EQ(panel().Panel2Caption(), L"list of all commands");
 
   registry.createKey("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
   bar.ExecuteCommand("\\+");
@@ -306,7 +307,7 @@ TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
             "C:\\vandrel\\Vandel.exe");
 
   bar.ExecuteCommand("\\about");
-  EXPECT_TRUE(IsWindowVisible(about.hwnd()));
+  EXPECT_TRUE(IsWindowVisible(about().hwnd()));
 
   EXPECT_FALSE(QuitPosted());
   bar.ExecuteCommand("\\x");
@@ -315,7 +316,7 @@ TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
 }
 
 TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
-  for (HWND other : {panel.hwnd(), popup.hwnd(), about.hwnd()}) {
+  for (HWND other : {panel().hwnd(), popup().hwnd(), about().hwnd()}) {
     ShowWindow(other, SW_SHOW);
     SendMessageW(other, WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(other));
@@ -435,7 +436,7 @@ TEST_F(TForm2Test, PictureAtTheRightEndShowsTheAboutBoxOnlyWhileOpen) {
   const int width = bar.Image1Rect().right;
   auto click = [&](int x, int y) { testing::ClickAt(bar.hwnd(), {x, y}); };
   click(width - 8, 0);
-  EXPECT_FALSE(IsWindowVisible(about.hwnd()));
+  EXPECT_FALSE(IsWindowVisible(about().hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
   click(width - 60, 0);  // the blank Label1: nothing
   EXPECT_EQ(Height(bar.hwnd()), 1);
@@ -444,7 +445,7 @@ TEST_F(TForm2Test, PictureAtTheRightEndShowsTheAboutBoxOnlyWhileOpen) {
   click(width - 60, 8);
   EXPECT_EQ(Height(bar.hwnd()), 17);
   click(width - 8, 8);
-  EXPECT_TRUE(IsWindowVisible(about.hwnd()));
+  EXPECT_TRUE(IsWindowVisible(about().hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
 }
 
@@ -455,10 +456,10 @@ TEST_F(TForm2Test, FollowsTheWorkArea) {
   moved.right -= 100;
   ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &moved, 0));
   SendMessageW(bar.hwnd(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
-  SendMessageW(panel.hwnd(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  SendMessageW(panel().hwnd(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
   RECT r, p;
   GetWindowRect(bar.hwnd(), &r);
-  GetWindowRect(panel.hwnd(), &p);
+  GetWindowRect(panel().hwnd(), &p);
   SystemParametersInfoW(SPI_SETWORKAREA, 0, &original, 0);
   EXPECT_EQ(r.top, moved.top);
   EXPECT_EQ(r.right - r.left, moved.right - moved.left);
@@ -544,6 +545,58 @@ TEST_F(TForm2Test, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
   EXPECT_EQ(Selection().start, 1);
 }
 
+// commands.xml is read while the bar already answers; a line entered before it is in waits for it and
+// finds its shortcut, and the lists come with it.
+TEST_F(TForm2Test, ALineEnteredWhileTheDocumentIsReadWaitsForIt) {
+  registry.createKey(RunKey);
+  registry.set(ShellFolders, "AppData", "C:\\roaming");
+  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
+  files.files["C:\\tools\\np.exe"] = "";
+  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] =
+      "<vandel><shortcut><path>C:\\tools\\np.exe</path><param/><commands><command>np</command>"
+      "</commands></shortcut></vandel>";
+  bar.FormShow();  // as the first showing runs it, without the message loop in between
+  EXPECT_FALSE(shortcuts.isOpen());
+  bar.ExecuteCommand("np");
+  EXPECT_TRUE(shortcuts.isOpen());
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].file, "C:\\tools\\np.exe");
+  EXPECT_TRUE(files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"));  // the whole sequence ran
+  bar.FormClick();
+  Type(L"n");
+  EXPECT_EQ(Text(), L"np");
+}
+
+// Start-up makes only the bar. The notes file is created all the same, and a panel made later shows the
+// notes and the lists that came before it.
+TEST_F(TForm2Test, ThePanelIsMadeWhenFirstWantedWithTheNotesAndListsOfTheStart) {
+  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] =
+      "<vandel><shortcut><path>C:\\np.exe</path><param/><commands><command>np</command>"
+      "</commands></shortcut></vandel>";
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  ASSERT_TRUE(PumpUntil([&] { return shortcuts.isOpen(); }));
+  bool panelMade = false;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM made) {
+        wchar_t name[16];
+        if (GetClassNameW(window, name, 16) && std::wstring_view(name) == L"TForm1")
+          *reinterpret_cast<bool*>(made) = true;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&panelMade));
+  EXPECT_FALSE(panelMade);
+  EXPECT_EQ(files.files.at("C:\\roaming\\Vandrel1.0\\notes.txt"), "");
+  files.files["C:\\roaming\\Vandrel1.0\\notes.txt"] = "a note\r\n";
+
+  bar.ExecuteCommand("\\e");
+  EXPECT_TRUE(IsWindowVisible(panel().hwnd()));
+  EXPECT_GT(GetWindowTextLengthW(panel().Memo1().hwnd()), 0);
+  panel().editPage().LabeledEdit3().setText(L"");
+  TypeChars(panel().editPage().LabeledEdit3().hwnd(), L"n");
+  EXPECT_EQ(panel().editPage().LabeledEdit3().text(), L"np");
+}
+
 TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) {
   registry.createKey(RunKey);
   registry.set(ShellFolders, "AppData", "C:\\roaming");
@@ -564,7 +617,7 @@ TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) 
   }
   ASSERT_FALSE(reason.empty());
   EXPECT_EQ(box.text, win32::toUtf16(ErrorReportText(reason)));
-  EXPECT_EQ(GetWindowTextLengthW(panel.Memo1().hwnd()), 0);  // step 14 did not run
+  EXPECT_EQ(GetWindowTextLengthW(panel().Memo1().hwnd()), 0);  // step 14 did not run
   EXPECT_TRUE(IsWindow(bar.hwnd()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
   EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
@@ -679,11 +732,11 @@ TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
   } cases[] = {
       {"the add page",
        [&] {
-         panel.OpenAddPage();
-         panel.addPage().Edit1().setText(L"C:\\np.exe");
-         panel.addPage().Cmd(1).setText(L"zqadded");
+         panel().OpenAddPage();
+         panel().addPage().Edit1().setText(L"C:\\np.exe");
+         panel().addPage().Cmd(1).setText(L"zqadded");
          testing::MessageBoxWatcher boxes;
-         panel.addPage().Label6Click();
+         panel().addPage().Label6Click();
          ASSERT_TRUE(PumpUntil([&] { return boxes.seen().size() == 1; }));
        },
        L"zqa", L"zqadded"},
@@ -699,8 +752,8 @@ TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.by);
     c.change();
-    panel.OpenEditPage();
-    EXPECT_EQ(panel.editPage().JvListBox1().count(), ++shortcutsListed);
+    panel().OpenEditPage();
+    EXPECT_EQ(panel().editPage().JvListBox1().count(), ++shortcutsListed);
     bar.FormClick();
     Type(c.typed);
     EXPECT_EQ(Text(), c.completed);

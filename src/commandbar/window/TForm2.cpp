@@ -7,6 +7,7 @@
 #include "commandbar/SettingsCommands.h"
 #include "commandbar/UpdateCheck.h"
 #include "platform/Error.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/StartupTrace.h"
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
 
@@ -36,6 +38,8 @@ constexpr UINT ImportMessage = WM_APP + 3;
 constexpr UINT_PTR ImportSliceTimer = 1;
 // Posted by the data folder's watch when something in the folder changed.
 constexpr UINT DataFolderChangedMessage = WM_APP + 4;
+// Posted by the start-up's document load once commands.xml is prepared.
+constexpr UINT DocumentPreparedMessage = WM_APP + 5;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
@@ -55,6 +59,7 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
                     {services.ports.files, services.store, services.dialogs, *this}) {}
 
 bool TForm2::build() {
+  win32::TraceStartupStep(L"bar: begin");
   if (!createWindow({.className = L"TForm2",
                      .title = win32::toUtf16(kTitle).c_str(),
                      .style = WS_POPUP | WS_CLIPCHILDREN,
@@ -76,14 +81,15 @@ bool TForm2::build() {
                                 .accessibleName = kTitle});
   if (!Edit3_) return false;
   Edit3_->setVisible(false);
+  win32::TraceStartupStep(L"bar: window and edit box made");
   Label1_ = ui::Panel::Create({.parent = hwnd(), .bounds = {0, 0, 1, 1}, .background = ui::palette::Box});
   Image1_ = ui::PictureButton::Create({.parent = hwnd(),
                                        .bounds = {0, 0, 1, 1},
                                        .background = ui::palette::Box,
                                        .onClick = [this] { Image1Click(); },
                                        .name = "About Vandrel"});
-  JvBalloonHint1_ = ui::BalloonTip::Create(hwnd());
-  if (!Label1_ || !Image1_ || !JvBalloonHint1_) return false;
+  if (!Label1_ || !Image1_) return false;
+  win32::TraceStartupStep(L"bar: controls made");
   ApplyScale(ui::WindowScale(hwnd()));
   FormCreate();
   return true;
@@ -133,7 +139,7 @@ void TForm2::FormClick() {
 void TForm2::CloseInputLine() {
   SetHeight(layout_.closedHeight);
   // The balloon's anchor now lies outside the bar.
-  JvBalloonHint1_->hide();
+  if (JvBalloonHint1_) JvBalloonHint1_->hide();
   bool hadFocus = GetFocus() == Edit3_->hwnd();
   ShowWindow(Edit3_->hwnd(), SW_HIDE);
   if (hadFocus) SetFocus(hwnd());
@@ -149,6 +155,7 @@ void TForm2::DockToWorkArea(int height) {
 void TForm2::dockBar() { DockToWorkArea(layout_.closedHeight); }
 
 void TForm2::closeBar() {
+  closed_ = true;
   ShowWindow(hwnd(), SW_HIDE);
   // What an import has applied so far is kept; a failed save is told before the program ends.
   try {
@@ -170,19 +177,43 @@ void TForm2::Show() {
 
 void TForm2::FormShow() {
   try {
-    RunStartupSequence(services_.programPath, services_.arguments, services_.ports, services_.store, *this,
-                       services_.paths);
+    BeginStartupSequence(services_.programPath, services_.arguments, services_.ports, *this, services_.paths);
   } catch (...) {
-    // A commands.xml that could not be opened is still watched, to be taken in once it is put right.
-    WatchDataFolder();
-    // What came meanwhile is still acted on: a "\x" handed over must close the program all the same.
-    handOvers_.started();
+    StartupEnded(false);
     throw;
   }
+  // The message saying it is ready may also be forged by another program: taking it then only waits.
+  documentLoad_ =
+      std::make_unique<StartupDocumentLoad>(services_.store, services_.paths.CommandsPath, [window = hwnd()] {
+        if (!PostMessageW(window, DocumentPreparedMessage, 0, 0))
+          win32::traceFailure(L"PostMessageW(document prepared)", GetLastError());
+      });
+  // Closed by "\x": the message loop ends before that message could come, and the sequence is to run
+  // whole.
+  if (closed_) FormShowDocumentPrepared();
+}
+
+void TForm2::FormShowDocumentPrepared() {
+  if (!documentLoad_) return;
+  const std::unique_ptr<StartupDocumentLoad> load = std::move(documentLoad_);
+  try {
+    FinishStartupSequence(load->take(), services_.programPath, services_.ports, services_.store, *this,
+                          services_.paths);
+  } catch (...) {
+    StartupEnded(false);
+    throw;
+  }
+  StartupEnded(true);
+  win32::TraceStartupStep(L"start-up sequence done");
+}
+
+void TForm2::StartupEnded(bool documentOpen) {
+  // A commands.xml that could not be opened is still watched, to be taken in once it is put right.
   WatchDataFolder();
   // A command file opened from the shell started the program: it is imported now that the document is open.
-  if (HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
+  if (documentOpen && HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
     ImportCommandFile(services_.arguments.front());
+  // What came meanwhile is acted on now: a "\x" handed over must close the program all the same.
   handOvers_.started();
 }
 
@@ -212,7 +243,15 @@ void TForm2::loadNotes() { others_.loadNotes(); }
 
 void TForm2::showMessage(const std::string& text) { ui::ShowPlainMessage(text); }
 
+void TForm2::stepDone(std::string_view step) { win32::TraceStartupStep(win32::toUtf16(step)); }
+
 void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
+
+ui::BalloonTip& TForm2::JvBalloonHint1() {
+  if (!JvBalloonHint1_) JvBalloonHint1_ = ui::BalloonTip::Create(hwnd());
+  if (!JvBalloonHint1_) throw Error("Cannot create a window");
+  return *JvBalloonHint1_;
+}
 
 void TForm2::showWelcome() {
   FormClick();
@@ -220,7 +259,7 @@ void TForm2::showWelcome() {
   SetFocus(Edit3_->hwnd());
   Edit3_->setText(L"\\help");
   Edit3_->select(0, -1);
-  JvBalloonHint1_->show({layout_.balloonAnchorX, layout_.balloonAnchorY}, "Vandrel 1.001",
+  JvBalloonHint1().show({layout_.balloonAnchorX, layout_.balloonAnchorY}, "Vandrel 1.001",
                         "Press ENTER to start.");
 }
 
@@ -307,6 +346,12 @@ bool TForm2::Zel_ShellExecute(const std::string& file, const std::string& parame
 }
 
 void TForm2::ExecuteCommand(const std::string& line) {
+  // A line entered while commands.xml is still being read waits for it, so that it finds every shortcut;
+  // a document that cannot be opened has its box first, and the line then runs without the shortcuts.
+  ui::RunReportingErrors([this] {
+    FormShowDocumentPrepared();
+    return 0;
+  });
   Command command = InterpretCommand(line, lookups_, searchHosts_);
   switch (command.action) {
     case CommandAction::Launch:
@@ -457,6 +502,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DataFolderChangedMessage:
       DataFolderChanged();
+      return 0;
+    case DocumentPreparedMessage:
+      FormShowDocumentPrepared();
       return 0;
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();

@@ -17,6 +17,7 @@
 #include "commandbar/JoinedUpdateCheck.h"
 #include "commandbar/OtherWindows.h"
 #include "commandbar/PowerActions.h"
+#include "commandbar/StartupDocumentLoad.h"
 #include "commandbar/StartupSequence.h"
 #include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/CommandFileImports.h"
@@ -78,6 +79,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   // Events.
   void FormCreate();
   void FormShow();
+  // The end of the start-up sequence, once commands.xml is read, or at once, waiting for it.
+  void FormShowDocumentPrepared();
   void FormClick();
   void FormKeyPress(wchar_t key);
   // True when the input line must not take the character.
@@ -97,6 +100,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   void loadNotes() override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
   void showMessage(const std::string& text) override;
+  void stepDone(std::string_view step) override;
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
 
@@ -107,7 +111,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   // Sizes and places at the scale of the display the bar is on.
   const BarLayout& layout() const { return layout_; }
   ui::EditBox& Edit3() { return *Edit3_; }
-  ui::BalloonTip& JvBalloonHint1() { return *JvBalloonHint1_; }
+  // Made when first shown: only a first start welcomes. Raises vandrel::Error when it cannot be made.
+  ui::BalloonTip& JvBalloonHint1();
   InlineCompletion& AutoComplete() { return Edit3Line_.AutoComplete(); }
   RECT Label1Rect() const;
   RECT Image1Rect() const;
@@ -127,6 +132,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   void Paint(HDC dc) override;
   void ActOnArguments(const std::vector<std::string>& arguments);
   void ImportCommandFile(const std::string& path);
+  // After the start-up sequence, whether or not it got as far as opening the document.
+  void StartupEnded(bool documentOpen);
   void UpdateCheckAnswered(WPARAM job);
   // Tells the outcome of the check that ran, then runs what its callers asked for.
   void TellUpdateCheck(const HttpOutcome& outcome);
@@ -159,6 +166,9 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   std::unique_ptr<ui::BalloonTip> JvBalloonHint1_;
   bool pressed_ = false;
   bool shown_ = false;
+  bool closed_ = false;
+  // commands.xml being read while the bar already answers; gone once the start-up sequence has ended.
+  std::unique_ptr<StartupDocumentLoad> documentLoad_;
   HandOverQueue handOvers_{[this](const std::vector<std::string>& arguments) { ActOnArguments(arguments); }};
   CommandFileImports commandFiles_;
   ui::BackgroundHttpGet IdHTTP1_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "store/xml/XmlEncoding.h"
 #include "store/xml/XmlParser.h"
@@ -50,7 +53,39 @@ Document Document::parse(std::string bytes, const ParseOptions& options) {
   document.arena_ = std::make_unique<Arena>(expectedArenaBytes(text.view));
   document.top_ = document.arena_->make<Node>(NodeKind::Element);
   Parser(text, options, document).parse(*document.top_);
+  if (options.releaseSourceBytes) document.releaseSource();
   return document;
+}
+
+void Document::releaseSource() {
+  const char* begin = source_->data();
+  const char* end = begin + source_->size();
+  const auto inSource = [&](std::string_view text) {
+    return !text.empty() && !std::less<const char*>()(text.data(), begin) &&
+           std::less<const char*>()(text.data(), end);
+  };
+  // Names repeat in every record: one copy each.
+  std::unordered_map<std::string_view, std::string_view> names;
+  const auto name = [&](std::string_view text) {
+    if (!inSource(text)) return text;
+    auto [copy, fresh] = names.try_emplace(text);
+    if (fresh) copy->second = arena_->copy(text);
+    return copy->second;
+  };
+  const auto own = [&](std::string_view text) { return inSource(text) ? arena_->copy(text) : text; };
+  // Attributes are copies already (addAttribute).
+  std::vector<Node*> pending{top_};
+  while (!pending.empty()) {
+    Node& node = *pending.back();
+    pending.pop_back();
+    node.name_ = name(node.name()).data();
+    if (!node.isElement())
+      node.value_ = own(node.value()).data();
+    else if (node.inlineText_)
+      node.value_ = own(node.inlineText()).data();
+    for (Node* child = node.firstChild_; child; child = child->next_) pending.push_back(child);
+  }
+  source_ = std::make_unique<std::string>();
 }
 
 Node* Document::root() const {
