@@ -45,7 +45,8 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services, OtherWi
 
 TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
     : services_(services),
-      lookups_(services.store, services.ports.files, services.drives, services.ports.knownFolders),
+      lookups_(services.store, {services.ports.files, services.drives, services.ports.knownFolders,
+                                environment_, clipboard_}),
       owner_(owner),
       others_(others),
       JvApplicationHotKey1_(*this),
@@ -224,10 +225,11 @@ void TForm2::FormKeyPress(wchar_t key) {
 }
 
 bool TForm2::Edit3KeyPress(wchar_t key) {
-  InputLineKeyPress press = Edit3Line_.keyPress(Edit3_->boxText(), static_cast<char16_t>(key));
+  InputLineKeyPress press = Edit3Line_.keyPress(Edit3_->boxText(), static_cast<char16_t>(key),
+                                                {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
   if (press.edit) Edit3_->apply(*press.edit);
   if (press.action != InputLineAction::None) CloseInputLine();  // the balloon goes with it
-  if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()));
+  if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()), press.mode);
   return press.consumed;
 }
 
@@ -305,11 +307,20 @@ bool TForm2::Zel_ShellExecute(const std::string& file, const std::string& parame
   return services_.shell.execute({hwnd(), nullptr, file, parameters, SW_SHOWNORMAL});
 }
 
-void TForm2::ExecuteCommand(const std::string& line) {
-  Command command = InterpretCommand(line, lookups_, searchHosts_);
+void TForm2::ExecuteCommand(const std::string& line, LaunchMode mode) {
+  Command command = InterpretCommand(line, lookups_, searchHosts_, mode);
   switch (command.action) {
     case CommandAction::Launch:
-      if (command.shell) Zel_ShellExecute(command.shell->file, command.shell->parameters);
+      if (command.shell && command.shell->runAsAdministrator) {
+        // The one shell answer looked at: a prompt refused or cancelled must not look like a start.
+        if (!services_.shell.execute(
+                {hwnd(), L"runas", command.shell->file, command.shell->parameters, SW_SHOWNORMAL})) {
+          ui::ShowPlainMessage("Not run as administrator: the request was refused or cancelled.");
+          break;
+        }
+      } else if (command.shell) {
+        Zel_ShellExecute(command.shell->file, command.shell->parameters);
+      }
       if (command.popup != PopupPicture::None) others_.showLaunched(command.popup, command.iconPath);
       break;
     case CommandAction::RefusePath:

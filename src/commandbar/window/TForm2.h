@@ -33,6 +33,8 @@
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Shell.h"
 #include "platform/win32/MarkerMutexes.h"
+#include "platform/win32/Win32Clipboard.h"
+#include "platform/win32/Win32Environment.h"
 #include "platform/win32/Win32TextCase.h"
 #include "settings/ProgramPaths.h"
 #include "settings/SearchHosts.h"
@@ -68,7 +70,7 @@ class TForm2 : public ui::PaintedWindow,
   void Show();
 
   // Published operations.
-  void ExecuteCommand(const std::string& line);
+  void ExecuteCommand(const std::string& line, LaunchMode mode = LaunchMode::Open);
   bool Zel_ShellExecute(const std::string& file, const std::string& parameters);
   // Asks the update script without waiting; its boxes come when the answer does, and `whenTold` runs
   // once they are closed. While a check runs, a second one joins it instead of starting.
@@ -146,6 +148,8 @@ class TForm2 : public ui::PaintedWindow,
   bool onFormSurface(POINT client) const;
 
   BarServices services_;
+  win32::Win32Environment environment_;
+  win32::Win32Clipboard clipboard_;
   StoreCommandLookups lookups_;  // the interpreter's view of the store
   HWND owner_;
   OtherWindows& others_;

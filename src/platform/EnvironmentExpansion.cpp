@@ -1,0 +1,31 @@
+#include "platform/EnvironmentExpansion.h"
+
+#include <optional>
+
+namespace vandrel {
+
+std::string ExpandEnvironmentVariables(std::string_view text, Environment& environment) {
+  std::string expanded;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t open = text.find('%', i);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('%', open + 1);
+    if (close == std::string_view::npos) break;
+    expanded += text.substr(i, open - i);
+    const std::optional<std::string> value =
+        close > open + 1 ? environment.variable(std::string(text.substr(open + 1, close - open - 1)))
+                         : std::nullopt;
+    if (value) {
+      expanded += *value;
+      i = close + 1;
+    } else {
+      // Not a variable: its closing "%" may open the next one ("100%%TEMP%" keeps "100%").
+      expanded += '%';
+      i = open + 1;
+    }
+  }
+  expanded += text.substr(i);
+  return expanded;
+}
+
+}  // namespace vandrel
