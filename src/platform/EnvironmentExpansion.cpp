@@ -15,14 +15,9 @@ std::string ExpandEnvironmentVariables(std::string_view text, Environment& envir
     const std::optional<std::string> value =
         close > open + 1 ? environment.variable(std::string(text.substr(open + 1, close - open - 1)))
                          : std::nullopt;
-    if (value) {
-      expanded += *value;
-      i = close + 1;
-    } else {
-      // Not a variable: its closing "%" may open the next one ("100%%TEMP%" keeps "100%").
-      expanded += '%';
-      i = open + 1;
-    }
+    // Not a variable: kept whole, its closing "%" opening nothing (as the system's own expansion does).
+    expanded += value ? std::string_view(*value) : text.substr(open, close - open + 1);
+    i = close + 1;
   }
   expanded += text.substr(i);
   return expanded;

@@ -1,7 +1,7 @@
 #pragma once
 // Paths and parameters that follow the user from machine to machine: "%NAME%" stands for the environment
-// variable's value, as the system's own expansion has it. A name that is not set, and a lone "%", stay
-// as they are.
+// variable's value, as the system's own expansion has it. A name that is not set stays as it is, both
+// its "%" with it, and so does a lone "%".
 
 #include <string>
 #include <string_view>

@@ -18,8 +18,9 @@ TEST(ExpandEnvironmentVariables, ReplacesTheVariablesThatAreSetAndKeepsTheRest) 
       {"%userprofile%\\a %TOOLS%\\b", "C:\\Users\\ann\\a D:\\tools\\b"},  // names as the system compares them
       {"x%EMPTY%y", "xy"},
       {"%NOT_SET%\\x", "%NOT_SET%\\x"},
-      {"100%%TOOLS%", "100%D:\\tools"},
-      {"%NOT_SET%TOOLS%", "%NOT_SETD:\\tools"},
+      {"100%%TOOLS%", "100%%TOOLS%"},
+      {"%NOT_SET%TOOLS%", "%NOT_SET%TOOLS%"},
+      {"%NOT_SET%%TOOLS%", "%NOT_SET%D:\\tools"},
       {"50%", "50%"},
       {"%", "%"},
       {"%%", "%%"},

@@ -312,6 +312,42 @@ TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
   EXPECT_FALSE(IsWindowVisible(bar.hwnd()));
 }
 
+TEST_F(TForm2Test, CtrlEnterShowsTheTargetInItsFolderAndCtrlShiftEnterRunsItAsAdministrator) {
+  files.files["C:\\tools\\np.exe"] = "";
+  files.files["C:\\data\\commands.xml"] =
+      "<vandel><shortcut><path>C:\\tools\\np.exe</path><param>a.txt</param><commands><command>np</command>"
+      "</commands></shortcut></vandel>";
+  shortcuts.open("C:\\data\\commands.xml");
+  bar.FormClick();
+  Type(L"np");
+  SetKeysHeld({VK_CONTROL});
+  Press(10);  // Ctrl+Enter comes as a line feed
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].file, "C:\\windows\\explorer.exe");
+  EXPECT_EQ(shell.requests[0].parameters, "/select,\"C:\\tools\\np.exe\"");
+  EXPECT_EQ(shell.requests[0].verb, nullptr);
+
+  bar.FormClick();
+  SetKeysHeld({VK_CONTROL, VK_SHIFT});
+  Press(10);
+  ASSERT_EQ(shell.requests.size(), 2u);
+  EXPECT_EQ(shell.requests[1].file, "C:\\tools\\np.exe");
+  EXPECT_EQ(shell.requests[1].parameters, "a.txt");
+  ASSERT_NE(shell.requests[1].verb, nullptr);
+  EXPECT_EQ(std::wstring(shell.requests[1].verb), L"runas");
+  ShowWindow(popup.hwnd(), SW_HIDE);
+
+  // A refused or cancelled prompt is told, and nothing seems launched.
+  shell.starts = false;
+  testing::MessageBoxWatcher boxes;
+  bar.FormClick();
+  Press(10);
+  ASSERT_EQ(boxes.seen().size(), 1u);
+  EXPECT_EQ(boxes.seen()[0].text, L"Not run as administrator: the request was refused or cancelled.");
+  EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+}
+
 TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
   for (HWND other : {panel.hwnd(), popup.hwnd(), about.hwnd()}) {
     ShowWindow(other, SW_SHOW);

@@ -133,6 +133,17 @@ void TForm2::CloseInputLine() {
   if (hadFocus) SetFocus(hwnd());
 }
 
+void TForm2::RememberFocusedWindow() {
+  HWND focused = GetForegroundWindow();
+  focusHandBack_.barOpened(focused == hwnd() ? 0 : reinterpret_cast<WindowId>(focused));
+}
+
+void TForm2::GiveFocusBack(BarClosing closing) {
+  HWND window = reinterpret_cast<HWND>(focusHandBack_.barClosed(closing));
+  // A window closed meanwhile is no one to give it to.
+  if (window && IsWindow(window)) win32::traced(SetForegroundWindow(window), L"SetForegroundWindow");
+}
+
 void TForm2::DockToWorkArea(int height) {
   RECT area = ui::PrimaryWorkArea();
   win32::traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
@@ -221,7 +232,9 @@ void TForm2::showWelcome() {
 // --- keys ----------------------------------------------------------------------------------------
 
 void TForm2::FormKeyPress(wchar_t key) {
-  if (key == Escape) CloseInputLine();
+  if (key != Escape) return;
+  CloseInputLine();
+  GiveFocusBack(BarClosing::NothingOpened);
 }
 
 bool TForm2::Edit3KeyPress(wchar_t key) {
@@ -230,6 +243,7 @@ bool TForm2::Edit3KeyPress(wchar_t key) {
   if (press.edit) Edit3_->apply(*press.edit);
   if (press.action != InputLineAction::None) CloseInputLine();  // the balloon goes with it
   if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()), press.mode);
+  if (press.action == InputLineAction::Close) GiveFocusBack(BarClosing::NothingOpened);
   return press.consumed;
 }
 
@@ -268,6 +282,7 @@ void TForm2::setHotKey(const HotKey& key) {
 }
 
 void TForm2::JvApplicationHotKey1HotKey() {
+  RememberFocusedWindow();
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(hwnd());
@@ -299,6 +314,7 @@ void TForm2::Image1Click() {
   if (!isOpen()) return;
   others_.showAboutBox();
   CloseInputLine();
+  GiveFocusBack(BarClosing::WindowOpened);
 }
 
 // --- commands ------------------------------------------------------------------------------------
@@ -309,17 +325,20 @@ bool TForm2::Zel_ShellExecute(const std::string& file, const std::string& parame
 
 void TForm2::ExecuteCommand(const std::string& line, LaunchMode mode) {
   Command command = InterpretCommand(line, lookups_, searchHosts_, mode);
+  // Whether the shell took a Launch's request: a target that did not start leaves the focus to give back.
+  bool started = true;
   switch (command.action) {
     case CommandAction::Launch:
       if (command.shell && command.shell->runAsAdministrator) {
-        // The one shell answer looked at: a prompt refused or cancelled must not look like a start.
-        if (!services_.shell.execute(
-                {hwnd(), L"runas", command.shell->file, command.shell->parameters, SW_SHOWNORMAL})) {
+        // A prompt refused or cancelled must not look like a start.
+        started = services_.shell.execute(
+            {hwnd(), L"runas", command.shell->file, command.shell->parameters, SW_SHOWNORMAL});
+        if (!started) {
           ui::ShowPlainMessage("Not run as administrator: the request was refused or cancelled.");
           break;
         }
       } else if (command.shell) {
-        Zel_ShellExecute(command.shell->file, command.shell->parameters);
+        started = Zel_ShellExecute(command.shell->file, command.shell->parameters);
       }
       if (command.popup != PopupPicture::None) others_.showLaunched(command.popup, command.iconPath);
       break;
@@ -369,6 +388,7 @@ void TForm2::ExecuteCommand(const std::string& line, LaunchMode mode) {
       LogOff();
       break;
   }
+  GiveFocusBack(ClosingAfter(command.action, started));
 }
 
 void TForm2::TurnOffRestart(PowerKind kind, const std::string& delayText) {
@@ -471,6 +491,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();
       return 0;
+    case WM_MOUSEACTIVATE:  // before the click activates the bar
+      RememberFocusedWindow();
+      return PaintedWindow::handleMessage(message, wParam, lParam);
     case WM_LBUTTONDOWN:
       pressed_ = true;
       SetCapture(hwnd());

@@ -12,6 +12,7 @@
 #include "commandbar/BarLayout.h"
 #include "commandbar/CommandFileImport.h"
 #include "commandbar/CommandInterpreter.h"
+#include "commandbar/FocusHandBack.h"
 #include "commandbar/HandOverQueue.h"
 #include "commandbar/InputLine.h"
 #include "commandbar/JoinedUpdateCheck.h"
@@ -126,6 +127,9 @@ class TForm2 : public ui::PaintedWindow,
   bool editKeyPress(wchar_t character) override;
   void editKeyDown(UINT virtualKey) override;
   void CloseInputLine();
+  // The window that had the focus before the bar opened, told apart from the bar itself.
+  void RememberFocusedWindow();
+  void GiveFocusBack(BarClosing closing);
   void SetHeight(int height);
   void DockToWorkArea(int height);
   void Layout();
@@ -166,6 +170,7 @@ class TForm2 : public ui::PaintedWindow,
   std::unique_ptr<ui::Panel> Label1_;  // blank: takes the clicks that would otherwise open the bar
   std::unique_ptr<ui::PictureButton> Image1_;
   std::unique_ptr<ui::BalloonTip> JvBalloonHint1_;
+  FocusHandBack focusHandBack_;
   bool pressed_ = false;
   bool shown_ = false;
   HandOverQueue handOvers_{[this](const std::vector<std::string>& arguments) { ActOnArguments(arguments); }};

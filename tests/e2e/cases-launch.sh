@@ -1,5 +1,5 @@
-# End-to-end cases for what is typed after a command word, variables in paths, and the keys beside
-# Enter. Uses the helpers of cases.sh.
+# End-to-end cases for what is typed after a command word, variables in paths, the keys beside Enter
+# and the focus when the bar closes. Uses the helpers of cases.sh.
 
 case_typed_arguments() {
   _settings_of_an_earlier_run "$(_shortcut 'http://w.example/wiki/{*}' '' wiki)$(
@@ -35,4 +35,35 @@ case_show_in_folder() {
   e2e_sentinel
   e2e_check "the document itself was not opened" e2e_log_is \
     "\"$E2E_SHELLLOG\" \"http://www.google.com/search?q=sentinel&ie=utf-8&oe=utf-8\""
+}
+
+# A window of another program that logs its activation (FocusLog.exe): started, clicked, and active.
+_focus_log_in_front() {
+  cp "${FOCUSLOG_EXE:-$E2E_BUILD/tests/e2e/FocusLog.exe}" "$E2E_C/e2e/FocusLog.exe" || e2e_fail "no FocusLog.exe"
+  wine 'C:\e2e\FocusLog.exe' >/dev/null 2>&1 &
+  e2e_wait "the focus log's window" eval 'xdotool search --name "^Focus log\$" >/dev/null'
+  local x y w h
+  read -r x y w h < <(e2e_geometry "$(xdotool search --name '^Focus log$' | head -n 1)")
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+  e2e_wait "the focus log's window active" _focus_log_is active
+}
+# _focus_log_is STATE: the window's last change of activation was to STATE ("active" or "inactive").
+_focus_log_is() { [ "$(tr -d '\r' <"$E2E_C/e2e/focus.log" 2>/dev/null | tail -n 1)" = "$1" ]; }
+
+case_focus_given_back() {
+  _settings_of_an_earlier_run
+  e2e_start_vandel_closed
+  _focus_log_in_front
+  # Esc, and an empty line, give the focus back to the window that had it.
+  e2e_hotkey_opens
+  e2e_wait "the bar to take the focus" _focus_log_is inactive
+  e2e_type "abc"
+  e2e_key Escape
+  e2e_wait_bar_closed
+  e2e_wait "the window active again after Esc" _focus_log_is active
+  e2e_hotkey_opens
+  e2e_wait "the bar to take the focus" _focus_log_is inactive
+  e2e_key BackSpace Return
+  e2e_wait_bar_closed
+  e2e_wait "the window active again after an empty line" _focus_log_is active
 }
