@@ -31,6 +31,7 @@
 #include "platform/win32/Win32Collation.h"
 #include "platform/win32/Win32ComputerInformation.h"
 #include "platform/win32/Win32Drives.h"
+#include "platform/win32/Win32Environment.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "platform/win32/Win32KnownFolders.h"
@@ -110,6 +111,7 @@ int Run() {
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;
+  win32::Win32Environment environment;
   auto application = Required(ui::ApplicationWindow::Create());
   auto windows = Required(ProgramWindows::Create(
       application->hwnd(),
@@ -122,7 +124,7 @@ int Run() {
                .paths = paths,
                .programPath = programPath,
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, listTextWidth}}));
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths, listTextWidth, environment}}));
   TForm2& bar = windows->bar();
   auto instanceWindow =
       Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {

@@ -16,6 +16,7 @@
 #include "fakes/Latin1CodePage.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryDrives.h"
+#include "fakes/MemoryEnvironment.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
 #include "fakes/MemoryShellLinks.h"
@@ -107,6 +108,7 @@ class TForm2Test : public ::testing::Test {
   fakes::MemoryShellLinks links;
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;
+  fakes::MemoryEnvironment environment;
   std::vector<std::string> arguments;
   std::unique_ptr<ProgramWindows> windows = testing::Made(ProgramWindows::Create(
       application.hwnd(),
@@ -119,7 +121,7 @@ class TForm2Test : public ::testing::Test {
                .paths = paths,
                .programPath = "C:\\vandrel\\Vandel.exe",
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth}}));
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment}}));
   TForm2& bar = windows->bar();
   TForm1& panel = windows->panel();
   TForm3& popup = windows->popup();

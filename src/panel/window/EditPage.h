@@ -70,7 +70,7 @@ class EditPage : public PanelPage, private ui::EditBoxEvents {
       : owner_(owner),
         services_(services),
         reload_(std::move(reload)),
-        model_(services.shortcuts, services.files),
+        model_(services.shortcuts, services.files, services.environment),
         shortcutList_(services.shortcuts, services.files, services.listTextWidth) {}
   bool build(HWND Panel1, DisplayScale scale);
   // Each makes one group of controls, in the tab order; false when a window cannot be made.
