@@ -85,6 +85,22 @@ constexpr std::array kLines = {
     ""sv,
     "    For Yahoo web search in default Web Browser type:"sv,
     "      y yourkeyword"sv,
+    ""sv,
+    "****SHORTCUTS THAT TAKE WORDS****"sv,
+    ""sv,
+    "    Parameters, or a web address, may hold {*} for all typed"sv,
+    "    after the word, {1} to {9} for one word each, {clipboard}"sv,
+    "    for the clipboard's text."sv,
+    "      EXAMPLE: path http://en.example.org/wiki/{*}, word wiki:"sv,
+    "      type wiki red fox"sv,
+    ""sv,
+    "    Paths and parameters may name variables: %USERPROFILE%"sv,
+    ""sv,
+    "****KEYS****"sv,
+    ""sv,
+    "    Enter opens; Esc closes and gives the focus back"sv,
+    "    Ctrl+Enter opens the target's folder, the target selected"sv,
+    "    Ctrl+Shift+Enter runs the target as administrator"sv,
 };
 
 }  // namespace
