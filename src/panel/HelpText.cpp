@@ -95,6 +95,7 @@ constexpr std::array kLines = {
     "      type wiki red fox"sv,
     ""sv,
     "    Paths and parameters may name variables: %USERPROFILE%"sv,
+    "    Shortcuts in a synced folder: the setting VandrelDataFolder"sv,
     ""sv,
     "****KEYS****"sv,
     ""sv,

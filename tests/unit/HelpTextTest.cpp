@@ -9,9 +9,9 @@
 namespace vandrel {
 namespace {
 
-TEST(HelpText, HasTheNinetyTwoLinesWithTheirIndents) {
+TEST(HelpText, HasTheNinetyThreeLinesWithTheirIndents) {
   auto lines = HelpTextLines();
-  ASSERT_EQ(lines.size(), 92u);
+  ASSERT_EQ(lines.size(), 93u);
   struct Line {
     size_t number;
     std::string_view text;
@@ -28,8 +28,8 @@ TEST(HelpText, HasTheNinetyTwoLinesWithTheirIndents) {
       {72, "    For Google web search in default Web Browser type:"},
       {76, "      y yourkeyword"},
       {78, "****SHORTCUTS THAT TAKE WORDS****"},
-      {88, "****KEYS****"},
-      {91, "    Ctrl+Enter opens the target's folder, the target selected"},
+      {89, "****KEYS****"},
+      {92, "    Ctrl+Enter opens the target's folder, the target selected"},
   };
   for (const Line& sample : kSamples)
     EXPECT_EQ(lines[sample.number - 1], sample.text) << "line " << sample.number;
