@@ -701,6 +701,21 @@ TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
   EXPECT_EQ(shortcuts.FindPathByCommand("h0").path, "");
 }
 
+// A command file's path with a variable is checked expanded, stored as written, and opened expanded.
+TEST_F(TForm2Test, VariablesInAnImportedPathAreExpandedWhenCheckedAndOpened) {
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  ASSERT_TRUE(SetEnvironmentVariableW(L"VANDREL_TEST_TOOLS", L"C:\\tools"));
+  files.files["C:\\tools\\np.exe"] = "MZ";
+  files.files["C:\\vars.rcf"] = "%VANDREL_TEST_TOOLS%\\np.exe\r\n\r\nnp\r\n";
+  bar.JvAppInstances1CmdLineReceived({"C:\\vars.rcf"});
+  ASSERT_TRUE(PumpUntil([&] { return !bar.importing(); }));
+  EXPECT_EQ(shortcuts.FindPathByCommand("np").path, "%VANDREL_TEST_TOOLS%\\np.exe");
+  bar.ExecuteCommand("np");
+  ASSERT_FALSE(shell.requests.empty());
+  EXPECT_EQ(shell.requests.back().file, "C:\\tools\\np.exe");
+  SetEnvironmentVariableW(L"VANDREL_TEST_TOOLS", nullptr);
+}
+
 // Whoever changes the document, the bar's completion words and the panel's list both show the change.
 TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
   ASSERT_TRUE(StartedAfterAnEarlierRun());

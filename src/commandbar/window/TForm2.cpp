@@ -52,7 +52,7 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
       JvApplicationHotKey1_(*this),
       background_(CreateSolidBrush(ui::palette::Box)),
       commandFiles_(*this, ImportMessage, ImportSliceTimer,
-                    {services.ports.files, services.store, services.dialogs, *this}) {}
+                    {services.ports.files, environment_, services.store, services.dialogs, *this}) {}
 
 bool TForm2::build() {
   if (!createWindow({.className = L"TForm2",

@@ -71,7 +71,7 @@ class EditPage : public PanelPage, private ui::EditBoxEvents {
         services_(services),
         reload_(std::move(reload)),
         model_(services.shortcuts, services.files, services.environment),
-        shortcutList_(services.shortcuts, services.files, services.listTextWidth) {}
+        shortcutList_(services.shortcuts, services.files, services.environment, services.listTextWidth) {}
   bool build(HWND Panel1, DisplayScale scale);
   // Each makes one group of controls, in the tab order; false when a window cannot be made.
   bool MakeFindStrip(HWND Panel1);
