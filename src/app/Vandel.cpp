@@ -32,6 +32,7 @@
 #include "platform/win32/Win32Collation.h"
 #include "platform/win32/Win32ComputerInformation.h"
 #include "platform/win32/Win32Drives.h"
+#include "platform/win32/Win32Environment.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "platform/win32/Win32KnownFolders.h"
@@ -112,6 +113,7 @@ int Run() {
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;
+  win32::Win32Environment environment;
   win32::TraceStartupStep(L"services made");
   auto application = Required(ui::ApplicationWindow::Create());
   auto windows = Required(ProgramWindows::Create(
@@ -125,7 +127,7 @@ int Run() {
                .paths = paths,
                .programPath = programPath,
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, listTextWidth}}));
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths, listTextWidth, environment}}));
   TForm2& bar = windows->bar();
   auto instanceWindow =
       Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {

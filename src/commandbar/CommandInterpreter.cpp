@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commandbar/AddressEncoding.h"
+#include "commandbar/Placeholders.h"
 #include "text/AsciiCase.h"
 
 namespace vandrel {
@@ -81,6 +82,10 @@ std::string ArgumentOf(const BuiltInRule& rule, std::string_view word, std::stri
 
 bool isAddress(std::string_view text) { return text.starts_with("http://") || text.starts_with("ftp://"); }
 
+bool isWebAddress(std::string_view path) {
+  return HasAddressScheme(path) || startsWithIgnoreAsciiCase(path, "www.");
+}
+
 Command Launch(std::string file, std::string parameters, PopupPicture popup, std::string iconPath = {}) {
   Command command;
   command.shell = ShellRequest{std::move(file), std::move(parameters)};
@@ -106,41 +111,92 @@ std::string ControlPanelProgram(CommandLookups& lookups) {
   return folder.empty() ? "rundll32.exe" : folder + "\\rundll32.exe";
 }
 
-// Rule 1; nothing when no shortcut with a path has the line as a command word.
-std::optional<Command> OpenShortcut(const std::string& line, CommandLookups& lookups) {
-  store::ShortcutTarget target = lookups.findPathByCommand(line);
-  if (target.path.empty()) return std::nullopt;
-  if (!lookups.pathValid(target.path)) {
+// Explorer lives in the Windows folder, above the system folder.
+std::string ExplorerProgram(CommandLookups& lookups) {
+  const std::string system = lookups.systemFolder();
+  const std::size_t parentEnd = system.rfind('\\');
+  return parentEnd == std::string::npos ? "explorer.exe" : system.substr(0, parentEnd) + "\\explorer.exe";
+}
+
+// A target that is no web address: a file, a folder or a program, shown with its icon.
+Command LaunchTarget(std::string file, std::string parameters, std::string iconPath, LaunchMode mode,
+                     CommandLookups& lookups) {
+  if (mode == LaunchMode::ShowInFolder)
+    return Launch(ExplorerProgram(lookups), "/select,\"" + file + "\"", PopupPicture::AssociatedIcon,
+                  std::move(iconPath));
+  Command command =
+      Launch(std::move(file), std::move(parameters), PopupPicture::AssociatedIcon, std::move(iconPath));
+  command.shell->runAsAdministrator = mode == LaunchMode::RunAsAdministrator;
+  return command;
+}
+
+// Whether a shortcut (its path with its variables expanded) takes what is typed after its word.
+bool TakesArguments(const store::ShortcutTarget& target, std::string_view path) {
+  return HoldsPlaceholder(target.param) || (isWebAddress(path) && HoldsPlaceholder(path));
+}
+
+// Rules 1 and 20a: the shortcut's variables expanded, then its placeholders filled with `typed`.
+Command OpenShortcut(const store::ShortcutTarget& target, std::string_view typed, LaunchMode mode,
+                     CommandLookups& lookups) {
+  const std::string path = lookups.expandEnvironment(target.path);
+  if (!lookups.pathValid(path)) {
     Command refusal;
     refusal.action = CommandAction::RefusePath;
     refusal.message = "Path don't exists or drive empty.";
     return refusal;
   }
+  const std::string parameters = lookups.expandEnvironment(target.param);
+  TypedArguments arguments = ArgumentsFromText(typed);
+  // Read only when asked for: the clipboard may hold what the user would not send anywhere.
+  if (HoldsClipboardPlaceholder(parameters) || (isWebAddress(path) && HoldsClipboardPlaceholder(path)))
+    arguments.clipboard = lookups.clipboardText();
+  std::string filledParameters = FillParameterPlaceholders(parameters, arguments);
+  if (!isWebAddress(path)) return LaunchTarget(path, std::move(filledParameters), path, mode, lookups);
   // A "www." path opens as the web site, as a typed "www." line does, so that a file of that name in the
   // current folder cannot stand in for it. The picture test is case-sensitive, unlike PathValid.
-  std::string file = startsWithIgnoreAsciiCase(target.path, "www.") ? "http://" + target.path : target.path;
-  if (HasAddressScheme(file)) file = ShellSafeAddress(file);
-  if (target.path.starts_with("www.") || isAddress(target.path))
-    return Launch(std::move(file), std::move(target.param), PopupPicture::Html);
-  return Launch(std::move(file), std::move(target.param), PopupPicture::AssociatedIcon,
-                std::move(target.path));
+  const std::string address = startsWithIgnoreAsciiCase(path, "www.") ? "http://" + path : path;
+  std::string file = ShellSafeAddress(FillAddressPlaceholders(address, arguments));
+  if (path.starts_with("www.") || isAddress(path))
+    return Launch(std::move(file), std::move(filledParameters), PopupPicture::Html);
+  return Launch(std::move(file), std::move(filledParameters), PopupPicture::AssociatedIcon, path);
+}
+
+// Rule 20a: a line that no earlier rule claims, whose first word is the command word of a shortcut that
+// takes arguments; nothing for any other line.
+std::optional<Command> OpenShortcutWithArguments(const std::string& line, LaunchMode mode,
+                                                 CommandLookups& lookups) {
+  const std::size_t blank = line.find(' ');
+  if (blank == 0 || blank == std::string::npos) return std::nullopt;
+  const store::ShortcutTarget target = lookups.findPathByCommand(line.substr(0, blank));
+  if (target.path.empty() || !TakesArguments(target, lookups.expandEnvironment(target.path)))
+    return std::nullopt;
+  return OpenShortcut(target, std::string_view(line).substr(blank + 1), mode, lookups);
 }
 
 // Rule 20.
-Command OpenWithShell(const std::string& line, CommandLookups& lookups) {
+Command OpenWithShell(const std::string& line, LaunchMode mode, CommandLookups& lookups) {
   if (isAddress(line)) return LaunchAddress(line, "", PopupPicture::Html);
   if (HasAddressScheme(line)) return LaunchAddress(line, "", PopupPicture::None);
-  if (!lookups.fileOrFolderExists(line)) return Launch(line, "", PopupPicture::None);
-  std::string iconPath = line;
+  const std::string path = lookups.expandEnvironment(line);
+  if (!lookups.fileOrFolderExists(path)) {
+    // Nothing there to show in a folder; a program on the search path can still run as administrator.
+    Command command = Launch(path, "", PopupPicture::None);
+    command.shell->runAsAdministrator = mode == LaunchMode::RunAsAdministrator;
+    return command;
+  }
+  std::string iconPath = path;
   // A bare drive ("c:") shows the icon of its root folder.
-  if (line.size() == 2 && line[1] == ':' && lookups.diskInDrive(line[0])) iconPath += '\\';
-  return Launch(line, "", PopupPicture::AssociatedIcon, std::move(iconPath));
+  if (path.size() == 2 && path[1] == ':' && lookups.diskInDrive(path[0])) iconPath += '\\';
+  return LaunchTarget(path, "", std::move(iconPath), mode, lookups);
 }
 
 }  // namespace
 
-Command InterpretCommand(const std::string& line, CommandLookups& lookups, const SearchHosts& hosts) {
-  if (std::optional<Command> shortcut = OpenShortcut(line, lookups)) return *shortcut;
+Command InterpretCommand(const std::string& line, CommandLookups& lookups, const SearchHosts& hosts,
+                         LaunchMode mode) {
+  // Rule 1; a shortcut with an empty path is as good as none.
+  if (const store::ShortcutTarget shortcut = lookups.findPathByCommand(line); !shortcut.path.empty())
+    return OpenShortcut(shortcut, "", mode, lookups);
 
   for (const BuiltInRule& rule : kBuiltInRules) {
     const std::optional<std::string_view> word = ClaimingWord(rule, line);
@@ -160,7 +216,8 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
     return LaunchAddress("http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
                          PopupPicture::Yahoo);
   if (line.starts_with("www.")) return LaunchAddress("http://" + line, "", PopupPicture::Html);
-  return OpenWithShell(line, lookups);
+  if (std::optional<Command> shortcut = OpenShortcutWithArguments(line, mode, lookups)) return *shortcut;
+  return OpenWithShell(line, mode, lookups);
 }
 
 }  // namespace vandrel

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "commandbar/LaunchMode.h"
 #include "settings/SearchHosts.h"
 #include "store/ShortcutStore.h"
 
@@ -22,6 +23,10 @@ class CommandLookups {
   virtual bool fileOrFolderExists(const std::string& path) = 0;
   // The system folder (where rundll32.exe lives), without a trailing backslash; empty when unknown.
   virtual std::string systemFolder() = 0;
+  // `text` with its "%NAME%" environment variables expanded (EnvironmentExpansion.h).
+  virtual std::string expandEnvironment(const std::string& text) = 0;
+  // Asked only for a shortcut that holds "{clipboard}".
+  virtual std::string clipboardText() = 0;
 };
 
 enum class CommandAction {
@@ -48,6 +53,7 @@ enum class PopupPicture { None, Html, Google, Yahoo, AssociatedIcon };
 struct ShellRequest {
   std::string file;
   std::string parameters;
+  bool runAsAdministrator = false;  // the "runas" verb; a refusal is told in a plain box
   bool operator==(const ShellRequest&) const = default;
 };
 
@@ -63,6 +69,7 @@ struct Command {
 };
 
 // `line` is the input line's text as typed (lower case, untrimmed, not empty).
-Command InterpretCommand(const std::string& line, CommandLookups& lookups, const SearchHosts& hosts);
+Command InterpretCommand(const std::string& line, CommandLookups& lookups, const SearchHosts& hosts,
+                         LaunchMode mode = LaunchMode::Open);
 
 }  // namespace vandrel

@@ -4,18 +4,26 @@ namespace vandrel {
 
 namespace {
 
-constexpr char16_t kEnter = 13, kEscape = 27;
+// Ctrl+Enter, with or without Shift, comes as a line feed.
+constexpr char16_t kEnter = 13, kLineFeed = 10, kEscape = 27;
+
+LaunchMode ModeFor(HeldModifiers held) {
+  if (!held.ctrl) return LaunchMode::Open;
+  return held.shift ? LaunchMode::RunAsAdministrator : LaunchMode::ShowInFolder;
+}
 
 }  // namespace
 
-InputLineKeyPress InputLine::keyPress(const BoxText& box, char16_t character) const {
+InputLineKeyPress InputLine::keyPress(const BoxText& box, char16_t character, HeldModifiers held) const {
   const int length = static_cast<int>(box.text.size());
   switch (character) {
     // The edit box has no use for these two but a beep; the completion has none either.
     case kEnter:
+    case kLineFeed:
       return {.consumed = true,
               .edit = BoxEdit{.selection = {0, length}},
-              .action = box.text.empty() ? InputLineAction::Close : InputLineAction::Run};
+              .action = box.text.empty() ? InputLineAction::Close : InputLineAction::Run,
+              .mode = ModeFor(held)};
     case kEscape:
       return {.consumed = true, .action = InputLineAction::Close};
     default: {

@@ -1,11 +1,13 @@
 #pragma once
-// What the bar's input line does with its keys: Enter runs the line, Esc closes the bar, every other
-// character goes through the completion; a key going down after "\k " or "\key " names the held
+// What the bar's input line does with its keys: Enter runs the line (Ctrl+Enter to show its target in
+// its folder, Ctrl+Shift+Enter to run it as administrator), Esc closes the bar, every other character
+// goes through the completion; a key going down after "\k " or "\key " names the held
 // modifiers. The window feeds each key in with the box's text and selection and applies what comes out.
 
 #include <optional>
 #include <string>
 
+#include "commandbar/LaunchMode.h"
 #include "text/BoxEdit.h"
 #include "text/InlineCompletion.h"
 
@@ -21,6 +23,7 @@ struct InputLineKeyPress {
   bool consumed = false;  // the box must not take the character itself
   std::optional<BoxEdit> edit = {};
   InputLineAction action = InputLineAction::None;
+  LaunchMode mode = LaunchMode::Open;  // for Run
 };
 
 struct HeldModifiers {
@@ -34,8 +37,8 @@ class InputLine {
   explicit InputLine(TextCase& textCase) : AutoComplete_(textCase) {}
 
   InlineCompletion& AutoComplete() { return AutoComplete_; }
-  // A character typed into the line (after the form has seen it).
-  InputLineKeyPress keyPress(const BoxText& box, char16_t character) const;
+  // A character typed into the line (after the form has seen it), with the modifiers held then.
+  InputLineKeyPress keyPress(const BoxText& box, char16_t character, HeldModifiers held = {}) const;
   // Any key going down: the text with the last held modifier's name ("Ctrl+", "Alt+", "Shift+") added and
   // the caret at its end; nothing when the line is no hot key command or no modifier is held.
   static std::optional<BoxText> keyDown(const std::u16string& text, HeldModifiers held);

@@ -4,6 +4,7 @@
 #include "commandbar/FileTypeRegistration.h"
 #include "commandbar/SettingsCommands.h"
 #include "platform/Error.h"
+#include "settings/DataFolderSetting.h"
 #include "settings/RegistryLayout.h"
 #include "store/CommandsFileFormat.h"
 
@@ -42,6 +43,12 @@ std::string ApplicationDataFolder(const StartupPorts& ports) {
   return ports.knownFolders.roamingAppData();
 }
 
+// Step 8: the folder the user chose, else the one in the application-data folder.
+std::string DataFolder(const StartupPorts& ports) {
+  if (std::optional<std::string> chosen = ReadDataFolderSetting(ports.registry)) return *chosen;
+  return ApplicationDataFolder(ports) + "\\Vandrel1.0\\";
+}
+
 // Step 11, giving the lists of step 13. A damaged file may be put right from a copy; our temporary files
 // go only once the document is open, since until then they may be the last copies of the shortcuts.
 store::LoadResult OpenCommandsFile(store::PreparedDocument prepared, const StartupPorts& ports,
@@ -76,7 +83,7 @@ void BeginStartupSequence(const std::string& programPath, const std::vector<std:
   window.stepDone("hot key registered");
   window.setSearchHosts(ReadSearchHosts(ports.registry));
 
-  paths.DataDir = ApplicationDataFolder(ports) + "\\Vandrel1.0\\";  // 8
+  paths.DataDir = DataFolder(ports);  // 8
   paths.CommandsPath = paths.DataDir + "commands.xml";
   if (!ports.files.folderExists(paths.DataDir)) ports.files.createFolder(paths.DataDir);  // 9
   // 10, after a crash or a lost file: restored from a copy when there is one, with a word to the user.

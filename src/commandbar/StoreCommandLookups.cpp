@@ -1,5 +1,6 @@
 #include "commandbar/StoreCommandLookups.h"
 
+#include "platform/EnvironmentExpansion.h"
 #include "store/PathChecks.h"
 
 namespace vandrel {
@@ -8,12 +9,20 @@ store::ShortcutTarget StoreCommandLookups::findPathByCommand(const std::string& 
   return shortcuts_.FindPathByCommand(word);
 }
 
-bool StoreCommandLookups::pathValid(const std::string& path) { return store::PathValid(files_, path); }
+bool StoreCommandLookups::pathValid(const std::string& path) {
+  return store::PathValid(machine_.files, path);
+}
 
-bool StoreCommandLookups::diskInDrive(char driveLetter) { return store::DiskInDrive(drives_, driveLetter); }
+bool StoreCommandLookups::diskInDrive(char driveLetter) {
+  return store::DiskInDrive(machine_.drives, driveLetter);
+}
 
 bool StoreCommandLookups::fileOrFolderExists(const std::string& path) {
-  return files_.probePath(path) != PathEntry::Nothing;
+  return machine_.files.probePath(path) != PathEntry::Nothing;
+}
+
+std::string StoreCommandLookups::expandEnvironment(const std::string& text) {
+  return ExpandEnvironmentVariables(text, machine_.environment);
 }
 
 }  // namespace vandrel

@@ -1,8 +1,11 @@
 #pragma once
-// The interpreter's lookups on the shortcut store, the path checks and the file system.
+// The interpreter's lookups on the shortcut store, the path checks, the file system, the environment
+// and the clipboard.
 
 #include "commandbar/CommandInterpreter.h"
+#include "platform/ports/Clipboard.h"
 #include "platform/ports/Drives.h"
+#include "platform/ports/Environment.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/KnownFolders.h"
 #include "store/ShortcutStore.h"
@@ -11,21 +14,27 @@ namespace vandrel {
 
 class StoreCommandLookups : public CommandLookups {
  public:
-  StoreCommandLookups(const store::ShortcutStore& shortcuts, FileSystem& files, Drives& drives,
-                      KnownFolders& knownFolders)
-      : shortcuts_(shortcuts), files_(files), drives_(drives), knownFolders_(knownFolders) {}
+  struct Machine {
+    FileSystem& files;
+    Drives& drives;
+    KnownFolders& knownFolders;
+    Environment& environment;
+    Clipboard& clipboard;
+  };
+  StoreCommandLookups(const store::ShortcutStore& shortcuts, Machine machine)
+      : shortcuts_(shortcuts), machine_(machine) {}
 
   store::ShortcutTarget findPathByCommand(const std::string& word) override;
   bool pathValid(const std::string& path) override;
   bool diskInDrive(char driveLetter) override;
   bool fileOrFolderExists(const std::string& path) override;
-  std::string systemFolder() override { return knownFolders_.system(); }
+  std::string systemFolder() override { return machine_.knownFolders.system(); }
+  std::string expandEnvironment(const std::string& text) override;
+  std::string clipboardText() override { return machine_.clipboard.text(); }
 
  private:
   const store::ShortcutStore& shortcuts_;
-  FileSystem& files_;
-  Drives& drives_;
-  KnownFolders& knownFolders_;
+  Machine machine_;
 };
 
 }  // namespace vandrel

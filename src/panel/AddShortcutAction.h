@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ports/Environment.h"
 #include "platform/ports/FileSystem.h"
 #include "store/ShortcutStore.h"
 
@@ -19,7 +20,9 @@ inline constexpr char kIncorrectPath[] = "Incorrect path!";
 inline constexpr char kNoCommands[] = "Error! No commands. \rPlease assign at leats one command.";
 inline constexpr char kAddingSuccessful[] = "Adding succesfull.";
 
-AddOutcome AddShortcutFromPage(store::ShortcutStore& store, FileSystem& files, const std::string& path,
-                               const std::string& param, const std::vector<std::string>& words);
+// The path is checked with its environment variables expanded, and stored as typed.
+AddOutcome AddShortcutFromPage(store::ShortcutStore& store, FileSystem& files, Environment& environment,
+                               const std::string& path, const std::string& param,
+                               const std::vector<std::string>& words);
 
 }  // namespace vandrel::panel

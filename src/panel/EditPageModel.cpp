@@ -1,6 +1,7 @@
 #include "panel/EditPageModel.h"
 
 #include "panel/AddShortcutAction.h"
+#include "platform/EnvironmentExpansion.h"
 #include "store/PathChecks.h"
 
 namespace vandrel::panel {
@@ -37,7 +38,7 @@ bool EditPageModel::SavePathAndParams() {
 std::string EditPageModel::SaveCommands(bool& changed) {
   changed = false;
   if (!selected_) return {};
-  if (!store::PathValid(files_, pathBox_)) return kIncorrectPath;
+  if (!store::PathValid(files_, ExpandEnvironmentVariables(pathBox_, environment_))) return kIncorrectPath;
   grid_.Leave(boundCheck());  // every word looked up afresh
   GridWords words = grid_.Words();
   store_.EditCommands(rememberedPath_, rememberedParam_, words.added, words.all);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "panel/CommandGrid.h"
+#include "platform/ports/Environment.h"
 #include "platform/ports/FileSystem.h"
 #include "store/ShortcutStore.h"
 
@@ -16,7 +17,8 @@ namespace vandrel::panel {
 
 class EditPageModel {
  public:
-  EditPageModel(store::ShortcutStore& store, FileSystem& files) : store_(store), files_(files) {}
+  EditPageModel(store::ShortcutStore& store, FileSystem& files, Environment& environment)
+      : store_(store), files_(files), environment_(environment) {}
 
   // The list was refilled from the document; the boxes, the selection and the grid stay as they are. The
   // records are read again at the next selection, not now: a reload at start-up costs nothing.
@@ -50,6 +52,7 @@ class EditPageModel {
  private:
   store::ShortcutStore& store_;
   FileSystem& files_;
+  Environment& environment_;  // the path is checked with its variables expanded
   std::optional<std::vector<store::ShortcutFields>> shortcuts_;  // as the list shows them
   std::optional<int> selected_;
   std::string pathBox_, paramBox_;

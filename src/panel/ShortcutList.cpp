@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "panel/ShortcutListText.h"
+#include "platform/EnvironmentExpansion.h"
 #include "store/PathChecks.h"
 
 namespace vandrel::panel {
 
-PathKind KindOfPath(FileSystem& files, const std::string& path) {
+PathKind KindOfPath(FileSystem& files, Environment& environment, const std::string& storedPath) {
+  const std::string path = ExpandEnvironmentVariables(storedPath, environment);
   switch (files.probePath(path)) {
     case PathEntry::Folder:
       return PathKind::Folder;
@@ -40,7 +42,7 @@ ShortcutList::Part ShortcutList::NextPart(int listWidth, DisplayScale scale) {
   for (std::size_t i = listed_; i < listed_ + count; ++i) {
     // The path is the text's first line.
     const std::string& text = unlisted_[i];
-    kinds_.push_back(KindOfPath(files_, text.substr(0, text.find('\r'))));
+    kinds_.push_back(KindOfPath(files_, environment_, text.substr(0, text.find('\r'))));
     part.texts.push_back(std::move(unlisted_[i]));
   }
   listed_ += count;

@@ -11,21 +11,23 @@
 
 #include "panel/ShortcutListEntry.h"
 #include "platform/DisplayScale.h"
+#include "platform/ports/Environment.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/TextWidth.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel::panel {
 
-// What the path names on this machine, as the list shows it.
-PathKind KindOfPath(FileSystem& files, const std::string& path);
+// What the path, its environment variables expanded, names on this machine, as the list shows it.
+PathKind KindOfPath(FileSystem& files, Environment& environment, const std::string& path);
 
 class ShortcutList {
  public:
   static constexpr std::size_t kFillPart = 1000;  // entries, a few milliseconds' work
 
-  ShortcutList(store::ShortcutStore& store, FileSystem& files, TextWidth& listTextWidth)
-      : store_(store), files_(files), listTextWidth_(listTextWidth) {}
+  ShortcutList(store::ShortcutStore& store, FileSystem& files, Environment& environment,
+               TextWidth& listTextWidth)
+      : store_(store), files_(files), environment_(environment), listTextWidth_(listTextWidth) {}
 
   // The list view was emptied: the entries are built again from the records at the next part.
   // `reselect`: the entry to select once the last part is in.
@@ -49,6 +51,7 @@ class ShortcutList {
  private:
   store::ShortcutStore& store_;
   FileSystem& files_;
+  Environment& environment_;
   TextWidth& listTextWidth_;
   bool wanted_ = false;                // the entries are to be built from the records
   std::vector<std::string> unlisted_;  // the texts, `listed_` of them handed out

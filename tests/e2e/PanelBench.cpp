@@ -12,6 +12,7 @@
 
 #include "fakes/FixedComputerInformation.h"
 #include "fakes/Latin1CodePage.h"
+#include "fakes/MemoryEnvironment.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryShellLinks.h"
 #include "fakes/RecordingShell.h"
@@ -78,8 +79,10 @@ int main(int argc, char** argv) {
     fakes::FixedComputerInformation computer;
     fakes::Latin1CodePage codePage;
     fakes::RecordingShell shell;
+    fakes::MemoryEnvironment environment;
     ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
-    auto panel = TForm1::Create(nullptr, {shortcuts, files, links, computer, codePage, shell, paths, width});
+    auto panel = TForm1::Create(
+        nullptr, {shortcuts, files, links, computer, codePage, shell, paths, width, environment});
     if (!panel) return 1;
     std::vector<double> open, load, fill, part, page, select, key, rescale;
     for (int run = 0; run < 5; ++run) {

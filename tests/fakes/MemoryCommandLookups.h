@@ -1,12 +1,15 @@
 #pragma once
-// The interpreter's lookups for tests: the shortcuts, the paths the check accepts, what exists and which
-// drives hold a medium are whatever the test puts in the fields; nothing at all by default.
+// The interpreter's lookups for tests: the shortcuts, the paths the check accepts, what exists, which
+// drives hold a medium, the environment's variables and the clipboard are whatever the test puts in the
+// fields; nothing at all by default.
 
 #include <map>
 #include <set>
 #include <string>
 
 #include "commandbar/CommandInterpreter.h"
+#include "fakes/MemoryEnvironment.h"
+#include "platform/EnvironmentExpansion.h"
 
 namespace vandrel::fakes {
 
@@ -20,11 +23,21 @@ class MemoryCommandLookups : public CommandLookups {
   bool diskInDrive(char letter) override { return drivesWithMedium.count(letter) != 0; }
   bool fileOrFolderExists(const std::string& path) override { return existing.count(path) != 0; }
   std::string systemFolder() override { return "C:\\windows\\system32"; }
+  std::string expandEnvironment(const std::string& text) override {
+    return ExpandEnvironmentVariables(text, environment);
+  }
+  std::string clipboardText() override {
+    ++clipboardReads;
+    return clipboard;
+  }
 
   std::map<std::string, store::ShortcutTarget> shortcuts;
   std::set<std::string> validPaths;
   std::set<std::string> existing;
   std::set<char> drivesWithMedium;
+  MemoryEnvironment environment;
+  std::string clipboard;
+  int clipboardReads = 0;
 };
 
 }  // namespace vandrel::fakes

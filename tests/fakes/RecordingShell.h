@@ -1,5 +1,6 @@
 #pragma once
-// The windows' shell for tests (Windows side only): every request is recorded and reported as started.
+// The windows' shell for tests (Windows side only): every request is recorded, and reported as started
+// unless the test says it is refused.
 
 #include <vector>
 
@@ -11,9 +12,10 @@ class RecordingShell : public ui::Shell {
  public:
   bool execute(const Request& request) override {
     requests.push_back(request);
-    return true;
+    return starts;
   }
   std::vector<Request> requests;
+  bool starts = true;
 };
 
 }  // namespace vandrel::fakes

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreRig.h"
+#include "fakes/MemoryEnvironment.h"
 #include "panel/AddCommandRows.h"
 #include "panel/AddShortcutAction.h"
 #include "platform/Error.h"
@@ -126,8 +127,10 @@ TEST(AddShortcutFromPage, RefusesThenExtendsOrCreates) {
   using store::testing::StoreRig;
   StoreRig rig({{"C:\\Windows", "", {"win"}}});
   rig.files.folders.insert("C:\\Windows");
+  fakes::MemoryEnvironment environment;
+  environment.variables["WINDIR"] = "C:\\Windows";
   auto add = [&](const std::string& path, const std::string& param, std::vector<std::string> words) {
-    return AddShortcutFromPage(rig.store, rig.files, path, param, words);
+    return AddShortcutFromPage(rig.store, rig.files, environment, path, param, words);
   };
   const std::string before = rig.file();
 
@@ -144,14 +147,17 @@ TEST(AddShortcutFromPage, RefusesThenExtendsOrCreates) {
   EXPECT_TRUE(extended.stored);
   AddOutcome created = add("C:\\Windows", "/e", {"w3"});
   EXPECT_TRUE(created.stored);
-  const std::vector<std::string> expected = {"C:\\Windows\rcommands: win, w2",
-                                             "C:\\Windows\rparams: /e\rcommands: w3"};
+  // Checked with its variables expanded, kept as typed; an unset one leaves nothing to check.
+  EXPECT_EQ(add("%UNSET%", "", {"w4"}).message, "Incorrect path!");
+  EXPECT_TRUE(add("%windir%", "", {"w4"}).stored);
+  const std::vector<std::string> expected = {
+      "C:\\Windows\rcommands: win, w2", "C:\\Windows\rparams: /e\rcommands: w3", "%windir%\rcommands: w4"};
   EXPECT_EQ(rig.savedItems(), expected);
 
   store::testing::StoreRig closed;
   closed.files.folders.insert("C:\\Windows");
   // The page keeps what was typed: the error report tells why nothing was saved.
-  EXPECT_THROW(AddShortcutFromPage(closed.store, closed.files, "C:\\Windows", "", {"x"}), Error);
+  EXPECT_THROW(AddShortcutFromPage(closed.store, closed.files, environment, "C:\\Windows", "", {"x"}), Error);
 }
 
 }  // namespace

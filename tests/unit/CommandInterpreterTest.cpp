@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "commandbar/AddressEncoding.h"
 #include "commandbar/CommandInterpreter.h"
 #include "fakes/MemoryCommandLookups.h"
 
@@ -193,6 +194,160 @@ TEST(InterpretCommand, SearchesOnTheConfiguredHosts) {
             "http://search.internal/search?q=a+b&ie=utf-8&oe=utf-8");
   EXPECT_EQ(InterpretCommand("y a b", lookups, hosts).shell->file,
             "http://find.internal:8080/search?p=a+b&ei=UTF-8");
+}
+
+// Shortcuts that take what is typed after their word.
+fakes::MemoryCommandLookups LookupsWithArguments() {
+  fakes::MemoryCommandLookups lookups = SampleLookups();
+  lookups.shortcuts["wiki"] = {"http://w.example/wiki/{*}", ""};
+  lookups.shortcuts["mail"] = {"C:\\Mail\\mail.exe", "/to {1} /subject {2}"};
+  lookups.shortcuts["say"] = {"C:\\Tools\\say.exe", "{*}"};
+  lookups.shortcuts["paste"] = {"www.p.example/?t={clipboard}", "{*}"};
+  lookups.shortcuts["odd"] = {"C:\\Tools\\{1}.exe", ""};  // not an address: the path is never filled
+  lookups.shortcuts["doc"] = {"%DOCS%\\a.txt", ""};
+  lookups.shortcuts["cfg"] = {"C:\\Tools\\edit.exe", "%APPDATA%\\{1}.ini"};
+  lookups.validPaths.insert({"http://w.example/wiki/{*}", "C:\\Mail\\mail.exe", "C:\\Tools\\say.exe",
+                             "www.p.example/?t={clipboard}", "C:\\Tools\\{1}.exe", "D:\\docs\\a.txt",
+                             "C:\\Tools\\edit.exe"});
+  lookups.existing.insert({"D:\\docs", "D:\\docs\\a.txt"});
+  lookups.environment.variables = {{"DOCS", "D:\\docs"}, {"APPDATA", "C:\\Users\\ann\\AppData"}};
+  lookups.clipboard = "copied text";
+  return lookups;
+}
+
+TEST(InterpretCommand, FillsTheShortcutThatTakesWhatIsTypedAfterItsWord) {
+  const Case cases[] = {
+      {"wiki red fox", Opens("http://w.example/wiki/red%20fox", "", PopupPicture::Html)},
+      {"wiki a&b \"c\"", Opens("http://w.example/wiki/a%26b%20%22c%22", "", PopupPicture::Html)},
+      // The word alone, or with nothing after its blank: the placeholders are empty.
+      {"wiki", Opens("http://w.example/wiki/", "", PopupPicture::Html)},
+      {"wiki ", Opens("http://w.example/wiki/", "", PopupPicture::Html)},
+      {"mail ann hello there", Opens("C:\\Mail\\mail.exe", "/to ann /subject hello",
+                                     PopupPicture::AssociatedIcon, "C:\\Mail\\mail.exe")},
+      {"mail ann",
+       Opens("C:\\Mail\\mail.exe", "/to ann /subject ", PopupPicture::AssociatedIcon, "C:\\Mail\\mail.exe")},
+      // What is typed stays one argument: it cannot add a switch of its own.
+      {"say hi \" /evil",
+       Opens("C:\\Tools\\say.exe", "\"hi \\\" /evil\"", PopupPicture::AssociatedIcon, "C:\\Tools\\say.exe")},
+      {"paste x y", Opens("http://www.p.example/?t=copied%20text", "\"x y\"", PopupPicture::Html)},
+      // Variables are expanded before the typed text goes in, never in it.
+      {"cfg %docs%", Opens("C:\\Tools\\edit.exe", "C:\\Users\\ann\\AppData\\%docs%.ini",
+                           PopupPicture::AssociatedIcon, "C:\\Tools\\edit.exe")},
+      // A placeholder in a program's path is text; such a shortcut takes no arguments.
+      {"odd", Opens("C:\\Tools\\{1}.exe", "", PopupPicture::AssociatedIcon, "C:\\Tools\\{1}.exe")},
+      {"odd x", Shell("odd x")},
+      // A shortcut without placeholders takes nothing after its word; nor does a word not first.
+      {"np file.txt", Shell("np file.txt")},
+      {" wiki red", Shell(" wiki red")},
+      {"wikired", Shell("wikired")},
+  };
+  fakes::MemoryCommandLookups lookups = LookupsWithArguments();
+  for (const Case& c : cases) {
+    Command got = InterpretCommand(c.line, lookups, SearchHosts{});
+    SCOPED_TRACE("line \"" + c.line + "\"");
+    EXPECT_EQ(got.action, c.expected.action);
+    EXPECT_EQ(got.shell, c.expected.shell);
+    EXPECT_EQ(got.popup, c.expected.popup);
+    EXPECT_EQ(got.iconPath, c.expected.iconPath);
+  }
+}
+
+TEST(InterpretCommand, ReadsTheClipboardOnlyForAShortcutThatAsksForIt) {
+  fakes::MemoryCommandLookups lookups = LookupsWithArguments();
+  InterpretCommand("wiki red fox", lookups, SearchHosts{});
+  InterpretCommand("mail ann", lookups, SearchHosts{});
+  InterpretCommand("np", lookups, SearchHosts{});
+  EXPECT_EQ(lookups.clipboardReads, 0);
+  InterpretCommand("paste", lookups, SearchHosts{});
+  EXPECT_EQ(lookups.clipboardReads, 1);
+}
+
+TEST(InterpretCommand, RefusesAShortcutWithArgumentsWhosePathFailsTheCheck) {
+  fakes::MemoryCommandLookups lookups = LookupsWithArguments();
+  lookups.shortcuts["gone2"] = {"Q:\\missing.exe", "{*}"};
+  EXPECT_EQ(InterpretCommand("gone2 x", lookups, SearchHosts{}).action, CommandAction::RefusePath);
+}
+
+// Every line that a rule before the shell's claims today gives the same action when the first word of
+// each line with a blank is also the word of a shortcut that takes arguments (as the store has them: no
+// word begins with a backslash); only the shell's lines may change.
+TEST(InterpretCommand, ShortcutsWithArgumentsTakeOnlyTheShellsLines) {
+  fakes::MemoryCommandLookups today = SampleLookups();
+  fakes::MemoryCommandLookups withArguments = SampleLookups();
+  const std::string marker = "C:\\Takes\\arguments.exe";
+  withArguments.validPaths.insert(marker);
+  for (const Case& c : kCases) {
+    const std::size_t blank = c.line.find(' ');
+    if (blank == std::string::npos) continue;
+    const std::string firstWord = c.line.substr(0, blank);
+    if (!firstWord.empty() && !firstWord.starts_with('\\') && !withArguments.shortcuts.count(firstWord))
+      withArguments.shortcuts[firstWord] = {marker, "{*}"};
+  }
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("line \"" + c.line + "\"");
+    const Command before = InterpretCommand(c.line, today, SearchHosts{});
+    const Command after = InterpretCommand(c.line, withArguments, SearchHosts{});
+    const bool shellsLine = before.shell && before.shell->parameters.empty() &&
+                            (before.shell->file == c.line || before.shell->file == ShellSafeAddress(c.line));
+    const bool takenByShortcut = after.shell && after.shell->file == marker;
+    if (shellsLine && takenByShortcut) continue;
+    EXPECT_FALSE(takenByShortcut);
+    EXPECT_EQ(after.action, before.action);
+    EXPECT_EQ(after.shell, before.shell);
+    EXPECT_EQ(after.popup, before.popup);
+    EXPECT_EQ(after.argument, before.argument);
+  }
+  // And the shell's lines with such a word and a blank are indeed taken.
+  EXPECT_EQ(InterpretCommand("c:\\my files\\a \"b\".txt", withArguments, SearchHosts{}).shell->file, marker);
+}
+
+TEST(InterpretCommand, ExpandsVariablesInPathsWhenCheckedAndOpened) {
+  fakes::MemoryCommandLookups lookups = LookupsWithArguments();
+  EXPECT_EQ(InterpretCommand("doc", lookups, SearchHosts{}).shell, (ShellRequest{"D:\\docs\\a.txt", ""}));
+  EXPECT_EQ(InterpretCommand("doc", lookups, SearchHosts{}).iconPath, "D:\\docs\\a.txt");
+  // A typed path too; the input line gives the name in lower case, which the system's names ignore.
+  const Command typed = InterpretCommand("%docs%\\a.txt", lookups, SearchHosts{});
+  EXPECT_EQ(typed.shell, (ShellRequest{"D:\\docs\\a.txt", ""}));
+  EXPECT_EQ(typed.popup, PopupPicture::AssociatedIcon);
+  // An unset variable stays, and the path is then checked as it is.
+  lookups.environment.variables.clear();
+  EXPECT_EQ(InterpretCommand("doc", lookups, SearchHosts{}).action, CommandAction::RefusePath);
+}
+
+TEST(InterpretCommand, ShowsTheTargetInItsFolderOrRunsItAsAdministrator) {
+  struct ModeCase {
+    std::string line;
+    LaunchMode mode;
+    ShellRequest shell;
+  };
+  const std::string explorer = "C:\\windows\\explorer.exe";
+  const ModeCase cases[] = {
+      {"np", LaunchMode::ShowInFolder, {explorer, "/select,\"C:\\Windows\\notepad.exe\""}},
+      {"c:\\x.txt", LaunchMode::ShowInFolder, {explorer, "/select,\"c:\\x.txt\""}},
+      {"doc", LaunchMode::ShowInFolder, {explorer, "/select,\"D:\\docs\\a.txt\""}},
+      {"np", LaunchMode::RunAsAdministrator, {"C:\\Windows\\notepad.exe", "/a b", true}},
+      {"mail ann", LaunchMode::RunAsAdministrator, {"C:\\Mail\\mail.exe", "/to ann /subject ", true}},
+      {"regedit", LaunchMode::RunAsAdministrator, {"regedit", "", true}},
+      // Nothing there to select: the shell opens the line as Enter does.
+      {"regedit", LaunchMode::ShowInFolder, {"regedit", ""}},
+      // Web addresses, searches and the built-in commands are the same as with Enter.
+      {"web", LaunchMode::ShowInFolder, {"http://www.example.com", ""}},
+      {"web", LaunchMode::RunAsAdministrator, {"http://www.example.com", ""}},
+      {"wiki a", LaunchMode::RunAsAdministrator, {"http://w.example/wiki/a", ""}},
+      {"g a", LaunchMode::ShowInFolder, {"http://www.google.com/search?q=a&ie=utf-8&oe=utf-8", ""}},
+      {"\\c",
+       LaunchMode::RunAsAdministrator,
+       {"C:\\windows\\system32\\rundll32.exe", "shell32.dll,Control_RunDLL"}},
+  };
+  fakes::MemoryCommandLookups lookups = LookupsWithArguments();
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE("line \"" + c.line + "\", mode " + std::to_string(static_cast<int>(c.mode)));
+    const Command got = InterpretCommand(c.line, lookups, SearchHosts{}, c.mode);
+    ASSERT_TRUE(got.shell);
+    EXPECT_EQ(*got.shell, c.shell);
+  }
+  EXPECT_EQ(InterpretCommand("\\e", lookups, SearchHosts{}, LaunchMode::ShowInFolder).action,
+            CommandAction::OpenEditPage);
 }
 
 }  // namespace

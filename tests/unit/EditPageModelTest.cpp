@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreRig.h"
+#include "fakes/MemoryEnvironment.h"
 #include "panel/EditPageModel.h"
 
 namespace vandrel::panel {
@@ -17,7 +18,8 @@ const std::vector<store::testing::Shortcut> kDocument = {
 
 struct EditRig {
   StoreRig rig{kDocument};
-  EditPageModel page{rig.store, rig.files};
+  fakes::MemoryEnvironment environment;
+  EditPageModel page{rig.store, rig.files, environment};
   EditRig() {
     for (const char* folder : {"C:\\Tools", "C:\\odd params: dir", "C:\\New"})
       rig.files.folders.insert(folder);
@@ -85,6 +87,11 @@ TEST(EditPageModel, SavesCommandWordsWithTheirLookups) {
   EXPECT_EQ(edit.page.SaveCommands(changed), "Incorrect path!");
   EXPECT_FALSE(changed);
   EXPECT_EQ(edit.rig.file(), before);
+  // A path is checked with its variables expanded.
+  edit.page.setPathBox("%TOOLS%");
+  EXPECT_EQ(edit.page.SaveCommands(changed), "Incorrect path!");
+  edit.environment.variables["TOOLS"] = "C:\\Tools";
+  EXPECT_EQ(edit.page.SaveCommands(changed), "");
 }
 
 TEST(EditPageModel, DeletesTheRememberedShortcutEvenWhenTheBoxesChanged) {

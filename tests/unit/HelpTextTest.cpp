@@ -9,9 +9,9 @@
 namespace vandrel {
 namespace {
 
-TEST(HelpText, HasTheSeventySixLinesWithTheirIndents) {
+TEST(HelpText, HasTheNinetySixLinesWithTheirIndents) {
   auto lines = HelpTextLines();
-  ASSERT_EQ(lines.size(), 76u);
+  ASSERT_EQ(lines.size(), 96u);
   struct Line {
     size_t number;
     std::string_view text;
@@ -27,6 +27,9 @@ TEST(HelpText, HasTheSeventySixLinesWithTheirIndents) {
       {70, "****WEB SEARCH COMMANDS****"},
       {72, "    For Google web search in default Web Browser type:"},
       {76, "      y yourkeyword"},
+      {78, "****SHORTCUTS THAT TAKE WORDS****"},
+      {92, "****KEYS****"},
+      {95, "    Ctrl+Enter opens the target's folder, the target selected"},
   };
   for (const Line& sample : kSamples)
     EXPECT_EQ(lines[sample.number - 1], sample.text) << "line " << sample.number;
@@ -50,6 +53,19 @@ TEST(HelpText, EveryListedCommandIsABuiltInCommand) {
     ++commands;
   }
   EXPECT_EQ(commands, 36);
+}
+
+// The example of a shortcut that takes words does what it says.
+TEST(HelpText, TypedWordsExampleOpensTheAddress) {
+  auto lines = HelpTextLines();
+  const std::string path = "http://wiki.example/{*}";
+  ASSERT_EQ(lines[82], "      EXAMPLE: path " + path + ", word wiki:");
+  ASSERT_EQ(lines[83], "      type wiki red fox");
+  fakes::MemoryCommandLookups lookups;
+  lookups.shortcuts["wiki"] = {path, ""};
+  lookups.validPaths = {path};
+  EXPECT_EQ(InterpretCommand("wiki red fox", lookups, SearchHosts{}).shell,
+            (ShellRequest{"http://wiki.example/red%20fox", ""}));
 }
 
 TEST(HelpText, HotKeyExampleNamesARealKey) {

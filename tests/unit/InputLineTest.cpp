@@ -6,7 +6,7 @@
 namespace vandrel {
 namespace {
 
-constexpr char16_t kEnter = 13, kEscape = 27, kBackspace = 8, kTab = 9;
+constexpr char16_t kEnter = 13, kLineFeed = 10, kEscape = 27, kBackspace = 8, kTab = 9;
 
 class InputLineTest : public ::testing::Test {
  protected:
@@ -82,20 +82,34 @@ TEST_F(InputLineTest, EnterRunsALineThatIsNotEmptyAndEscCloses) {
   struct ActionCase {
     BoxText box;
     char16_t key;
+    HeldModifiers held;
     InputLineAction action;
     std::optional<BoxEdit> edit;
+    LaunchMode mode = LaunchMode::Open;
   };
+  const BoxEdit selectAll = BoxEdit{std::nullopt, {0, 2}};
   const ActionCase cases[] = {
       // The whole line is selected, so that typing replaces it at the next opening; it is not completed.
-      {{u"\\h", {2, 2}}, kEnter, InputLineAction::Run, BoxEdit{std::nullopt, {0, 2}}},
-      {{u"", {0, 0}}, kEnter, InputLineAction::Close, BoxEdit{std::nullopt, {0, 0}}},
-      {{u"\\h", {1, 2}}, kEscape, InputLineAction::Close, std::nullopt},
+      {{u"\\h", {2, 2}}, kEnter, {}, InputLineAction::Run, selectAll},
+      {{u"", {0, 0}}, kEnter, {}, InputLineAction::Close, BoxEdit{std::nullopt, {0, 0}}},
+      {{u"\\h", {1, 2}}, kEscape, {}, InputLineAction::Close, std::nullopt},
+      // Ctrl+Enter comes as a line feed; Shift alone changes nothing.
+      {{u"np", {2, 2}}, kLineFeed, {.ctrl = true}, InputLineAction::Run, selectAll, LaunchMode::ShowInFolder},
+      {{u"np", {2, 2}},
+       kLineFeed,
+       {.ctrl = true, .shift = true},
+       InputLineAction::Run,
+       selectAll,
+       LaunchMode::RunAsAdministrator},
+      {{u"np", {2, 2}}, kEnter, {.shift = true}, InputLineAction::Run, selectAll},
+      {{u"", {0, 0}}, kLineFeed, {.ctrl = true}, InputLineAction::Close, BoxEdit{std::nullopt, {0, 0}}},
   };
   for (const ActionCase& c : cases) {
-    InputLineKeyPress press = line.keyPress(c.box, c.key);
+    InputLineKeyPress press = line.keyPress(c.box, c.key, c.held);
     EXPECT_TRUE(press.consumed);
     EXPECT_EQ(press.action, c.action);
     EXPECT_EQ(press.edit, c.edit);
+    if (c.action == InputLineAction::Run) EXPECT_EQ(press.mode, c.mode);
   }
 }
 

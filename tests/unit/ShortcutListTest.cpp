@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreRig.h"
+#include "fakes/MemoryEnvironment.h"
 #include "panel/ShortcutList.h"
 #include "panel/ShortcutListText.h"
 
@@ -24,11 +25,15 @@ TEST(ShortcutList, TellsWhatEachPathNames) {
       {"Q:\\", PathKind::OtherValid},  // a drive root, present or not
       {"C:\\gone.exe", PathKind::Missing},
       {"", PathKind::Missing},
+      {"%TOOLS%\\run.exe", PathKind::File},  // as the variable names it
+      {"%UNSET%\\run.exe", PathKind::Missing},
   };
+  fakes::MemoryEnvironment environment;
+  environment.variables["TOOLS"] = "C:\\Tools";
   fakes::MemoryFileSystem files;
   files.folders.insert("C:\\Tools");
   files.files["C:\\Tools\\run.exe"] = "";
-  for (const auto& c : cases) EXPECT_EQ(KindOfPath(files, c.path), c.expected) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(KindOfPath(files, environment, c.path), c.expected) << c.path;
 }
 
 // 2,500 shortcuts, every third one's path a folder that exists.
@@ -41,7 +46,8 @@ struct ListRig {
     return records;
   }
   StoreRig rig{Records()};
-  ShortcutList list{rig.store, rig.files, rig.width};
+  fakes::MemoryEnvironment environment;
+  ShortcutList list{rig.store, rig.files, environment, rig.width};
   ListRig() {
     for (int k = 0; k < kCount; k += 3) rig.files.folders.insert("C:\\s" + std::to_string(k));
   }

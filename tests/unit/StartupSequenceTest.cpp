@@ -233,6 +233,42 @@ TEST_F(StartupSequenceTest, MissingOrEmptyAppDataFallsBackToTheRoamingFolder) {
   }
 }
 
+TEST_F(StartupSequenceTest, TheDataFolderSettingPutsTheFilesInAFolderOfTheUsersChoice) {
+  struct Case {
+    const char* setting;
+    const char* dataDir;
+  };
+  const Case cases[] = {
+      {"E:\\Sync\\Vandrel", "E:\\Sync\\Vandrel\\"},
+      {"E:\\Sync\\", "E:\\Sync\\"},
+      {"\\\\server\\share\\ann", "\\\\server\\share\\ann\\"},
+      {"", "C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\"},  // empty: as if not set
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    StartupRig rig;
+    rig.registry.set(kSettings, "VandrelDataFolder", c.setting);
+    rig.files.folders.insert("E:\\Sync");
+    rig.files.folders.insert("\\\\server\\share");
+    rig.run();
+    EXPECT_EQ(rig.paths.DataDir, c.dataDir);
+    EXPECT_EQ(rig.paths.CommandsPath, std::string(c.dataDir) + "commands.xml");
+    EXPECT_TRUE(rig.files.fileExists(rig.paths.CommandsPath));
+    EXPECT_TRUE(rig.store.isOpen());
+    EXPECT_FALSE(std::count(rig.registry.writes.begin(), rig.registry.writes.end(),
+                            "SOFTWARE\\Vandrel\\VandrelDataFolder"));
+  }
+  // A relative path would be read from the current folder: refused, nothing opened or made.
+  for (const char* relative : {"Sync\\Vandrel", "\\Sync", "E:Sync", "\\\\\\x"}) {
+    SCOPED_TRACE(relative);
+    StartupRig rig;
+    rig.registry.set(kSettings, "VandrelDataFolder", relative);
+    EXPECT_THROW(rig.run(), Error);
+    EXPECT_FALSE(rig.store.isOpen());
+    EXPECT_EQ(rig.files.writes, 0);
+  }
+}
+
 TEST_F(StartupSequenceTest, BackslashXClosesTheBarFirstAndStillRunsEveryStep) {
   run({"\\x", "ignored"});
   ASSERT_FALSE(window.events.empty());

@@ -11,6 +11,7 @@
 #include "fakes/FixedTextWidth.h"
 #include "fakes/Latin1CodePage.h"
 #include "fakes/LatinCollation.h"
+#include "fakes/MemoryEnvironment.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryShellLinks.h"
 #include "fakes/RecordingShell.h"
@@ -23,7 +24,9 @@ struct PanelPorts {
     paths.DataDir = "C:\\data\\";
     paths.ProgramDir = "C:\\vandrel\\";
   }
-  PanelServices services() { return {shortcuts, files, links, computer, codePage, shell, paths, textWidth}; }
+  PanelServices services() {
+    return {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment};
+  }
 
   fakes::MemoryFileSystem files;
   fakes::FixedTextWidth textWidth{7};
@@ -34,6 +37,7 @@ struct PanelPorts {
   fakes::Latin1CodePage codePage;
   fakes::RecordingShell shell;
   ProgramPaths paths;
+  fakes::MemoryEnvironment environment;
 };
 
 // A test with the panel made over those ports on the locked desktop.

@@ -17,6 +17,7 @@
 #include "fakes/Latin1CodePage.h"
 #include "fakes/LatinCollation.h"
 #include "fakes/MemoryDrives.h"
+#include "fakes/MemoryEnvironment.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/MemoryRegistry.h"
 #include "fakes/MemoryShellLinks.h"
@@ -109,6 +110,7 @@ class TForm2Test : public ::testing::Test {
   fakes::MemoryShellLinks links;
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;
+  fakes::MemoryEnvironment environment;
   std::vector<std::string> arguments;
   std::unique_ptr<ProgramWindows> windows = testing::Made(ProgramWindows::Create(
       application.hwnd(),
@@ -121,7 +123,7 @@ class TForm2Test : public ::testing::Test {
                .paths = paths,
                .programPath = "C:\\vandrel\\Vandel.exe",
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth}}));
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment}}));
   TForm2& bar = windows->bar();
   // Made when first asked for, as in the program.
   TForm1& panel() { return windows->panel(); }
@@ -313,6 +315,42 @@ TEST_F(TForm2Test, PerformsWhatTheInterpreterDecides) {
   bar.ExecuteCommand("\\x");
   EXPECT_TRUE(QuitPosted());
   EXPECT_FALSE(IsWindowVisible(bar.hwnd()));
+}
+
+TEST_F(TForm2Test, CtrlEnterShowsTheTargetInItsFolderAndCtrlShiftEnterRunsItAsAdministrator) {
+  files.files["C:\\tools\\np.exe"] = "";
+  files.files["C:\\data\\commands.xml"] =
+      "<vandel><shortcut><path>C:\\tools\\np.exe</path><param>a.txt</param><commands><command>np</command>"
+      "</commands></shortcut></vandel>";
+  shortcuts.open("C:\\data\\commands.xml");
+  bar.FormClick();
+  Type(L"np");
+  SetKeysHeld({VK_CONTROL});
+  Press(10);  // Ctrl+Enter comes as a line feed
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests[0].file, "C:\\windows\\explorer.exe");
+  EXPECT_EQ(shell.requests[0].parameters, "/select,\"C:\\tools\\np.exe\"");
+  EXPECT_EQ(shell.requests[0].verb, nullptr);
+
+  bar.FormClick();
+  SetKeysHeld({VK_CONTROL, VK_SHIFT});
+  Press(10);
+  ASSERT_EQ(shell.requests.size(), 2u);
+  EXPECT_EQ(shell.requests[1].file, "C:\\tools\\np.exe");
+  EXPECT_EQ(shell.requests[1].parameters, "a.txt");
+  ASSERT_NE(shell.requests[1].verb, nullptr);
+  EXPECT_EQ(std::wstring(shell.requests[1].verb), L"runas");
+  ShowWindow(popup().hwnd(), SW_HIDE);
+
+  // A refused or cancelled prompt is told, and nothing seems launched.
+  shell.starts = false;
+  testing::MessageBoxWatcher boxes;
+  bar.FormClick();
+  Press(10);
+  ASSERT_EQ(boxes.seen().size(), 1u);
+  EXPECT_EQ(boxes.seen()[0].text, L"Not run as administrator: the request was refused or cancelled.");
+  EXPECT_FALSE(IsWindowVisible(popup().hwnd()));
 }
 
 TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
@@ -717,6 +755,22 @@ TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
   }
   EXPECT_EQ(shortcuts.FindPathByCommand("w0").path, "");
   EXPECT_EQ(shortcuts.FindPathByCommand("h0").path, "");
+}
+
+// A command file's path with a variable is checked expanded, stored as written, and opened expanded.
+TEST_F(TForm2Test, VariablesInAnImportedPathAreExpandedWhenCheckedAndOpened) {
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  ASSERT_TRUE(SetEnvironmentVariableW(L"VANDREL_TEST_TOOLS", L"C:\\tools"));
+  files.files["C:\\tools\\np.exe"] = "MZ";
+  files.files["C:\\vars.rcf"] = "%VANDREL_TEST_TOOLS%\\np.exe\r\n\r\nnp\r\n";
+  const int writes = files.writes;
+  bar.JvAppInstances1CmdLineReceived({"C:\\vars.rcf"});
+  ASSERT_TRUE(PumpUntil([&] { return files.writes > writes; })) << "saved once at the end";
+  EXPECT_EQ(shortcuts.FindPathByCommand("np").path, "%VANDREL_TEST_TOOLS%\\np.exe");
+  bar.ExecuteCommand("np");
+  ASSERT_FALSE(shell.requests.empty());
+  EXPECT_EQ(shell.requests.back().file, "C:\\tools\\np.exe");
+  SetEnvironmentVariableW(L"VANDREL_TEST_TOOLS", nullptr);
 }
 
 // Whoever changes the document, the bar's completion words and the panel's list both show the change.

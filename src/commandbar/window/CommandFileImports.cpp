@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/EnvironmentExpansion.h"
 #include "platform/Error.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/SystemMessage.h"
@@ -43,6 +44,7 @@ struct WorkerStart {
   std::atomic<bool>& done;
   const std::atomic<bool>& stopped;
   FileSystem& files;
+  Environment& environment;
   HWND window;
   UINT message;
   WPARAM serial;
@@ -54,8 +56,9 @@ DWORD WINAPI RunWorkerStage(void* parameter) {
     if (start->import.stage() == CommandFileImport::Stage::Read)
       start->import.read(start->files, win32::ansiToUtf8);
     else
-      start->import.checkPaths([&files = start->files, &stopped = start->stopped](const std::string& path) {
-        return !stopped.load(std::memory_order_relaxed) && store::PathValid(files, path);
+      start->import.checkPaths([&start](const std::string& path) {
+        return !start->stopped.load(std::memory_order_relaxed) &&
+               store::PathValid(start->files, ExpandEnvironmentVariables(path, start->environment));
       });
   } catch (...) {
     start->error = std::current_exception();
@@ -130,9 +133,9 @@ void CommandFileImports::advance() {
 }
 
 void CommandFileImports::startWorker() {
-  auto start = std::make_unique<WorkerStart>(WorkerStart{job_, job_->import, job_->workerError,
-                                                         job_->workerDone, job_->stopped, services_.files,
-                                                         owner_.hwnd(), message_, serial_});
+  auto start = std::make_unique<WorkerStart>(
+      WorkerStart{job_, job_->import, job_->workerError, job_->workerDone, job_->stopped, services_.files,
+                  services_.environment, owner_.hwnd(), message_, serial_});
   job_->workerDone.store(false, std::memory_order_relaxed);
   HANDLE thread = CreateThread(nullptr, 0, RunWorkerStage, start.get(), 0, nullptr);
   if (!thread) throw Error("Cannot import the command file: " + win32::systemMessage(GetLastError()));

@@ -12,6 +12,7 @@
 
 #include "commandbar/CommandFileImport.h"
 #include "platform/ports/Dialogs.h"
+#include "platform/ports/Environment.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
@@ -20,7 +21,8 @@
 namespace vandrel {
 
 struct CommandFileImportServices {
-  FileSystem& files;  // called from the worker thread too: it must be safe for that
+  FileSystem& files;         // called from the worker thread too: it must be safe for that
+  Environment& environment;  // so too: a path is checked with its variables expanded
   store::ShortcutStore& store;
   Dialogs& dialogs;
   ImportWindow& window;

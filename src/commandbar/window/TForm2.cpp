@@ -51,12 +51,13 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services, OtherWi
 
 TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
     : services_(services),
-      lookups_(services.store, services.ports.files, services.drives, services.ports.knownFolders),
+      lookups_(services.store, {services.ports.files, services.drives, services.ports.knownFolders,
+                                environment_, clipboard_}),
       owner_(owner),
       others_(others),
       JvApplicationHotKey1_(*this),
       commandFiles_(*this, ImportMessage, ImportSliceTimer,
-                    {services.ports.files, services.store, services.dialogs, *this}) {}
+                    {services.ports.files, environment_, services.store, services.dialogs, *this}) {}
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");
@@ -143,6 +144,17 @@ void TForm2::CloseInputLine() {
   bool hadFocus = GetFocus() == Edit3_->hwnd();
   ShowWindow(Edit3_->hwnd(), SW_HIDE);
   if (hadFocus) SetFocus(hwnd());
+}
+
+void TForm2::RememberFocusedWindow() {
+  HWND focused = GetForegroundWindow();
+  focusHandBack_.barOpened(focused == hwnd() ? 0 : reinterpret_cast<WindowId>(focused));
+}
+
+void TForm2::GiveFocusBack(BarClosing closing) {
+  HWND window = reinterpret_cast<HWND>(focusHandBack_.barClosed(closing));
+  // A window closed meanwhile is no one to give it to.
+  if (window && IsWindow(window)) win32::traced(SetForegroundWindow(window), L"SetForegroundWindow");
 }
 
 void TForm2::DockToWorkArea(int height) {
@@ -266,14 +278,18 @@ void TForm2::showWelcome() {
 // --- keys ----------------------------------------------------------------------------------------
 
 void TForm2::FormKeyPress(wchar_t key) {
-  if (key == Escape) CloseInputLine();
+  if (key != Escape) return;
+  CloseInputLine();
+  GiveFocusBack(BarClosing::NothingOpened);
 }
 
 bool TForm2::Edit3KeyPress(wchar_t key) {
-  InputLineKeyPress press = Edit3Line_.keyPress(Edit3_->boxText(), static_cast<char16_t>(key));
+  InputLineKeyPress press = Edit3Line_.keyPress(Edit3_->boxText(), static_cast<char16_t>(key),
+                                                {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
   if (press.edit) Edit3_->apply(*press.edit);
   if (press.action != InputLineAction::None) CloseInputLine();  // the balloon goes with it
-  if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()));
+  if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()), press.mode);
+  if (press.action == InputLineAction::Close) GiveFocusBack(BarClosing::NothingOpened);
   return press.consumed;
 }
 
@@ -306,6 +322,7 @@ void TForm2::setHotKey(const HotKey& key) {
 }
 
 void TForm2::JvApplicationHotKey1HotKey() {
+  RememberFocusedWindow();
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(hwnd());
@@ -337,6 +354,7 @@ void TForm2::Image1Click() {
   if (!isOpen()) return;
   others_.showAboutBox();
   CloseInputLine();
+  GiveFocusBack(BarClosing::WindowOpened);
 }
 
 // --- commands ------------------------------------------------------------------------------------
@@ -345,17 +363,29 @@ bool TForm2::Zel_ShellExecute(const std::string& file, const std::string& parame
   return services_.shell.execute({hwnd(), nullptr, file, parameters, SW_SHOWNORMAL});
 }
 
-void TForm2::ExecuteCommand(const std::string& line) {
+void TForm2::ExecuteCommand(const std::string& line, LaunchMode mode) {
   // A line entered while commands.xml is still being read waits for it, so that it finds every shortcut;
   // a document that cannot be opened has its box first, and the line then runs without the shortcuts.
   ui::RunReportingErrors([this] {
     FormShowDocumentPrepared();
     return 0;
   });
-  Command command = InterpretCommand(line, lookups_, searchHosts_);
+  Command command = InterpretCommand(line, lookups_, searchHosts_, mode);
+  // Whether the shell took a Launch's request: a target that did not start leaves the focus to give back.
+  bool started = true;
   switch (command.action) {
     case CommandAction::Launch:
-      if (command.shell) Zel_ShellExecute(command.shell->file, command.shell->parameters);
+      if (command.shell && command.shell->runAsAdministrator) {
+        // A prompt refused or cancelled must not look like a start.
+        started = services_.shell.execute(
+            {hwnd(), L"runas", command.shell->file, command.shell->parameters, SW_SHOWNORMAL});
+        if (!started) {
+          ui::ShowPlainMessage("Not run as administrator: the request was refused or cancelled.");
+          break;
+        }
+      } else if (command.shell) {
+        started = Zel_ShellExecute(command.shell->file, command.shell->parameters);
+      }
       if (command.popup != PopupPicture::None) others_.showLaunched(command.popup, command.iconPath);
       break;
     case CommandAction::RefusePath:
@@ -404,6 +434,7 @@ void TForm2::ExecuteCommand(const std::string& line) {
       LogOff();
       break;
   }
+  GiveFocusBack(ClosingAfter(command.action, started));
 }
 
 void TForm2::TurnOffRestart(PowerKind kind, const std::string& delayText) {
@@ -509,6 +540,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();
       return 0;
+    case WM_MOUSEACTIVATE:  // before the click activates the bar
+      RememberFocusedWindow();
+      return PaintedWindow::handleMessage(message, wParam, lParam);
     case WM_LBUTTONDOWN:
       pressed_ = true;
       SetCapture(hwnd());

@@ -12,6 +12,7 @@
 #include "commandbar/BarLayout.h"
 #include "commandbar/CommandFileImport.h"
 #include "commandbar/CommandInterpreter.h"
+#include "commandbar/FocusHandBack.h"
 #include "commandbar/HandOverQueue.h"
 #include "commandbar/InputLine.h"
 #include "commandbar/JoinedUpdateCheck.h"
@@ -36,6 +37,8 @@
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Shell.h"
 #include "platform/win32/MarkerMutexes.h"
+#include "platform/win32/Win32Clipboard.h"
+#include "platform/win32/Win32Environment.h"
 #include "platform/win32/Win32TextCase.h"
 #include "settings/ProgramPaths.h"
 #include "settings/SearchHosts.h"
@@ -68,7 +71,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   void Show();
 
   // Published operations.
-  void ExecuteCommand(const std::string& line);
+  void ExecuteCommand(const std::string& line, LaunchMode mode = LaunchMode::Open);
   bool Zel_ShellExecute(const std::string& file, const std::string& parameters);
   // Asks the update script without waiting; its boxes come when the answer does, and `whenTold` runs
   // once they are closed. While a check runs, a second one joins it instead of starting.
@@ -124,6 +127,9 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
  private:
   TForm2(HWND owner, BarServices services, OtherWindows& others);
   void CloseInputLine();
+  // The window that had the focus before the bar opened, told apart from the bar itself.
+  void RememberFocusedWindow();
+  void GiveFocusBack(BarClosing closing);
   void SetHeight(int height);
   void DockToWorkArea(int height);
   void Layout();
@@ -148,6 +154,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   bool onFormSurface(POINT client) const;
 
   BarServices services_;
+  win32::Win32Environment environment_;
+  win32::Win32Clipboard clipboard_;
   StoreCommandLookups lookups_;  // the interpreter's view of the store
   HWND owner_;
   OtherWindows& others_;
@@ -164,6 +172,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   std::unique_ptr<ui::Panel> Label1_;  // blank: takes the clicks that would otherwise open the bar
   std::unique_ptr<ui::PictureButton> Image1_;
   std::unique_ptr<ui::BalloonTip> JvBalloonHint1_;
+  FocusHandBack focusHandBack_;
   bool pressed_ = false;
   bool shown_ = false;
   bool closed_ = false;

@@ -264,8 +264,9 @@ void AddPage::TakeDroppedPath(const std::string& path) {
 
 void AddPage::Label6Click() {
   std::vector<std::string> words = rows_.CollectWords();
-  panel::AddOutcome outcome = panel::AddShortcutFromPage(services_.shortcuts, services_.files,
-                                                         Edit1_->utf8Text(), Edit2_->utf8Text(), words);
+  panel::AddOutcome outcome =
+      panel::AddShortcutFromPage(services_.shortcuts, services_.files, services_.environment,
+                                 Edit1_->utf8Text(), Edit2_->utf8Text(), words);
   if (!outcome.message.empty()) ui::ShowPlainMessage(outcome.message);
   if (!outcome.stored) return;
   reload_(services_.shortcuts.Load());

@@ -40,8 +40,8 @@ EditPage::EditPage(PageArgs args)
       layout_(EditPageLayoutAt(args.scale)),
       services_(args.services),
       reload_(std::move(args.reload)),
-      model_(services_.shortcuts, services_.files),
-      shortcutList_(services_.shortcuts, services_.files, services_.listTextWidth) {}
+      model_(services_.shortcuts, services_.files, services_.environment),
+      shortcutList_(services_.shortcuts, services_.files, services_.environment, services_.listTextWidth) {}
 
 void EditPage::MakeFonts() {
   const EditPageLayout& l = layout_;

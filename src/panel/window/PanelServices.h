@@ -7,6 +7,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/ports/AnsiCodePage.h"
 #include "platform/ports/ComputerInformation.h"
+#include "platform/ports/Environment.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/ShellLinks.h"
 #include "platform/ports/TextWidth.h"
@@ -28,6 +29,7 @@ struct PanelServices {
   ui::Shell& shell;
   const ProgramPaths& paths;
   TextWidth& listTextWidth;
+  Environment& environment;  // for the variables in the paths the pages check
 };
 
 // What a page is made with.

@@ -1,0 +1,13 @@
+#pragma once
+// The clipboard's Unicode text (CF_UNICODETEXT).
+
+#include "platform/ports/Clipboard.h"
+
+namespace vandrel::win32 {
+
+class Win32Clipboard : public Clipboard {
+ public:
+  std::string text() override;
+};
+
+}  // namespace vandrel::win32

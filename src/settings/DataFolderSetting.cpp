@@ -1,0 +1,31 @@
+#include "settings/DataFolderSetting.h"
+
+#include "platform/Error.h"
+#include "settings/RegistryLayout.h"
+#include "settings/SettingSource.h"
+
+namespace vandrel {
+namespace {
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool isFullPath(const std::string& path) {
+  const bool onDrive = path.size() >= 3 && isAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\';
+  const bool onShare = path.size() >= 3 && path.starts_with("\\\\") && path[2] != '\\';
+  return onDrive || onShare;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadDataFolderSetting(Registry& registry) {
+  std::string folder;
+  ReadSettingIfSet(registry, registry_layout::kDataFolderValue, folder);
+  if (folder.empty()) return std::nullopt;
+  if (!isFullPath(folder))
+    throw Error("The setting " + std::string(registry_layout::kDataFolderValue) + " is not a full path: \"" +
+                folder + "\"");
+  if (!folder.ends_with('\\')) folder += '\\';
+  return folder;
+}
+
+}  // namespace vandrel
