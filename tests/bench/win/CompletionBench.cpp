@@ -64,7 +64,7 @@ int main() {
   const std::unique_ptr<ui::EditBox> box = ui::EditBox::Create(
       {.parent = window, .bounds = {0, 0, 400, 20}, .style = ES_LOWERCASE | ES_AUTOHSCROLL});
   if (!box) return 1;
-  std::printf("(target at 100k: under 1000 us)\n");
+  std::printf("(target at 100k: median at most 1000 us, worst at most 2000 us)\n");
   measure("100k, a word near the end", completion, *box, L"word99998");
   measure("100k, no word matches", completion, *box, L"wzz");
   const InlineCompletion noWords(textCase);
