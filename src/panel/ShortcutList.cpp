@@ -20,43 +20,49 @@ PathKind KindOfPath(FileSystem& files, const std::string& path) {
 }
 
 void ShortcutList::Empty(std::optional<int> reselect) {
+  probes_.stop();
   wanted_ = true;
-  unlisted_.clear();
+  texts_ = std::make_shared<std::vector<std::string>>();
   listed_ = 0;
-  kinds_.clear();
+  looks_.clear();
   reselect_ = reselect;
 }
 
 ShortcutList::Part ShortcutList::NextPart(int listWidth, DisplayScale scale) {
   if (wanted_) {
-    unlisted_ = ShortcutListTexts(store_.Shortcuts(), listTextWidth_, listWidth, scale);
-    kinds_.reserve(unlisted_.size());
+    texts_ = std::make_shared<const std::vector<std::string>>(
+        ShortcutListTexts(store_.Shortcuts(), listTextWidth_, listWidth, scale));
+    looks_.reserve(texts_->size());
     builtAt_ = scale;
     wanted_ = false;
+    probes_.start(texts_);
   }
   Part part;
-  const std::size_t count = std::min(unlisted_.size() - listed_, kFillPart);
-  part.texts.reserve(count);
-  for (std::size_t i = listed_; i < listed_ + count; ++i) {
-    // The path is the text's first line.
-    const std::string& text = unlisted_[i];
-    kinds_.push_back(KindOfPath(files_, text.substr(0, text.find('\r'))));
-    part.texts.push_back(std::move(unlisted_[i]));
-  }
-  listed_ += count;
-  part.more = listed_ < unlisted_.size();
+  part.count = std::min(texts_->size() - listed_, kFillPart);
+  listed_ += part.count;
+  part.more = listed_ < texts_->size();
   if (!part.more) {
-    unlisted_ = {};
-    listed_ = 0;
     part.reselect = reselect_;
     reselect_.reset();
   }
   return part;
 }
 
-PathKind ShortcutList::kindOf(int index) const {
-  if (index < 0 || index >= static_cast<int>(kinds_.size())) return PathKind::Missing;
-  return kinds_[static_cast<size_t>(index)];
+const std::string& ShortcutList::text(int index) const {
+  static const std::string kNone;
+  if (index < 0 || static_cast<std::size_t>(index) >= listed_) return kNone;
+  return (*texts_)[static_cast<std::size_t>(index)];
+}
+
+PathLook ShortcutList::lookOf(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= std::min(looks_.size(), listed_)) return {};
+  return looks_[static_cast<std::size_t>(index)];
+}
+
+std::pair<std::size_t, std::size_t> ShortcutList::TakeLooks() {
+  const std::size_t first = looks_.size();
+  for (const PathLook& look : probes_.take()) looks_.push_back(look);
+  return {first, looks_.size()};
 }
 
 }  // namespace vandrel::panel

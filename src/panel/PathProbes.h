@@ -1,0 +1,62 @@
+#pragma once
+// What the shortcut list's entries show of their paths, asked of the machine on a worker thread: a path
+// on a share that does not answer keeps the worker waiting, never the windows. The paths are looked at in
+// the list's order, and the interface thread takes what was found, in that order, when it has time.
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "panel/ShortcutListEntry.h"
+
+namespace vandrel::panel {
+
+// What an entry shows of its path.
+struct PathLook {
+  PathKind kind = PathKind::Pending;
+  int picture = -1;  // the shell's picture of a file or folder, as the windows number them; -1: none
+  bool operator==(const PathLook&) const = default;
+};
+
+class PathProbes {
+ public:
+  // Runs on the worker thread; what it raises reads as a missing target.
+  using LookAt = std::function<PathLook(const std::string& path)>;
+
+  explicit PathProbes(LookAt lookAt) : lookAt_(std::move(lookAt)) {}
+  // Waits for the path being looked at, if any.
+  ~PathProbes();
+  PathProbes(const PathProbes&) = delete;
+  PathProbes& operator=(const PathProbes&) = delete;
+
+  // Looks at the path of each text (its first line, up to a CR) from the first on; what an earlier start
+  // had not handed out is dropped.
+  void start(std::shared_ptr<const std::vector<std::string>> texts);
+  // Drops the work of the last start.
+  void stop() { start(nullptr); }
+  // What was found since the last take, for the texts after those taken before.
+  std::vector<PathLook> take();
+  // Every text of the last start has been looked at and taken.
+  bool done() const;
+
+ private:
+  void run();
+
+  LookAt lookAt_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::shared_ptr<const std::vector<std::string>> texts_;
+  std::size_t next_ = 0;   // the next text to look at
+  std::size_t taken_ = 0;  // texts whose looks were taken
+  std::vector<PathLook> found_;
+  std::size_t generation_ = 0;  // of the last start: a look at an earlier one's path is dropped
+  bool quit_ = false;
+  std::thread worker_;  // started with the first texts
+};
+
+}  // namespace vandrel::panel
