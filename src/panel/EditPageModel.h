@@ -18,9 +18,6 @@ class EditPageModel {
  public:
   EditPageModel(store::ShortcutStore& store, FileSystem& files) : store_(store), files_(files) {}
 
-  // The list was refilled from the document; the boxes, the selection and the grid stay as they are. The
-  // records are read again at the next selection, not now: a reload at start-up costs nothing.
-  void Reloaded() { shortcuts_.reset(); }
   // Opening the page: nothing selected, boxes and grid empty.
   void Open();
 
@@ -50,7 +47,6 @@ class EditPageModel {
  private:
   store::ShortcutStore& store_;
   FileSystem& files_;
-  std::optional<std::vector<store::ShortcutFields>> shortcuts_;  // as the list shows them
   std::optional<int> selected_;
   std::string pathBox_, paramBox_;
   std::string rememberedPath_, rememberedParam_;

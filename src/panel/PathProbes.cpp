@@ -13,11 +13,11 @@ PathProbes::~PathProbes() {
   if (worker_.joinable()) worker_.join();
 }
 
-void PathProbes::start(std::shared_ptr<const std::vector<std::string>> texts) {
-  const bool any = texts != nullptr;
+void PathProbes::start(std::shared_ptr<const std::vector<std::string>> paths) {
+  const bool any = paths && !paths->empty();
   {
     const std::lock_guard lock(mutex_);
-    texts_ = std::move(texts);
+    paths_ = any ? std::move(paths) : nullptr;
     next_ = taken_ = 0;
     found_.clear();
     ++generation_;
@@ -30,24 +30,24 @@ void PathProbes::start(std::shared_ptr<const std::vector<std::string>> texts) {
 std::vector<PathLook> PathProbes::take() {
   const std::lock_guard lock(mutex_);
   taken_ += found_.size();
+  if (paths_ && taken_ == paths_->size()) paths_.reset();
   return std::exchange(found_, {});
 }
 
 bool PathProbes::done() const {
   const std::lock_guard lock(mutex_);
-  return !texts_ || (found_.empty() && taken_ == texts_->size());
+  return !paths_;
 }
 
 void PathProbes::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return quit_ || (texts_ && next_ < texts_->size()); });
+    wake_.wait(lock, [this] { return quit_ || (paths_ && next_ < paths_->size()); });
     if (quit_) return;
-    // The texts stay whole while this holds them, whatever a new start does.
-    const std::shared_ptr<const std::vector<std::string>> texts = texts_;
+    // The paths stay whole while this holds them, whatever a new start does.
+    const std::shared_ptr<const std::vector<std::string>> paths = paths_;
     const std::size_t generation = generation_;
-    const std::string& text = (*texts)[next_];
-    const std::string path = text.substr(0, text.find('\r'));
+    const std::string& path = (*paths)[next_];
     lock.unlock();
     PathLook look{PathKind::Missing};
     try {

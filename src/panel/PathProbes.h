@@ -34,14 +34,14 @@ class PathProbes {
   PathProbes(const PathProbes&) = delete;
   PathProbes& operator=(const PathProbes&) = delete;
 
-  // Looks at the path of each text (its first line, up to a CR) from the first on; what an earlier start
-  // had not handed out is dropped.
-  void start(std::shared_ptr<const std::vector<std::string>> texts);
+  // Looks at each path from the first on; what an earlier start had not handed out is dropped.
+  void start(std::shared_ptr<const std::vector<std::string>> paths);
   // Drops the work of the last start.
   void stop() { start(nullptr); }
-  // What was found since the last take, for the texts after those taken before.
+  // What was found since the last take, for the paths after those taken before. The paths go once the
+  // last is taken.
   std::vector<PathLook> take();
-  // Every text of the last start has been looked at and taken.
+  // Every path of the last start has been looked at and taken.
   bool done() const;
 
  private:
@@ -50,9 +50,9 @@ class PathProbes {
   LookAt lookAt_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
-  std::shared_ptr<const std::vector<std::string>> texts_;
-  std::size_t next_ = 0;   // the next text to look at
-  std::size_t taken_ = 0;  // texts whose looks were taken
+  std::shared_ptr<const std::vector<std::string>> paths_;
+  std::size_t next_ = 0;   // the next path to look at
+  std::size_t taken_ = 0;  // paths whose looks were taken
   std::vector<PathLook> found_;
   std::size_t generation_ = 0;  // of the last start: a look at an earlier one's path is dropped
   bool quit_ = false;

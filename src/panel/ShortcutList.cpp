@@ -22,26 +22,35 @@ PathKind KindOfPath(FileSystem& files, const std::string& path) {
 void ShortcutList::Empty(std::optional<int> reselect) {
   probes_.stop();
   wanted_ = true;
-  texts_ = std::make_shared<std::vector<std::string>>();
-  listed_ = 0;
-  looks_.clear();
+  records_ = {};
+  texts_ = {};
+  looks_ = {};
   reselect_ = reselect;
 }
 
 ShortcutList::Part ShortcutList::NextPart(int listWidth, DisplayScale scale) {
   if (wanted_) {
-    texts_ = std::make_shared<const std::vector<std::string>>(
-        ShortcutListTexts(store_.Shortcuts(), listTextWidth_, listWidth, scale));
-    looks_.reserve(texts_->size());
+    // The paths go to the worker at once; the texts, which are measured, are built a part at a time.
+    records_ = store_.Shortcuts();
+    auto paths = std::make_shared<std::vector<std::string>>();
+    paths->reserve(records_.size());
+    for (const store::ShortcutFields& record : records_) paths->push_back(record.path);
+    probes_.start(std::move(paths));
+    texts_.reserve(records_.size());
+    looks_.reserve(records_.size());
+    wrapWidth_ = WordsLineWidth(listWidth, scale);
     builtAt_ = scale;
     wanted_ = false;
-    probes_.start(texts_);
   }
   Part part;
-  part.count = std::min(texts_->size() - listed_, kFillPart);
-  listed_ += part.count;
-  part.more = listed_ < texts_->size();
+  // Once filled, no records are kept.
+  part.count = std::min(records_.size() - std::min(records_.size(), texts_.size()), kFillPart);
+  const std::size_t end = texts_.size() + part.count;
+  for (std::size_t i = texts_.size(); i < end; ++i)
+    texts_.push_back(ShortcutListText(records_[i], listTextWidth_, builtAt_, wrapWidth_));
+  part.more = texts_.size() < records_.size();
   if (!part.more) {
+    records_ = {};
     part.reselect = reselect_;
     reselect_.reset();
   }
@@ -50,12 +59,12 @@ ShortcutList::Part ShortcutList::NextPart(int listWidth, DisplayScale scale) {
 
 const std::string& ShortcutList::text(int index) const {
   static const std::string kNone;
-  if (index < 0 || static_cast<std::size_t>(index) >= listed_) return kNone;
-  return (*texts_)[static_cast<std::size_t>(index)];
+  if (index < 0 || static_cast<std::size_t>(index) >= texts_.size()) return kNone;
+  return texts_[static_cast<std::size_t>(index)];
 }
 
 PathLook ShortcutList::lookOf(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= std::min(looks_.size(), listed_)) return {};
+  if (index < 0 || static_cast<std::size_t>(index) >= std::min(looks_.size(), texts_.size())) return {};
   return looks_[static_cast<std::size_t>(index)];
 }
 

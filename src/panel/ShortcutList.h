@@ -46,7 +46,7 @@ class ShortcutList {
   Part NextPart(int listWidth, DisplayScale scale);
 
   // The entries handed out.
-  std::size_t size() const { return listed_; }
+  std::size_t size() const { return texts_.size(); }
   // Entry `index`'s text, lines separated by CR (the path, "params: ...", "commands: ..."); empty for one
   // not handed out.
   const std::string& text(int index) const;
@@ -64,13 +64,14 @@ class ShortcutList {
   store::ShortcutStore& store_;
   TextWidth& listTextWidth_;
   bool wanted_ = false;  // the entries are to be built from the records
-  // Shared with the worker, which reads their paths; never changed once built.
-  std::shared_ptr<const std::vector<std::string>> texts_ = std::make_shared<std::vector<std::string>>();
-  std::size_t listed_ = 0;       // of the texts, handed out to the list view
-  std::vector<PathLook> looks_;  // of the first texts, as found
+  // The records as they were when the fill began, until each has its text.
+  std::vector<store::ShortcutFields> records_;
+  std::vector<std::string> texts_;  // of the entries handed out
+  std::vector<PathLook> looks_;     // of the first entries, as found
+  int wrapWidth_ = 0;               // of the words' lines
   DisplayScale builtAt_;
   std::optional<int> reselect_;
-  PathProbes probes_;  // last: stopped before what it reads goes
+  PathProbes probes_;
 };
 
 }  // namespace vandrel::panel

@@ -199,6 +199,18 @@ std::vector<ShortcutFields> ShortcutStore::Shortcuts() {
   return fields;
 }
 
+std::optional<ShortcutFields> ShortcutStore::ShortcutAt(std::size_t position) {
+  if (!open_ || !document_.root()) return std::nullopt;
+  for (xml::Node* child = document_.root()->firstChild(); child; child = child->nextSibling()) {
+    if (!ShortcutRecord::isRecord(*child) || position-- > 0) continue;
+    const ShortcutRecord record(document_, *child);
+    ShortcutFields shortcut{std::string(record.path()), std::string(record.param()), {}};
+    record.forEachWord([&](std::string_view word) { shortcut.words.emplace_back(word); });
+    return shortcut;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view word) const {
   const IndexedRecord* found = open_ ? index_.firstWithWord(word) : nullptr;
   if (!found) return std::nullopt;

@@ -69,6 +69,9 @@ class ShortcutStore {
   // Every record's fields, in document order: what the shortcut list shows. Empty when the document is
   // not open.
   std::vector<ShortcutFields> Shortcuts();
+  // The fields of the record at `position` in document order, without copying the others; nothing past
+  // the last record or when the document is not open.
+  std::optional<ShortcutFields> ShortcutAt(std::size_t position);
   // The place in document order of the first record that has `word` among its words; nothing when none.
   std::optional<std::size_t> PositionOfCommand(std::string_view word) const;
 

@@ -278,7 +278,6 @@ void EditPage::ShowLists(const store::LoadResult& lists) {
   // time while the program waits for input, and at once when the page opens; a long list then keeps
   // neither start-up nor a change waiting.
   RefillList(std::nullopt);  // the entries may have moved
-  model_.Reloaded();
   if (lists.findBoxWords) AutoComplete_.setWords(ui::MakeCompletionWords(**lists.findBoxWords));
 }
 

@@ -55,8 +55,17 @@ void OwnerDrawnListBox::addItems(int count) {
   filling = this;
   fillingParentProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillingParentProcedure)));
+  // Wine finds an added item's place by adding up the heights from the top item down, so that filling a
+  // long list from its top took time that grew with the square of its length: the top follows the end
+  // while the items go in, and goes back once they are in.
+  const LRESULT top = CallWindowProcW(listProcedure, hwnd(), LB_GETTOPINDEX, 0, 0);
+  constexpr int kTopFollows = 64;  // items
   bool full = true;
   for (int i = 0; i < count; ++i) {
+    if (i % kTopFollows == 0) {
+      const LRESULT last = CallWindowProcW(listProcedure, hwnd(), LB_GETCOUNT, 0, 0) - 1;
+      if (last > 0) CallWindowProcW(listProcedure, hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(last), 0);
+    }
     // Without strings, the item's one value is data the list never reads; the index is what counts.
     LRESULT index = CallWindowProcW(listProcedure, hwnd(), LB_ADDSTRING, 0, 0);
     if (index == LB_ERR || index == LB_ERRSPACE) {
@@ -64,6 +73,7 @@ void OwnerDrawnListBox::addItems(int count) {
       break;
     }
   }
+  if (top != LB_ERR) CallWindowProcW(listProcedure, hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
   SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
   filling = nullptr;
   SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
