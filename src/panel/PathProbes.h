@@ -3,6 +3,7 @@
 // on a share that does not answer keeps the worker waiting, never the windows. The paths are looked at in
 // the list's order, and the interface thread takes what was found, in that order, when it has time.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -28,9 +29,11 @@ class PathProbes {
   // Runs on the worker thread; what it raises reads as a missing target.
   using LookAt = std::function<PathLook(const std::string& path)>;
 
-  explicit PathProbes(LookAt lookAt) : lookAt_(std::move(lookAt)) {}
-  // Waits for the path being looked at, if any.
+  explicit PathProbes(LookAt lookAt) : state_(std::make_shared<State>(std::move(lookAt))) {}
+  // Waits for the path being looked at, if any, for as long as kLetGo: a worker that waits on a share
+  // longer than that is left to end alone, so that it never holds up the program's end.
   ~PathProbes();
+  static constexpr std::chrono::seconds kLetGo{2};
   PathProbes(const PathProbes&) = delete;
   PathProbes& operator=(const PathProbes&) = delete;
 
@@ -45,18 +48,24 @@ class PathProbes {
   bool done() const;
 
  private:
-  void run();
+  // Shared with the worker, which may outlive this object.
+  struct State {
+    explicit State(LookAt look) : lookAt(std::move(look)) {}
+    const LookAt lookAt;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::shared_ptr<const std::vector<std::string>> paths;
+    std::size_t next = 0;   // the next path to look at
+    std::size_t taken = 0;  // paths whose looks were taken
+    std::vector<PathLook> found;
+    std::size_t generation = 0;  // of the last start: a look at an earlier one's path is dropped
+    bool quit = false;
+    bool ended = false;  // the worker has returned
+  };
+  static void Run(const std::shared_ptr<State>& state);
 
-  LookAt lookAt_;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::shared_ptr<const std::vector<std::string>> paths_;
-  std::size_t next_ = 0;   // the next path to look at
-  std::size_t taken_ = 0;  // paths whose looks were taken
-  std::vector<PathLook> found_;
-  std::size_t generation_ = 0;  // of the last start: a look at an earlier one's path is dropped
-  bool quit_ = false;
-  std::thread worker_;  // started with the first texts
+  std::shared_ptr<State> state_;
+  std::thread worker_;  // started with the first paths
 };
 
 }  // namespace vandrel::panel

@@ -214,5 +214,22 @@ TEST(ShortcutList, ALookOfAnEarlierFillIsDropped) {
   EXPECT_EQ(list.lookOf(1).kind, PathKind::Pending);
 }
 
+TEST(ShortcutList, AWorkerHeldByAShareDoesNotHoldUpTheListsEnd) {
+  StoreRig rig{{{"\\\\host\\share", "", {"h"}}}};
+  // Shared with the worker, which outlives the list here.
+  auto held = std::make_shared<HeldPath>("\\\\host\\share");
+  auto list = std::make_unique<ShortcutList>(rig.store, rig.width,
+                                             [held](const std::string& path) { return held->lookAt(path); });
+  list->Empty();
+  list->NextPart(kWideList, DisplayScale());
+  held->waitUntilReached();
+  const auto start = std::chrono::steady_clock::now();
+  list.reset();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, PathProbes::kLetGo - std::chrono::milliseconds(100));
+  EXPECT_LT(waited, PathProbes::kLetGo + std::chrono::seconds(2));
+  held->release();  // the worker ends alone
+}
+
 }  // namespace
 }  // namespace vandrel::panel
