@@ -22,7 +22,7 @@ bool OwnerDrawnListBox::build() {
 
 namespace {
 
-// The list being filled by addAll, and its parent's own procedure while a quicker one stands in.
+// The list being filled or emptied, and its parent's own procedure while a quicker one stands in.
 thread_local const OwnerDrawnListBox* filling = nullptr;
 thread_local WNDPROC fillingParentProcedure = nullptr;
 
@@ -38,6 +38,10 @@ LRESULT CALLBACK OwnerDrawnListBox::FillingParentProcedure(HWND parent, UINT mes
       return TRUE;
     }
   }
+  // An item that goes holds nothing to free.
+  if (message == WM_DELETEITEM && filling &&
+      reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem == filling->hwnd())
+    return TRUE;
   return CallWindowProcW(fillingParentProcedure, parent, message, wParam, lParam);
 }
 
@@ -49,39 +53,52 @@ void OwnerDrawnListBox::addItems(int count) {
   WNDCLASSW system{};
   if (!GetClassInfoW(nullptr, L"LISTBOX", &system)) win32::traceFailure(L"GetClassInfoW", GetLastError());
   const WNDPROC listProcedure = system.lpfnWndProc ? system.lpfnWndProc : DefWindowProcW;
-  HWND parent = GetParent(hwnd());
   SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
   SendMessageW(hwnd(), LB_INITSTORAGE, static_cast<WPARAM>(count), 0);
-  filling = this;
-  fillingParentProcedure = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillingParentProcedure)));
-  // Wine finds an added item's place by adding up the heights from the top item down, so that filling a
-  // long list from its top took time that grew with the square of its length: the top follows the end
-  // while the items go in, and goes back once they are in.
-  const LRESULT top = CallWindowProcW(listProcedure, hwnd(), LB_GETTOPINDEX, 0, 0);
-  constexpr int kTopFollows = 64;  // items
   bool full = true;
-  for (int i = 0; i < count; ++i) {
-    if (i % kTopFollows == 0) {
-      const LRESULT last = CallWindowProcW(listProcedure, hwnd(), LB_GETCOUNT, 0, 0) - 1;
-      if (last > 0) CallWindowProcW(listProcedure, hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(last), 0);
+  withParentStandIn([&] {
+    // Wine finds an added item's place by adding up the heights from the top item down, so that filling
+    // a long list from its top took time that grew with the square of its length: the top follows the
+    // end while the items go in, and goes back once they are in.
+    const LRESULT top = CallWindowProcW(listProcedure, hwnd(), LB_GETTOPINDEX, 0, 0);
+    constexpr int kTopFollows = 64;  // items
+    for (int i = 0; i < count && full; ++i) {
+      if (i % kTopFollows == 0) {
+        const LRESULT last = CallWindowProcW(listProcedure, hwnd(), LB_GETCOUNT, 0, 0) - 1;
+        if (last > 0) CallWindowProcW(listProcedure, hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(last), 0);
+      }
+      // Without strings, the item's one value is data the list never reads; the index is what counts.
+      const LRESULT index = CallWindowProcW(listProcedure, hwnd(), LB_ADDSTRING, 0, 0);
+      full = index != LB_ERR && index != LB_ERRSPACE;
     }
-    // Without strings, the item's one value is data the list never reads; the index is what counts.
-    LRESULT index = CallWindowProcW(listProcedure, hwnd(), LB_ADDSTRING, 0, 0);
-    if (index == LB_ERR || index == LB_ERRSPACE) {
-      full = false;
-      break;
-    }
-  }
-  if (top != LB_ERR) CallWindowProcW(listProcedure, hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
-  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
-  filling = nullptr;
+    if (top != LB_ERR) CallWindowProcW(listProcedure, hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
+  });
   SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd(), nullptr, TRUE);
   if (!full) throw Error("Cannot add an entry to the list");
 }
 
-void OwnerDrawnListBox::clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
+void OwnerDrawnListBox::clear() {
+  // Each item that goes is told to the parent, through the window layer as the measuring would be: the
+  // stand-in answers instead, as while filling.
+  withParentStandIn([this] { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); });
+}
+
+void OwnerDrawnListBox::withParentStandIn(const std::function<void()>& work) {
+  HWND parent = GetParent(hwnd());
+  filling = this;
+  fillingParentProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillingParentProcedure)));
+  try {
+    work();
+  } catch (...) {
+    SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
+    filling = nullptr;
+    throw;
+  }
+  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
+  filling = nullptr;
+}
 
 int OwnerDrawnListBox::count() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0)); }
 

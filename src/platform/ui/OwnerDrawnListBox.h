@@ -52,6 +52,9 @@ class OwnerDrawnListBox : public Control {
  private:
   explicit OwnerDrawnListBox(const OwnerDrawnListBoxArgs& args) : Control(args.colours), args_(args) {}
   void draw(const DRAWITEMSTRUCT& item) const;
+  // Runs `work` while the parent's procedure is one that answers this list's measuring and deleting
+  // directly.
+  void withParentStandIn(const std::function<void()>& work);
   static LRESULT CALLBACK FillingParentProcedure(HWND parent, UINT message, WPARAM wParam, LPARAM lParam);
 
   OwnerDrawnListBoxArgs args_;
