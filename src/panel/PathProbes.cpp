@@ -17,43 +17,57 @@ PathProbes::~PathProbes() {
     worker_.detach();
 }
 
-void PathProbes::start(std::shared_ptr<const std::vector<std::string>> paths) {
-  const bool any = paths && !paths->empty();
+void PathProbes::start(const std::string* texts) {
   {
     const std::lock_guard lock(state_->mutex);
-    state_->paths = any ? std::move(paths) : nullptr;
-    state_->next = state_->taken = 0;
+    state_->texts = texts;
+    state_->published = state_->next = state_->taken = 0;
+    state_->last = false;
     state_->found.clear();
     ++state_->generation;
   }
-  if (!any) return;
   if (!worker_.joinable()) worker_ = std::thread([state = state_] { Run(state); });
+}
+
+void PathProbes::publish(std::size_t count, bool last) {
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->published = count;
+    state_->last = last;
+  }
   state_->changed.notify_all();
 }
 
+void PathProbes::stop() {
+  const std::lock_guard lock(state_->mutex);
+  state_->texts = nullptr;
+  state_->published = state_->next = state_->taken = 0;
+  state_->last = true;
+  state_->found.clear();
+  ++state_->generation;
+}
+
 std::vector<PathLook> PathProbes::take() {
-  State& state = *state_;
-  const std::lock_guard lock(state.mutex);
-  state.taken += state.found.size();
-  if (state.paths && state.taken == state.paths->size()) state.paths.reset();
-  return std::exchange(state.found, {});
+  const std::lock_guard lock(state_->mutex);
+  state_->taken += state_->found.size();
+  return std::exchange(state_->found, {});
 }
 
 bool PathProbes::done() const {
   const std::lock_guard lock(state_->mutex);
-  return !state_->paths;
+  return state_->last && state_->taken == state_->published;
 }
 
 void PathProbes::Run(const std::shared_ptr<State>& shared) {
   State& state = *shared;
   std::unique_lock lock(state.mutex);
   for (;;) {
-    state.changed.wait(lock, [&] { return state.quit || (state.paths && state.next < state.paths->size()); });
+    state.changed.wait(lock, [&] { return state.quit || (state.texts && state.next < state.published); });
     if (state.quit) break;
-    // The paths stay whole while this holds them, whatever a new start does.
-    const std::shared_ptr<const std::vector<std::string>> paths = state.paths;
+    // Copied while the lock keeps the texts from going.
+    const std::string& text = state.texts[state.next];
+    const std::string path = text.substr(0, text.find('\r'));
     const std::size_t generation = state.generation;
-    const std::string& path = (*paths)[state.next];
     lock.unlock();
     PathLook look{PathKind::Missing};
     try {

@@ -37,14 +37,17 @@ class PathProbes {
   PathProbes(const PathProbes&) = delete;
   PathProbes& operator=(const PathProbes&) = delete;
 
-  // Looks at each path from the first on; what an earlier start had not handed out is dropped.
-  void start(std::shared_ptr<const std::vector<std::string>> paths);
-  // Drops the work of the last start.
-  void stop() { start(nullptr); }
-  // What was found since the last take, for the paths after those taken before. The paths go once the
-  // last is taken.
+  // Looks at the path of each text (its first line, up to a CR) from the first on, as the texts are
+  // published; what an earlier start had not handed out is dropped. `texts` is the caller's, and stays
+  // where it is until the next start or stop.
+  void start(const std::string* texts);
+  // The texts before `count` are built and stay as they are; `last`: no more will be.
+  void publish(std::size_t count, bool last);
+  // Drops the work of the last start: the texts are not read again.
+  void stop();
+  // What was found since the last take, for the texts after those taken before.
   std::vector<PathLook> take();
-  // Every path of the last start has been looked at and taken.
+  // Every text of the last start has been published, looked at and taken.
   bool done() const;
 
  private:
@@ -54,9 +57,11 @@ class PathProbes {
     const LookAt lookAt;
     std::mutex mutex;
     std::condition_variable changed;
-    std::shared_ptr<const std::vector<std::string>> paths;
-    std::size_t next = 0;   // the next path to look at
-    std::size_t taken = 0;  // paths whose looks were taken
+    const std::string* texts = nullptr;
+    std::size_t published = 0;
+    bool last = true;       // no text will be published after those
+    std::size_t next = 0;   // the next text to look at
+    std::size_t taken = 0;  // texts whose looks were taken
     std::vector<PathLook> found;
     std::size_t generation = 0;  // of the last start: a look at an earlier one's path is dropped
     bool quit = false;
@@ -65,7 +70,7 @@ class PathProbes {
   static void Run(const std::shared_ptr<State>& state);
 
   std::shared_ptr<State> state_;
-  std::thread worker_;  // started with the first paths
+  std::thread worker_;  // started with the first texts
 };
 
 }  // namespace vandrel::panel

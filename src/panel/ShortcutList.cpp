@@ -22,7 +22,7 @@ PathKind KindOfPath(FileSystem& files, const std::string& path) {
 void ShortcutList::Empty(std::optional<int> reselect) {
   probes_.stop();
   wanted_ = true;
-  records_ = {};
+  records_ = 0;
   texts_ = {};
   looks_ = {};
   reselect_ = reselect;
@@ -30,27 +30,27 @@ void ShortcutList::Empty(std::optional<int> reselect) {
 
 ShortcutList::Part ShortcutList::NextPart(int listWidth, DisplayScale scale) {
   if (wanted_) {
-    // The paths go to the worker at once; the texts, which are measured, are built a part at a time.
-    records_ = store_.Shortcuts();
-    auto paths = std::make_shared<std::vector<std::string>>();
-    paths->reserve(records_.size());
-    for (const store::ShortcutFields& record : records_) paths->push_back(record.path);
-    probes_.start(std::move(paths));
-    texts_.reserve(records_.size());
-    looks_.reserve(records_.size());
+    // Space for every text at once, so none moves while the worker reads the paths.
+    records_ = store_.ShortcutCount();
+    texts_.reserve(records_);
+    looks_.reserve(records_);
+    probes_.start(texts_.data());
     wrapWidth_ = WordsLineWidth(listWidth, scale);
     builtAt_ = scale;
     wanted_ = false;
   }
   Part part;
-  // Once filled, no records are kept.
-  part.count = std::min(records_.size() - std::min(records_.size(), texts_.size()), kFillPart);
-  const std::size_t end = texts_.size() + part.count;
-  for (std::size_t i = texts_.size(); i < end; ++i)
-    texts_.push_back(ShortcutListText(records_[i], listTextWidth_, builtAt_, wrapWidth_));
-  part.more = texts_.size() < records_.size();
+  // Built a part at a time from the records, which the store keeps: no copy of them all is made.
+  const std::size_t asked = std::min(records_ - texts_.size(), kFillPart);
+  for (const store::ShortcutFields& record : store_.Shortcuts(texts_.size(), asked)) {
+    texts_.push_back(ShortcutListText(record, listTextWidth_, builtAt_, wrapWidth_));
+    ++part.count;
+  }
+  // Fewer records than counted: the document changed, and the refill that follows builds them anew.
+  if (part.count < asked) records_ = texts_.size();
+  part.more = texts_.size() < records_;
+  probes_.publish(texts_.size(), !part.more);
   if (!part.more) {
-    records_ = {};
     part.reselect = reselect_;
     reselect_.reset();
   }

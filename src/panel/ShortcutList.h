@@ -63,15 +63,14 @@ class ShortcutList {
  private:
   store::ShortcutStore& store_;
   TextWidth& listTextWidth_;
-  bool wanted_ = false;  // the entries are to be built from the records
-  // The records as they were when the fill began, until each has its text.
-  std::vector<store::ShortcutFields> records_;
-  std::vector<std::string> texts_;  // of the entries handed out
+  bool wanted_ = false;             // the entries are to be built from the records
+  std::size_t records_ = 0;         // of the fill: the texts keep their place, which the worker reads
+  std::vector<std::string> texts_;  // of the entries handed out, space made for all at once
   std::vector<PathLook> looks_;     // of the first entries, as found
   int wrapWidth_ = 0;               // of the words' lines
   DisplayScale builtAt_;
   std::optional<int> reselect_;
-  PathProbes probes_;
+  PathProbes probes_;  // last: it lets go of the texts first
 };
 
 }  // namespace vandrel::panel

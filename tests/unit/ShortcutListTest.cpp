@@ -111,13 +111,22 @@ TEST(ShortcutList, TextsAndLooksStayAsFilledUntilEmptied) {
   fixture.list.forgetReselect();  // the user chose meanwhile
   fixture.list.NextPart(kWideList, DisplayScale(144));
   EXPECT_EQ(fixture.list.builtAt(), DisplayScale(144));
-  // The texts are all built with the first part: a change made meanwhile waits for the next fill.
+  // Each part is built from the records as they are then, at the scale of the first; a record gone
+  // meanwhile ends the fill early (the refill that follows every change builds them all anew).
   fixture.rig.store.EditShortcut(Path(1200), "C:\\moved", "", "");
   ShortcutList::Part last{.more = true};
   while (last.more) last = fixture.list.NextPart(kWideList, DisplayScale());
   EXPECT_EQ(last.reselect, std::nullopt);
-  EXPECT_EQ(fixture.list.text(1200).substr(0, 8), Path(1200));
+  EXPECT_EQ(fixture.list.text(1200).substr(0, 8), "C:\\moved");
   EXPECT_EQ(fixture.list.builtAt(), DisplayScale(144));
+  fixture.rig.store.DeleteShortcut(Path(2499), "");
+  fixture.list.Empty();
+  fixture.list.NextPart(kWideList, DisplayScale());
+  fixture.rig.store.DeleteShortcut(Path(2498), "");
+  while (fixture.list.NextPart(kWideList, DisplayScale()).more) {
+  }
+  EXPECT_EQ(fixture.list.size(), 2498u);
+  TakeEveryLook(fixture.list);
   TakeEveryLook(fixture.list);
 
   // Looked at once per fill: drawing the entries again asks nothing anew.

@@ -73,6 +73,11 @@ TEST(ShortcutLookup, ShortcutsShortcutAtAndPositionOfCommand) {
   EXPECT_EQ(rig.store.Shortcuts(), expected);
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rig.store.ShortcutAt(i), expected[i]) << i;
   EXPECT_EQ(rig.store.ShortcutAt(3), std::nullopt);
+  EXPECT_EQ(rig.store.Shortcuts(1, 5), std::vector(expected.begin() + 1, expected.end()));
+  EXPECT_EQ(rig.store.Shortcuts(0, 2), std::vector(expected.begin(), expected.begin() + 2));
+  EXPECT_EQ(rig.store.Shortcuts(3, 1), std::vector<ShortcutFields>{});
+  EXPECT_EQ(rig.store.ShortcutCount(), 3u);
+  EXPECT_EQ(StoreRig().store.ShortcutCount(), 0u);
   EXPECT_EQ(StoreRig().store.ShortcutAt(0), std::nullopt);  // not open
   EXPECT_EQ(rig.store.PositionOfCommand("FIRST"), 0u);
   EXPECT_EQ(rig.store.PositionOfCommand("second"), 2u);
