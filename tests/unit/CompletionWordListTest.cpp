@@ -10,20 +10,11 @@ namespace {
 
 // Upper-cases a few letters outside ASCII as well, so that the platform's answer differs from A to Z
 // folding: the dotless i and the long s upper-case to ASCII letters, as by the system's tables.
-class WiderTextCase : public TextCase {
- public:
-  bool equalIgnoringCase(std::u16string_view a, std::u16string_view b) override {
-    auto upper = [](char16_t c) -> char16_t {
-      if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
-      if (c == u'\u0131') return u'I';
-      if (c == u'\u017F') return u'S';
-      if (c == u'\u00E9') return u'\u00C9';
-      return c;
-    };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char16_t x, char16_t y) { return upper(x) == upper(y); });
-  }
-};
+fakes::AsciiTextCase WiderTextCase() {
+  fakes::AsciiTextCase textCase;
+  textCase.alsoUpper = {{u'\u0131', u'I'}, {u'\u017F', u'S'}, {u'\u00E9', u'\u00C9'}};
+  return textCase;
+}
 
 // The first word in order that begins with `text`, by going through every one.
 std::optional<std::size_t> FirstByWalking(const CompletionWordList& words, std::u16string_view text,
@@ -37,7 +28,7 @@ std::optional<std::size_t> FirstByWalking(const CompletionWordList& words, std::
 TEST(CompletionWordList, FindsTheFirstWordInOrderNotTheFirstInSortedOrder) {
   const CompletionWordList words{u"\\help",    u"zulu",    u"Alpha2", u"alpha1",   u"al",
                                  u"caf\u00E9", u"\u0131x", u"six",    u"\u017Fiy", u"ALPHA"};
-  WiderTextCase textCase;
+  fakes::AsciiTextCase textCase = WiderTextCase();
   const struct {
     std::u16string_view text;
     std::optional<std::size_t> expected;
@@ -81,7 +72,7 @@ TEST(CompletionWordList, AgreesWithWalkingTheWholeListOnRandomWords) {
   CompletionWordList words;
   for (int i = 0; i < 3000; ++i) words.add(word(6));
   words.index();
-  WiderTextCase wider;
+  fakes::AsciiTextCase wider = WiderTextCase();
   fakes::AsciiTextCase ascii;
   for (int i = 0; i < 3000; ++i) {
     const std::u16string text = word(4);
