@@ -16,9 +16,10 @@ void EditPageModel::Open() {
 }
 
 void EditPageModel::Select(int index) {
-  if (!shortcuts_) shortcuts_ = store_.Shortcuts();
-  if (index < 0 || index >= static_cast<int>(shortcuts_->size())) return;
-  const store::ShortcutFields& shortcut = (*shortcuts_)[static_cast<size_t>(index)];
+  if (index < 0) return;
+  const std::optional<store::ShortcutFields> found = store_.ShortcutAt(static_cast<std::size_t>(index));
+  if (!found) return;
+  const store::ShortcutFields& shortcut = *found;
   selected_ = index;
   pathBox_ = rememberedPath_ = shortcut.path;
   paramBox_ = rememberedParam_ = shortcut.param;

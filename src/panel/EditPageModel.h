@@ -20,9 +20,6 @@ class EditPageModel {
   EditPageModel(store::ShortcutStore& store, FileSystem& files, Environment& environment)
       : store_(store), files_(files), environment_(environment) {}
 
-  // The list was refilled from the document; the boxes, the selection and the grid stay as they are. The
-  // records are read again at the next selection, not now: a reload at start-up costs nothing.
-  void Reloaded() { shortcuts_.reset(); }
   // Opening the page: nothing selected, boxes and grid empty.
   void Open();
 
@@ -53,7 +50,6 @@ class EditPageModel {
   store::ShortcutStore& store_;
   FileSystem& files_;
   Environment& environment_;  // the path is checked with its variables expanded
-  std::optional<std::vector<store::ShortcutFields>> shortcuts_;  // as the list shows them
   std::optional<int> selected_;
   std::string pathBox_, paramBox_;
   std::string rememberedPath_, rememberedParam_;

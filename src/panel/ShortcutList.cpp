@@ -22,43 +22,58 @@ PathKind KindOfPath(FileSystem& files, Environment& environment, const std::stri
 }
 
 void ShortcutList::Empty(std::optional<int> reselect) {
+  probes_.stop();
   wanted_ = true;
-  unlisted_.clear();
-  listed_ = 0;
-  kinds_.clear();
+  records_ = 0;
+  texts_ = {};
+  looks_ = {};
   reselect_ = reselect;
 }
 
 ShortcutList::Part ShortcutList::NextPart(int listWidth, DisplayScale scale) {
   if (wanted_) {
-    unlisted_ = ShortcutListTexts(store_.Shortcuts(), listTextWidth_, listWidth, scale);
-    kinds_.reserve(unlisted_.size());
+    // Space for every text at once, so none moves while the worker reads the paths.
+    records_ = store_.ShortcutCount();
+    texts_.reserve(records_);
+    looks_.reserve(records_);
+    probes_.start(texts_.data());
+    wrapWidth_ = WordsLineWidth(listWidth, scale);
     builtAt_ = scale;
     wanted_ = false;
   }
   Part part;
-  const std::size_t count = std::min(unlisted_.size() - listed_, kFillPart);
-  part.texts.reserve(count);
-  for (std::size_t i = listed_; i < listed_ + count; ++i) {
-    // The path is the text's first line.
-    const std::string& text = unlisted_[i];
-    kinds_.push_back(KindOfPath(files_, environment_, text.substr(0, text.find('\r'))));
-    part.texts.push_back(std::move(unlisted_[i]));
+  // Built a part at a time from the records, which the store keeps: no copy of them all is made.
+  const std::size_t asked = std::min(records_ - texts_.size(), kFillPart);
+  for (const store::ShortcutFields& record : store_.Shortcuts(texts_.size(), asked)) {
+    texts_.push_back(ShortcutListText(record, listTextWidth_, builtAt_, wrapWidth_));
+    ++part.count;
   }
-  listed_ += count;
-  part.more = listed_ < unlisted_.size();
+  // Fewer records than counted: the document changed, and the refill that follows builds them anew.
+  if (part.count < asked) records_ = texts_.size();
+  part.more = texts_.size() < records_;
+  probes_.publish(texts_.size(), !part.more);
   if (!part.more) {
-    unlisted_ = {};
-    listed_ = 0;
     part.reselect = reselect_;
     reselect_.reset();
   }
   return part;
 }
 
-PathKind ShortcutList::kindOf(int index) const {
-  if (index < 0 || index >= static_cast<int>(kinds_.size())) return PathKind::Missing;
-  return kinds_[static_cast<size_t>(index)];
+const std::string& ShortcutList::text(int index) const {
+  static const std::string kNone;
+  if (index < 0 || static_cast<std::size_t>(index) >= texts_.size()) return kNone;
+  return texts_[static_cast<std::size_t>(index)];
+}
+
+PathLook ShortcutList::lookOf(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= std::min(looks_.size(), texts_.size())) return {};
+  return looks_[static_cast<std::size_t>(index)];
+}
+
+std::pair<std::size_t, std::size_t> ShortcutList::TakeLooks() {
+  const std::size_t first = looks_.size();
+  for (const PathLook& look : probes_.take()) looks_.push_back(look);
+  return {first, looks_.size()};
 }
 
 }  // namespace vandrel::panel

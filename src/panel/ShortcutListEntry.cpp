@@ -45,7 +45,7 @@ EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight
   std::vector<std::string_view> lines = EntryLines(listText);
   const std::string_view path = lines.front();
   EntryLayout layout;
-  const bool nameOnly = kind == PathKind::File || kind == PathKind::Missing;
+  const bool nameOnly = kind == PathKind::File || kind == PathKind::Missing || kind == PathKind::Pending;
   layout.title = {TrimmedBlanks(nameOnly ? FileName(path) : path), 0};
   layout.titlePoints = kind == PathKind::Missing ? 11 : 12;
   layout.dimmed = kind == PathKind::Missing;
@@ -56,7 +56,9 @@ EntryLayout LayOutEntry(std::string_view listText, PathKind kind, int lineHeight
     layout.details.push_back({TrimmedBlanks(lines[i]), y});
     y += lineHeight;
   }
-  if (kind == PathKind::Folder || kind == PathKind::File)
+  if (kind == PathKind::Pending)
+    layout.icon = EntryIcon::None;
+  else if (kind == PathKind::Folder || kind == PathKind::File)
     layout.icon = EntryIcon::Associated;
   else
     layout.icon = IsWebAddress(path) ? EntryIcon::Html : EntryIcon::NotExist;

@@ -17,9 +17,10 @@ enum class PathKind {
   File,        // an existing file
   OtherValid,  // accepted by PathValid without existing: a drive root, a web address
   Missing,
+  Pending,  // not looked at yet: drawn as a file, without an icon, until it is
 };
 
-enum class EntryIcon { Associated, Html, NotExist };
+enum class EntryIcon { Associated, Html, NotExist, None };
 
 struct EntryLine {
   std::string text;  // trimmed of blanks

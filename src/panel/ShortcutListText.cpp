@@ -32,12 +32,14 @@ std::string ShortcutListText(const store::ShortcutFields& shortcut, TextWidth& t
   return item;
 }
 
+int WordsLineWidth(int listWidth, DisplayScale scale) { return listWidth - scale.px(kListTextMargin); }
+
 std::vector<std::string> ShortcutListTexts(const std::vector<store::ShortcutFields>& shortcuts,
                                            TextWidth& textWidth, int listWidth, DisplayScale scale) {
   std::vector<std::string> items;
   items.reserve(shortcuts.size());
   for (const store::ShortcutFields& shortcut : shortcuts)
-    items.push_back(ShortcutListText(shortcut, textWidth, scale, listWidth - scale.px(kListTextMargin)));
+    items.push_back(ShortcutListText(shortcut, textWidth, scale, WordsLineWidth(listWidth, scale)));
   return items;
 }
 

@@ -19,6 +19,8 @@ inline constexpr int kListTextMargin = 37;
 // measured at `scale`, the list's.
 std::string ShortcutListText(const store::ShortcutFields& shortcut, TextWidth& textWidth, DisplayScale scale,
                              int maxLineWidth);
+// How wide the words' lines of a list `listWidth` pixels wide at `scale` may grow.
+int WordsLineWidth(int listWidth, DisplayScale scale);
 // Every shortcut's item, for a list `listWidth` pixels wide shown at `scale`.
 std::vector<std::string> ShortcutListTexts(const std::vector<store::ShortcutFields>& shortcuts,
                                            TextWidth& textWidth, int listWidth,

@@ -218,6 +218,33 @@ std::vector<ShortcutFields> ShortcutStore::Shortcuts() {
   return fields;
 }
 
+std::optional<ShortcutFields> ShortcutStore::ShortcutAt(std::size_t position) {
+  std::vector<ShortcutFields> found = Shortcuts(position, 1);
+  if (found.empty()) return std::nullopt;
+  return std::move(found.front());
+}
+
+std::vector<ShortcutFields> ShortcutStore::Shortcuts(std::size_t first, std::size_t count) {
+  std::vector<ShortcutFields> fields;
+  if (!open_ || !document_.root()) return fields;
+  std::size_t position = 0;
+  for (xml::Node* child = document_.root()->firstChild(); child && fields.size() < count;
+       child = child->nextSibling()) {
+    if (!ShortcutRecord::isRecord(*child) || position++ < first) continue;
+    const ShortcutRecord record(document_, *child);
+    ShortcutFields& shortcut =
+        fields.emplace_back(ShortcutFields{std::string(record.path()), std::string(record.param()), {}});
+    record.forEachWord([&](std::string_view word) { shortcut.words.emplace_back(word); });
+  }
+  return fields;
+}
+
+std::size_t ShortcutStore::ShortcutCount() {
+  std::size_t count = 0;
+  if (open_) forEachRecord([&](const ShortcutRecord&) { ++count; });
+  return count;
+}
+
 std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view word) const {
   const IndexedRecord* found = open_ ? index_->firstWithWord(word) : nullptr;
   if (!found) return std::nullopt;

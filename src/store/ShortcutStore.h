@@ -95,6 +95,12 @@ class ShortcutStore {
   // Every record's fields, in document order: what the shortcut list shows. Empty when the document is
   // not open.
   std::vector<ShortcutFields> Shortcuts();
+  // The fields of the record at `position` in document order, without copying the others; nothing past
+  // the last record or when the document is not open.
+  std::optional<ShortcutFields> ShortcutAt(std::size_t position);
+  // Up to `count` records' fields from `first` on, in document order: a long list taken a part at a time.
+  std::vector<ShortcutFields> Shortcuts(std::size_t first, std::size_t count);
+  std::size_t ShortcutCount();
   // The place in document order of the first record that has `word` among its words; nothing when none.
   std::optional<std::size_t> PositionOfCommand(std::string_view word) const;
 

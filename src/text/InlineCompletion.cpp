@@ -24,35 +24,7 @@ CompletionStep DeleteBackwards(const BoxText& box) {
                           .selection = {deleted.start, deleted.start}}};
 }
 
-enum class PrefixMatch { No, Yes, AskTheSystem };
-
-// Whether `word` begins with `candidate` ignoring case, decided here while the characters are ASCII (two
-// ASCII characters are equal ignoring case exactly when they are after folding A to Z); the platform's
-// comparison decides from the first other character on. Most words of a long list go without a call.
-PrefixMatch AsciiPrefixMatch(std::u16string_view word, std::u16string_view candidate) {
-  const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-  for (std::size_t i = 0; i < candidate.size(); ++i) {
-    if (word[i] >= 0x80 || candidate[i] >= 0x80) return PrefixMatch::AskTheSystem;
-    if (fold(word[i]) != fold(candidate[i])) return PrefixMatch::No;
-  }
-  return PrefixMatch::Yes;
-}
-
 }  // namespace
-
-std::u16string_view InlineCompletion::firstWordBeginningWith(std::u16string_view candidate) const {
-  const CompletionWordList& words = *words_;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::u16string_view word = words[i];
-    if (word.size() < candidate.size()) continue;
-    const PrefixMatch match = AsciiPrefixMatch(word, candidate);
-    if (match == PrefixMatch::Yes ||
-        (match == PrefixMatch::AskTheSystem &&
-         textCase_.equalIgnoringCase(word.substr(0, candidate.size()), candidate)))
-      return word;
-  }
-  return {};
-}
 
 CompletionStep InlineCompletion::complete(const BoxText& box, char16_t character) const {
   if (character == kBackspace) return DeleteBackwards(box);
@@ -62,8 +34,9 @@ CompletionStep InlineCompletion::complete(const BoxText& box, char16_t character
       (selection.start != selection.end ? box.text.substr(0, static_cast<size_t>(selection.start))
                                         : box.text) +
       character;
-  const std::u16string_view word = firstWordBeginningWith(candidate);
-  if (!word.data()) return {};
+  const std::optional<std::size_t> found = words_->firstBeginningWith(candidate, textCase_);
+  if (!found) return {};
+  const std::u16string_view word = (*words_)[*found];
   const int typed = static_cast<int>(candidate.size());
   std::u16string completed = candidate + std::u16string(word.substr(candidate.size()));
   const int length = static_cast<int>(completed.size());

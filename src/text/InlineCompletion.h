@@ -28,9 +28,6 @@ class InlineCompletion {
   CompletionStep complete(const BoxText& box, char16_t character) const;
 
  private:
-  // The first word that begins with `candidate`, ignoring case; an empty view with no data when none does.
-  std::u16string_view firstWordBeginningWith(std::u16string_view candidate) const;
-
   TextCase& textCase_;
   CompletionWords words_ = std::make_shared<const CompletionWordList>();
 };

@@ -66,9 +66,10 @@ int main(int argc, char** argv) {
   std::vector<int> sizes = {100, 10000, 100000};
   if (argc > 1) sizes = {std::atoi(argv[1])};
   // "fill": the whole list at once; "part": the longest of the parts it is filled in while idle.
-  // "rescale": the open page moved to a display at 150 %, until the panel has answered.
-  std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "part",
-              "edit page", "select", "keystroke", "rescale");
+  // "rescale": the open page moved to a display at 150 %, until the panel has answered. "notes page":
+  // the panel shown with a page without the list, the showing's own share of opening a page.
+  std::printf("%-9s %9s %9s %9s %9s %10s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "part",
+              "notes page", "edit page", "select", "keystroke", "rescale");
   for (int count : sizes) {
     fakes::MemoryFileSystem files;
     files.files[kCommands] = Document(count);
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     auto panel = TForm1::Create(
         nullptr, {shortcuts, files, links, computer, codePage, shell, paths, width, environment});
     if (!panel) return 1;
-    std::vector<double> open, load, fill, part, page, select, key, rescale;
+    std::vector<double> open, load, fill, part, notes, page, select, key, rescale;
     for (int run = 0; run < 5; ++run) {
       open.push_back(Milliseconds([&] { shortcuts.open(kCommands); }));
       store::LoadResult lists;
@@ -98,6 +99,13 @@ int main(int argc, char** argv) {
       for (bool more = true; more;)
         longest = std::max(longest, Milliseconds([&] { more = panel->editPage().FillSome(); }));
       part.push_back(longest);
+      notes.push_back(Milliseconds([&] {
+        panel->OpenNotesPage();
+        UpdateWindow(panel->hwnd());
+        Pump();
+      }));
+      panel->Label4Click();
+      Pump();
       page.push_back(Milliseconds([&] {
         panel->OpenEditPage();
         UpdateWindow(panel->hwnd());
@@ -128,8 +136,9 @@ int main(int argc, char** argv) {
       Pump();
       panel->Label4Click();
     }
-    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open), Median(load),
-                Median(fill), Median(part), Median(page), Median(select), Median(key), Median(rescale));
+    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %10.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open),
+                Median(load), Median(fill), Median(part), Median(notes), Median(page), Median(select),
+                Median(key), Median(rescale));
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The edit page's figures under Wine (not a test): opening the store, Load, filling the shortcut list,
-# opening the edit page, selecting an entry, one keystroke in the find box and a move to a display at
-# 150 %, with 100, 10,000 and 100,000 shortcuts.
+# opening the notes page (the showing's own share) and the edit page, selecting an entry, one keystroke in
+# the find box and a move to a display at 150 %, with 100, 10,000 and 100,000 shortcuts.
 #
 #   tests/e2e/bench-panel.sh        (after `make windows`)
 set -uo pipefail
@@ -12,5 +12,6 @@ BENCH_EXE=${BENCH_EXE:-$E2E_BUILD/tests/e2e/PanelBench.exe}
 E2E_WORK=${E2E_WORK:-$E2E_BUILD/tests/e2e/work}
 e2e_begin bench-panel
 cp "$BENCH_EXE" "$E2E_C/e2e/PanelBench.exe"
-echo "milliseconds, median of 5; $(nproc) CPUs: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2-)"
+echo "milliseconds, median of 5; $(nproc) CPUs: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2-); load $(cut -d ' ' -f 1-3 /proc/loadavg)"
+echo "(targets at 100,000: edit page, select and keystroke under 100 ms each)"
 wine 'C:\e2e\PanelBench.exe' "$@" 2>/dev/null | tr -d '\r'

@@ -44,6 +44,7 @@ void MemoryFileSystem::write(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, std::uint64_t sizeLimit) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   examine(path);
   auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
@@ -54,6 +55,7 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
 
 std::optional<std::string> MemoryFileSystem::readStream(const std::string& path, const std::string& stream,
                                                         std::uint64_t sizeLimit) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   auto it = streams.find(path + ":" + stream);
   if (it == streams.end() || it->second.size() > sizeLimit) return std::nullopt;
   return it->second;
@@ -62,12 +64,14 @@ std::optional<std::string> MemoryFileSystem::readStream(const std::string& path,
 std::optional<FileIdentity> MemoryFileSystem::replaceFileIfUnchanged(
     const std::string& path, std::string_view bytes, bool keepBackup,
     const std::optional<FileIdentity>& expected) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   if (fileIdentity(path) != expected) return std::nullopt;
   replaceFile(path, bytes, keepBackup);
   return fileIdentity(path);
 }
 
 std::optional<FileIdentity> MemoryFileSystem::fileIdentity(const std::string& path) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   examine(path);
   auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
@@ -78,11 +82,13 @@ std::optional<FileIdentity> MemoryFileSystem::fileIdentity(const std::string& pa
 }
 
 void MemoryFileSystem::writeByHand(const std::string& path, std::string bytes) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   files[path] = std::move(bytes);
   writeTimes[path] = ++clock_;
 }
 
 void MemoryFileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   if (folders.count(path) != 0) throw Error("Cannot create file \"" + path + "\". A folder has that name");
   examine(path);
   auto it = files.find(path);
@@ -99,12 +105,14 @@ void MemoryFileSystem::replaceFile(const std::string& path, std::string_view byt
 }
 
 bool MemoryFileSystem::fileExists(const std::string& path) {
-  examine(path);
   waitIfOnTheNetwork(path);
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  examine(path);
   return files.count(path) != 0;
 }
 
 std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   examine(path);
   auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
@@ -112,12 +120,14 @@ std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::string& path)
 }
 
 bool MemoryFileSystem::folderExists(const std::string& path) {
-  examine(path);
   waitIfOnTheNetwork(path);
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  examine(path);
   return folders.count(path) != 0;
 }
 
 std::vector<FolderEntry> MemoryFileSystem::listFolder(const std::string& folder) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   std::vector<FolderEntry> entries;
   for (const auto& [path, bytes] : files) {
     if (std::optional<std::string> name = nameIn(folder, path)) {
@@ -131,20 +141,26 @@ std::vector<FolderEntry> MemoryFileSystem::listFolder(const std::string& folder)
 }
 
 bool MemoryFileSystem::removeFile(const std::string& path) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   writeTimes.erase(path);
   fileIds.erase(path);
   return files.erase(path) != 0;
 }
 
-void MemoryFileSystem::createFolder(const std::string& path) { folders.insert(path); }
+void MemoryFileSystem::createFolder(const std::string& path) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  folders.insert(path);
+}
 
 void MemoryFileSystem::copyFileIfAbsent(const std::string& from, const std::string& to) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   auto source = files.find(from);
   if (source == files.end() || files.count(to) != 0) return;
   files[to] = source->second;
 }
 
 void MemoryFileSystem::putNewFile(const std::string& path, std::string_view bytes) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   examine(path);
   if (files.count(path) != 0 || folders.count(path) != 0)
     throw Error("Cannot create file \"" + path + "\". The file exists");
@@ -152,6 +168,7 @@ void MemoryFileSystem::putNewFile(const std::string& path, std::string_view byte
 }
 
 bool MemoryFileSystem::renameIfAbsent(const std::string& from, const std::string& to) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   examine(from);
   examine(to);
   if (files.count(to) != 0 || folders.count(to) != 0) return false;
@@ -170,6 +187,7 @@ bool MemoryFileSystem::renameIfAbsent(const std::string& from, const std::string
 
 PathEntry MemoryFileSystem::probePath(const std::string& path) {
   waitIfOnTheNetwork(path);
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   if (unreachable.count(path) != 0) return PathEntry::Nothing;
   if (folders.count(path) != 0) return PathEntry::Folder;
   return files.count(path) != 0 ? PathEntry::File : PathEntry::Nothing;

@@ -4,13 +4,14 @@
 // queries and reads raise the reason given there, and probePath finds nothing. Each replaceFile puts a
 // new file in place (a new file id); writeByHand changes a file in place, as an editor does, so that only
 // its size and last-write time tell. Paths are compared exactly; a folder lists the files and folders
-// whose path is the folder's, with its trailing backslash, and a name. Not for use from two threads at
-// once.
+// whose path is the folder's, with its trailing backslash, and a name. Its calls may come from two
+// threads at once; its fields are for a test to set while no other thread calls it.
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -77,6 +78,13 @@ class MemoryFileSystem : public FileSystem {
   void waitIfOnTheNetwork(const std::string& path) const;
   void write(const std::string& path, std::string_view bytes);
 
+  // Held by every call, but not while a network probe waits. A copy of the files has a lock of its own.
+  struct Lock : std::recursive_mutex {
+    Lock() = default;
+    Lock(const Lock&) {}
+    Lock& operator=(const Lock&) { return *this; }
+  };
+  mutable Lock mutex_;
   std::uint64_t clock_ = 0;
   std::uint64_t lastFileId_ = 0;
 };

@@ -23,7 +23,6 @@ struct EditRig {
   EditRig() {
     for (const char* folder : {"C:\\Tools", "C:\\odd params: dir", "C:\\New"})
       rig.files.folders.insert(folder);
-    page.Reloaded();
     page.Open();
   }
 };
@@ -56,7 +55,6 @@ TEST(EditPageModel, SavesThePathAndParametersOfTheRememberedShortcut) {
   edit.page.setPathBox("C:\\New");
   edit.page.setParamBox("-n");
   ASSERT_TRUE(edit.page.SavePathAndParams());
-  edit.page.Reloaded();
   edit.page.Reselect();
   EXPECT_EQ(edit.page.pathBox(), "C:\\New");
   EXPECT_EQ(edit.rig.savedItems()[1], "C:\\New\rparams: -n\rcommands: odd, twin");

@@ -40,6 +40,7 @@ TEST(ShortcutListEntry, TitleAndIconFollowWhatThePathNames) {
        EntryIcon::Html},
       {"Q:\\\rcommands: q", PathKind::OtherValid, "Q:\\", 12, false, EntryIcon::NotExist},
       {"C:\\gone\\old.exe\rcommands: o", PathKind::Missing, "old.exe", 11, true, EntryIcon::NotExist},
+      {"C:\\later\\new.exe\rcommands: n", PathKind::Pending, "new.exe", 12, false, EntryIcon::None},
   };
   for (const auto& c : kCases) {
     EntryLayout layout = LayOutEntry(c.text, c.kind, 14, DisplayScale());

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "StoreRig.h"
 #include "fakes/MemoryEnvironment.h"
 #include "panel/ShortcutList.h"
 #include "panel/ShortcutListText.h"
+#include "platform/Error.h"
 
 namespace vandrel::panel {
 namespace {
@@ -36,20 +42,36 @@ TEST(ShortcutList, TellsWhatEachPathNames) {
   for (const auto& c : cases) EXPECT_EQ(KindOfPath(files, environment, c.path), c.expected) << c.path;
 }
 
-// 2,500 shortcuts, every third one's path a folder that exists.
+std::string Path(int k) { return "C:\\s" + std::to_string(k); }
+
+std::vector<Shortcut> Records(int count) {
+  std::vector<Shortcut> records;
+  for (int k = 0; k < count; ++k) records.push_back({Path(k), "", {"w" + std::to_string(k)}});
+  return records;
+}
+
+// Takes the looks until the worker has found them all, as the idle-time fill does.
+void TakeEveryLook(ShortcutList& list) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (list.looking() && std::chrono::steady_clock::now() < until) {
+    list.TakeLooks();
+    std::this_thread::yield();
+  }
+  ASSERT_FALSE(list.looking());
+}
+
+// 2,500 shortcuts, every third one's path a folder that exists, looked at through the file system.
 struct ListRig {
   static constexpr int kCount = 2500;
-  static std::vector<Shortcut> Records() {
-    std::vector<Shortcut> records;
-    for (int k = 0; k < kCount; ++k)
-      records.push_back({"C:\\s" + std::to_string(k), "", {"w" + std::to_string(k)}});
-    return records;
-  }
-  StoreRig rig{Records()};
+  StoreRig rig{Records(kCount)};
   fakes::MemoryEnvironment environment;
-  ShortcutList list{rig.store, rig.files, environment, rig.width};
+  ShortcutList list{rig.store, rig.width, [this](const std::string& path) {
+                      PathLook look{KindOfPath(rig.files, environment, path)};
+                      if (look.kind == PathKind::Folder) look.picture = 40;
+                      return look;
+                    }};
   ListRig() {
-    for (int k = 0; k < kCount; k += 3) rig.files.folders.insert("C:\\s" + std::to_string(k));
+    for (int k = 0; k < kCount; k += 3) rig.files.folders.insert(Path(k));
   }
 };
 
@@ -60,8 +82,9 @@ TEST(ShortcutList, FillsInPartsAndReselectsWithTheLast) {
   std::vector<size_t> sizes;
   for (;;) {
     ShortcutList::Part part = fixture.list.NextPart(kWideList, DisplayScale());
-    sizes.push_back(part.texts.size());
-    filled.insert(filled.end(), part.texts.begin(), part.texts.end());
+    sizes.push_back(part.count);
+    for (std::size_t i = filled.size(); i < fixture.list.size(); ++i)
+      filled.push_back(fixture.list.text(static_cast<int>(i)));
     if (!part.more) {
       EXPECT_EQ(part.reselect, 7);
       break;
@@ -70,52 +93,157 @@ TEST(ShortcutList, FillsInPartsAndReselectsWithTheLast) {
   }
   EXPECT_EQ(sizes, (std::vector<size_t>{1000, 1000, 500}));
   EXPECT_EQ(filled, ShortcutListTexts(fixture.rig.store.Shortcuts(), fixture.rig.width, kWideList));
-  for (int k : {0, 1, 2, 999, 1000, 2499})
-    EXPECT_EQ(fixture.list.kindOf(k), k % 3 == 0 ? PathKind::Folder : PathKind::Missing) << k;
-  EXPECT_EQ(fixture.list.kindOf(2500), PathKind::Missing);
-  EXPECT_EQ(fixture.list.kindOf(-1), PathKind::Missing);
+  EXPECT_EQ(fixture.list.text(2500), "");
+  EXPECT_EQ(fixture.list.text(-1), "");
+
+  TakeEveryLook(fixture.list);
+  for (int k : {0, 1, 2, 999, 1000, 2499}) {
+    const PathLook expected = k % 3 == 0 ? PathLook{PathKind::Folder, 40} : PathLook{PathKind::Missing};
+    EXPECT_EQ(fixture.list.lookOf(k), expected) << k;
+  }
+  EXPECT_EQ(fixture.list.lookOf(2500).kind, PathKind::Pending);
+  EXPECT_EQ(fixture.list.lookOf(-1).kind, PathKind::Pending);
 
   // Filled: a further part is empty, and selects nothing again.
   ShortcutList::Part after = fixture.list.NextPart(kWideList, DisplayScale());
-  EXPECT_TRUE(after.texts.empty());
+  EXPECT_EQ(after.count, 0u);
   EXPECT_FALSE(after.more);
   EXPECT_EQ(after.reselect, std::nullopt);
 }
 
-TEST(ShortcutList, KindsAndTextsStayAsFilledUntilEmptied) {
+TEST(ShortcutList, TextsAndLooksStayAsFilledUntilEmptied) {
   ListRig fixture;
   fixture.list.Empty(3);
   fixture.list.forgetReselect();  // the user chose meanwhile
-  ShortcutList::Part first = fixture.list.NextPart(kWideList, DisplayScale(144));
-  EXPECT_EQ(fixture.list.kindOf(1), PathKind::Missing);
+  fixture.list.NextPart(kWideList, DisplayScale(144));
   EXPECT_EQ(fixture.list.builtAt(), DisplayScale(144));
-  // Parts already built are not probed again, nor rebuilt from a changed document.
-  fixture.rig.files.folders.insert("C:\\s1");
-  fixture.rig.files.folders.erase("C:\\s1500");
-  fixture.rig.store.EditShortcut("C:\\s1200", "C:\\moved", "", "");
-  ShortcutList::Part second = fixture.list.NextPart(kWideList, DisplayScale());
-  EXPECT_EQ(fixture.list.kindOf(1), PathKind::Missing);
-  EXPECT_EQ(fixture.list.kindOf(1500), PathKind::Missing);  // its part probed now, not when built
-  EXPECT_EQ(second.texts[200].substr(0, 8), "C:\\s1200");
+  // Each part is built from the records as they are then, at the scale of the first; a record gone
+  // meanwhile ends the fill early (the refill that follows every change builds them all anew).
+  fixture.rig.store.EditShortcut(Path(1200), "C:\\moved", "", "");
+  ShortcutList::Part last{.more = true};
+  while (last.more) last = fixture.list.NextPart(kWideList, DisplayScale());
+  EXPECT_EQ(last.reselect, std::nullopt);
+  EXPECT_EQ(fixture.list.text(1200).substr(0, 8), "C:\\moved");
   EXPECT_EQ(fixture.list.builtAt(), DisplayScale(144));
+  fixture.rig.store.DeleteShortcut(Path(2499), "");
+  fixture.list.Empty();
+  fixture.list.NextPart(kWideList, DisplayScale());
+  fixture.rig.store.DeleteShortcut(Path(2498), "");
   while (fixture.list.NextPart(kWideList, DisplayScale()).more) {
   }
+  EXPECT_EQ(fixture.list.size(), 2498u);
+  TakeEveryLook(fixture.list);
+  TakeEveryLook(fixture.list);
+
+  // Looked at once per fill: drawing the entries again asks nothing anew.
+  fixture.rig.files.folders.insert(Path(1));
+  fixture.rig.files.folders.erase(Path(1500));
+  EXPECT_EQ(fixture.list.TakeLooks().first, fixture.list.TakeLooks().second);
+  EXPECT_EQ(fixture.list.lookOf(1).kind, PathKind::Missing);
+  EXPECT_EQ(fixture.list.lookOf(1500).kind, PathKind::Folder);
 
   fixture.list.Empty();
-  ShortcutList::Part again = fixture.list.NextPart(kWideList, DisplayScale());
-  EXPECT_EQ(fixture.list.kindOf(1), PathKind::Folder);
-  EXPECT_EQ(again.texts[1].substr(0, 5), "C:\\s1");
-  std::vector<std::string> rest;
-  for (ShortcutList::Part part = fixture.list.NextPart(kWideList, DisplayScale());;
-       part = fixture.list.NextPart(kWideList, DisplayScale())) {
-    rest.insert(rest.end(), part.texts.begin(), part.texts.end());
-    if (!part.more) {
-      EXPECT_EQ(part.reselect, std::nullopt);
-      break;
-    }
+  EXPECT_EQ(fixture.list.size(), 0u);
+  EXPECT_EQ(fixture.list.lookOf(0).kind, PathKind::Pending);
+  while (fixture.list.NextPart(kWideList, DisplayScale()).more) {
   }
-  EXPECT_EQ(rest[200].substr(0, 8), "C:\\moved");
+  TakeEveryLook(fixture.list);
+  EXPECT_EQ(fixture.list.lookOf(1).kind, PathKind::Folder);
+  EXPECT_EQ(fixture.list.lookOf(1500).kind, PathKind::Missing);
+  EXPECT_EQ(fixture.list.text(1200).substr(0, 8), "C:\\moved");
   EXPECT_EQ(fixture.list.builtAt(), DisplayScale());
+}
+
+// A look-up that holds one path until the test lets it go, as a share that does not answer.
+class HeldPath {
+ public:
+  explicit HeldPath(std::string path) : held_(std::move(path)) {}
+  PathLook lookAt(const std::string& path) {
+    if (path == "C:\\fails") throw Error("Cannot reach it");
+    if (path == held_) {
+      std::unique_lock lock(mutex_);
+      reached_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return released_; });
+    }
+    return {PathKind::File, static_cast<int>(path.size())};
+  }
+  void waitUntilReached() {
+    std::unique_lock lock(mutex_);
+    ASSERT_TRUE(changed_.wait_for(lock, std::chrono::seconds(20), [this] { return reached_; }));
+  }
+  void release() {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::string held_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool reached_ = false, released_ = false;
+};
+
+TEST(ShortcutList, AnUnansweredPathHoldsUpOnlyTheLooksAfterIt) {
+  StoreRig rig{{{"C:\\a", "", {"a"}},
+                {"C:\\fails", "", {"f"}},
+                {"\\\\host\\share", "", {"h"}},
+                {"C:\\after", "", {"z"}}}};
+  HeldPath held("\\\\host\\share");
+  ShortcutList list{rig.store, rig.width, [&held](const std::string& path) { return held.lookAt(path); }};
+  list.Empty();
+  EXPECT_FALSE(list.NextPart(kWideList, DisplayScale()).more) << "filled whatever the paths";
+  EXPECT_EQ(list.size(), 4u);
+  held.waitUntilReached();
+  // What came before the held path is in, in order; nothing after it yet.
+  std::vector<PathLook> seen;
+  for (auto [first, end] = list.TakeLooks(); first != end; ++first) seen.push_back(list.lookOf(int(first)));
+  EXPECT_EQ(seen, (std::vector<PathLook>{{PathKind::File, 4}, {PathKind::Missing}}));
+  EXPECT_TRUE(list.looking());
+  EXPECT_EQ(list.lookOf(2).kind, PathKind::Pending);
+  EXPECT_EQ(list.lookOf(3).kind, PathKind::Pending);
+
+  held.release();
+  TakeEveryLook(list);
+  EXPECT_EQ(list.lookOf(2), (PathLook{PathKind::File, 12}));
+  EXPECT_EQ(list.lookOf(3), (PathLook{PathKind::File, 8}));
+}
+
+TEST(ShortcutList, ALookOfAnEarlierFillIsDropped) {
+  StoreRig rig{{{"\\\\host\\share", "", {"h"}}, {"C:\\b", "", {"b"}}}};
+  HeldPath held("\\\\host\\share");
+  ShortcutList list{rig.store, rig.width, [&held](const std::string& path) { return held.lookAt(path); }};
+  list.Empty();
+  list.NextPart(kWideList, DisplayScale());
+  held.waitUntilReached();
+  // The document changes while the worker waits on the share: the list is filled anew.
+  rig.store.EditShortcut("C:\\b", "C:\\longer name", "", "");
+  rig.store.DeleteShortcut("\\\\host\\share", "");
+  list.Empty();
+  list.NextPart(kWideList, DisplayScale());
+  held.release();
+  TakeEveryLook(list);
+  EXPECT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.lookOf(0), (PathLook{PathKind::File, 14})) << "the new fill's path, not the share's";
+  EXPECT_EQ(list.lookOf(1).kind, PathKind::Pending);
+}
+
+TEST(ShortcutList, AWorkerHeldByAShareDoesNotHoldUpTheListsEnd) {
+  StoreRig rig{{{"\\\\host\\share", "", {"h"}}}};
+  // Shared with the worker, which outlives the list here.
+  auto held = std::make_shared<HeldPath>("\\\\host\\share");
+  auto list = std::make_unique<ShortcutList>(rig.store, rig.width,
+                                             [held](const std::string& path) { return held->lookAt(path); });
+  list->Empty();
+  list->NextPart(kWideList, DisplayScale());
+  held->waitUntilReached();
+  const auto start = std::chrono::steady_clock::now();
+  list.reset();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, PathProbes::kLetGo - std::chrono::milliseconds(100));
+  EXPECT_LT(waited, PathProbes::kLetGo + std::chrono::seconds(2));
+  held->release();  // the worker ends alone
 }
 
 }  // namespace

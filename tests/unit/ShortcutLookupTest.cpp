@@ -61,7 +61,7 @@ TEST(ShortcutLookup, CommandValid) {
 
 // The edit page selects by these: a record's place must not be confused by texts that read like the
 // list's labels, nor by a record that shares its path and parameters.
-TEST(ShortcutLookup, ShortcutsAndPositionOfCommand) {
+TEST(ShortcutLookup, ShortcutsShortcutAtAndPositionOfCommand) {
   StoreRig rig({{"C:\\a params: x", "commands: y", {"first"}},
                 {"C:\\b", "", {}},
                 {"C:\\a params: x", "commands: y", {"second"}}});
@@ -71,6 +71,14 @@ TEST(ShortcutLookup, ShortcutsAndPositionOfCommand) {
       {"C:\\a params: x", "commands: y", {"second"}},
   };
   EXPECT_EQ(rig.store.Shortcuts(), expected);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rig.store.ShortcutAt(i), expected[i]) << i;
+  EXPECT_EQ(rig.store.ShortcutAt(3), std::nullopt);
+  EXPECT_EQ(rig.store.Shortcuts(1, 5), std::vector(expected.begin() + 1, expected.end()));
+  EXPECT_EQ(rig.store.Shortcuts(0, 2), std::vector(expected.begin(), expected.begin() + 2));
+  EXPECT_EQ(rig.store.Shortcuts(3, 1), std::vector<ShortcutFields>{});
+  EXPECT_EQ(rig.store.ShortcutCount(), 3u);
+  EXPECT_EQ(StoreRig().store.ShortcutCount(), 0u);
+  EXPECT_EQ(StoreRig().store.ShortcutAt(0), std::nullopt);  // not open
   EXPECT_EQ(rig.store.PositionOfCommand("FIRST"), 0u);
   EXPECT_EQ(rig.store.PositionOfCommand("second"), 2u);
   EXPECT_EQ(rig.store.PositionOfCommand("none"), std::nullopt);

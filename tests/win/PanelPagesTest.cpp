@@ -437,7 +437,7 @@ TEST_F(PagesTest, InfoPageReadsTheFactsAtEveryOpening) {
 TEST_F(PagesTest, ShortcutListFillsWhileTheProgramWaits) {
   EditPage& edit = panel.editPage();
   ASSERT_TRUE(testing::PumpUntil([&] { return edit.JvListBox1().count() == 3; }));
-  EXPECT_EQ(edit.JvListBox1().text(2), "C:\\Tools\rparams: -v\rcommands: verbose");
+  EXPECT_EQ(edit.shortcutList().text(2), "C:\\Tools\rparams: -v\rcommands: verbose");
 }
 
 TEST_F(PagesTest, ShortcutListWrapsItsWordsBesideTheScrollBarItComesToShow) {
@@ -460,7 +460,7 @@ TEST_F(PagesTest, ShortcutListWrapsItsWordsBesideTheScrollBarItComesToShow) {
   GetClientRect(list, &client);
   // 7 pixels a character in the rig; a wrapped line ends in the "," of its last word.
   for (int k = 0; k < 30; ++k) {
-    const std::string text = panel.editPage().JvListBox1().text(k);
+    const std::string text = panel.editPage().shortcutList().text(k);
     size_t start = text.find("\rcommands: ");
     ASSERT_NE(start, std::string::npos);
     for (size_t end; start != std::string::npos; start = end) {

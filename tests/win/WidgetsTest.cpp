@@ -400,38 +400,50 @@ TEST_F(WidgetsTest, LabelButtonsKeyboardStandInHoversItAndEnterClicksIt) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(WidgetsTest, OwnerDrawnListKeepsItsStringsMeasuresAndDrawsEachItem) {
-  std::vector<std::string> drawn;
+TEST_F(WidgetsTest, OwnerDrawnListMeasuresAndDrawsEachItemByItsIndex) {
+  // What the items show is the owner's: their lines.
+  const std::vector<int> lines = {1, 2, 3, 1};
+  std::vector<int> drawn;
   int selectionChanges = 0;
   auto list = OwnerDrawnListBox::Create(
       {.parent = host.hwnd(),
        .bounds = {0, 0, 200, 200},
-       .measureItem =
-           [](const std::string& text) {
-             return 10 * static_cast<int>(1 + std::count(text.begin(), text.end(), '\r'));
-           },
+       .measureItem = [&](int index) { return 10 * lines.at(static_cast<size_t>(index)); },
        .drawItem =
            [&](const ListItemDrawing& item) {
-             drawn.push_back(item.text);
+             drawn.push_back(item.index);
              HBRUSH fill = CreateSolidBrush(item.selected ? kRed : kGreen);
              FillRect(item.dc, &item.bounds, fill);
              DeleteObject(fill);
            },
        .onSelectionChange = [&] { ++selectionChanges; }});
   ASSERT_TRUE(list);
-  for (const char* text : {"one", "two\rlines", "caf\xC3\xA9\rthree\rlines"}) list->add(text);
+  list->addItems(3);
   ASSERT_EQ(list->count(), 3);
-  EXPECT_EQ(list->text(2), "caf\xC3\xA9\rthree\rlines");
   EXPECT_EQ(list->itemHeight(0), 10);
   EXPECT_EQ(list->itemHeight(1), 20);
   EXPECT_EQ(list->itemHeight(2), 30);
+  list->addItems(1);  // after those
+  EXPECT_EQ(list->itemHeight(3), 10);
 
   list->select(1);
   EXPECT_EQ(list->selectedIndex(), 1);
   EXPECT_EQ(Pixel(5, 5), Rgb(kGreen));
   EXPECT_EQ(Pixel(5, 15), Rgb(kRed));
   EXPECT_EQ(Pixel(5, 35), Rgb(kGreen));
-  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "two\rlines"), drawn.end());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
+
+  // Only the items asked for that exist are drawn again.
+  UpdateWindow(list->hwnd());
+  list->redrawItems(2, 9);
+  RECT update{};
+  GetUpdateRect(list->hwnd(), &update, FALSE);
+  EXPECT_EQ(update.top, 30);
+  EXPECT_EQ(update.bottom, 70);
+  drawn.clear();
+  UpdateWindow(list->hwnd());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), 2), drawn.end());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), 3), drawn.end());
 
   // A click on the third item, as the user would select it.
   SendMessageW(list->hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 40));

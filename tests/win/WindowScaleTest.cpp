@@ -175,7 +175,7 @@ TEST_F(PanelPagesAtScale, EditPageFollowsThePanelWithItsPlacesFontsAndEntries) {
   EditPage& edit = panel.editPage();
   edit.JvListBox1().select(1);
   edit.JvListBox1Click();
-  const std::string textAt96 = edit.JvListBox1().text(1);
+  const std::string textAt96 = edit.shortcutList().text(1);
   struct Case {
     int dpi;
     RECT find, path, parameters, grid;  // right edges as distances from the right edge
@@ -224,7 +224,7 @@ TEST_F(PanelPagesAtScale, EditPageFollowsThePanelWithItsPlacesFontsAndEntries) {
     // selected.
     ASSERT_TRUE(testing::PumpUntil([&] { return edit.JvListBox1().count() == 2; }));
     EXPECT_EQ(edit.JvListBox1().selectedIndex(), 1);
-    const std::string text = edit.JvListBox1().text(1);
+    const std::string text = edit.shortcutList().text(1);
     EXPECT_EQ(text, panel::ShortcutListTexts(ports.shortcuts.Shortcuts(), ports.textWidth, edit.ListWidth(),
                                              DisplayScale(c.dpi))[1]);
     if (c.dpi != 96) {

@@ -1,6 +1,7 @@
 #include "panel/window/EditPage.h"
 
 #include "panel/ShortcutEntryName.h"
+#include "platform/EnvironmentExpansion.h"
 #include "panel/ShortcutListEntry.h"
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/MakeCompletionWords.h"
@@ -30,6 +31,15 @@ void DrawLine(HDC dc, const std::string& text, int x, int y, int right) {
 
 }  // namespace
 
+panel::PathProbes::LookAt EditPage::LookAtPath(FileSystem& files, Environment& environment) {
+  return [&files, &environment](const std::string& path) {
+    panel::PathLook look{panel::KindOfPath(files, environment, path)};
+    if (look.kind == panel::PathKind::Folder || look.kind == panel::PathKind::File)
+      look.picture = ui::ShellIconIndex(ExpandEnvironmentVariables(path, environment));
+    return look;
+  };
+}
+
 std::unique_ptr<EditPage> EditPage::Create(PageArgs args) {
   return ui::MakeWhole(std::unique_ptr<EditPage>(new EditPage(std::move(args))));
 }
@@ -41,7 +51,8 @@ EditPage::EditPage(PageArgs args)
       services_(args.services),
       reload_(std::move(args.reload)),
       model_(services_.shortcuts, services_.files, services_.environment),
-      shortcutList_(services_.shortcuts, services_.files, services_.environment, services_.listTextWidth) {}
+      shortcutList_(services_.shortcuts, services_.listTextWidth,
+                    LookAtPath(services_.files, services_.environment)) {}
 
 void EditPage::MakeFonts() {
   const EditPageLayout& l = layout_;
@@ -102,19 +113,14 @@ bool EditPage::MakeFindStrip(HWND Panel1) {
 }
 
 bool EditPage::MakeList(HWND Panel1) {
-  JvListBox1_ = ui::OwnerDrawnListBox::Create(
-      {.parent = Panel1,
-       .bounds = {},
-       .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
-       .font = listFont_.get(),
-       .measureItem = [this](const std::string& text) { return MeasureEntry(text); },
-       .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
-       .onSelectionChange = [this] { JvListBox1Click(); },
-       .accessibleName = "Shortcuts",
-       .itemName =
-           [this](int index) {
-             return panel::ShortcutEntryName(JvListBox1_->text(index), shortcutList_.kindOf(index));
-           }});
+  JvListBox1_ =
+      ui::OwnerDrawnListBox::Create({.parent = Panel1,
+                                     .bounds = {},
+                                     .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
+                                     .font = listFont_.get(),
+                                     .measureItem = [this](int index) { return MeasureEntry(index); },
+                                     .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
+                                     .onSelectionChange = [this] { JvListBox1Click(); }});
   return JvListBox1_ != nullptr;
 }
 
@@ -279,32 +285,38 @@ void EditPage::ShowLists(const store::LoadResult& lists) {
   // time while the program waits for input, and at once when the page opens; a long list then keeps
   // neither start-up nor a change waiting.
   RefillList(std::nullopt);  // the entries may have moved
-  model_.Reloaded();
   if (lists.findBoxWords) AutoComplete_.setWords(ui::MakeCompletionWords(**lists.findBoxWords));
 }
 
 bool EditPage::FillSome() {
+  const auto [first, end] = shortcutList_.TakeLooks();
+  JvListBox1_->redrawItems(static_cast<int>(first), static_cast<int>(end));
+  return FillPart() || shortcutList_.looking();
+}
+
+bool EditPage::FillPart() {
   const panel::ShortcutList::Part part = shortcutList_.NextPart(ListWidth(), layout_.scale);
-  JvListBox1_->addAll(part.texts);
+  if (part.count > 0) JvListBox1_->addItems(static_cast<int>(part.count));
   if (part.reselect) JvListBox1_->select(*part.reselect);
   return part.more;
 }
 
 void EditPage::FillAll() {
-  while (FillSome()) {
+  while (FillPart()) {
   }
 }
 
-int EditPage::MeasureEntry(const std::string& text) const {
-  return panel::EntryHeight(text, lineHeight_, layout_.scale);
+int EditPage::MeasureEntry(int index) const {
+  return panel::EntryHeight(shortcutList_.text(index), lineHeight_, layout_.scale);
 }
 
 void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   const RECT& r = item.bounds;
   ui::UniqueBrush fill(CreateSolidBrush((item.selected ? ui::palette::Selection : ui::palette::Box).rgb()));
   FillRect(item.dc, &r, fill.get());
+  const panel::PathLook look = shortcutList_.lookOf(item.index);
   const panel::EntryLayout layout =
-      panel::LayOutEntry(item.text, shortcutList_.kindOf(item.index), lineHeight_, layout_.scale);
+      panel::LayOutEntry(shortcutList_.text(item.index), look.kind, lineHeight_, layout_.scale);
   SetBkMode(item.dc, TRANSPARENT);
   HGDIOBJ previous =
       SelectObject(item.dc, layout.titlePoints == 12 ? titleFont_.get() : missingTitleFont_.get());
@@ -320,11 +332,23 @@ void EditPage::DrawEntry(const ui::ListItemDrawing& item) {
   for (const panel::EntryLine& line : layout.details)
     DrawLine(item.dc, line.text, r.left + layout.textLeft, r.top + line.y, r.right);
   SelectObject(item.dc, previous);
-  ui::UniqueIcon associated;
-  HICON icon = layout.icon == panel::EntryIcon::Html ? HtmlIco_.get() : NotExistIco_.get();
-  if (layout.icon == panel::EntryIcon::Associated) {
-    associated = ui::AssociatedIcon(std::string(panel::EntryLines(item.text).front()));
-    icon = associated.get();
+  HICON icon = nullptr;
+  switch (layout.icon) {
+    case panel::EntryIcon::Associated:
+      if (look.picture >= 0) {
+        auto [cached, added] = shellIcons_.try_emplace(look.picture);
+        if (added) cached->second = ui::ShellIconAt(look.picture);
+        icon = cached->second.get();
+      }
+      break;
+    case panel::EntryIcon::Html:
+      icon = HtmlIco_.get();
+      break;
+    case panel::EntryIcon::NotExist:
+      icon = NotExistIco_.get();
+      break;
+    case panel::EntryIcon::None:
+      break;
   }
   if (icon)
     win32::traced(

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "panel/EditPageLayout.h"
 #include "panel/EditPageModel.h"
@@ -34,10 +35,12 @@ class EditPage : public ui::Page {
   // Opening the page: nothing selected, the boxes, the grid and the find box empty.
   void Open();
   // The lists from Load. The shortcut list is filled by FillSome, called again while it returns true
-  // (`fillLater` asks for that), or at once when the page needs it.
+  // (`fillLater` asks for that), or at once when the page needs it. FillSome also shows the entries'
+  // looks as the worker finds them, and goes on returning true until every one is in.
   void ShowLists(const store::LoadResult& lists);
   void setFillLater(std::function<void()> fillLater) { fillLater_ = std::move(fillLater); }
   bool FillSome();
+  // Every entry in the list; the looks still come as FillSome takes them.
   void FillAll();
   // The width the list's texts are wrapped to.
   int ListWidth() const;
@@ -46,6 +49,8 @@ class EditPage : public ui::Page {
   ui::EditBox& LabeledEdit1() { return *LabeledEdit1_; }
   ui::EditBox& LabeledEdit2() { return *LabeledEdit2_; }
   ui::OwnerDrawnListBox& JvListBox1() { return *JvListBox1_; }
+  // What the list's entries show: their texts by index.
+  const panel::ShortcutList& shortcutList() const { return shortcutList_; }
   ui::Panel& Panel4() { return *Panel4_; }
   ui::ReportListView& ValueListEditor2() { return *ValueListEditor2_; }
   ui::LabelButton& Label7() { return *Label7_; }
@@ -70,6 +75,9 @@ class EditPage : public ui::Page {
 
  private:
   explicit EditPage(PageArgs args);
+  // On the list's worker: what the path, its variables expanded, names, and the shell's icon of a file or
+  // folder.
+  static panel::PathProbes::LookAt LookAtPath(FileSystem& files, Environment& environment);
   // Each makes one group of controls, in the tab order; false when a window cannot be made.
   bool MakeFindStrip(HWND Panel1);
   bool MakeList(HWND Panel1);
@@ -80,7 +88,9 @@ class EditPage : public ui::Page {
   void LoadEntryIcons();
   // Empties the list, to be filled again from the records in parts.
   void RefillList(std::optional<int> reselect);
-  int MeasureEntry(const std::string& text) const;
+  // The next part into the list; false once it is full.
+  bool FillPart();
+  int MeasureEntry(int index) const;
   void DrawEntry(const ui::ListItemDrawing& item);
   void ShowSelected();
   void ShowGrid();
@@ -104,6 +114,8 @@ class EditPage : public ui::Page {
   int lineHeight_ = 14;  // of the detail lines, measured in their font
   ui::UniqueFont captionFont_, labelFont_, boxFont_, listFont_, titleFont_, missingTitleFont_;
   ui::UniqueIcon NotExistIco_, HtmlIco_;
+  // The shell's icons the entries have shown, by their place among the shell's: a few for many entries.
+  std::unordered_map<int, ui::UniqueIcon> shellIcons_;
   std::unique_ptr<ui::Panel> Panel8_, Panel4_;
   std::unique_ptr<ui::StaticText> findLabel_, pathLabel_, paramLabel_, Label8_;
   std::unique_ptr<ui::EditBox> LabeledEdit3_, LabeledEdit1_, LabeledEdit2_;

@@ -11,4 +11,10 @@ namespace vandrel::ui {
 // Empty when the shell has no icon for it.
 UniqueIcon AssociatedIcon(const std::string& path);
 
+// The place of the path's icon among the shell's own large icons, shared by every path that shows the
+// same one; -1 when the shell has none. May be asked from any thread.
+int ShellIconIndex(const std::string& path);
+// The shell's large icon at `index` (from ShellIconIndex); empty when there is none.
+UniqueIcon ShellIconAt(int index);
+
 }  // namespace vandrel::ui

@@ -13,6 +13,7 @@ CompletionWords MakeCompletionWords(const std::vector<std::string>& utf8Words) {
     const std::wstring wide = win32::toUtf16(word);
     list->add(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
   }
+  list->index();
   return list;
 }
 

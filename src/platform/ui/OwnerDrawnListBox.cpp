@@ -1,8 +1,9 @@
 #include "platform/ui/OwnerDrawnListBox.h"
 
+#include <algorithm>
+
 #include "platform/Error.h"
 #include "platform/win32/DebugTrace.h"
-#include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
 
@@ -11,25 +12,17 @@ std::unique_ptr<OwnerDrawnListBox> OwnerDrawnListBox::Create(const OwnerDrawnLis
 }
 
 bool OwnerDrawnListBox::build() {
-  return createChild({.className = L"LISTBOX",
-                      .parent = args_.parent,
-                      .bounds = args_.bounds,
-                      .style = WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY |
-                               LBS_NOINTEGRALHEIGHT,
-                      .font = args_.font});
-}
-
-void OwnerDrawnListBox::add(const std::string& text) {
-  adding_ = &text;
-  LRESULT index =
-      SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::toUtf16(text).c_str()));
-  adding_ = nullptr;
-  if (index == LB_ERR || index == LB_ERRSPACE) throw Error("Cannot add an entry to the list");
+  return createChild(
+      {.className = L"LISTBOX",
+       .parent = args_.parent,
+       .bounds = args_.bounds,
+       .style = WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+       .font = args_.font});
 }
 
 namespace {
 
-// The list being filled by addAll, and its parent's own procedure while a quicker one stands in.
+// The list being filled or emptied, and its parent's own procedure while a quicker one stands in.
 thread_local const OwnerDrawnListBox* filling = nullptr;
 thread_local WNDPROC fillingParentProcedure = nullptr;
 
@@ -40,15 +33,19 @@ LRESULT CALLBACK OwnerDrawnListBox::FillingParentProcedure(HWND parent, UINT mes
   if (message == WM_MEASUREITEM && filling) {
     auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
     if (item.CtlType == ODT_LISTBOX && item.CtlID == static_cast<UINT>(GetDlgCtrlID(filling->hwnd()))) {
-      if (filling->args_.measureItem && filling->adding_)
-        item.itemHeight = static_cast<UINT>(filling->args_.measureItem(*filling->adding_));
+      if (filling->args_.measureItem)
+        item.itemHeight = static_cast<UINT>(filling->args_.measureItem(static_cast<int>(item.itemID)));
       return TRUE;
     }
   }
+  // An item that goes holds nothing to free.
+  if (message == WM_DELETEITEM && filling &&
+      reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem == filling->hwnd())
+    return TRUE;
   return CallWindowProcW(fillingParentProcedure, parent, message, wParam, lParam);
 }
 
-void OwnerDrawnListBox::addAll(std::span<const std::string> texts) {
+void OwnerDrawnListBox::addItems(int count) {
   // Filling goes round the program's window layer: under Wine, its lookup of a message's window object
   // asks the server for a window property, and the subclass of the list does the same, so that ten
   // thousand inserts took seconds. The inserts go straight to the system's list procedure, and the
@@ -56,43 +53,54 @@ void OwnerDrawnListBox::addAll(std::span<const std::string> texts) {
   WNDCLASSW system{};
   if (!GetClassInfoW(nullptr, L"LISTBOX", &system)) win32::traceFailure(L"GetClassInfoW", GetLastError());
   const WNDPROC listProcedure = system.lpfnWndProc ? system.lpfnWndProc : DefWindowProcW;
-  HWND parent = GetParent(hwnd());
   SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
-  SendMessageW(hwnd(), LB_INITSTORAGE, texts.size(), texts.size() * 64 * sizeof(wchar_t));
-  filling = this;
-  fillingParentProcedure = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillingParentProcedure)));
+  SendMessageW(hwnd(), LB_INITSTORAGE, static_cast<WPARAM>(count), 0);
   bool full = true;
-  for (const std::string& text : texts) {
-    adding_ = &text;
-    std::wstring wide = win32::toUtf16(text);
-    LRESULT index =
-        CallWindowProcW(listProcedure, hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-    if (index == LB_ERR || index == LB_ERRSPACE) {
-      full = false;
-      break;
+  withParentStandIn([&] {
+    // Wine finds an added item's place by adding up the heights from the top item down, so that filling
+    // a long list from its top took time that grew with the square of its length: the top follows the
+    // end while the items go in, and goes back once they are in.
+    const LRESULT top = CallWindowProcW(listProcedure, hwnd(), LB_GETTOPINDEX, 0, 0);
+    constexpr int kTopFollows = 64;  // items
+    for (int i = 0; i < count && full; ++i) {
+      if (i % kTopFollows == 0) {
+        const LRESULT last = CallWindowProcW(listProcedure, hwnd(), LB_GETCOUNT, 0, 0) - 1;
+        if (last > 0) CallWindowProcW(listProcedure, hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(last), 0);
+      }
+      // Without strings, the item's one value is data the list never reads; the index is what counts.
+      const LRESULT index = CallWindowProcW(listProcedure, hwnd(), LB_ADDSTRING, 0, 0);
+      full = index != LB_ERR && index != LB_ERRSPACE;
     }
-  }
-  adding_ = nullptr;
-  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
-  filling = nullptr;
+    if (top != LB_ERR) CallWindowProcW(listProcedure, hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
+  });
   SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd(), nullptr, TRUE);
   if (!full) throw Error("Cannot add an entry to the list");
 }
 
-void OwnerDrawnListBox::clear() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
+void OwnerDrawnListBox::clear() {
+  // Each item that goes is told to the parent, through the window layer as the measuring would be: the
+  // stand-in answers instead, as while filling.
+  withParentStandIn([this] { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); });
+}
+
+void OwnerDrawnListBox::withParentStandIn(const std::function<void()>& work) {
+  HWND parent = GetParent(hwnd());
+  filling = this;
+  fillingParentProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillingParentProcedure)));
+  try {
+    work();
+  } catch (...) {
+    SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
+    filling = nullptr;
+    throw;
+  }
+  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
+  filling = nullptr;
+}
 
 int OwnerDrawnListBox::count() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0)); }
-
-std::string OwnerDrawnListBox::text(int index) const {
-  LRESULT length = SendMessageW(hwnd(), LB_GETTEXTLEN, index, 0);
-  if (length == LB_ERR) return {};
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  length = SendMessageW(hwnd(), LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(length == LB_ERR ? 0 : static_cast<size_t>(length));
-  return win32::toUtf8(text);
-}
 
 int OwnerDrawnListBox::itemHeight(int index) const {
   return static_cast<int>(SendMessageW(hwnd(), LB_GETITEMHEIGHT, index, 0));
@@ -109,7 +117,7 @@ AccessibleItem OwnerDrawnListBox::accessibleSelf() const {
 }
 
 AccessibleItem OwnerDrawnListBox::accessibleItem(int index) const {
-  return ListEntryItem(args_.itemName ? args_.itemName(index) : text(index), index == selectedIndex());
+  return ListEntryItem(args_.itemName ? args_.itemName(index) : std::string(), index == selectedIndex());
 }
 
 std::optional<RECT> OwnerDrawnListBox::accessibleItemBounds(int index) const {
@@ -126,11 +134,23 @@ bool OwnerDrawnListBox::doAccessibleAction(std::optional<int> item) {
   return true;
 }
 
+void OwnerDrawnListBox::redrawItems(int first, int end) {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  first = std::max(first, static_cast<int>(SendMessageW(hwnd(), LB_GETTOPINDEX, 0, 0)));
+  end = std::min(end, count());
+  for (int index = first; index < end; ++index) {
+    RECT item;
+    if (SendMessageW(hwnd(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR ||
+        item.top >= client.bottom)
+      break;
+    win32::traced(InvalidateRect(hwnd(), &item, FALSE), L"InvalidateRect(list item)");
+  }
+}
+
 void OwnerDrawnListBox::draw(const DRAWITEMSTRUCT& item) const {
   if (!args_.drawItem || item.itemID == static_cast<UINT>(-1)) return;  // -1: an empty list taking the focus
-  const int index = static_cast<int>(item.itemID);
-  const std::string itemText = text(index);
-  args_.drawItem({item.hDC, item.rcItem, index, itemText, (item.itemState & ODS_SELECTED) != 0,
+  args_.drawItem({item.hDC, item.rcItem, static_cast<int>(item.itemID), (item.itemState & ODS_SELECTED) != 0,
                   (item.itemState & ODS_FOCUS) != 0});
 }
 
@@ -138,7 +158,8 @@ std::optional<LRESULT> OwnerDrawnListBox::reflectedMessage(UINT message, WPARAM 
   switch (message) {
     case WM_MEASUREITEM: {
       auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (args_.measureItem && adding_) item.itemHeight = static_cast<UINT>(args_.measureItem(*adding_));
+      if (args_.measureItem)
+        item.itemHeight = static_cast<UINT>(args_.measureItem(static_cast<int>(item.itemID)));
       return TRUE;
     }
     case WM_DRAWITEM:

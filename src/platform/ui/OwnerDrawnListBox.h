@@ -1,12 +1,11 @@
 #pragma once
-// A list box that keeps its strings (LBS_HASSTRINGS) and whose owner gives each item its own height
-// (LBS_OWNERDRAWVARIABLE) and draws it; the measuring and drawing come back to this object from its parent.
+// A list box whose items are places alone: it keeps no text, and its owner, who holds what the items show,
+// gives each item its own height (LBS_OWNERDRAWVARIABLE) and draws it by its index; the measuring and
+// drawing come back to this object from its parent.
 // To screen readers it is a list of entries, each named by what it shows.
 
 #include <functional>
 #include <optional>
-#include <span>
-#include <string>
 
 #include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Control.h"
@@ -18,7 +17,6 @@ struct ListItemDrawing {
   HDC dc;
   RECT bounds;
   int index;
-  const std::string& text;
   bool selected;
   bool focused;
 };
@@ -30,12 +28,12 @@ struct OwnerDrawnListBoxArgs {
   RECT bounds;
   std::optional<Colours> colours = {};  // of the area below the last item
   HFONT font = nullptr;
-  std::function<int(const std::string& text)> measureItem = {};  // the item's height in pixels
+  std::function<int(int index)> measureItem = {};  // the item's height in pixels
   std::function<void(const ListItemDrawing& item)> drawItem = {};
   Handler<void(OwnerDrawnListBox&)> onSelectionChange = {};
   Handler<void(OwnerDrawnListBox&)> onDoubleClick = {};
   std::string accessibleName = {};
-  // What entry `index` shows, in words; null: its text.
+  // What entry `index` shows, in words; null: no name of its own.
   std::function<std::string(int index)> itemName = {};
 };
 
@@ -43,14 +41,13 @@ class OwnerDrawnListBox : public Control, public AccessibleSource {
  public:
   static std::unique_ptr<OwnerDrawnListBox> Create(const OwnerDrawnListBoxArgs& args);
 
-  // Appended, measured as it is added.
-  void add(const std::string& text);
-  // Appended, as add does, and drawn once at the end.
-  void addAll(std::span<const std::string> texts);
+  // `count` items appended, each measured as it is added, and drawn once at the end.
+  void addItems(int count);
   void clear();
   int count() const;
-  std::string text(int index) const;
   int itemHeight(int index) const;
+  // The items from `first` to before `end` that are in view are drawn again.
+  void redrawItems(int first, int end);
   // -1: none.
   int selectedIndex() const;
   void select(int index);
@@ -70,11 +67,12 @@ class OwnerDrawnListBox : public Control, public AccessibleSource {
  private:
   explicit OwnerDrawnListBox(const OwnerDrawnListBoxArgs& args) : Control(args.colours), args_(args) {}
   void draw(const DRAWITEMSTRUCT& item) const;
+  // Runs `work` while the parent's procedure is one that answers this list's measuring and deleting
+  // directly.
+  void withParentStandIn(const std::function<void()>& work);
   static LRESULT CALLBACK FillingParentProcedure(HWND parent, UINT message, WPARAM wParam, LPARAM lParam);
 
   OwnerDrawnListBoxArgs args_;
-  // WM_MEASUREITEM carries no text for a list that keeps its strings: the one being added.
-  const std::string* adding_ = nullptr;
 };
 
 }  // namespace vandrel::ui

@@ -23,27 +23,37 @@ namespace {
 
 using namespace vandrel;
 
-// Median and worst microseconds of typing `text` character by character into an emptied box, 50 times.
+// Median and worst microseconds of typing `text` character by character into an emptied box, 50 times:
+// the whole keystroke, and the completion's own share of it (finding the word and making the edit, not
+// the edit box's reading and writing).
 void measure(const char* what, const InlineCompletion& completion, ui::EditBox& box,
              const std::wstring& text) {
-  std::vector<double> times;
+  std::vector<double> times, own;
+  const auto since = [](std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  };
   for (int round = 0; round < 50; ++round) {
     box.setText(L"");
     for (wchar_t c : text) {
       const auto start = std::chrono::steady_clock::now();
-      const CompletionStep step = completion.complete(box.boxText(), static_cast<char16_t>(c));
+      const BoxText typed = box.boxText();
+      const auto ownStart = std::chrono::steady_clock::now();
+      const CompletionStep step = completion.complete(typed, static_cast<char16_t>(c));
+      own.push_back(since(ownStart));
       if (step.edit) box.apply(*step.edit);
       if (!step.consumed) {
         box.select(-1, -1);
         SendMessageW(box.hwnd(), WM_CHAR, c, 0);
       }
-      times.push_back(
-          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      times.push_back(since(start));
     }
   }
   std::sort(times.begin(), times.end());
-  std::printf("keystroke completion, %s: median %.0f us, worst %.0f us\n", what, times[times.size() / 2],
-              times.back());
+  std::sort(own.begin(), own.end());
+  std::printf(
+      "keystroke completion, %s: median %.0f us, worst %.0f us (the completion's own: median %.0f us, "
+      "worst %.0f us)\n",
+      what, times[times.size() / 2], times.back(), own[own.size() / 2], own.back());
 }
 
 }  // namespace
@@ -64,7 +74,7 @@ int main() {
   const std::unique_ptr<ui::EditBox> box = ui::EditBox::Create(
       {.parent = window, .bounds = {0, 0, 400, 20}, .style = ES_LOWERCASE | ES_AUTOHSCROLL});
   if (!box) return 1;
-  std::printf("(target at 100k: under 1000 us)\n");
+  std::printf("(target at 100k: median at most 1000 us, worst at most 2000 us)\n");
   measure("100k, a word near the end", completion, *box, L"word99998");
   measure("100k, no word matches", completion, *box, L"wzz");
   const InlineCompletion noWords(textCase);
