@@ -75,6 +75,16 @@ class AccessibilityTest : public ::testing::Test {
     panel.ShowLists(ports.shortcuts.Load());
   }
 
+  // An entry is named by what it shows, which for a folder changes once its path has been looked at.
+  void OpenEditPageWithItsLooks() {
+    panel.OpenEditPage();
+    const panel::ShortcutList& list = panel.editPage().shortcutList();
+    ASSERT_TRUE(testing::PumpUntil([&] {
+      return list.size() == 2 && list.lookOf(0).kind != panel::PathKind::Pending &&
+             list.lookOf(1).kind != panel::PathKind::Pending;
+    }));
+  }
+
   win32::ComApartment com;
   testing::DesktopLock desktop;
   testing::PanelPorts ports;
@@ -101,7 +111,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameARoleAndItsDefaultActio
         {L"Add a command word", ROLE_SYSTEM_PUSHBUTTON, L"Press"},
         {L"Add", ROLE_SYSTEM_PUSHBUTTON, L"Press", 2}}},
       {"edit",
-       &TForm1::OpenEditPage,
+       nullptr,
        [](TForm1& f) { return f.editPage().hwnd(); },
        {{L"Find:", ROLE_SYSTEM_TEXT},
         {L"Shortcuts", ROLE_SYSTEM_LIST},
@@ -132,7 +142,10 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameARoleAndItsDefaultActio
        {{L"Computer information", ROLE_SYSTEM_LIST}, {L"Computer name", ROLE_SYSTEM_LISTITEM}}},
   };
   for (const auto& page : pages) {
-    (panel.*page.open)();
+    if (page.open)
+      (panel.*page.open)();
+    else
+      OpenEditPageWithItsLooks();
     ExpectAnswered(testing::WalkAccessibleTree(page.panel(panel)), page.expected, page.page);
   }
   ExpectAnswered(testing::WalkAccessibleTree(panel.hwnd()),
@@ -142,7 +155,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameARoleAndItsDefaultActio
 }
 
 TEST_F(AccessibilityTest, ListEntriesAndGridRowsTellTheirSelectionAndValue) {
-  panel.OpenEditPage();
+  OpenEditPageWithItsLooks();
   EditPage& edit = panel.editPage();
   edit.JvListBox1().select(1);
   edit.JvListBox1Click();
@@ -165,7 +178,7 @@ TEST_F(AccessibilityTest, ListEntriesAndGridRowsTellTheirSelectionAndValue) {
 }
 
 TEST_F(AccessibilityTest, DefaultActionsDoWhatAClickDoes) {
-  panel.OpenEditPage();
+  OpenEditPageWithItsLooks();
   EditPage& edit = panel.editPage();
   // An entry's action selects it and shows it in the boxes.
   ASSERT_EQ(DoDefaultAction(edit.JvListBox1().hwnd(), 2), S_OK);

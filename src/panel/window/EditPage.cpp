@@ -1,8 +1,8 @@
 #include "panel/window/EditPage.h"
 
 #include "panel/ShortcutEntryName.h"
-#include "platform/EnvironmentExpansion.h"
 #include "panel/ShortcutListEntry.h"
+#include "platform/EnvironmentExpansion.h"
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
@@ -113,14 +113,19 @@ bool EditPage::MakeFindStrip(HWND Panel1) {
 }
 
 bool EditPage::MakeList(HWND Panel1) {
-  JvListBox1_ =
-      ui::OwnerDrawnListBox::Create({.parent = Panel1,
-                                     .bounds = {},
-                                     .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
-                                     .font = listFont_.get(),
-                                     .measureItem = [this](int index) { return MeasureEntry(index); },
-                                     .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
-                                     .onSelectionChange = [this] { JvListBox1Click(); }});
+  JvListBox1_ = ui::OwnerDrawnListBox::Create(
+      {.parent = Panel1,
+       .bounds = {},
+       .colours = ui::Colours{ui::palette::Silver, ui::palette::Box},
+       .font = listFont_.get(),
+       .measureItem = [this](int index) { return MeasureEntry(index); },
+       .drawItem = [this](const ui::ListItemDrawing& item) { DrawEntry(item); },
+       .onSelectionChange = [this] { JvListBox1Click(); },
+       .accessibleName = "Shortcuts",
+       .itemName =
+           [this](int index) {
+             return panel::ShortcutEntryName(shortcutList_.text(index), shortcutList_.lookOf(index).kind);
+           }});
   return JvListBox1_ != nullptr;
 }
 
