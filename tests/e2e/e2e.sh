@@ -293,7 +293,12 @@ e2e_reg() {
 }
 
 # e2e_reg_set KEY VALUE DATA
-e2e_reg_set() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1 || e2e_fail "could not set $1\\$2"; }
+# A `wine reg` that fails at once under a heavy load is tried once more; what it said stays in reg.out.
+e2e_reg_set() {
+  wine reg add "$1" /v "$2" /d "$3" /f >>"$E2E_DIR/reg.out" 2>&1 ||
+    { sleep 1 && wine reg add "$1" /v "$2" /d "$3" /f >>"$E2E_DIR/reg.out" 2>&1; } ||
+    e2e_fail "could not set $1\\$2"
+}
 
 # e2e_reg_is KEY VALUE DATA
 e2e_reg_is() {
