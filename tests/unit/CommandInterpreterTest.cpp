@@ -56,6 +56,21 @@ struct Case {
   Expected expected;
 };
 
+// Each line of the table gives its command, with no message.
+template <typename Cases>
+void ExpectInterpreted(const Cases& cases, CommandLookups& lookups) {
+  for (const Case& c : cases) {
+    Command got = InterpretCommand(c.line, lookups, SearchHosts{});
+    SCOPED_TRACE("line \"" + c.line + "\"");
+    EXPECT_EQ(got.action, c.expected.action);
+    EXPECT_EQ(got.shell, c.expected.shell);
+    EXPECT_EQ(got.popup, c.expected.popup);
+    EXPECT_EQ(got.iconPath, c.expected.iconPath);
+    EXPECT_EQ(got.argument, c.expected.argument);
+    EXPECT_EQ(got.message, "");
+  }
+}
+
 const std::string kRundll32 = "C:\\windows\\system32\\rundll32.exe";
 
 const Case kCases[] = {
@@ -166,16 +181,7 @@ const Case kCases[] = {
 
 TEST(InterpretCommand, PicksTheFirstRuleThatClaimsTheLine) {
   fakes::MemoryCommandLookups lookups = SampleLookups();
-  for (const Case& c : kCases) {
-    Command got = InterpretCommand(c.line, lookups, SearchHosts{});
-    SCOPED_TRACE("line \"" + c.line + "\"");
-    EXPECT_EQ(got.action, c.expected.action);
-    EXPECT_EQ(got.shell, c.expected.shell);
-    EXPECT_EQ(got.popup, c.expected.popup);
-    EXPECT_EQ(got.iconPath, c.expected.iconPath);
-    EXPECT_EQ(got.argument, c.expected.argument);
-    EXPECT_EQ(got.message, "");
-  }
+  ExpectInterpreted(kCases, lookups);
 }
 
 TEST(InterpretCommand, RefusesAShortcutWhosePathFailsTheCheck) {
@@ -242,14 +248,7 @@ TEST(InterpretCommand, FillsTheShortcutThatTakesWhatIsTypedAfterItsWord) {
       {"wikired", Shell("wikired")},
   };
   fakes::MemoryCommandLookups lookups = LookupsWithArguments();
-  for (const Case& c : cases) {
-    Command got = InterpretCommand(c.line, lookups, SearchHosts{});
-    SCOPED_TRACE("line \"" + c.line + "\"");
-    EXPECT_EQ(got.action, c.expected.action);
-    EXPECT_EQ(got.shell, c.expected.shell);
-    EXPECT_EQ(got.popup, c.expected.popup);
-    EXPECT_EQ(got.iconPath, c.expected.iconPath);
-  }
+  ExpectInterpreted(cases, lookups);
 }
 
 TEST(InterpretCommand, ReadsTheClipboardOnlyForAShortcutThatAsksForIt) {
