@@ -5,6 +5,7 @@
 #include "panel/ShortcutListText.h"
 #include "platform/EnvironmentExpansion.h"
 #include "store/PathChecks.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel::panel {
 
@@ -63,6 +64,17 @@ const std::string& ShortcutList::text(int index) const {
   static const std::string kNone;
   if (index < 0 || static_cast<std::size_t>(index) >= texts_.size()) return kNone;
   return texts_[static_cast<std::size_t>(index)];
+}
+
+std::optional<int> ShortcutList::EntryStartingWith(std::string_view typed, int after) const {
+  const std::size_t count = texts_.size();
+  if (typed.empty() || count == 0) return std::nullopt;
+  const std::size_t first = after < 0 ? 0 : (static_cast<std::size_t>(after) + 1) % count;
+  for (std::size_t step = 0; step < count; ++step) {
+    const std::size_t index = (first + step) % count;
+    if (startsWithIgnoreAsciiCase(texts_[index], typed)) return static_cast<int>(index);
+  }
+  return std::nullopt;
 }
 
 PathLook ShortcutList::lookOf(int index) const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,9 @@ class ShortcutList {
   // Entry `index`'s text, lines separated by CR (the path, "params: ...", "commands: ..."); empty for one
   // not handed out.
   const std::string& text(int index) const;
+  // The entry a character typed in the list goes to, as in a list that keeps its texts: the first after
+  // `after` (-1: from the top), round to the top again, whose text begins with `typed` (A to Z folded).
+  std::optional<int> EntryStartingWith(std::string_view typed, int after) const;
   // What entry `index` shows of its path: Pending until it has been looked at.
   PathLook lookOf(int index) const;
   // Takes what the worker found since the last call. Gives the entries whose look it changed, as the

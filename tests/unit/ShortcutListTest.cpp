@@ -111,6 +111,28 @@ TEST(ShortcutList, FillsInPartsAndReselectsWithTheLast) {
   EXPECT_EQ(after.reselect, std::nullopt);
 }
 
+TEST(ShortcutList, ATypedCharacterGoesToTheNextEntryBeginningWithItRoundToTheTop) {
+  StoreRig rig{{{"C:\\a", "", {"a"}}, {"d:\\b", "", {"b"}}, {"c:\\c", "", {"c"}}, {"E:\\d", "", {"d"}}}};
+  ShortcutList list{rig.store, rig.width, [](const std::string&) { return PathLook{}; }};
+  list.Empty();
+  list.NextPart(kWideList, DisplayScale());
+  const struct {
+    const char* typed;
+    int after;
+    std::optional<int> expected;
+  } cases[] = {
+      {"c", -1, 0},
+      {"C", 0, 2},
+      {"c", 2, 0},  // folded, onwards, round to the top
+      {"e", 1, 3},
+      {"E", 3, 3},  // the only one: itself again
+      {"x", 0, std::nullopt},
+      {"", 0, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(list.EntryStartingWith(c.typed, c.after), c.expected) << c.typed << " after " << c.after;
+}
+
 TEST(ShortcutList, TextsAndLooksStayAsFilledUntilEmptied) {
   ListRig fixture;
   fixture.list.Empty(3);

@@ -345,6 +345,19 @@ TEST_F(PagesTest, EditPageSelectsSavesAndDeletesTheRecordItShows) {
   EXPECT_EQ(yes.seen().size(), 1u);
 }
 
+// The list keeps no texts of its own, so its owner says where a typed character goes.
+TEST_F(PagesTest, ACharacterTypedInTheShortcutListGoesToTheNextEntryBeginningWithIt) {
+  panel.OpenEditPage();
+  EditPage& edit = panel.editPage();
+  ASSERT_EQ(edit.JvListBox1().count(), 3);
+  edit.JvListBox1().select(0);
+  testing::TypeChars(edit.JvListBox1().hwnd(), L"c");
+  EXPECT_EQ(edit.JvListBox1().selectedIndex(), 1);
+  EXPECT_EQ(Text(edit.LabeledEdit1()), "C:\\Tools params: x") << "selected as by a click";
+  testing::TypeChars(edit.JvListBox1().hwnd(), L"x");
+  EXPECT_EQ(edit.JvListBox1().selectedIndex(), 1) << "no entry begins with x";
+}
+
 TEST_F(PagesTest, EditPageSavesTheGridsWords) {
   panel.OpenEditPage();
   EditPage& edit = panel.editPage();

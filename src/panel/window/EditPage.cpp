@@ -125,7 +125,9 @@ bool EditPage::MakeList(HWND Panel1) {
        .itemName =
            [this](int index) {
              return panel::ShortcutEntryName(shortcutList_.text(index), shortcutList_.lookOf(index).kind);
-           }});
+           },
+       .entryForCharacter = [this](const std::string& typed,
+                                   int caret) { return shortcutList_.EntryStartingWith(typed, caret); }});
   return JvListBox1_ != nullptr;
 }
 

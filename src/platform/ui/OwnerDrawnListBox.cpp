@@ -4,6 +4,7 @@
 
 #include "platform/Error.h"
 #include "platform/win32/DebugTrace.h"
+#include "platform/win32/Utf16.h"
 
 namespace vandrel::ui {
 
@@ -16,7 +17,9 @@ bool OwnerDrawnListBox::build() {
       {.className = L"LISTBOX",
        .parent = args_.parent,
        .bounds = args_.bounds,
-       .style = WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+       // Without texts of its own the list asks its owner where a typed character goes (WM_CHARTOITEM).
+       .style = WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                LBS_WANTKEYBOARDINPUT,
        .font = args_.font});
 }
 
@@ -165,6 +168,14 @@ std::optional<LRESULT> OwnerDrawnListBox::reflectedMessage(UINT message, WPARAM 
     case WM_DRAWITEM:
       draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
+    case WM_CHARTOITEM: {
+      // An index: the list moves there and tells of the change as for a click; -2: the key is done with.
+      if (!args_.entryForCharacter) return -2;
+      const std::optional<int> entry =
+          args_.entryForCharacter(win32::toUtf8(std::wstring(1, static_cast<wchar_t>(LOWORD(wParam)))),
+                                  static_cast<int>(HIWORD(wParam)));
+      return entry ? *entry : -2;
+    }
     case WM_COMMAND:
       if (HIWORD(wParam) == LBN_SELCHANGE && args_.onSelectionChange) args_.onSelectionChange(*this);
       if (HIWORD(wParam) == LBN_DBLCLK && args_.onDoubleClick) args_.onDoubleClick(*this);

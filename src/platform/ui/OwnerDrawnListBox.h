@@ -35,6 +35,9 @@ struct OwnerDrawnListBoxArgs {
   std::string accessibleName = {};
   // What entry `index` shows, in words; null: no name of its own.
   std::function<std::string(int index)> itemName = {};
+  // The entry a character typed in the list (UTF-8) goes to, the caret being on `caret`; null: none, the
+  // list keeping no texts to look through.
+  std::function<std::optional<int>(const std::string& typed, int caret)> entryForCharacter = {};
 };
 
 class OwnerDrawnListBox : public Control, public AccessibleSource {

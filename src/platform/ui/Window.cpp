@@ -56,6 +56,7 @@ HWND SenderOf(HWND parent, UINT message, LPARAM lParam) {
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
     case WM_COMMAND:  // null for menus and accelerators
+    case WM_CHARTOITEM:
       return reinterpret_cast<HWND>(lParam);
     case WM_NOTIFY:
       return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
