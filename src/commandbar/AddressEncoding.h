@@ -16,4 +16,8 @@ bool HasAddressScheme(std::string_view text);
 // "%" and two upper-case hexadecimal digits; every other byte as it was.
 std::string ShellSafeAddress(std::string_view address);
 
+// `value`, to stand inside an address, with every byte but A-Z, a-z, 0-9, "-", ".", "_" and "~" written
+// as "%" and two upper-case hexadecimal digits.
+std::string PercentEncodedValue(std::string_view value);
+
 }  // namespace vandrel

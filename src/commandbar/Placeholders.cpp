@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "commandbar/AddressEncoding.h"
 #include "text/AsciiCase.h"
 
 namespace vandrel {
@@ -50,27 +51,6 @@ void ForEachPiece(std::string_view text, const TypedArguments& arguments,
     literalStart = i;
   }
   onLiteral(text.substr(literalStart));
-}
-
-bool isUnreserved(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
-}
-
-std::string PercentEncoded(std::string_view value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (char c : value) {
-    if (isUnreserved(c)) {
-      encoded += c;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    encoded += '%';
-    encoded += kDigits[byte >> 4];
-    encoded += kDigits[byte & 0xF];
-  }
-  return encoded;
 }
 
 // `value` written to be read back as it is between quotes: a quote as \" and the backslashes before it
@@ -153,7 +133,7 @@ std::string FillAddressPlaceholders(std::string_view address, const TypedArgumen
   std::string filled;
   ForEachPiece(
       address, arguments, [&](std::string_view literal) { filled += literal; },
-      [&](const std::string& value, std::size_t) { filled += PercentEncoded(value); });
+      [&](const std::string& value, std::size_t) { filled += PercentEncodedValue(value); });
   return filled;
 }
 

@@ -3,11 +3,10 @@
 #include "platform/Error.h"
 #include "settings/RegistryLayout.h"
 #include "settings/SettingSource.h"
+#include "text/AsciiCase.h"
 
 namespace vandrel {
 namespace {
-
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool isFullPath(const std::string& path) {
   const bool onDrive = path.size() >= 3 && isAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\';
