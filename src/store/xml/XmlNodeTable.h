@@ -53,10 +53,10 @@ class NodeTable {
   Node* node(std::uint32_t number) const {
     return reinterpret_cast<Node*>(chunks_[number >> kSlotBits] + (number & kSlotMask) * kSlotBytes);
   }
-  // The node numbered `number` (not 0) of the table of `near`, found without the table when both share
-  // a chunk, as a node's neighbours mostly do.
-  static Node* nodeNear(const Node* near, std::uint32_t number) {
-    const ChunkHeader* header = headerOf(near);
+  // The node numbered `number` (not 0) of the table of `neighbour`, found without the table when both
+  // share a chunk, as a node's neighbours mostly do.
+  static Node* nodeNear(const Node* neighbour, std::uint32_t number) {
+    const ChunkHeader* header = headerOf(neighbour);
     if ((number ^ header->firstNumber) > kSlotMask) return header->table->node(number);
     return reinterpret_cast<Node*>(reinterpret_cast<std::uintptr_t>(header) +
                                    (number & kSlotMask) * kSlotBytes);
