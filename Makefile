@@ -36,7 +36,7 @@ dist: bootstrap windows
 # document's targets come last, with the figures under Wine (completion, start-up time and memory).
 bench: bootstrap windows
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DVANDREL_BENCH=ON >/dev/null
-	cmake --build $(BENCH) -j $(JOBS) --target benchmarks ParseOnce ImportOnce
+	cmake --build $(BENCH) -j $(JOBS) --target benchmarks ParseOnce ImportOnce DocumentMemory
 	$(BENCH)/tests/bench/benchmarks
 	tests/bench/ratios.sh $(BENCH)
 

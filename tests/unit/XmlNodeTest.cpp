@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "XmlTreeText.h"
 #include "store/xml/XmlDocument.h"
@@ -80,6 +84,89 @@ TEST(XmlDocument, ViewsIntoTheParsedBytesSurviveMoves) {
     assigned = std::move(moved);
     std::string_view expected = xml[0] == '<' ? "a(\"x\")" : xml[0] == '\xEF' ? "b(\"y\")" : "c";
     EXPECT_EQ(treeText(*assigned.root()), expected);
+  }
+}
+
+// Nodes live in chunks of 2,047 and link to each other by number: thousands of siblings, inserted before
+// and removed from places in other chunks in a random order, must read the same both ways as a plain
+// list of the same edits.
+TEST(XmlNode, SiblingLinksHoldAcrossChunksUnderRandomEdits) {
+  Document document;
+  Node& root = document.createRoot("r");
+  std::vector<Node*> model;
+  std::mt19937 random(20261226);
+  const auto pick = [&](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  for (int step = 0; step < 30000; ++step) {
+    const std::size_t choice = model.empty() ? 0 : pick(10);
+    if (choice < 6) {
+      Node& made = document.createNode(NodeKind::Text, "", std::to_string(step));
+      const std::size_t at = model.empty() ? 0 : pick(model.size() + 1);
+      root.insertBefore(at == model.size() ? nullptr : model[at], made);
+      model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), &made);
+    } else {
+      const std::size_t at = pick(model.size());
+      root.removeChild(*model[at]);
+      EXPECT_EQ(model[at]->parent(), nullptr);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  }
+  ASSERT_GT(model.size(), 5000u);
+  std::vector<Node*> forward;
+  for (Node* c = root.firstChild(); c; c = c->nextSibling()) {
+    ASSERT_EQ(c->parent(), &root);
+    forward.push_back(c);
+  }
+  std::vector<Node*> backward;
+  for (Node* c = root.lastChild(); c; c = c->previousSibling()) backward.push_back(c);
+  std::reverse(backward.begin(), backward.end());
+  EXPECT_EQ(forward, model);
+  EXPECT_EQ(backward, model);
+}
+
+// The table is the document's own: a document parsed across many chunks and moved (constructed, then
+// assigned) keeps every node where it was, and each still finds its names, texts and neighbours.
+TEST(XmlDocument, MovedLargeDocumentKeepsItsNodes) {
+  std::string xml = "<list>";
+  for (int i = 0; i < 3000; ++i)
+    xml += "<item n=\"" + std::to_string(i) + "\"><w>" + std::to_string(i) + "</w></item>";
+  xml += "</list>";
+  Document parsed = Document::parse(xml, {.releaseSourceBytes = true});
+  Node* const root = parsed.root();
+  Node* const last = root->lastChild();
+  Document moved(std::move(parsed));
+  Document assigned;
+  assigned = std::move(moved);
+  ASSERT_EQ(assigned.root(), root);
+  EXPECT_EQ(root->lastChild(), last);
+  EXPECT_EQ(root->childCount(), 3000u);
+  EXPECT_EQ(last->findChild("w")->inlineText(), "2999");
+  EXPECT_EQ(last->attributes()[0].value, "2999");
+  EXPECT_EQ(last->previousSibling()->findChild("w")->parent()->name(), "item");
+  EXPECT_EQ(assigned.serialize(), "<?xml version=\"1.0\"?>" + xml);
+}
+
+// Names are kept once each, however they came in (parsed, from an entity, made), and names alike in
+// length and end letters stay apart.
+TEST(XmlDocument, NamesAreKeptOnceAndReadBackApart) {
+  const std::string xml =
+      "<!DOCTYPE r [<!ENTITY e \"<path/><pith/>\">]><r><path/>&e;<poth/><pith/><path/><?path x?></r>";
+  for (const bool release : {false, true}) {
+    Document document = Document::parse(xml, {.releaseSourceBytes = release});
+    Node& root = *document.root();
+    document.appendElement(root, "pith");
+    std::vector<std::string_view> names;
+    for (const Node* c = root.firstChild(); c; c = c->nextSibling()) names.push_back(c->name());
+    ASSERT_EQ(names, (std::vector<std::string_view>{"path", "path", "pith", "poth", "pith", "path", "path",
+                                                    "pith"}));
+    for (const std::string_view name : names) {
+      const auto first = std::find(names.begin(), names.end(), name);
+      EXPECT_EQ(name.data(), first->data()) << name;
+    }
+    EXPECT_EQ(document.serialize(),
+              "<?xml version=\"1.0\"?>"
+              "<r><path/><path/><pith/><poth/><pith/><path/><?path x?><pith/></r>");
   }
 }
 

@@ -14,7 +14,8 @@ constexpr std::size_t kLargestGrowth = std::size_t{4} << 20;
 
 }  // namespace
 
-Arena::Arena(std::size_t expectedBytes) : nextBlockSize_(std::max(kSmallestBlock, expectedBytes)) {}
+Arena::Arena(std::size_t expectedBytes, std::size_t expectedNodes)
+    : nextBlockSize_(std::max(kSmallestBlock, expectedBytes)), nodes_(*this, expectedNodes) {}
 
 void* Arena::allocate(std::size_t bytes, std::size_t alignment) {
   // Alignments are powers of two.

@@ -1,33 +1,29 @@
 #pragma once
-// The memory of one document: nodes, attribute arrays and the texts that could not be views into the
-// file's own bytes, bump-allocated from a few large blocks. Nothing is freed one by one; the blocks go
-// together with the document, so that freeing even a huge document is a handful of calls.
+// The memory of one document: its node table (XmlNodeTable.h), and attribute arrays and the texts that
+// could not be views into the file's own bytes, bump-allocated from a few large blocks. Nothing is freed
+// one by one; the blocks go together with the document, so that freeing even a huge document is a handful
+// of calls.
 
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 #include <vector>
+
+#include "store/xml/XmlNodeTable.h"
 
 namespace vandrel::xml {
 
 class Arena {
  public:
-  // `expectedBytes`: roughly what the document will need, so that a parse takes few blocks.
-  explicit Arena(std::size_t expectedBytes = 0);
+  // Roughly what the document will need, so that a parse takes few blocks.
+  explicit Arena(std::size_t expectedBytes = 0, std::size_t expectedNodes = 0);
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
 
   void* allocate(std::size_t bytes, std::size_t alignment);
 
   // Objects made here are never destroyed, so only trivially destructible ones may be.
-  template <typename T, typename... Args>
-  T* make(Args&&... args) {
-    static_assert(std::is_trivially_destructible_v<T>);
-    return new (allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
-  }
   template <typename T>
   T* makeArray(std::size_t count) {
     static_assert(std::is_trivially_destructible_v<T>);
@@ -37,6 +33,8 @@ class Arena {
   }
   // A copy of `text` that lives as long as the arena.
   std::string_view copy(std::string_view text);
+
+  NodeTable& nodes() { return nodes_; }
 
  private:
   struct FreeBlock {
@@ -48,6 +46,7 @@ class Arena {
   char* end_ = nullptr;
   std::size_t nextBlockSize_;
   std::size_t reserved_ = 0;
+  NodeTable nodes_;
 };
 
 }  // namespace vandrel::xml

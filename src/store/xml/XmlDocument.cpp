@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "store/xml/XmlEncoding.h"
@@ -16,9 +15,9 @@ namespace {
 
 // An element has a start and an end tag, or one empty-element tag, and holds its text itself when the
 // text is all it holds; so a shortcut document has about one node for every two '<', a few more where
-// elements are empty. A first block of that size keeps a parse to a few allocations.
-std::size_t expectedArenaBytes(std::string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) * sizeof(Node) * 9 / 16;
+// elements are empty. A first allocation of that many keeps a parse to a few.
+std::size_t expectedNodes(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) * 9 / 16;
 }
 
 }  // namespace
@@ -31,27 +30,28 @@ ParseError::ParseError(std::string reason, int line, int column, Kind kind)
       column_(column),
       kind_(kind) {}
 
-Document::Document()
+Document::Document() : Document(0) {}
+Document::Document(std::size_t expectedNodes)
     : source_(std::make_unique<std::string>()),
-      arena_(std::make_unique<Arena>()),
-      top_(arena_->make<Node>(NodeKind::Element)) {}
+      arena_(std::make_unique<Arena>(0, expectedNodes)),
+      top_(&arena_->nodes().make(NodeKind::Element, 0)) {}
 Document::~Document() = default;
 Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
 Document Document::parse(std::string bytes, const ParseOptions& options) {
-  Document document;
-  document.lastFileSize_ = bytes.size();
-  *document.source_ = std::move(bytes);
-  DecodedText text = decodeDocument(*document.source_);
+  auto source = std::make_unique<std::string>(std::move(bytes));
+  const std::size_t fileSize = source->size();
+  DecodedText text = decodeDocument(*source);
   if (text.converted) {
     // Views are taken into the converted text, so the original bytes are no longer needed.
-    *document.source_ = std::move(text.utf8);
+    *source = std::move(text.utf8);
     text.converted = false;
-    text.view = *document.source_;
+    text.view = *source;
   }
-  document.arena_ = std::make_unique<Arena>(expectedArenaBytes(text.view));
-  document.top_ = document.arena_->make<Node>(NodeKind::Element);
+  Document document(expectedNodes(text.view));
+  document.source_ = std::move(source);
+  document.lastFileSize_ = fileSize;
   Parser(text, options, document).parse(*document.top_);
   if (options.releaseSourceBytes) document.releaseSource();
   return document;
@@ -60,30 +60,21 @@ Document Document::parse(std::string bytes, const ParseOptions& options) {
 void Document::releaseSource() {
   const char* begin = source_->data();
   const char* end = begin + source_->size();
-  const auto inSource = [&](std::string_view text) {
-    return !text.empty() && !std::less<const char*>()(text.data(), begin) &&
-           std::less<const char*>()(text.data(), end);
+  const auto own = [&](std::string_view text) {
+    const bool inSource = !text.empty() && !std::less<const char*>()(text.data(), begin) &&
+                          std::less<const char*>()(text.data(), end);
+    return inSource ? arena_->copy(text) : text;
   };
-  // Names repeat in every record: one copy each.
-  std::unordered_map<std::string_view, std::string_view> names;
-  const auto name = [&](std::string_view text) {
-    if (!inSource(text)) return text;
-    auto [copy, fresh] = names.try_emplace(text);
-    if (fresh) copy->second = arena_->copy(text);
-    return copy->second;
-  };
-  const auto own = [&](std::string_view text) { return inSource(text) ? arena_->copy(text) : text; };
-  // Attributes are copies already (addAttribute).
+  // Names are the table's own copies and attributes copies already (addAttribute).
   std::vector<Node*> pending{top_};
   while (!pending.empty()) {
     Node& node = *pending.back();
     pending.pop_back();
-    node.name_ = name(node.name()).data();
     if (!node.isElement())
       node.value_ = own(node.value()).data();
-    else if (node.inlineText_)
+    else if (node.hasInlineText())
       node.value_ = own(node.inlineText()).data();
-    for (Node* child = node.firstChild_; child; child = child->next_) pending.push_back(child);
+    for (Node* child = node.firstChild(); child; child = child->nextSibling()) pending.push_back(child);
   }
   source_ = std::make_unique<std::string>();
 }
@@ -102,7 +93,8 @@ Node& Document::createRoot(std::string_view name) {
 }
 
 Node& Document::createNode(NodeKind kind, std::string_view name, std::string_view value) {
-  return *arena_->make<Node>(kind, arena_->copy(name), arena_->copy(value));
+  NodeTable& nodes = arena_->nodes();
+  return nodes.make(kind, nodes.intern(name), arena_->copy(value));
 }
 
 Node& Document::appendElement(Node& parent, std::string_view name) {
@@ -121,7 +113,7 @@ void Document::setText(Node& element, std::string_view text) {
 void Document::addAttribute(Node& element, std::string_view name, std::string_view value) {
   if (!element.inlineText().empty()) {
     // The attributes take the room of the inline text, which becomes a child node.
-    Node& text = *arena_->make<Node>(NodeKind::Text, std::string_view(), element.inlineText());
+    Node& text = arena_->nodes().make(NodeKind::Text, 0, element.inlineText());
     element.setInlineText({});
     element.appendChild(text);
   }

@@ -1,9 +1,9 @@
 #pragma once
 // An XML document in memory: parsed from bytes, changed through its nodes, written back whole. It never
 // reads or writes a file by itself and never opens an external resource. The document keeps the bytes it
-// was parsed from: names and texts that need no change are views into them, everything else lives in the
-// document's arena, and all of it goes at once with the document. Asked to, it keeps only what the tree
-// needs instead (ParseOptions::releaseSourceBytes).
+// was parsed from: texts that need no change are views into them, everything else (the nodes, names kept
+// once each) lives in the document's arena, and all of it goes at once with the document. Asked to, it
+// keeps only what the tree needs instead (ParseOptions::releaseSourceBytes).
 
 #include <cstddef>
 #include <memory>
@@ -47,8 +47,8 @@ struct ParseOptions {
   bool keepComments = true;
   // Longest text node, in UTF-8 bytes: a longer one is refused before it is copied into the tree.
   std::size_t maxTextBytes = static_cast<std::size_t>(-1);
-  // Copy the names (each once) and texts that are views into the parsed bytes into the arena and let
-  // the bytes go: for a document held long, whose markup would otherwise stay in memory beside its tree.
+  // Copy the texts that are views into the parsed bytes into the arena and let the bytes go: for a
+  // document held long, whose markup would otherwise stay in memory beside its tree.
   bool releaseSourceBytes = false;
 };
 
@@ -97,6 +97,8 @@ class Document {
   Arena& arena() { return *arena_; }
 
  private:
+  // An empty document whose node table is sized for `expectedNodes`.
+  explicit Document(std::size_t expectedNodes);
   void releaseSource();
 
   // The bytes parsed, or the UTF-8 they were converted to; held apart so that views into them survive

@@ -4,10 +4,8 @@
 
 namespace vandrel::xml {
 
-static_assert(sizeof(Node) <= 64);
-
-Node::Node(NodeKind kind, std::string_view name, std::string_view value)
-    : name_(name.data()), nameLength_(static_cast<std::uint32_t>(name.size())), kind_(kind) {
+Node::Node(NodeKind kind, std::uint32_t name, std::string_view value)
+    : nameAndKind_(static_cast<std::uint32_t>(kind) << kKindShift | name) {
   if (kind == NodeKind::Element) {
     attributes_ = nullptr;
     dataLength_ = 0;
@@ -17,7 +15,7 @@ Node::Node(NodeKind kind, std::string_view name, std::string_view value)
 }
 
 void Node::setInlineText(std::string_view text) {
-  inlineText_ = !text.empty();
+  nameAndKind_ = text.empty() ? nameAndKind_ & ~kInlineTextBit : nameAndKind_ | kInlineTextBit;
   value_ = text.data();
   dataLength_ = static_cast<std::uint32_t>(text.size());
 }
@@ -29,43 +27,46 @@ void Node::setValue(std::string_view value) {
 
 std::size_t Node::childCount() const {
   std::size_t count = 0;
-  for (Node* c = firstChild_; c; c = c->next_) ++count;
+  for (const Node* c = firstChild(); c; c = c->nextSibling()) ++count;
   return count;
 }
 
 std::vector<Node*> Node::children() const {
   std::vector<Node*> list;
-  for (Node* c = firstChild_; c; c = c->next_) list.push_back(c);
+  for (Node* c = firstChild(); c; c = c->nextSibling()) list.push_back(c);
   return list;
 }
 
 Node* Node::findChild(std::string_view name) const {
-  for (Node* c = firstChild_; c; c = c->next_)
-    if (c->isElement() && c->name() == name) return c;
+  const NodeTable& nodes = table();
+  for (std::uint32_t c = firstChild_; c; c = nodes.node(c)->next_) {
+    Node* child = nodes.node(c);
+    if (child->isElement() && child->name() == name) return child;
+  }
   return nullptr;
 }
 
 bool Node::hasElementChildren() const {
-  for (Node* c = firstChild_; c; c = c->next_)
+  for (const Node* c = firstChild(); c; c = c->nextSibling())
     if (c->isElement()) return true;
   return false;
 }
 
 std::string Node::text() const {
-  if (kind_ == NodeKind::Text) return std::string(value());
+  if (kind() == NodeKind::Text) return std::string(value());
   std::string out(inlineText());
   // Depth-first walk without recursion; only text nodes and inline texts contribute.
-  const Node* n = firstChild_;
+  const Node* n = firstChild();
   while (n) {
-    if (n->kind_ == NodeKind::Text) out += n->value();
+    if (n->kind() == NodeKind::Text) out += n->value();
     out += n->inlineText();
     if (n->firstChild_) {
-      n = n->firstChild_;
+      n = n->firstChild();
       continue;
     }
-    while (n && n != this && !n->next_) n = n->parent_;
+    while (n && n != this && !n->next_) n = n->parent();
     if (!n || n == this) break;
-    n = n->next_;
+    n = n->nextSibling();
   }
   return out;
 }
@@ -73,58 +74,58 @@ std::string Node::text() const {
 Node& Node::appendChild(Node& child) { return insertBefore(nullptr, child); }
 
 Node& Node::insertBefore(Node* next, Node& child) {
-  child.parent_ = this;
-  child.next_ = next;
+  const NodeTable& nodes = table();
+  const std::uint32_t number = NodeTable::numberOf(&child);
+  child.parent_ = NodeTable::numberOf(this);
+  child.next_ = next ? NodeTable::numberOf(next) : 0;
   if (!firstChild_) {
-    firstChild_ = &child;
-    child.previous_ = &child;
+    firstChild_ = number;
+    child.previous_ = number;
   } else if (!next) {
-    Node* last = firstChild_->previous_;
-    last->next_ = &child;
-    child.previous_ = last;
-    firstChild_->previous_ = &child;
+    Node& first = *nodes.node(firstChild_);
+    nodes.node(first.previous_)->next_ = number;
+    child.previous_ = first.previous_;
+    first.previous_ = number;
   } else {
     child.previous_ = next->previous_;
-    if (next == firstChild_)
-      firstChild_ = &child;
+    if (child.next_ == firstChild_)
+      firstChild_ = number;
     else
-      next->previous_->next_ = &child;
-    next->previous_ = &child;
+      nodes.node(next->previous_)->next_ = number;
+    next->previous_ = number;
   }
   return child;
 }
 
 void Node::removeChild(std::size_t index) {
-  Node* c = firstChild_;
-  for (std::size_t i = 0; c && i < index; ++i) c = c->next_;
+  Node* c = firstChild();
+  for (std::size_t i = 0; c && i < index; ++i) c = c->nextSibling();
   if (c) removeChild(*c);
 }
 
 void Node::removeChild(Node& child) {
-  Node* last = firstChild_->previous_;
-  if (&child == firstChild_) {
+  const NodeTable& nodes = table();
+  Node& first = *nodes.node(firstChild_);
+  if (&child == &first) {
     firstChild_ = child.next_;
-    if (firstChild_) firstChild_->previous_ = last;
+    if (firstChild_) nodes.node(firstChild_)->previous_ = child.previous_;
   } else {
-    child.previous_->next_ = child.next_;
-    if (child.next_)
-      child.next_->previous_ = child.previous_;
-    else
-      firstChild_->previous_ = child.previous_;
+    nodes.node(child.previous_)->next_ = child.next_;
+    nodes.node(child.next_ ? child.next_ : firstChild_)->previous_ = child.previous_;
   }
-  child.parent_ = nullptr;
-  child.next_ = nullptr;
-  child.previous_ = nullptr;
+  child.parent_ = 0;
+  child.next_ = 0;
+  child.previous_ = 0;
 }
 
 void Node::removeAllChildren() {
-  while (firstChild_) removeChild(*firstChild_);
-  if (inlineText_) setInlineText({});
+  while (firstChild_) removeChild(*firstChild());
+  if (hasInlineText()) setInlineText({});
 }
 
 bool Node::sameTreeAs(const Node& other) const {
   const auto sameNode = [](const Node& a, const Node& b) {
-    if (a.kind_ != b.kind_ || a.name() != b.name() || a.value() != b.value() ||
+    if (a.kind() != b.kind() || a.name() != b.name() || a.value() != b.value() ||
         a.inlineText() != b.inlineText())
       return false;
     if (!a.firstChild_ != !b.firstChild_) return false;
@@ -138,19 +139,19 @@ bool Node::sameTreeAs(const Node& other) const {
   for (;;) {
     if (!sameNode(*a, *b)) return false;
     if (a->firstChild_) {
-      a = a->firstChild_;
-      b = b->firstChild_;
+      a = a->firstChild();
+      b = b->firstChild();
       continue;
     }
     while (a != this && !a->next_) {
       if (b->next_) return false;
-      a = a->parent_;
-      b = b->parent_;
+      a = a->parent();
+      b = b->parent();
     }
     if (a == this) return true;
     if (!b->next_) return false;
-    a = a->next_;
-    b = b->next_;
+    a = a->nextSibling();
+    b = b->nextSibling();
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// One node of an XML tree held in memory. Text is UTF-8. Nodes live in their document's arena
-// (XmlArena.h): names and values are views into the document's own bytes or into the arena, so a node owns
-// nothing and is never destroyed on its own. Children form a list linked both ways (the first child's
-// backward link is the last child), so that sibling steps, appending and removal are constant time.
-// What allocates (new nodes, texts, attributes) is asked of the Document.
+// One node of an XML tree held in memory. Text is UTF-8. Nodes live in their document's node table
+// (XmlNodeTable.h), which numbers them: a node names its parent, first child and siblings by number and
+// its name by the number the table interned it as, which keeps a node at 32 bytes. Values are views into
+// the document's own bytes or into its arena (XmlArena.h), so a node owns nothing and is never destroyed
+// on its own. Children form a list linked both ways (the first child's backward link is the last child),
+// so that sibling steps, appending and removal are constant time. What allocates (new nodes, texts,
+// attributes) is asked of the Document, and nodes are linked only to nodes of the same document.
 //
 // An element without attributes whose whole content is one text holds that text itself (inlineText())
 // instead of in a child node: most elements of a shortcut document are such, and this saves a node each.
@@ -16,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/xml/XmlNodeTable.h"
+
 namespace vandrel::xml {
 
 enum class NodeKind : std::uint8_t { Element, Text, Comment, ProcessingInstruction };
@@ -27,13 +31,13 @@ struct Attribute {
 
 class Node {
  public:
-  // `name` and `value` must live as long as the node: views into the document or its arena.
-  explicit Node(NodeKind kind, std::string_view name = {}, std::string_view value = {});
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
 
-  NodeKind kind() const { return kind_; }
-  bool isElement() const { return kind_ == NodeKind::Element; }
+  NodeKind kind() const { return static_cast<NodeKind>(nameAndKind_ >> kKindShift); }
+  bool isElement() const { return kind() == NodeKind::Element; }
   // Element name or processing-instruction target; empty for text and comments.
-  std::string_view name() const { return {name_, nameLength_}; }
+  std::string_view name() const { return table().name(nameAndKind_ & kNameMask); }
   // Character data of a text node, comment or processing instruction; empty for an element.
   std::string_view value() const {
     return isElement() ? std::string_view() : std::string_view(value_, dataLength_);
@@ -43,7 +47,7 @@ class Node {
 
   // The text an element holds itself, or empty (see above).
   std::string_view inlineText() const {
-    return inlineText_ ? std::string_view(value_, dataLength_) : std::string_view();
+    return hasInlineText() ? std::string_view(value_, dataLength_) : std::string_view();
   }
 
   // An element's attributes; none for other nodes.
@@ -52,13 +56,15 @@ class Node {
   }
   std::span<Attribute> attributes() { return {attributeCount() ? attributes_ : nullptr, attributeCount()}; }
 
-  Node* parent() const { return parent_; }
-  Node* firstChild() const { return firstChild_; }
-  Node* lastChild() const { return firstChild_ ? firstChild_->previous_ : nullptr; }
-  Node* nextSibling() const { return next_; }
-  Node* previousSibling() const { return parent_ && parent_->firstChild_ != this ? previous_ : nullptr; }
+  Node* parent() const { return at(parent_); }
+  Node* firstChild() const { return at(firstChild_); }
+  Node* lastChild() const { return firstChild_ ? at(at(firstChild_)->previous_) : nullptr; }
+  Node* nextSibling() const { return at(next_); }
+  Node* previousSibling() const {
+    return parent_ && at(parent_)->firstChild_ != NodeTable::numberOf(this) ? at(previous_) : nullptr;
+  }
   // Whether the node has content: child nodes or an inline text.
-  bool hasChildren() const { return firstChild_ != nullptr || inlineText_; }
+  bool hasChildren() const { return firstChild_ != 0 || hasInlineText(); }
   // Counted by walking the children.
   std::size_t childCount() const;
   // The children in document order, as a list.
@@ -89,27 +95,38 @@ class Node {
 
  private:
   friend class Document;
+  friend class NodeTable;
   friend class Parser;
 
-  std::uint32_t attributeCount() const { return isElement() && !inlineText_ ? dataLength_ : 0; }
+  static constexpr unsigned kKindShift = 30;
+  static constexpr std::uint32_t kInlineTextBit = std::uint32_t{1} << 29;
+  static constexpr std::uint32_t kNameMask = kInlineTextBit - 1;
+  static_assert(kNameMask + 1 == NodeTable::kNameLimit);
+
+  // Made only by the table, in one of its slots; `name` is an interned name's number.
+  Node(NodeKind kind, std::uint32_t name, std::string_view value);
+
+  const NodeTable& table() const { return NodeTable::of(this); }
+  Node* at(std::uint32_t number) const { return number ? NodeTable::nodeNear(this, number) : nullptr; }
+  bool hasInlineText() const { return (nameAndKind_ & kInlineTextBit) != 0; }
+  std::uint32_t attributeCount() const { return isElement() && !hasInlineText() ? dataLength_ : 0; }
   // Only for an element without attributes or child nodes; `text` must live as long as the node.
   void setInlineText(std::string_view text);
 
-  // An element has attributes or an inline text and no value, other nodes a value; they share the room,
-  // which keeps a node at 64 bytes.
-  const char* name_;
+  // An element has attributes or an inline text and no value, other nodes a value; they share the room.
   union {
     const char* value_;
     Attribute* attributes_;  // room for std::bit_ceil(dataLength_) of them
   };
-  Node* parent_ = nullptr;
-  Node* firstChild_ = nullptr;
-  Node* next_ = nullptr;
-  Node* previous_ = nullptr;  // the last sibling for the first child
-  std::uint32_t nameLength_;
-  std::uint32_t dataLength_;  // of the value or inline text, or the number of attributes
-  NodeKind kind_;
-  bool inlineText_ = false;
+  std::uint32_t nameAndKind_;  // the kind in the top two bits, then the inline-text flag, then the name
+  std::uint32_t dataLength_;   // of the value or inline text, or the number of attributes
+  // Node numbers in the table, 0 for none.
+  std::uint32_t parent_ = 0;
+  std::uint32_t firstChild_ = 0;
+  std::uint32_t next_ = 0;
+  std::uint32_t previous_ = 0;  // the last sibling for the first child
 };
+
+static_assert(sizeof(Node) == NodeTable::kSlotBytes);
 
 }  // namespace vandrel::xml

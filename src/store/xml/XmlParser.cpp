@@ -35,7 +35,8 @@ Parser::Parser(const DecodedText& text, const ParseOptions& options, Document& d
       options_(options),
       undeclared_(UndeclaredEntityRule::Mode::Fail),
       document_(document),
-      arena_(document.arena()) {}
+      arena_(document.arena()),
+      nodes_(arena_.nodes()) {}
 
 void Parser::parse(Node& top) {
   Scanner& s = scanner_;
@@ -178,7 +179,7 @@ void Parser::readStartTag(Node& parent) {
   Scanner& s = scanner_;
   const char* start = s.p++;  // '<'
   const std::string_view name = s.readName("after '<'");
-  Node& element = *arena_.make<Node>(NodeKind::Element, keep(name));
+  Node& element = nodes_.make(NodeKind::Element, nodes_.intern(name));
   attributeNames_.clear();
   if (!manyAttributeNames_.empty()) manyAttributeNames_.clear();
   for (;;) {
@@ -321,14 +322,10 @@ void Parser::flushText(bool beforeEndTag) {
     if (beforeEndTag && !element.hasChildren() && element.attributes().empty())
       element.setInlineText(kept);
     else
-      element.appendChild(*arena_.make<Node>(NodeKind::Text, std::string_view(), kept));
+      element.appendChild(nodes_.make(NodeKind::Text, 0, kept));
   }
   pendingRun_ = {};
   pendingText_.clear();
-}
-
-std::string_view Parser::keep(std::string_view name) {
-  return scanner_.inDocument() ? name : arena_.copy(name);
 }
 
 }  // namespace vandrel::xml

@@ -6,8 +6,8 @@
 // Text that is only white space, written as such, is layout: it is dropped when dropWhitespaceText is set.
 // White space given by character references or in CDATA sections is data and always kept.
 //
-// Names and texts that appear in the document as they are read are views into the document's text;
-// what a reference, a line end or an entity changed is copied into the document's arena.
+// Texts that appear in the document as they are read are views into the document's text; what a
+// reference, a line end or an entity changed is copied into the document's arena. Names are interned.
 
 #include <cstddef>
 #include <string>
@@ -53,8 +53,6 @@ class Parser {
   std::string& editablePendingText();
   // Adds the pending text to the open element; `beforeEndTag` when the element's end tag follows.
   void flushText(bool beforeEndTag = false);
-  // A name read from the current input, as a view that lives as long as the document.
-  std::string_view keep(std::string_view name);
   void checkUniqueAttribute(std::string_view name, const char* where);
 
   Scanner scanner_;
@@ -71,6 +69,7 @@ class Parser {
 
   Document& document_;
   Arena& arena_;
+  NodeTable& nodes_;
   // Character data since the last markup, merged across references: either a view into the document
   // (pendingRun_) or collected in pendingText_.
   std::string_view pendingRun_;

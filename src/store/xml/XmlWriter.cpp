@@ -203,8 +203,8 @@ std::string writeDocument(const Node& top, std::size_t expectedSize) {
     switch (node->kind()) {
       case NodeKind::Element:
         appendStartTag(out, *node);
-        if (node->firstChild()) {
-          node = node->firstChild();
+        if (const Node* child = node->firstChild()) {
+          node = child;
           continue;
         }
         if (node->hasChildren()) {
@@ -222,12 +222,15 @@ std::string writeDocument(const Node& top, std::size_t expectedSize) {
         appendProcessingInstruction(out, *node);
         break;
     }
-    while (!node->nextSibling()) {
+    // Links are looked up once: every byte written could alias a node for all the compiler knows.
+    const Node* next = node->nextSibling();
+    while (!next) {
       node = node->parent();
       if (node == &top) return out;
       appendEndTag(out, *node);
+      next = node->nextSibling();
     }
-    node = node->nextSibling();
+    node = next;
   }
   return out;
 }
