@@ -118,9 +118,14 @@ void TForm1::OpenPage(const wchar_t* caption, ui::Page& page) {
   RECT strip{0, 0, width_, layout_.titleHeight};
   InvalidateRect(hwnd(), &strip, TRUE);
   page.setEnabled(true);
+  // Only the pages opened since the window was last closed are shown: one behind the front page stays
+  // within reach of Tab, as an enabled page does, and a page nobody can reach costs no drawing.
   page.bringToFront();
-  ShowWindow(hwnd(), SW_SHOW);
-  win32::traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), L"SetWindowPos");
+  page.setVisible(true);
+  // Shown and raised in one move: each move makes every control shown answer for its frame and
+  // background again.
+  win32::traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW),
+                L"SetWindowPos");
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
 }
 
@@ -153,7 +158,10 @@ void TForm1::OpenInfoPage() {
 
 void TForm1::Label4Click() {
   ShowWindow(hwnd(), SW_HIDE);
-  for (ui::Page* page : pages_) page->setEnabled(false);
+  for (ui::Page* page : pages_) {
+    page->setEnabled(false);
+    page->setVisible(false);
+  }
   NotesPanel_->Closing();
 }
 
