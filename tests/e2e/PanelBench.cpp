@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
         UntilPainted(panel->hwnd());
       }));
       if (!panel) return 1;
+      // The notes page made too: its figure below, as the edit page's, is that of a later opening.
+      panel->OpenNotesPage();
       panel->Label4Click();
       Pump();
       fill.push_back(Milliseconds([&] {

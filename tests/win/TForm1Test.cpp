@@ -67,6 +67,29 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
   EXPECT_FALSE(panel.editPage().enabled());
 }
 
+TEST_F(TForm1Test, MakesEachPageWhenItIsFirstWanted) {
+  auto windows = [&] {
+    int count = 0;
+    EnumChildWindows(
+        panel.hwnd(),
+        [](HWND, LPARAM each) {
+          ++*reinterpret_cast<int*>(each);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+  };
+  EXPECT_EQ(windows(), 2) << "the title strip's two labels alone";
+  // A file dropped on the panel goes to the add page, which is made for it, and only that page.
+  panel.TakeDroppedFile("C:\\dropped.txt");
+  const int withAddPage = windows();
+  EXPECT_GT(withAddPage, 2);
+  EXPECT_EQ(panel.addPage().Edit1().text(), L"C:\\dropped.txt");
+  EXPECT_FALSE(panel.addPage().enabled());
+  EXPECT_FALSE(GetWindowLongW(panel.addPage().hwnd(), GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(windows(), withAddPage) << "no other page made";
+}
+
 // A page behind the front one is shown, and within reach of Tab, only while it is enabled: from its
 // opening to the next close.
 TEST_F(TForm1Test, OnlyThePagesOpenedSinceTheLastCloseAreShown) {
