@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,22 @@ void Pump() {
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
+// Until the windows are painted and shown on the display: every message but the timers' ticks, which
+// carry the work left for idle moments (filling the rest of a long list). The last look that finds
+// nothing hands what was painted to the display.
+void PumpUntilPainted() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+         PeekMessageW(&message, nullptr, WM_TIMER + 1, 0, PM_REMOVE))
+    DispatchMessageW(&message);
+}
+
+// An opening as the user sees it: until the page is painted on the display.
+void UntilPainted(HWND window) {
+  UpdateWindow(window);
+  PumpUntilPainted();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,10 +83,12 @@ int main(int argc, char** argv) {
   std::vector<int> sizes = {100, 10000, 100000};
   if (argc > 1) sizes = {std::atoi(argv[1])};
   // "fill": the whole list at once; "part": the longest of the parts it is filled in while idle.
-  // "rescale": the open page moved to a display at 150 %, until the panel has answered. "notes page":
-  // the panel shown with a page without the list, the showing's own share of opening a page.
-  std::printf("%-9s %9s %9s %9s %9s %10s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "fill", "part",
-              "notes page", "edit page", "select", "keystroke", "rescale");
+  // "rescale": the open page moved to a display at 150 %, until the panel has answered. "first": the
+  // panel made and its edit page opened, as the first "\e" does. "notes page": the panel shown with a
+  // page without the list, the showing's own share of opening a page. The openings last until the page
+  // is painted on the display.
+  std::printf("%-9s %9s %9s %9s %9s %9s %10s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "first", "fill",
+              "part", "notes page", "edit page", "select", "keystroke", "rescale");
   for (int count : sizes) {
     fakes::MemoryFileSystem files;
     files.files[kCommands] = Document(count);
@@ -82,14 +101,30 @@ int main(int argc, char** argv) {
     fakes::RecordingShell shell;
     fakes::MemoryEnvironment environment;
     ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
-    auto panel = TForm1::Create(
-        nullptr, {shortcuts, files, links, computer, codePage, shell, paths, width, environment});
-    if (!panel) return 1;
-    std::vector<double> open, load, fill, part, notes, page, select, key, rescale;
+    const PanelServices services{shortcuts, files, links, computer,   codePage,
+                                 shell,     paths, width, environment};
+    std::unique_ptr<TForm1> panel;
+    std::vector<double> open, load, first, fill, part, notes, page, select, key, rescale;
     for (int run = 0; run < 5; ++run) {
       open.push_back(Milliseconds([&] { shortcuts.open(kCommands); }));
       store::LoadResult lists;
       load.push_back(Milliseconds([&] { lists = shortcuts.Load(); }));
+      panel.reset();
+      Pump();
+      // As the program makes the panel when a page is first wanted: the lists in, the notes read.
+      first.push_back(Milliseconds([&] {
+        panel = TForm1::Create(nullptr, services);
+        if (!panel) return;
+        panel->ShowLists(lists);
+        panel->LoadNotes();
+        panel->OpenEditPage();
+        UntilPainted(panel->hwnd());
+      }));
+      if (!panel) return 1;
+      // The notes page made too: its figure below, as the edit page's, is that of a later opening.
+      panel->OpenNotesPage();
+      panel->Label4Click();
+      Pump();
       fill.push_back(Milliseconds([&] {
         panel->ShowLists(lists);
         panel->editPage().FillAll();
@@ -101,15 +136,13 @@ int main(int argc, char** argv) {
       part.push_back(longest);
       notes.push_back(Milliseconds([&] {
         panel->OpenNotesPage();
-        UpdateWindow(panel->hwnd());
-        Pump();
+        UntilPainted(panel->hwnd());
       }));
       panel->Label4Click();
       Pump();
       page.push_back(Milliseconds([&] {
         panel->OpenEditPage();
-        UpdateWindow(panel->hwnd());
-        Pump();
+        UntilPainted(panel->hwnd());
       }));
       EditPage& edit = panel->editPage();
       select.push_back(Milliseconds([&] {
@@ -136,9 +169,9 @@ int main(int argc, char** argv) {
       Pump();
       panel->Label4Click();
     }
-    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %10.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open),
-                Median(load), Median(fill), Median(part), Median(notes), Median(page), Median(select),
-                Median(key), Median(rescale));
+    std::printf("%-9d %9.1f %9.1f %9.1f %9.1f %9.1f %10.1f %9.1f %9.1f %9.1f %9.1f\n", count, Median(open),
+                Median(load), Median(first), Median(fill), Median(part), Median(notes), Median(page),
+                Median(select), Median(key), Median(rescale));
   }
   return 0;
 }

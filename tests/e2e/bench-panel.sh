@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The edit page's figures under Wine (not a test): opening the store, Load, filling the shortcut list,
-# opening the notes page (the showing's own share) and the edit page, selecting an entry, one keystroke in
-# the find box and a move to a display at 150 %, with 100, 10,000 and 100,000 shortcuts.
+# The edit page's figures under Wine (not a test): opening the store, Load, the first opening of the edit
+# page (the panel made), filling the shortcut list, opening the notes page (the showing's own share) and
+# the edit page, each until it is painted, selecting an entry, one keystroke in the find box and a move
+# to a display at 150 %, with 100, 10,000 and 100,000 shortcuts.
 #
 #   tests/e2e/bench-panel.sh        (after `make windows`)
 set -uo pipefail

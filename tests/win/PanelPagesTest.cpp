@@ -453,6 +453,32 @@ TEST_F(PagesTest, ShortcutListFillsWhileTheProgramWaits) {
   EXPECT_EQ(edit.shortcutList().text(2), "C:\\Tools\rparams: -v\rcommands: verbose");
 }
 
+TEST_F(PagesTest, OpeningTheEditPageShowsTheListsTopAtOnceAndTheRestWhileTheProgramWaits) {
+  constexpr int kShortcuts = 2500;  // more than one part of the fill
+  std::string shortcuts;
+  for (int k = 0; k < kShortcuts; ++k)
+    shortcuts += "<shortcut><path>C:\\s" + std::to_string(k) + "</path><param></param><commands><command>w" +
+                 std::to_string(k) + "</command></commands></shortcut>";
+  ports.files.files[kCommands] = Commands(shortcuts);
+  ports.shortcuts.open(kCommands);
+  panel.ShowLists(ports.shortcuts.Load());
+  EditPage& edit = panel.editPage();
+  ui::OwnerDrawnListBox& list = edit.JvListBox1();
+  // An entry selected, then the list built anew at another scale, to select it again once it is in.
+  edit.FillAll();
+  list.select(5);
+  edit.JvListBox1Click();
+  edit.setScale(DisplayScale(144));
+  ASSERT_EQ(list.count(), 0);
+
+  panel.OpenEditPage();
+  EXPECT_TRUE(list.itemsFillView());
+  EXPECT_LT(list.count(), kShortcuts) << "no more entries at once than the view shows";
+  ASSERT_TRUE(testing::PumpUntil([&] { return list.count() == kShortcuts; }));
+  EXPECT_EQ(edit.shortcutList().text(kShortcuts - 1), "C:\\s2499\rcommands: w2499");
+  EXPECT_EQ(list.selectedIndex(), -1) << "the opening selected nothing, also once the last part was in";
+}
+
 TEST_F(PagesTest, ShortcutListWrapsItsWordsBesideTheScrollBarItComesToShow) {
   // Enough shortcuts to scroll, each with words for several lines; the texts are built while the list is
   // still empty and shows no scroll bar.

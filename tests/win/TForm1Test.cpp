@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "PanelRig.h"
 #include "WindowTesting.h"
@@ -64,6 +65,61 @@ TEST_F(TForm1Test, EachOpeningNamesItsPageBringsItToTheFrontAndShowsTheWindow) {
   panel.OpenAddPage();
   EXPECT_TRUE(panel.addPage().enabled());
   EXPECT_FALSE(panel.editPage().enabled());
+}
+
+TEST_F(TForm1Test, MakesEachPageWhenItIsFirstWanted) {
+  auto windows = [&] {
+    int count = 0;
+    EnumChildWindows(
+        panel.hwnd(),
+        [](HWND, LPARAM each) {
+          ++*reinterpret_cast<int*>(each);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+  };
+  EXPECT_EQ(windows(), 2) << "the title strip's two labels alone";
+  // A file dropped on the panel goes to the add page, which is made for it, and only that page.
+  panel.TakeDroppedFile("C:\\dropped.txt");
+  const int withAddPage = windows();
+  EXPECT_GT(withAddPage, 2);
+  EXPECT_EQ(panel.addPage().Edit1().text(), L"C:\\dropped.txt");
+  EXPECT_FALSE(panel.addPage().enabled());
+  EXPECT_FALSE(GetWindowLongW(panel.addPage().hwnd(), GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(windows(), withAddPage) << "no other page made";
+}
+
+// A page behind the front one is shown, and within reach of Tab, only while it is enabled: from its
+// opening to the next close.
+TEST_F(TForm1Test, OnlyThePagesOpenedSinceTheLastCloseAreShown) {
+  auto shown = [&] {
+    std::vector<ui::Page*> pages;
+    for (ui::Page* page : Pages(panel))
+      if (GetWindowLongW(page->hwnd(), GWL_STYLE) & WS_VISIBLE) pages.push_back(page);
+    return pages;
+  };
+  auto reachedByTab = [&](HWND from, HWND control) {
+    HWND at = from;
+    for (int step = 0; step < 100; ++step) {
+      at = GetNextDlgTabItem(panel.hwnd(), at, FALSE);
+      if (at == control) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(shown().empty());
+  panel.OpenEditPage();
+  panel.OpenAddPage();
+  EXPECT_EQ(shown(), (std::vector<ui::Page*>{&panel.addPage(), &panel.editPage()}));
+  HWND add = panel.addPage().Edit1().hwnd(), find = panel.editPage().LabeledEdit3().hwnd();
+  EXPECT_TRUE(reachedByTab(add, find)) << "the edit page behind the add page";
+  EXPECT_FALSE(reachedByTab(add, panel.Memo1().hwnd())) << "the notes page, not opened";
+
+  panel.Label4Click();
+  EXPECT_TRUE(shown().empty());
+  panel.OpenNotesPage();
+  EXPECT_EQ(shown(), std::vector<ui::Page*>{&panel.notesPage()});
+  EXPECT_FALSE(reachedByTab(panel.Memo1().hwnd(), find)) << "closed since it was opened";
 }
 
 TEST_F(TForm1Test, NotesAreShownWithTheirLineEnds) {

@@ -278,7 +278,8 @@ int EditPage::ListWidth() const {
 }
 
 void EditPage::Open() {
-  FillAll();
+  FillView();
+  shortcutList_.forgetReselect();  // nothing selected, also once the last part is in
   model_.Open();
   LabeledEdit1_->setText(L"");
   LabeledEdit2_->setText(L"");
@@ -310,6 +311,11 @@ bool EditPage::FillPart() {
 
 void EditPage::FillAll() {
   while (FillPart()) {
+  }
+}
+
+void EditPage::FillView() {
+  while (!JvListBox1_->itemsFillView() && FillPart()) {
   }
 }
 
@@ -466,7 +472,7 @@ void EditPage::Label9Click() {
   if (!model_.selected() || !ui::AskYesNo(kDeleteQuestion)) return;
   // The delete has reloaded the lists already.
   if (const std::optional<store::LoadResult> lists = model_.Delete()) reload_(*lists);
-  Open();  // fills the list
+  Open();
 }
 
 bool EditPage::LabeledEdit3KeyPress(wchar_t character) {

@@ -32,7 +32,8 @@ class EditPage : public ui::Page {
   // Its places, fonts, pictures and entries follow `args.scale`. Nothing when a window cannot be made.
   static std::unique_ptr<EditPage> Create(PageArgs args);
 
-  // Opening the page: nothing selected, the boxes, the grid and the find box empty.
+  // Opening the page: nothing selected, the boxes, the grid and the find box empty. The list shows its
+  // top at once; the rest of a long list comes while the program waits for input.
   void Open();
   // The lists from Load. The shortcut list is filled by FillSome, called again while it returns true
   // (`fillLater` asks for that), or at once when the page needs it. FillSome also shows the entries'
@@ -42,6 +43,8 @@ class EditPage : public ui::Page {
   bool FillSome();
   // Every entry in the list; the looks still come as FillSome takes them.
   void FillAll();
+  // The entries the list shows at its top; the rest still come as FillSome takes them.
+  void FillView();
   // The width the list's texts are wrapped to.
   int ListWidth() const;
 

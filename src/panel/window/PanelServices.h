@@ -42,9 +42,9 @@ struct PageArgs {
   std::function<void(const store::LoadResult&)> reload = {};
 };
 
-// A page's own panel: in its place, on the window's background.
+// A page's own panel: in its place, on the window's background, hidden until it is opened.
 inline ui::PanelArgs PagePanel(const PageArgs& page) {
-  return {page.parent, page.bounds, ui::palette::WindowBackground};
+  return {page.parent, page.bounds, ui::palette::WindowBackground, false};
 }
 
 }  // namespace vandrel

@@ -1,5 +1,6 @@
 #include "panel/window/TForm1.h"
 
+#include "platform/Error.h"
 #include "platform/ui/DroppedFiles.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/WindowScale.h"
@@ -37,22 +38,6 @@ bool TForm1::build() {
   width_ = layout_.startWidth;
   MakeFonts();
   Dock();
-  RECT client;
-  GetClientRect(hwnd(), &client);
-  const PageArgs page{.parent = hwnd(),
-                      .bounds = PageBounds(layout_, client.right, client.bottom),
-                      .scale = scale_,
-                      .services = services_,
-                      .reload = [this](const store::LoadResult& lists) {
-                        if (reload_) reload_(lists);
-                      }};
-  Panel3_ = AddPage::Create(page);
-  Panel1_ = EditPage::Create(page);
-  NotesPanel_ = NotesPage::Create(page);
-  cInfoPanel_ = InfoPage::Create(page);
-  if (!Panel3_ || !Panel1_ || !NotesPanel_ || !cInfoPanel_) return false;
-  pages_ = {Panel3_.get(), Panel1_.get(), NotesPanel_.get(), cInfoPanel_.get()};
-  for (ui::Page* each : pages_) each->setEnabled(false);
   const ui::Colours title{ui::palette::Silver, ui::palette::TitleStrip};
   Label4_ = ui::LabelButton::Create({.parent = hwnd(),
                                      .bounds = Label4Rect(),
@@ -70,10 +55,46 @@ bool TForm1::build() {
                                      .font = Label5Font_.get(),
                                      .onClick = [this] { Label5Click(); }});
   if (!Label4_ || !Label5_) return false;
-  Panel1_->setFillLater([this] { listFill_.start(1); });
   Layout();
   return true;
 }
+
+template <class P>
+P& TForm1::MadePage(std::unique_ptr<P>& page) {
+  if (page) return *page;
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  page = P::Create({.parent = hwnd(),
+                    .bounds = PageBounds(layout_, client.right, client.bottom),
+                    .scale = scale_,
+                    .services = services_,
+                    .reload = [this](const store::LoadResult& lists) {
+                      if (reload_) reload_(lists);
+                    }});
+  if (!page) throw Error("Cannot create a window");
+  page->setEnabled(false);
+  pages_.push_back(page.get());
+  return *page;
+}
+
+AddPage& TForm1::addPage() { return MadePage(Panel3_); }
+
+EditPage& TForm1::editPage() {
+  if (Panel1_) return *Panel1_;
+  EditPage& page = MadePage(Panel1_);
+  page.setFillLater([this] { listFill_.start(1); });
+  page.ShowLists(lists_);
+  return page;
+}
+
+NotesPage& TForm1::notesPage() {
+  if (NotesPanel_) return *NotesPanel_;
+  NotesPage& page = MadePage(NotesPanel_);
+  if (notesLoaded_) page.LoadNotes();
+  return page;
+}
+
+InfoPage& TForm1::infoPage() { return MadePage(cInfoPanel_); }
 
 void TForm1::MakeFonts() {
   Panel2Font_ = win32::FontDescription{"Arial", layout_.captionFontHeight, FW_BOLD}.create();
@@ -118,43 +139,56 @@ void TForm1::OpenPage(const wchar_t* caption, ui::Page& page) {
   RECT strip{0, 0, width_, layout_.titleHeight};
   InvalidateRect(hwnd(), &strip, TRUE);
   page.setEnabled(true);
+  // Only the pages opened since the window was last closed are shown: one behind the front page stays
+  // within reach of Tab, as an enabled page does, and a page nobody can reach costs no drawing.
   page.bringToFront();
-  ShowWindow(hwnd(), SW_SHOW);
-  win32::traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), L"SetWindowPos");
+  page.setVisible(true);
+  // Shown and raised in one move: each move makes every control shown answer for its frame and
+  // background again.
+  win32::traced(SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW),
+                L"SetWindowPos");
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
 }
 
 void TForm1::OpenAddPage() {
-  Panel3_->ClearAddPanel();
-  OpenPage(L"Add commands", *Panel3_);
-  SetFocus(Panel3_->Edit1().hwnd());
+  AddPage& page = addPage();
+  page.ClearAddPanel();
+  OpenPage(L"Add commands", page);
+  SetFocus(page.Edit1().hwnd());
 }
 
 void TForm1::OpenEditPage() {
-  Panel1_->Open();
-  OpenPage(L"Edit commands", *Panel1_);
-  SetFocus(Panel1_->LabeledEdit3().hwnd());
+  EditPage& page = editPage();
+  page.Open();
+  OpenPage(L"Edit commands", page);
+  SetFocus(page.LabeledEdit3().hwnd());
 }
 
 void TForm1::OpenNotesPage() {
-  NotesPanel_->ShowNotes();
-  OpenPage(L"notes", *NotesPanel_);
+  NotesPage& page = notesPage();
+  page.ShowNotes();
+  OpenPage(L"notes", page);
 }
 
 void TForm1::OpenHelpPage() {
-  NotesPanel_->ShowHelp();
-  OpenPage(L"list of all commands", *NotesPanel_);
+  NotesPage& page = notesPage();
+  page.ShowHelp();
+  OpenPage(L"list of all commands", page);
 }
 
 void TForm1::OpenInfoPage() {
-  cInfoPanel_->Fill();
-  OpenPage(L"computer info", *cInfoPanel_);
+  InfoPage& page = infoPage();
+  page.Fill();
+  OpenPage(L"computer info", page);
 }
 
 void TForm1::Label4Click() {
   ShowWindow(hwnd(), SW_HIDE);
-  for (ui::Page* page : pages_) page->setEnabled(false);
-  NotesPanel_->Closing();
+  for (ui::Page* page : pages_) {
+    page->setEnabled(false);
+    page->setVisible(false);
+  }
+  if (NotesPanel_) NotesPanel_->Closing();
 }
 
 void TForm1::Label5Click() {
@@ -163,12 +197,20 @@ void TForm1::Label5Click() {
 }
 
 void TForm1::TakeDroppedFile(const std::string& path) {
-  Panel3_->TakeDroppedPath(store::GetTarget(services_.links, path));
+  addPage().TakeDroppedPath(store::GetTarget(services_.links, path));
 }
 
-void TForm1::ShowLists(const store::LoadResult& lists) { Panel1_->ShowLists(lists); }
+void TForm1::ShowLists(const store::LoadResult& lists) {
+  if (Panel1_)
+    Panel1_->ShowLists(lists);
+  else if (lists.findBoxWords)
+    lists_.findBoxWords = lists.findBoxWords;
+}
 
-void TForm1::LoadNotes() { NotesPanel_->LoadNotes(); }
+void TForm1::LoadNotes() {
+  notesLoaded_ = true;
+  if (NotesPanel_) NotesPanel_->LoadNotes();
+}
 
 RECT TForm1::Label4Rect() const {
   RECT client;

@@ -4,10 +4,10 @@
 // command interpreter opens one of its pages; the "x" of the title strip hides it again. Files dropped
 // on it go to the add page.
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "panel/PanelLayout.h"
 #include "panel/window/AddPage.h"
@@ -34,7 +34,7 @@ class TForm1 : public ui::PaintedWindow {
   // After a page changed the document: the owner shows the lists of its reload in every window (the
   // panel's part comes back through ShowLists).
   void setReload(std::function<void(const store::LoadResult&)> reload) { reload_ = std::move(reload); }
-  // The shortcut list and the find box's words, from Load.
+  // The shortcut list and the find box's words, from Load; kept for the edit page until it is made.
   void ShowLists(const store::LoadResult& lists);
 
   // The page openings; each ends by showing the window in front of the others.
@@ -50,20 +50,21 @@ class TForm1 : public ui::PaintedWindow {
   // A dropped file's path (any length), a shell link resolved to its target, into the add page.
   void TakeDroppedFile(const std::string& path);
 
-  // The notes editor loads the notes file, as start-up asks.
+  // The notes page loads the notes file, as start-up asks: at once, or when the page is made.
   void LoadNotes();
 
   const std::wstring& Panel2Caption() const { return Panel2Caption_; }
   // The frame at the scale of the display the panel is on.
   const PanelLayout& layout() const { return layout_; }
-  ui::Memo& Memo1() { return NotesPanel_->Memo1(); }
+  ui::Memo& Memo1() { return notesPage().Memo1(); }
   ui::LabelButton& Label4() { return *Label4_; }
   ui::LabelButton& Label5() { return *Label5_; }
-  // The pages: Panel3, Panel1, NotesPanel and cInfoPanel.
-  AddPage& addPage() { return *Panel3_; }
-  EditPage& editPage() { return *Panel1_; }
-  NotesPage& notesPage() { return *NotesPanel_; }
-  InfoPage& infoPage() { return *cInfoPanel_; }
+  // The pages: Panel3, Panel1, NotesPanel and cInfoPanel, each made when it is first wanted (a page costs
+  // the making of each of its controls), disabled and hidden until it is opened.
+  AddPage& addPage();
+  EditPage& editPage();
+  NotesPage& notesPage();
+  InfoPage& infoPage();
 
  protected:
   bool build() override;
@@ -71,6 +72,8 @@ class TForm1 : public ui::PaintedWindow {
 
  private:
   TForm1(HWND owner, PanelServices services);
+  template <class P>
+  P& MadePage(std::unique_ptr<P>& page);
   void OpenPage(const wchar_t* caption, ui::Page& page);
   void Dock();
   void Layout();
@@ -97,7 +100,9 @@ class TForm1 : public ui::PaintedWindow {
   std::unique_ptr<NotesPage> NotesPanel_;
   std::unique_ptr<InfoPage> cInfoPanel_;
   std::unique_ptr<ui::LabelButton> Label4_, Label5_;
-  std::array<ui::Page*, 4> pages_{};
+  std::vector<ui::Page*> pages_;  // those made
+  store::LoadResult lists_;       // the find box's words, until the edit page is made
+  bool notesLoaded_ = false;
   ui::Timer listFill_{*this, 1};
 };
 

@@ -109,6 +109,15 @@ int OwnerDrawnListBox::itemHeight(int index) const {
   return static_cast<int>(SendMessageW(hwnd(), LB_GETITEMHEIGHT, index, 0));
 }
 
+bool OwnerDrawnListBox::itemsFillView() const {
+  const int last = count() - 1;
+  RECT client, item;
+  if (last < 0 || !GetClientRect(hwnd(), &client) ||
+      SendMessageW(hwnd(), LB_GETITEMRECT, last, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+    return false;
+  return item.bottom >= client.bottom;
+}
+
 int OwnerDrawnListBox::selectedIndex() const {
   return static_cast<int>(SendMessageW(hwnd(), LB_GETCURSEL, 0, 0));
 }

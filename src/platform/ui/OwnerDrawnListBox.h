@@ -49,6 +49,8 @@ class OwnerDrawnListBox : public Control, public AccessibleSource {
   void clear();
   int count() const;
   int itemHeight(int index) const;
+  // The items from the top one in view reach the bottom of the view.
+  bool itemsFillView() const;
   // The items from `first` to before `end` that are in view are drawn again.
   void redrawItems(int first, int end);
   // -1: none.

@@ -10,12 +10,13 @@ std::unique_ptr<Panel> Panel::Create(const PanelArgs& args) {
 
 bool Panel::build() {
   if (!background_.get()) return false;
-  return createWindow({.className = L"VandrelPanel",
-                       .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                       // Tab goes on into the panel's own controls.
-                       .exStyle = WS_EX_CONTROLPARENT,
-                       .bounds = args_.bounds,
-                       .parent = args_.parent});
+  return createWindow(
+      {.className = L"VandrelPanel",
+       .style = WS_CHILD | (args_.visible ? WS_VISIBLE : 0u) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+       // Tab goes on into the panel's own controls.
+       .exStyle = WS_EX_CONTROLPARENT,
+       .bounds = args_.bounds,
+       .parent = args_.parent});
 }
 
 void Panel::bringToFront() {

@@ -12,6 +12,7 @@ struct PanelArgs {
   HWND parent;
   RECT bounds;
   Colour background;
+  bool visible = true;  // false: hidden until its owner shows it
 };
 
 class Panel : public Window {
