@@ -59,11 +59,14 @@ class FlatMultiTable {
     }
   }
 
-  // The smallest id among the matching entries, or kNoRecord.
+  // The smallest id among the matching entries, or kNoRecord. An entry that cannot be smaller is not
+  // tested, as a test may have to read the record.
   template <typename Matches>
   std::uint32_t smallestId(std::uint32_t hash, Matches matches) const {
     std::uint32_t smallest = kNoRecord;
-    forEach(hash, matches, [&](const Entry& entry) { smallest = std::min(smallest, entry.id); });
+    forEach(
+        hash, [&](const Entry& entry) { return entry.id < smallest && matches(entry); },
+        [&](const Entry& entry) { smallest = entry.id; });
     return smallest;
   }
 
