@@ -37,7 +37,7 @@ LoadResult ListsOf(xml::Document& document, Collation& collation) {
   });
   LoadResult lists;
   lists.commandBarWords =
-      std::make_shared<const std::vector<std::string>>(completionWords(commandWords, collation));
+      std::make_shared<const CompletionWordList>(completionWords(commandWords, collation));
   lists.findBoxWords = lists.commandBarWords;
   return lists;
 }
