@@ -1,6 +1,6 @@
 #pragma once
 // The word list of a completion box: the built-in commands in their fixed order, then every command word
-// of the document once, sorted by the user's locale without regard to case.
+// of the document once, sorted by the user's locale without regard to case; indexed for the lookups.
 
 #include <array>
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ports/Collation.h"
+#include "text/CompletionWordList.h"
 
 namespace vandrel::store {
 
@@ -22,7 +23,6 @@ inline constexpr std::array<std::string_view, 35> kBuiltInWords = {
 
 // `commandWords` in document order. Of words equal without regard to case, the first in document order
 // stays. The built-in words are neither sorted nor compared with the command words.
-std::vector<std::string> completionWords(const std::vector<std::string_view>& commandWords,
-                                         Collation& collation);
+CompletionWordList completionWords(const std::vector<std::string_view>& commandWords, Collation& collation);
 
 }  // namespace vandrel::store

@@ -1,9 +1,9 @@
 #pragma once
 // A hash table of record ids in one flat array: open addressing with linear probing, many entries per
-// key, no allocation per entry. An entry holds a record's `id` and whatever the owner needs to tell keys
-// apart; the table stores no key and no hash: whether an entry holds the key asked for is the caller's
-// test, and `HashOf` gives an entry's hash again when the table grows. So keys can be views into the
-// document rather than copies. Removed entries leave a mark that probing passes over until the next rehash.
+// key, no allocation per entry. An entry holds a record's `id` and whatever else its owner chooses to
+// keep; the table stores no key: whether an entry holds the key asked for is the caller's test, and
+// `HashOf` gives an entry's hash again when the table grows. So an entry can be as small as an id.
+// Removed entries leave a mark that probing passes over until the next rehash.
 
 #include <algorithm>
 #include <bit>
@@ -59,11 +59,14 @@ class FlatMultiTable {
     }
   }
 
-  // The smallest id among the matching entries, or kNoRecord.
+  // The smallest id among the matching entries, or kNoRecord. An entry that cannot be smaller is not
+  // tested, as a test may have to read the record.
   template <typename Matches>
   std::uint32_t smallestId(std::uint32_t hash, Matches matches) const {
     std::uint32_t smallest = kNoRecord;
-    forEach(hash, matches, [&](const Entry& entry) { smallest = std::min(smallest, entry.id); });
+    forEach(
+        hash, [&](const Entry& entry) { return entry.id < smallest && matches(entry); },
+        [&](const Entry& entry) { smallest = entry.id; });
     return smallest;
   }
 

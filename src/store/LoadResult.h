@@ -5,19 +5,17 @@
 
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
+
+#include "text/CompletionWordList.h"
 
 namespace vandrel::store {
 
-using WordList = std::shared_ptr<const std::vector<std::string>>;
-
 struct LoadResult {
   // The command bar's completion list (TForm2's AutoComplete, completing Edit3); never null.
-  WordList commandBarWords = std::make_shared<const std::vector<std::string>>();
+  CompletionWords commandBarWords = std::make_shared<const CompletionWordList>();
   // The find box's completion list (TForm1's AutoComplete, completing LabeledEdit3); nothing means
   // "leave it as it is", which is what happens when the document is not open.
-  std::optional<WordList> findBoxWords;
+  std::optional<CompletionWords> findBoxWords;
 };
 
 }  // namespace vandrel::store

@@ -7,88 +7,91 @@
 namespace vandrel::store {
 
 ShortcutIndex::ShortcutIndex(SipKey key)
-    : key_(key), byWord_(WordHashOf{this}), byPathAndParam_(PathHashOf{this}) {}
-
-std::uint32_t ShortcutIndex::WordHashOf::operator()(const WordEntry& entry) const {
-  return index->wordHash(entry.text());
-}
-
-std::uint32_t ShortcutIndex::PathHashOf::operator()(const RecordEntry& entry) const {
-  const IndexedRecord& record = index->records_[entry.id];
-  return index->pathHash(record.path, record.param);
-}
+    : key_(key), byWord_(WordHashOf{}), byPathAndParam_(PathHashOf{this}) {}
 
 void ShortcutIndex::clear() {
   byWord_.clear();
   byPathAndParam_.clear();
-  records_.clear();
+  nodes_.clear();
+  pathHashes_.clear();
 }
 
 void ShortcutIndex::reserve(std::size_t records, std::size_t words) {
-  records_.reserve(records);
+  nodes_.reserve(records);
+  pathHashes_.reserve(records);
   byPathAndParam_.reserve(records);
   byWord_.reserve(words);
 }
 
 std::uint32_t ShortcutIndex::addRecord(const ShortcutRecord& record) {
-  const auto id = static_cast<std::uint32_t>(records_.size());
-  const IndexedRecord& added =
-      records_.emplace_back(IndexedRecord{&record.node(), record.path(), record.param(), id});
-  byPathAndParam_.insert(pathHash(added.path, added.param), {id});
+  const auto id = static_cast<std::uint32_t>(nodes_.size());
+  nodes_.push_back(&record.node());
+  pathHashes_.push_back(pathHash(record.path(), record.param()));
+  byPathAndParam_.insert(pathHashes_.back(), {id});
   record.forEachWord([&](std::string_view word) { addWord(id, word); });
   return id;
 }
 
 void ShortcutIndex::removeRecord(std::uint32_t id, const ShortcutRecord& record) {
   record.forEachWord([&](std::string_view word) { removeWord(id, word); });
-  IndexedRecord& removed = records_[id];
-  byPathAndParam_.eraseOne(pathHash(removed.path, removed.param),
-                           [&](const auto& entry) { return entry.id == id; });
-  removed.node = nullptr;
+  byPathAndParam_.eraseOne(pathHashes_[id], [&](const RecordEntry& entry) { return entry.id == id; });
+  nodes_[id] = nullptr;
 }
 
 void ShortcutIndex::addWord(std::uint32_t id, std::string_view word) {
-  byWord_.insert(wordHash(word), {word.data(), static_cast<std::uint32_t>(word.size()), id});
+  const std::uint32_t hash = wordHash(word);
+  byWord_.insert(hash, {hash, id});
 }
 
 void ShortcutIndex::removeWord(std::uint32_t id, std::string_view word) {
-  byWord_.eraseOne(wordHash(word), [&](const auto& entry) {
-    return entry.id == id && equalsIgnoreAsciiCase(entry.text(), word);
-  });
+  // Any entry of this record and hash will do: they are alike, each standing for whichever of the
+  // record's words with this hash a lookup asks for.
+  const std::uint32_t hash = wordHash(word);
+  byWord_.eraseOne(hash, [&](const WordEntry& entry) { return entry.hash == hash && entry.id == id; });
 }
 
 void ShortcutIndex::pathOrParamChanged(std::uint32_t id, const ShortcutRecord& record) {
-  IndexedRecord& changed = records_[id];
-  byPathAndParam_.eraseOne(pathHash(changed.path, changed.param),
-                           [&](const auto& entry) { return entry.id == id; });
-  changed.path = record.path();
-  changed.param = record.param();
-  byPathAndParam_.insert(pathHash(changed.path, changed.param), {id});
+  byPathAndParam_.eraseOne(pathHashes_[id], [&](const RecordEntry& entry) { return entry.id == id; });
+  pathHashes_[id] = pathHash(record.path(), record.param());
+  byPathAndParam_.insert(pathHashes_[id], {id});
 }
 
-const IndexedRecord* ShortcutIndex::firstWithWord(std::string_view word) const {
-  return byId(byWord_.smallestId(
-      wordHash(word), [&](const auto& entry) { return equalsIgnoreAsciiCase(entry.text(), word); }));
+std::optional<IndexedRecord> ShortcutIndex::firstWithWord(xml::Document& document,
+                                                          std::string_view word) const {
+  const std::uint32_t hash = wordHash(word);
+  return byId(byWord_.smallestId(hash, [&](const WordEntry& entry) {
+    if (entry.hash != hash) return false;
+    bool holds = false;
+    ShortcutRecord(document, *nodes_[entry.id]).forEachWord([&](std::string_view held) {
+      holds = holds || equalsIgnoreAsciiCase(held, word);
+    });
+    return holds;
+  }));
 }
 
-auto ShortcutIndex::samePathAndParam(std::string_view path, std::string_view param) const {
-  return [this, path, param](const auto& entry) {
-    const IndexedRecord& record = records_[entry.id];
-    return equalsIgnoreAsciiCase(record.path, path) && equalsIgnoreAsciiCase(record.param, param);
+auto ShortcutIndex::samePathAndParam(xml::Document& document, std::string_view path,
+                                     std::string_view param) const {
+  return [this, &document, path, param, hash = pathHash(path, param)](const RecordEntry& entry) {
+    if (pathHashes_[entry.id] != hash) return false;
+    const ShortcutRecord record(document, *nodes_[entry.id]);
+    return equalsIgnoreAsciiCase(record.path(), path) && equalsIgnoreAsciiCase(record.param(), param);
   };
 }
 
-const IndexedRecord* ShortcutIndex::firstWithPathAndParam(std::string_view path,
-                                                          std::string_view param) const {
-  return byId(byPathAndParam_.smallestId(pathHash(path, param), samePathAndParam(path, param)));
+std::optional<IndexedRecord> ShortcutIndex::firstWithPathAndParam(xml::Document& document,
+                                                                  std::string_view path,
+                                                                  std::string_view param) const {
+  return byId(byPathAndParam_.smallestId(pathHash(path, param), samePathAndParam(document, path, param)));
 }
 
-std::vector<const IndexedRecord*> ShortcutIndex::withPathAndParam(std::string_view path,
-                                                                  std::string_view param) const {
-  std::vector<const IndexedRecord*> found;
-  byPathAndParam_.forEach(pathHash(path, param), samePathAndParam(path, param),
-                          [&](const auto& entry) { found.push_back(&records_[entry.id]); });
-  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->id < b->id; });
+std::vector<IndexedRecord> ShortcutIndex::withPathAndParam(xml::Document& document, std::string_view path,
+                                                           std::string_view param) const {
+  std::vector<IndexedRecord> found;
+  byPathAndParam_.forEach(pathHash(path, param), samePathAndParam(document, path, param),
+                          [&](const RecordEntry& entry) {
+                            found.push_back({nodes_[entry.id], entry.id});
+                          });
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   return found;
 }
 
@@ -108,8 +111,9 @@ std::uint32_t ShortcutIndex::pathHash(std::string_view path, std::string_view pa
   return static_cast<std::uint32_t>(hash.finish());
 }
 
-const IndexedRecord* ShortcutIndex::byId(std::uint32_t id) const {
-  return id == kNoRecord ? nullptr : &records_[id];
+std::optional<IndexedRecord> ShortcutIndex::byId(std::uint32_t id) const {
+  if (id == kNoRecord) return std::nullopt;
+  return IndexedRecord{nodes_[id], id};
 }
 
 }  // namespace vandrel::store

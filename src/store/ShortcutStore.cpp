@@ -37,7 +37,7 @@ LoadResult ListsOf(xml::Document& document, Collation& collation) {
   });
   LoadResult lists;
   lists.commandBarWords =
-      std::make_shared<const std::vector<std::string>>(completionWords(commandWords, collation));
+      std::make_shared<const CompletionWordList>(completionWords(commandWords, collation));
   lists.findBoxWords = lists.commandBarWords;
   return lists;
 }
@@ -246,7 +246,7 @@ std::size_t ShortcutStore::ShortcutCount() {
 }
 
 std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view word) const {
-  const IndexedRecord* found = open_ ? index_->firstWithWord(word) : nullptr;
+  const std::optional<IndexedRecord> found = open_ ? firstWithWord(word) : std::nullopt;
   if (!found) return std::nullopt;
   std::size_t position = 0;
   for (const xml::Node* child = document_.root()->firstChild(); child != found->node;
@@ -257,16 +257,17 @@ std::optional<std::size_t> ShortcutStore::PositionOfCommand(std::string_view wor
 
 ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
   if (!open_) return {};
-  const IndexedRecord* found = index_->firstWithWord(word);
+  const std::optional<IndexedRecord> found = firstWithWord(word);
   if (!found) return {};
-  return {std::string(found->path), std::string(found->param)};
+  const ShortcutRecord record(lookupDocument(), *found->node);
+  return {std::string(record.path()), std::string(record.param())};
 }
 
 bool ShortcutStore::CommandValid(std::string_view word) const {
   if (word.empty() || word.front() == '\\') return false;
   // Asked of the index rather than through the path found: a word bound to a record whose path is empty
   // is bound all the same.
-  return !open_ || !index_->firstWithWord(word);
+  return !open_ || !firstWithWord(word);
 }
 
 void ShortcutStore::makeAddition(std::string_view path, std::string_view param,
@@ -290,7 +291,7 @@ bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
 bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
                                 const std::vector<std::string>& words) {
   requireOpen();
-  if (!index_->firstWithPathAndParam(path, param)) {
+  if (!firstWithPathAndParam(path, param)) {
     save();
     return false;
   }
@@ -309,7 +310,7 @@ void ShortcutStore::EditShortcut(std::string_view oldPath, std::string_view newP
                                  std::string_view oldParam, std::string_view newParam) {
   requireOpen();
   if (equalsIgnoreAsciiCase(oldPath, newPath) && equalsIgnoreAsciiCase(oldParam, newParam)) return;
-  if (!index_->firstWithPathAndParam(oldPath, oldParam)) return;
+  if (!firstWithPathAndParam(oldPath, oldParam)) return;
   requireStorableText(newParam, "parameters");
   // Needed only when the path changes; a path that changes nothing is never stored.
   if (!newPath.empty() && !equalsIgnoreAsciiCase(newPath, oldPath)) requireStorableText(newPath, "path");
@@ -322,7 +323,7 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
                                  const std::vector<std::string>& wordsToAdd,
                                  const std::vector<std::string>& wordsToKeep) {
   requireOpen();
-  if (!index_->firstWithPathAndParam(path, param)) return;
+  if (!firstWithPathAndParam(path, param)) return;
   make([this, path = std::string(path), param = std::string(param), wordsToAdd, wordsToKeep] {
     editCommands(path, param, wordsToAdd, wordsToKeep);
   });
@@ -346,12 +347,13 @@ void ShortcutStore::addShortcut(const std::string& path, const std::string& para
 
 void ShortcutStore::addCommands(const std::string& path, const std::string& param,
                                 const std::vector<std::string>& words) {
-  if (const IndexedRecord* found = index_->firstWithPathAndParam(path, param)) addWordsTo(*found, words);
+  if (const std::optional<IndexedRecord> found = firstWithPathAndParam(path, param))
+    addWordsTo(*found, words);
 }
 
 void ShortcutStore::addWordsToShortcut(const std::string& path, const std::string& param,
                                        const std::vector<std::string>& words) {
-  if (const IndexedRecord* found = index_->firstWithPathAndParam(path, param))
+  if (const std::optional<IndexedRecord> found = firstWithPathAndParam(path, param))
     addWordsTo(*found, words);
   else
     addShortcut(path, param, words);
@@ -366,7 +368,7 @@ void ShortcutStore::addWordsTo(const IndexedRecord& found, const std::vector<std
 
 void ShortcutStore::editShortcut(const std::string& oldPath, const std::string& newPath,
                                  const std::string& oldParam, const std::string& newParam) {
-  const IndexedRecord* found = index_->firstWithPathAndParam(oldPath, oldParam);
+  const std::optional<IndexedRecord> found = firstWithPathAndParam(oldPath, oldParam);
   if (!found) return;
   const std::uint32_t id = found->id;
   // Whether the path may change is decided before the parameters change; the record itself cannot be the
@@ -382,7 +384,7 @@ void ShortcutStore::editShortcut(const std::string& oldPath, const std::string& 
 void ShortcutStore::editCommands(const std::string& path, const std::string& param,
                                  const std::vector<std::string>& wordsToAdd,
                                  const std::vector<std::string>& wordsToKeep) {
-  const IndexedRecord* found = index_->firstWithPathAndParam(path, param);
+  const std::optional<IndexedRecord> found = firstWithPathAndParam(path, param);
   if (!found) return;
   const std::uint32_t id = found->id;
   ShortcutRecord record(document_, *found->node);
@@ -407,19 +409,33 @@ void ShortcutStore::editCommands(const std::string& path, const std::string& par
 
 void ShortcutStore::deleteShortcut(const std::string& path, const std::string& param) {
   // Exactly equal texts are also equal ignoring case, so the index gives every candidate, in order.
-  for (const IndexedRecord* candidate : index_->withPathAndParam(path, param)) {
-    if (candidate->path == path && candidate->param == param) {
-      xml::Node* node = candidate->node;
-      index_->removeRecord(candidate->id, ShortcutRecord(document_, *node));
-      node->parent()->removeChild(*node);
+  for (const IndexedRecord& candidate : index_->withPathAndParam(document_, path, param)) {
+    const ShortcutRecord record(document_, *candidate.node);
+    if (record.path() == path && record.param() == param) {
+      index_->removeRecord(candidate.id, record);
+      candidate.node->parent()->removeChild(*candidate.node);
       return;
     }
   }
 }
 
 const xml::Node* ShortcutStore::findRecord(std::string_view path, std::string_view param) const {
-  const IndexedRecord* found = index_->firstWithPathAndParam(path, param);
+  const std::optional<IndexedRecord> found = firstWithPathAndParam(path, param);
   return found ? found->node : nullptr;
+}
+
+xml::Document& ShortcutStore::lookupDocument() const {
+  // A lookup changes no record; reading a text spread over several nodes may only join it in the arena.
+  return const_cast<xml::Document&>(document_);
+}
+
+std::optional<IndexedRecord> ShortcutStore::firstWithWord(std::string_view word) const {
+  return index_->firstWithWord(lookupDocument(), word);
+}
+
+std::optional<IndexedRecord> ShortcutStore::firstWithPathAndParam(std::string_view path,
+                                                                  std::string_view param) const {
+  return index_->firstWithPathAndParam(lookupDocument(), path, param);
 }
 
 void ShortcutStore::bindWords(ShortcutRecord record, std::uint32_t id,

@@ -173,6 +173,10 @@ class ShortcutStore {
                     const std::vector<std::string>& wordsToAdd, const std::vector<std::string>& wordsToKeep);
   void deleteShortcut(const std::string& path, const std::string& param);
   const xml::Node* findRecord(std::string_view path, std::string_view param) const;
+  // The index's lookups in the document in use.
+  xml::Document& lookupDocument() const;
+  std::optional<IndexedRecord> firstWithWord(std::string_view word) const;
+  std::optional<IndexedRecord> firstWithPathAndParam(std::string_view path, std::string_view param) const;
   void bindWords(ShortcutRecord record, std::uint32_t id, const std::vector<std::string>& words);
   // Calls `visit` with each record, in document order.
   template <typename Visit>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/Utf8Text.h"
+
 namespace vandrel {
 
 namespace {
@@ -56,6 +58,11 @@ void CompletionWordList::reserve(std::size_t units, std::size_t words) {
 
 void CompletionWordList::add(std::u16string_view word) {
   characters_ += word;
+  ends_.push_back(static_cast<std::uint32_t>(characters_.size()));
+}
+
+void CompletionWordList::addUtf8(std::string_view word) {
+  AppendUtf16(characters_, word);
   ends_.push_back(static_cast<std::uint32_t>(characters_.size()));
 }
 

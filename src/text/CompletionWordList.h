@@ -1,8 +1,9 @@
 #pragma once
 // The word list of inline completion, in the text boxes' UTF-16 and in order of preference: all words in
 // one buffer, so that a list of a hundred thousand words is two allocations to make and to free. One list
-// may serve several boxes. Once indexed, the first word that begins with a typed text is found without
-// going through the whole list, so a keystroke costs the same at ten words as at a hundred thousand.
+// serves several boxes, and it can be made on any thread. Once indexed, the first word that begins with a
+// typed text is found without going through the whole list, so a keystroke costs the same at ten words as at
+// a hundred thousand.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,8 @@ class CompletionWordList {
   void reserve(std::size_t units, std::size_t words);
   // A word added after `index` is found by going through the whole list until `index` is called again.
   void add(std::u16string_view word);
+  // The same, with the word converted from UTF-8 as the system converts it (AppendUtf16).
+  void addUtf8(std::string_view word);
   // Sorts the words' places for the lookups; after the last `add`.
   void index();
 

@@ -66,6 +66,60 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
+namespace {
+
+// How many bytes at `p`, which are not UTF-8, the system's conversion takes as one U+FFFD: it reads a
+// sequence as far as it can still become a character, and a sequence that the text ends before it is
+// whole, to the end.
+std::size_t Utf8BadSequenceLength(const char* p, const char* end) {
+  const unsigned b0 = static_cast<unsigned char>(*p);
+  std::size_t n;
+  char32_t value;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    n = 2, value = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    n = 3, value = b0 & 0x0F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    n = 4, value = b0 & 0x07;
+  } else {
+    return 1;
+  }
+  const std::size_t available = static_cast<std::size_t>(end - p);
+  if (available < n) return available;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!IsUtf8Continuation(p[i])) return i;
+    value = (value << 6) | (static_cast<unsigned char>(p[i]) & 0x3F);
+    const std::size_t left = n - 1 - i;                   // continuations still to come
+    if (left == 1 && value >= (0x110000 >> 6)) return i;  // past U+10FFFF, told before this byte is taken
+    if (left == 2 && value < 0x10) return i + 1;          // overlong, four bytes
+    if (n == 3 && left == 1 && (value < 0x20 || (value >= (0xD800 >> 6) && value <= (0xDFFF >> 6))))
+      return i + 1;  // overlong, three bytes, or a surrogate
+  }
+  return n;
+}
+
+}  // namespace
+
+void AppendUtf16(std::u16string& out, std::string_view utf8) {
+  const char* p = utf8.data();
+  const char* end = p + utf8.size();
+  while (p < end) {
+    std::size_t length;
+    const char32_t c = DecodeUtf8(p, end, length);
+    if (length == 0) {
+      out += u'\uFFFD';
+      p += Utf8BadSequenceLength(p, end);
+    } else if (c < 0x10000) {
+      out += static_cast<char16_t>(c);
+      p += length;
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      p += length;
+    }
+  }
+}
+
 std::size_t CountUtf8Characters(std::string_view utf8) {
   return static_cast<std::size_t>(
       std::count_if(utf8.begin(), utf8.end(), [](char byte) { return !IsUtf8Continuation(byte); }));

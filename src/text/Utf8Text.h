@@ -18,6 +18,10 @@ void AppendUtf8(std::string& out, char32_t c);
 
 bool IsUtf8(std::string_view bytes);
 
+// Appends `utf8` as UTF-16, as the system's conversion (MultiByteToWideChar) makes it, also of bytes
+// that are not UTF-8: each becomes U+FFFD, one for as many bytes as the system reads of a bad sequence.
+void AppendUtf16(std::u16string& out, std::string_view utf8);
+
 // The characters of `utf8`, counted by the bytes that start one.
 std::size_t CountUtf8Characters(std::string_view utf8);
 // The longest start of `utf8` of at most `maxBytes` bytes that cuts no character in two.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "WordListAsUtf8.h"
 #include "fakes/LatinCollation.h"
 #include "store/CompletionWords.h"
 
 namespace vandrel::store {
 namespace {
+
+using vandrel::testing::WordListAsUtf8;
 
 const std::vector<std::string> kExpectedBuiltIns = {
     "\\help",    "\\hlp",      "\\h",       "\\?",      "\\update",
@@ -17,13 +20,13 @@ const std::vector<std::string> kExpectedBuiltIns = {
 
 TEST(CompletionWords, WithoutCommandWordsHoldsExactlyTheBuiltInWords) {
   fakes::LatinCollation collation;
-  EXPECT_EQ(completionWords({}, collation), kExpectedBuiltIns);
+  EXPECT_EQ(WordListAsUtf8(completionWords({}, collation)), kExpectedBuiltIns);
 }
 
 TEST(CompletionWords, SortsIgnoringCaseAndKeepsTheFirstOfEqualWordsInDocumentOrder) {
   fakes::LatinCollation collation;
-  const std::vector<std::string> words =
-      completionWords({"Mail", "zeta", "alpha", "mail", "Ärger", "ärger", "Beta", "MAIL"}, collation);
+  const std::vector<std::string> words = WordListAsUtf8(
+      completionWords({"Mail", "zeta", "alpha", "mail", "Ärger", "ärger", "Beta", "MAIL"}, collation));
   std::vector<std::string> expected = kExpectedBuiltIns;
   for (const char* w : {"alpha", "Beta", "Mail", "zeta", "Ärger"}) expected.push_back(w);
   EXPECT_EQ(words, expected);
@@ -47,12 +50,13 @@ TEST(CompletionWords, KeepsTheFirstInDocumentOrderAlsoInALongList) {
     documentOrder.push_back(later);
   }
   fakes::LatinCollation collation;
-  EXPECT_EQ(completionWords({documentOrder.begin(), documentOrder.end()}, collation), expected);
+  EXPECT_EQ(WordListAsUtf8(completionWords({documentOrder.begin(), documentOrder.end()}, collation)),
+            expected);
 }
 
 TEST(CompletionWords, BuiltInWordsAreNotComparedWithCommandWords) {
   fakes::LatinCollation collation;
-  const std::vector<std::string> words = completionWords({"\\HELP", "\\a"}, collation);
+  const std::vector<std::string> words = WordListAsUtf8(completionWords({"\\HELP", "\\a"}, collation));
   ASSERT_EQ(words.size(), kExpectedBuiltIns.size() + 2);
   EXPECT_EQ(words[35], "\\a");
   EXPECT_EQ(words[36], "\\HELP");

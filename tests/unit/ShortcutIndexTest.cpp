@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <unordered_map>
 
 #include "StoreRig.h"
 #include "store/ShortcutIndex.h"
@@ -33,6 +34,41 @@ void expectSameAnswers(ShortcutStore& store, ShortcutStore& fresh) {
   }
 }
 
+// `pairs` pairs of words, each pair sharing a hash under the index's key: found by trying words until
+// hashes meet, which takes some 80,000 words a pair.
+std::vector<std::string> WordsSharingHashes(const ShortcutIndex& index, std::size_t pairs) {
+  std::vector<std::string> found;
+  std::unordered_map<std::uint32_t, std::string> tried;
+  for (std::uint32_t i = 0; found.size() < 2 * pairs; ++i) {
+    std::string word = "c" + std::to_string(i);
+    const auto [at, added] = tried.emplace(index.wordHash(word), word);
+    if (added) continue;
+    found.push_back(at->second);
+    found.push_back(std::move(word));
+    tried.erase(at);
+  }
+  return found;
+}
+
+ShortcutRecord RecordWithWords(xml::Document& document, std::string_view path,
+                               const std::vector<std::string>& words) {
+  ShortcutRecord record = ShortcutRecord::append(document, path, "");
+  for (const std::string& word : words) record.appendWord(word);
+  return record;
+}
+
+// Removes the record's first word that is `word`, from the index and from the document.
+void RemoveWord(xml::Document& document, ShortcutIndex& index, std::uint32_t id, const ShortcutRecord& record,
+                std::string_view word) {
+  for (xml::Node* child = record.commands()->firstChild(); child; child = child->nextSibling()) {
+    if (document.textOf(*child) != word) continue;
+    index.removeWord(id, word);
+    child->parent()->removeChild(*child);
+    return;
+  }
+  ADD_FAILURE() << "no word " << word;
+}
+
 TEST(ShortcutIndex, AWordHeldTwiceByOneRecordStaysBoundUntilBothAreRemoved) {
   xml::Document document;
   document.createRoot("vandel");
@@ -46,13 +82,70 @@ TEST(ShortcutIndex, AWordHeldTwiceByOneRecordStaysBoundUntilBothAreRemoved) {
   const std::uint32_t firstId = index.addRecord(first);
   const std::uint32_t secondId = index.addRecord(second);
   index.removeWord(firstId, lower);
-  EXPECT_EQ(index.firstWithWord("mail")->node, &first.node());
+  EXPECT_EQ(index.firstWithWord(document, "mail")->node, &first.node());
   index.removeWord(firstId, upper);
-  EXPECT_EQ(index.firstWithWord("mail")->node, &second.node());
+  EXPECT_EQ(index.firstWithWord(document, "mail")->node, &second.node());
   index.removeRecord(secondId, second);
-  EXPECT_EQ(index.firstWithWord("mail"), nullptr);
-  EXPECT_EQ(index.firstWithPathAndParam("C:\\SECOND", ""), nullptr);
-  EXPECT_EQ(index.firstWithPathAndParam("C:\\FIRST", "")->node, &first.node());
+  EXPECT_FALSE(index.firstWithWord(document, "mail"));
+  EXPECT_FALSE(index.firstWithPathAndParam(document, "C:\\SECOND", ""));
+  EXPECT_EQ(index.firstWithPathAndParam(document, "C:\\FIRST", "")->node, &first.node());
+}
+
+// Two words of one record under one hash are two alike entries: removing either word leaves one that
+// stands for the other, and only for a word the record still holds.
+TEST(ShortcutIndex, OfTwoWordsOfARecordSharingAHashTheOneLeftStaysBound) {
+  for (const std::size_t removed : {0u, 1u}) {
+    SCOPED_TRACE("removed word " + std::to_string(removed));
+    ShortcutIndex index(SipKey{7, 9});
+    const std::vector<std::string> sharing = WordsSharingHashes(index, 1);
+    ASSERT_EQ(index.wordHash(sharing[0]), index.wordHash(sharing[1]));
+    const std::string& gone = sharing[removed];
+    const std::string& kept = sharing[1 - removed];
+    xml::Document document;
+    document.createRoot("vandel");
+    const ShortcutRecord first = RecordWithWords(document, "C:\\first", sharing);
+    const ShortcutRecord second = RecordWithWords(document, "C:\\second", sharing);
+    const std::uint32_t firstId = index.addRecord(first);
+    const std::uint32_t secondId = index.addRecord(second);
+
+    RemoveWord(document, index, firstId, first, gone);
+    EXPECT_EQ(index.firstWithWord(document, kept)->node, &first.node());
+    EXPECT_EQ(index.firstWithWord(document, gone)->node, &second.node());
+    RemoveWord(document, index, firstId, first, kept);
+    EXPECT_EQ(index.firstWithWord(document, kept)->node, &second.node());
+    index.removeRecord(secondId, second);
+    EXPECT_FALSE(index.firstWithWord(document, kept));
+    EXPECT_FALSE(index.firstWithWord(document, gone));
+  }
+}
+
+// What is removed and then added again counts from its new place: a word given back to the first record
+// is the first record's again, a record appended anew comes after those that stayed.
+TEST(ShortcutIndex, WhatIsRemovedAndAddedAgainIsFoundInItsNewPlace) {
+  xml::Document document;
+  document.createRoot("vandel");
+  ShortcutIndex index;
+  ShortcutRecord first = RecordWithWords(document, "C:\\a", {"mail"});
+  const ShortcutRecord second = RecordWithWords(document, "C:\\a", {"mail"});
+  const std::uint32_t firstId = index.addRecord(first);
+  index.addRecord(second);
+
+  RemoveWord(document, index, firstId, first, "mail");
+  EXPECT_EQ(index.firstWithWord(document, "MAIL")->node, &second.node());
+  index.addWord(firstId, first.appendWord("Mail"));
+  EXPECT_EQ(index.firstWithWord(document, "mail")->node, &first.node());
+
+  index.removeRecord(firstId, first);
+  first.node().parent()->removeChild(first.node());
+  const ShortcutRecord again = RecordWithWords(document, "c:\\A", {"mail"});
+  const std::uint32_t againId = index.addRecord(again);
+  EXPECT_GT(againId, firstId);
+  EXPECT_EQ(index.firstWithWord(document, "mail")->node, &second.node());
+  EXPECT_EQ(index.firstWithPathAndParam(document, "C:\\a", "")->node, &second.node());
+  const std::vector<IndexedRecord> both = index.withPathAndParam(document, "C:\\A", "");
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].node, &second.node());
+  EXPECT_EQ(both[1].node, &again.node());
 }
 
 // Many keys in a small table, with removals leaving marks, so that probing runs past other keys' entries
@@ -61,28 +154,34 @@ TEST(ShortcutIndex, ManyWordsAddedAndRemovedAreFoundAsByASearch) {
   xml::Document document;
   document.createRoot("vandel");
   ShortcutIndex index;
-  std::vector<std::pair<std::uint32_t, std::string_view>> live;
+  struct Word {
+    std::uint32_t id;
+    std::string_view text;
+    xml::Node* node;
+  };
+  std::vector<Word> live;
   for (int i = 0; i < 3000; ++i) {
     ShortcutRecord record = ShortcutRecord::append(document, "C:\\" + std::to_string(i % 50), "");
     const std::uint32_t id = index.addRecord(record);
     const std::string_view word = record.appendWord("w" + std::to_string(i % 700));
     index.addWord(id, word);
-    live.emplace_back(id, word);
+    live.push_back({id, word, record.commands()->firstChild()});
     if (i % 3 == 0) {
       const auto gone = live.begin() + (i * 7919) % live.size();
-      index.removeWord(gone->first, gone->second);
+      index.removeWord(gone->id, gone->text);
+      gone->node->parent()->removeChild(*gone->node);
       live.erase(gone);
     }
   }
   for (int w = 0; w < 700; ++w) {
     const std::string word = "W" + std::to_string(w);  // in another case than stored
     std::uint32_t expected = UINT32_MAX;
-    for (const auto& [id, stored] : live)
+    for (const auto& [id, stored, node] : live)
       if (stored == "w" + std::to_string(w)) expected = std::min(expected, id);
-    const IndexedRecord* found = index.firstWithWord(word);
+    const std::optional<IndexedRecord> found = index.firstWithWord(document, word);
     EXPECT_EQ(found ? found->id : UINT32_MAX, expected) << word;
   }
-  EXPECT_EQ(index.withPathAndParam("c:\\7", "").size(), 60u);
+  EXPECT_EQ(index.withPathAndParam(document, "c:\\7", "").size(), 60u);
 }
 
 // The index beside a plain model that files each live record's id under its folded words and its folded
@@ -103,13 +202,21 @@ TEST(ShortcutIndex, AnswersAsAPlainModelUnderSeveralKeys) {
         if (number(2)) c = foldAsciiUpper(c);
       return made;
     };
-    auto word = [&] { return text("w", 300); };
+    ShortcutIndex index(key);
+    // Now and then one of words that share a hash under this key, in random case.
+    const std::vector<std::string> sharing = WordsSharingHashes(index, 2);
+    auto word = [&] {
+      if (number(8) != 0) return text("w", 300);
+      std::string made = sharing[number(sharing.size())];
+      for (char& c : made)
+        if (number(2)) c = foldAsciiUpper(c);
+      return made;
+    };
     auto path = [&] { return text("C:\\p", 40); };
     auto param = [&] { return text("q", 3); };
 
     xml::Document document;
     document.createRoot("vandel");
-    ShortcutIndex index(key);
     std::map<std::uint32_t, xml::Node*> live;
     std::map<std::string, std::multiset<std::uint32_t>> byWord;
     std::map<std::pair<std::string, std::string>, std::set<std::uint32_t>> byPath;
@@ -170,16 +277,16 @@ TEST(ShortcutIndex, AnswersAsAPlainModelUnderSeveralKeys) {
 
       const std::string asked = word();
       const std::multiset<std::uint32_t>& withWord = byWord[foldAsciiCase(asked)];
-      const IndexedRecord* found = index.firstWithWord(asked);
+      const std::optional<IndexedRecord> found = index.firstWithWord(document, asked);
       EXPECT_EQ(found ? found->id : kNoRecord, withWord.empty() ? kNoRecord : *withWord.begin()) << asked;
       const std::string askedPath = path(), askedParam = param();
       const std::set<std::uint32_t>& withPath = byPath[{foldAsciiCase(askedPath), foldAsciiCase(askedParam)}];
       std::vector<std::uint32_t> foundIds;
-      for (const IndexedRecord* record : index.withPathAndParam(askedPath, askedParam))
-        foundIds.push_back(record->id);
+      for (const IndexedRecord& record : index.withPathAndParam(document, askedPath, askedParam))
+        foundIds.push_back(record.id);
       EXPECT_EQ(foundIds, std::vector<std::uint32_t>(withPath.begin(), withPath.end()))
           << askedPath << askedParam;
-      const IndexedRecord* first = index.firstWithPathAndParam(askedPath, askedParam);
+      const std::optional<IndexedRecord> first = index.firstWithPathAndParam(document, askedPath, askedParam);
       EXPECT_EQ(first ? first->id : kNoRecord, withPath.empty() ? kNoRecord : *withPath.begin());
       if (found) EXPECT_EQ(found->node, live.at(found->id));
     }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "StoreRig.h"
+#include "WordListAsUtf8.h"
 #include "platform/Error.h"
 
 namespace vandrel::store::testing {
@@ -297,7 +298,8 @@ TEST(ShortcutOperations, DeleteShortcutRemovesTheFirstExactMatchThenReloads) {
     const std::optional<LoadResult> reloaded = rig.store.DeleteShortcut(c.path, c.param);
     ASSERT_TRUE(reloaded.has_value());
     EXPECT_EQ(rig.items(), c.items);
-    EXPECT_EQ(*reloaded->commandBarWords, *rig.store.Load().commandBarWords);
+    EXPECT_EQ(vandrel::testing::WordListAsUtf8(*reloaded->commandBarWords),
+              vandrel::testing::WordListAsUtf8(*rig.store.Load().commandBarWords));
     EXPECT_TRUE(reloaded->findBoxWords.has_value());
     EXPECT_EQ(rig.savedItems(), c.items);
     EXPECT_EQ(rig.files.writes, 1);

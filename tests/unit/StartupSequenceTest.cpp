@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "WordListAsUtf8.h"
 #include "commandbar/StartupSequence.h"
 #include "fakes/CountingShellNotifications.h"
 #include "fakes/FakeKeyNames.h"
@@ -45,7 +46,7 @@ class RecordingWindow : public StartupWindow {
     // Counted past the built-in words: the command words that the document gave.
     events.push_back("showLists " +
                      std::to_string(lists.commandBarWords->size() - store::kBuiltInWords.size()));
-    commandBarWords = *lists.commandBarWords;
+    commandBarWords = testing::WordListAsUtf8(*lists.commandBarWords);
   }
   void loadNotes() override { events.push_back("loadNotes"); }
   void setSearchHosts(const SearchHosts& hosts) override {

@@ -75,5 +75,52 @@ TEST(Utf8Text, CountsAndCutsWholeCharacters) {
     EXPECT_EQ(IsUtf8Continuation(static_cast<char>(byte)), byte >= 0x80 && byte <= 0xBF) << byte;
 }
 
+// Bytes that are not UTF-8 become U+FFFD as the system's conversion makes them (the Windows-side suite
+// holds the two to the same): one for each sequence read as far as it could still become a character,
+// the byte that ends it read anew; one to the end for a sequence that the text ends before it is whole.
+TEST(Utf8Text, ConvertsToUtf16ReplacingWhatIsNotUtf8) {
+  const struct {
+    std::string bytes;
+    std::u16string utf16;
+  } cases[] = {
+      {"", u""},
+      {"a\\b", u"a\\b"},
+      {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+      {"caf\xC3\xA9 \xE2\x82\xAC", u"caf\u00E9 \u20AC"},
+      {"\xEF\xBF\xBF", u"\uFFFF"},
+      {"\xF0\x9F\x98\x80!", u"\U0001F600!"},  // a surrogate pair
+      {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+      {"\x80", u"\uFFFD"},
+      {"\xBF\x80", u"\uFFFD\uFFFD"},
+      {"\xFF", u"\uFFFD"},
+      {"\xF5\x80", u"\uFFFD\uFFFD"},
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},  // a lead byte of overlong forms only starts nothing
+      {"\xC3(", u"\uFFFD("},
+      {"\xE2\x82"
+       "a",
+       u"\uFFFDa"},
+      {"\xF0\x9F\x98(", u"\uFFFD("},
+      {"\xE2\x82\xAC\xAC", u"\u20AC\uFFFD"},
+      {"\xE0\x80\xAF", u"\uFFFD\uFFFD"},  // overlong: told at the second byte
+      {"\xF0\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD"},            // a surrogate: told at the second byte
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF: told before the third byte
+      {"a\xC3", u"a\uFFFD"},                        // cut short by the end
+      {"\xF0\x9F"
+       "a",
+       u"\uFFFD"},  // four bytes wanted, three left: one to the end
+      {"\xF0\x9F"
+       "ab",
+       u"\uFFFDab"},
+      {"\xE2\x82", u"\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    std::u16string converted = u"x";
+    AppendUtf16(converted, c.bytes);
+    EXPECT_EQ(converted, u"x" + c.utf16);
+  }
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -26,7 +26,6 @@
 #include "platform/Error.h"
 #include "platform/ErrorReportText.h"
 #include "platform/ui/ApplicationWindow.h"
-#include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/ComApartment.h"
@@ -368,7 +367,8 @@ TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
 }
 
 TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
-  bar.AutoComplete().setWords(ui::MakeCompletionWords({"\\help", "\\hlp", "\\h", "notepad"}));
+  bar.AutoComplete().setWords(std::make_shared<const CompletionWordList>(
+      CompletionWordList{u"\\help", u"\\hlp", u"\\h", u"notepad"}));
   bar.FormClick();
   struct Step {
     const wchar_t* typed;
@@ -396,7 +396,8 @@ TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
   EXPECT_EQ(Text(), L"notepad");
   EXPECT_EQ(Selection().start, 1);
   // Beyond ASCII the system's comparison decides: an Ä begins with ä, not with a.
-  bar.AutoComplete().setWords(ui::MakeCompletionWords({"\xC3\x84pfel", "apfel"}));
+  bar.AutoComplete().setWords(
+      std::make_shared<const CompletionWordList>(CompletionWordList{u"\u00C4pfel", u"apfel"}));
   bar.Edit3().setText(L"");
   Type(L"a");
   EXPECT_EQ(Text(), L"apfel");
@@ -633,6 +634,7 @@ TEST_F(TForm2Test, ThePanelIsMadeWhenFirstWantedWithTheNotesAndListsOfTheStart) 
   panel().editPage().LabeledEdit3().setText(L"");
   TypeChars(panel().editPage().LabeledEdit3().hwnd(), L"n");
   EXPECT_EQ(panel().editPage().LabeledEdit3().text(), L"np");
+  EXPECT_EQ(panel().editPage().AutoComplete().words(), bar.AutoComplete().words()) << "one list, shared";
 }
 
 TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) {

@@ -8,7 +8,6 @@
 #include "commandbar/UpdateCheck.h"
 #include "platform/Error.h"
 #include "platform/ui/ErrorReport.h"
-#include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
@@ -248,7 +247,7 @@ void TForm2::DataFolderChanged() {
 void TForm2::showLists(const store::LoadResult& lists) { others_.listsChanged(lists); }
 
 void TForm2::showCompletionWords(const store::LoadResult& lists) {
-  AutoComplete().setWords(ui::MakeCompletionWords(*lists.commandBarWords));
+  AutoComplete().setWords(lists.commandBarWords);
 }
 
 void TForm2::loadNotes() { others_.loadNotes(); }

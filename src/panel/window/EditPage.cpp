@@ -4,7 +4,6 @@
 #include "panel/ShortcutListEntry.h"
 #include "platform/EnvironmentExpansion.h"
 #include "platform/ui/AssociatedIcon.h"
-#include "platform/ui/MakeCompletionWords.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
@@ -293,7 +292,7 @@ void EditPage::ShowLists(const store::LoadResult& lists) {
   // time while the program waits for input, and at once when the page opens; a long list then keeps
   // neither start-up nor a change waiting.
   RefillList(std::nullopt);  // the entries may have moved
-  if (lists.findBoxWords) AutoComplete_.setWords(ui::MakeCompletionWords(**lists.findBoxWords));
+  if (lists.findBoxWords) AutoComplete_.setWords(*lists.findBoxWords);
 }
 
 bool EditPage::FillSome() {

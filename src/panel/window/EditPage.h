@@ -49,6 +49,7 @@ class EditPage : public ui::Page {
   int ListWidth() const;
 
   ui::EditBox& LabeledEdit3() { return *LabeledEdit3_; }
+  const InlineCompletion& AutoComplete() const { return AutoComplete_; }
   ui::EditBox& LabeledEdit1() { return *LabeledEdit1_; }
   ui::EditBox& LabeledEdit2() { return *LabeledEdit2_; }
   ui::OwnerDrawnListBox& JvListBox1() { return *JvListBox1_; }

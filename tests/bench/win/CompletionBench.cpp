@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/ui/EditBox.h"
-#include "platform/ui/MakeCompletionWords.h"
 #include "platform/win32/Win32TextCase.h"
 #include "store/CompletionWords.h"
 #include "text/InlineCompletion.h"
@@ -59,15 +58,17 @@ void measure(const char* what, const InlineCompletion& completion, ui::EditBox& 
 }  // namespace
 
 int main() {
-  std::vector<std::string> words(store::kBuiltInWords.begin(), store::kBuiltInWords.end());
+  auto words = std::make_shared<CompletionWordList>();
+  for (std::string_view word : store::kBuiltInWords) words->addUtf8(word);
   for (int i = 0; i < 100000; ++i) {
     char word[16];
     std::snprintf(word, sizeof word, "word%05d", i);
-    words.push_back(word);
+    words->addUtf8(word);
   }
+  words->index();
   win32::Win32TextCase textCase;
   InlineCompletion completion(textCase);
-  completion.setWords(ui::MakeCompletionWords(words));
+  completion.setWords(words);
   HWND window =
       CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 40, nullptr, nullptr, nullptr, nullptr);
   if (!window) return 1;
