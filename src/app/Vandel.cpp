@@ -2,9 +2,8 @@
 // over, or says that it could not, and ends), the platform services, the program's windows, and the one
 // message loop, which ends when the command bar closes.
 #include <windows.h>
-// after windows.h, which it needs
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,12 +45,11 @@ namespace {
 
 using namespace vandrel;
 
+// As the C runtime split the command line before wWinMain, by the rules CommandLineToArgvW follows: that
+// would load shell32 before the bar is up.
 std::vector<std::string> Arguments() {
-  int count = 0;
-  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(win32::toUtf8(words[i]));
-  LocalFree(words);
+  for (int i = 1; i < __argc; ++i) arguments.push_back(win32::toUtf8(__wargv[i]));
   return arguments;
 }
 
