@@ -64,10 +64,14 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");
+  // Made where it is docked, closed, so that docking it at the display's scale has nothing to move.
+  RECT area = ui::PrimaryWorkArea();
+  area.bottom = area.top + layout_.closedHeight;
   if (!createWindow({.className = L"TForm2",
                      .title = win32::toUtf16(kTitle).c_str(),
                      .style = WS_POPUP | WS_CLIPCHILDREN,
                      .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
+                     .bounds = area,
                      .parent = owner_}))
     return false;
   if (!SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA))
@@ -171,7 +175,10 @@ void TForm2::GiveFocusBack(BarClosing closing) {
 }
 
 void TForm2::DockToWorkArea(int height) {
-  RECT area = ui::PrimaryWorkArea();
+  RECT area = ui::PrimaryWorkArea(), now;
+  area.bottom = area.top + height;
+  // Start-up docks it again where it was made; a move costs the system a round of messages.
+  if (GetWindowRect(hwnd(), &now) && EqualRect(&now, &area)) return;
   win32::traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
                              SWP_NOZORDER | SWP_NOACTIVATE),
                 L"SetWindowPos");
