@@ -593,6 +593,7 @@ TEST_F(TForm2Test, TheInputLineComesAfterTheHotKey) {
   ASSERT_TRUE(PumpUntil([&] { return inputLine() != nullptr; }));
   EXPECT_FALSE(IsWindowVisible(inputLine()));
   EXPECT_EQ(Height(bar.hwnd()), 1);
+  EXPECT_EQ(SendMessageW(inputLine(), EM_GETMARGINS, 0, 0), 0);  // the text starts at its left edge
 }
 
 TEST_F(TForm2Test, AnOpeningBeforeTheStartUpMakesTheInputLine) {
@@ -602,6 +603,7 @@ TEST_F(TForm2Test, AnOpeningBeforeTheStartUpMakesTheInputLine) {
   EXPECT_TRUE(IsWindowVisible(line));
   EXPECT_EQ(GetFocus(), line);
   EXPECT_EQ(ClientRectOf(line).bottom, 17);
+  EXPECT_EQ(SendMessageW(line, EM_GETMARGINS, 0, 0), 0);
 }
 
 // commands.xml is read while the bar already answers; a line entered before it is in waits for it and

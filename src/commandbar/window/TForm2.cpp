@@ -112,8 +112,9 @@ void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
 // the bar from showing: made once the hot key is registered, or when first wanted before that.
 ui::EditBox& TForm2::Edit3() {
   if (Edit3_) return *Edit3_;
+  // Given its font while it is too small for margins of the font's: the text starts at its left edge.
   Edit3_ = ui::EditBox::Create({.parent = hwnd(),
-                                .bounds = Edit3Rect(),
+                                .bounds = {0, 0, 1, 1},
                                 .style = ES_LOWERCASE,
                                 .colours = ui::Colours{ui::palette::White, ui::palette::Box},
                                 .font = Edit3Font_.get(),
@@ -125,6 +126,7 @@ ui::EditBox& TForm2::Edit3() {
                                 .accessibleName = kTitle});
   if (!Edit3_) throw Error("Cannot create a window");
   Edit3_->setVisible(false);
+  Edit3_->setBounds(Edit3Rect());
   win32::TraceStartupStep(L"bar: input line made");
   return *Edit3_;
 }
