@@ -90,7 +90,9 @@ int Run() {
   }
   win32::TraceStartupStep(L"instance claimed");
 
+  // With it comes the thread's first window, and so the display driver's start.
   win32::ComApartment com;
+  win32::TraceStartupStep(L"COM apartment");
   win32::Win32Registry registry;
   win32::Win32FileSystem files;
   win32::Win32KnownFolders knownFolders;
@@ -114,6 +116,7 @@ int Run() {
   win32::Win32Environment environment;
   win32::TraceStartupStep(L"services made");
   auto application = Required(ui::ApplicationWindow::Create());
+  win32::TraceStartupStep(L"application window made");
   auto windows = Required(ProgramWindows::Create(
       application->hwnd(),
       {.bar = {.ports = startupPorts,
@@ -134,6 +137,7 @@ int Run() {
 
   win32::TraceStartupStep(L"windows made");
   bar.Show();
+  win32::TraceStartupStep(L"bar shown");
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (ui::MoveFocusOnTab(message)) continue;
