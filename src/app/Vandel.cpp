@@ -2,9 +2,8 @@
 // over, or says that it could not, and ends), the platform services, the program's windows, and the one
 // message loop, which ends when the command bar closes.
 #include <windows.h>
-// after windows.h, which it needs
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,12 +45,11 @@ namespace {
 
 using namespace vandrel;
 
+// As the C runtime split the command line before wWinMain, by the rules CommandLineToArgvW follows: that
+// would load shell32 before the bar is up.
 std::vector<std::string> Arguments() {
-  int count = 0;
-  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(win32::toUtf8(words[i]));
-  LocalFree(words);
+  for (int i = 1; i < __argc; ++i) arguments.push_back(win32::toUtf8(__wargv[i]));
   return arguments;
 }
 
@@ -92,7 +90,9 @@ int Run() {
   }
   win32::TraceStartupStep(L"instance claimed");
 
+  // With it comes the thread's first window, and so the display driver's start.
   win32::ComApartment com;
+  win32::TraceStartupStep(L"COM apartment");
   win32::Win32Registry registry;
   win32::Win32FileSystem files;
   win32::Win32KnownFolders knownFolders;
@@ -116,6 +116,7 @@ int Run() {
   win32::Win32Environment environment;
   win32::TraceStartupStep(L"services made");
   auto application = Required(ui::ApplicationWindow::Create());
+  win32::TraceStartupStep(L"application window made");
   auto windows = Required(ProgramWindows::Create(
       application->hwnd(),
       {.bar = {.ports = startupPorts,
@@ -136,6 +137,7 @@ int Run() {
 
   win32::TraceStartupStep(L"windows made");
   bar.Show();
+  win32::TraceStartupStep(L"bar shown");
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (ui::MoveFocusOnTab(message)) continue;

@@ -14,7 +14,8 @@
 #           program does after it is ready (the document read on its worker thread, fills in idle time)
 #           is counted.
 # STEPS=1 adds one start of Vandel.exe with its start-up trace and Wine's timestamps and DLL loads, and
-# prints the trace's steps (the whole log is left in the work folder as steps.log).
+# prints the trace's steps and the DLLs loaded before the hot key that the minimal program, started the
+# same way, never loads (the whole logs are left in the work folder as steps.log and minimal-steps.log).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e.sh"
@@ -139,4 +140,13 @@ if [ -n "${STEPS:-}" ]; then
   one_run "$E2E_PROGRAM" "$E2E_DIR/steps.log" >/dev/null || exit 1
   echo "start-up steps (ms since the process was created, +ms since the step before):"
   sed -n 's/.*OutputDebugStringA "Vandel: start-up \(.*\)\\n"$/  \1/p' "$E2E_DIR/steps.log"
+  one_run 'C:\e2e\MinimalWindow.exe' "$E2E_DIR/minimal-steps.log" >/dev/null || exit 1
+  # The DLLs' file names, the programs' own left out.
+  loaded() {
+    sed -n 's/.*trace:loaddll:build_module Loaded L"\([^"]*\)".*/\1/p' | sed 's/.*\\//' | tr 'A-Z' 'a-z' |
+      grep -v '\.exe$' | sort -u
+  }
+  extra=$(comm -23 <(sed '/start-up .*: hot key registered/q' "$E2E_DIR/steps.log" | loaded) \
+    <(loaded <"$E2E_DIR/minimal-steps.log") | tr '\n' ' ')
+  echo "DLLs loaded before the hot key that the minimal program does not load: ${extra:-none}"
 fi

@@ -584,6 +584,29 @@ TEST_F(TForm2Test, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
   EXPECT_EQ(Selection().start, 1);
 }
 
+// The input line is the bar's one window of the common controls, which take long to load: the bar shows
+// and takes its hot key without it, and it comes once they are in, or with an opening before that.
+TEST_F(TForm2Test, TheInputLineComesAfterTheHotKey) {
+  auto inputLine = [&] { return FindWindowExW(bar.hwnd(), nullptr, L"Edit", nullptr); };
+  ASSERT_EQ(inputLine(), nullptr);
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  EXPECT_FALSE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'R'));  // the bar's
+  ASSERT_TRUE(PumpUntil([&] { return inputLine() != nullptr; }));
+  EXPECT_FALSE(IsWindowVisible(inputLine()));
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+  EXPECT_EQ(SendMessageW(inputLine(), EM_GETMARGINS, 0, 0), 0);  // the text starts at its left edge
+}
+
+TEST_F(TForm2Test, AnOpeningBeforeTheStartUpMakesTheInputLine) {
+  bar.FormClick();
+  HWND line = FindWindowExW(bar.hwnd(), nullptr, L"Edit", nullptr);
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(IsWindowVisible(line));
+  EXPECT_EQ(GetFocus(), line);
+  EXPECT_EQ(ClientRectOf(line).bottom, 17);
+  EXPECT_EQ(SendMessageW(line, EM_GETMARGINS, 0, 0), 0);
+}
+
 // commands.xml is read while the bar already answers; a line entered before it is in waits for it and
 // finds its shortcut, and the lists come with it.
 TEST_F(TForm2Test, ALineEnteredWhileTheDocumentIsReadWaitsForIt) {

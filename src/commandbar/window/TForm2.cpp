@@ -15,6 +15,7 @@
 #include "platform/ui/WindowScale.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/DebugTrace.h"
+#include "platform/win32/DetachedWork.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/StartupTrace.h"
 #include "platform/win32/SystemMessage.h"
@@ -39,6 +40,8 @@ constexpr UINT_PTR ImportSliceTimer = 1;
 constexpr UINT DataFolderChangedMessage = WM_APP + 4;
 // Posted by the start-up's document load once commands.xml is prepared.
 constexpr UINT DocumentPreparedMessage = WM_APP + 5;
+// Posted once the input line's DLL is loaded.
+constexpr UINT InputLineMessage = WM_APP + 6;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
@@ -60,28 +63,19 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");
+  // Made where it is docked, closed, so that docking it at the display's scale has nothing to move.
+  RECT area = ui::PrimaryWorkArea();
+  area.bottom = area.top + layout_.closedHeight;
   if (!createWindow({.className = L"TForm2",
                      .title = win32::toUtf16(kTitle).c_str(),
                      .style = WS_POPUP | WS_CLIPCHILDREN,
                      .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED,
+                     .bounds = area,
                      .parent = owner_}))
     return false;
   if (!SetLayeredWindowAttributes(hwnd(), 0, Alpha, LWA_ALPHA))
     win32::traceFailure(L"SetLayeredWindowAttributes", GetLastError());
-  // Laid out at the display's scale by ApplyScale.
-  Edit3_ = ui::EditBox::Create({.parent = hwnd(),
-                                .bounds = {0, 0, 1, 1},
-                                .style = ES_LOWERCASE,
-                                .colours = ui::Colours{ui::palette::White, ui::palette::Box},
-                                // The input line's characters are the form's too; Edit3KeyPress sees them
-                                // all, Esc included, so the form's own handler is left for the characters
-                                // typed while the bar itself has the focus.
-                                .onKeyPress = [this](wchar_t character) { return Edit3KeyPress(character); },
-                                .onKeyDown = [this](UINT virtualKey) { Edit3KeyDown(virtualKey); },
-                                .accessibleName = kTitle});
-  if (!Edit3_) return false;
-  Edit3_->setVisible(false);
-  win32::TraceStartupStep(L"bar: window and edit box made");
+  win32::TraceStartupStep(L"bar: window made");
   Label1_ = ui::Panel::Create({.parent = hwnd(), .bounds = {0, 0, 1, 1}, .background = ui::palette::Box});
   Image1_ = ui::PictureButton::Create({.parent = hwnd(),
                                        .bounds = {0, 0, 1, 1},
@@ -100,7 +94,7 @@ void TForm2::ApplyScale(DisplayScale scale) {
   layout_ = BarLayoutAt(scale);
   ui::UniqueFont font = win32::FontDescription{"Arial", layout_.edit3FontHeight, FW_NORMAL}.create();
   // The edit box lets go of its old font before that is deleted.
-  Edit3_->setFont(font.get());
+  if (Edit3_) Edit3_->setFont(font.get());
   Edit3Font_ = std::move(font);
   // The .ico holds 16, 24 and 32 pixels for 100, 150 and 200 %. Without it the bar still works: the
   // picture stays blank.
@@ -112,6 +106,29 @@ void TForm2::ApplyScale(DisplayScale scale) {
 }
 
 void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
+
+// Hidden until the bar opens, and the first window of the common controls, whose loading would keep
+// the bar from showing: made once the hot key is registered, or when first wanted before that.
+ui::EditBox& TForm2::Edit3() {
+  if (Edit3_) return *Edit3_;
+  // Given its font while it is too small for margins of the font's: the text starts at its left edge.
+  Edit3_ = ui::EditBox::Create({.parent = hwnd(),
+                                .bounds = {0, 0, 1, 1},
+                                .style = ES_LOWERCASE,
+                                .colours = ui::Colours{ui::palette::White, ui::palette::Box},
+                                .font = Edit3Font_.get(),
+                                // The input line's characters are the form's too; Edit3KeyPress sees them
+                                // all, Esc included, so the form's own handler is left for the characters
+                                // typed while the bar itself has the focus.
+                                .onKeyPress = [this](wchar_t character) { return Edit3KeyPress(character); },
+                                .onKeyDown = [this](UINT virtualKey) { Edit3KeyDown(virtualKey); },
+                                .accessibleName = kTitle});
+  if (!Edit3_) throw Error("Cannot create a window");
+  Edit3_->setVisible(false);
+  Edit3_->setBounds(Edit3Rect());
+  win32::TraceStartupStep(L"bar: input line made");
+  return *Edit3_;
+}
 
 // --- opening and closing -------------------------------------------------------------------------
 
@@ -130,16 +147,18 @@ void TForm2::SetHeight(int height) {
 }
 
 void TForm2::FormClick() {
+  ui::EditBox& line = Edit3();
   SetHeight(layout_.openHeight);
-  ShowWindow(Edit3_->hwnd(), SW_SHOW);
-  SetFocus(Edit3_->hwnd());
-  Edit3_->select(0, -1);
+  ShowWindow(line.hwnd(), SW_SHOW);
+  SetFocus(line.hwnd());
+  line.select(0, -1);
 }
 
 void TForm2::CloseInputLine() {
   SetHeight(layout_.closedHeight);
   // The balloon's anchor now lies outside the bar.
   if (JvBalloonHint1_) JvBalloonHint1_->hide();
+  if (!Edit3_) return;
   bool hadFocus = GetFocus() == Edit3_->hwnd();
   ShowWindow(Edit3_->hwnd(), SW_HIDE);
   if (hadFocus) SetFocus(hwnd());
@@ -157,7 +176,10 @@ void TForm2::GiveFocusBack(BarClosing closing) {
 }
 
 void TForm2::DockToWorkArea(int height) {
-  RECT area = ui::PrimaryWorkArea();
+  RECT area = ui::PrimaryWorkArea(), now;
+  area.bottom = area.top + height;
+  // Start-up docks it again where it was made; a move costs the system a round of messages.
+  if (GetWindowRect(hwnd(), &now) && EqualRect(&now, &area)) return;
   win32::traced(SetWindowPos(hwnd(), nullptr, area.left, area.top, area.right - area.left, height,
                              SWP_NOZORDER | SWP_NOACTIVATE),
                 L"SetWindowPos");
@@ -199,6 +221,14 @@ void TForm2::FormShow() {
         if (!PostMessageW(window, DocumentPreparedMessage, 0, 0))
           win32::traceFailure(L"PostMessageW(document prepared)", GetLastError());
       });
+  // The input line's common controls are loaded beside the message loop, after the document's worker
+  // has started (a thread starts only between two loads); a hot key pressed meanwhile is answered all
+  // the same, its opening making the input line once they are in.
+  win32::RunDetached([window = hwnd()] {
+    if (!LoadLibraryW(L"comctl32.dll")) win32::traceFailure(L"LoadLibraryW(comctl32)", GetLastError());
+    if (!PostMessageW(window, InputLineMessage, 0, 0))
+      win32::traceFailure(L"PostMessageW(input line)", GetLastError());
+  });
   // Closed by "\x": the message loop ends before that message could come, and the sequence is to run
   // whole.
   if (closed_) FormShowDocumentPrepared();
@@ -267,7 +297,7 @@ ui::BalloonTip& TForm2::JvBalloonHint1() {
 void TForm2::showWelcome() {
   FormClick();
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
-  SetFocus(Edit3_->hwnd());
+  SetFocus(Edit3_->hwnd());  // made by FormClick
   Edit3_->setText(L"\\help");
   Edit3_->select(0, -1);
   JvBalloonHint1().show({layout_.balloonAnchorX, layout_.balloonAnchorY}, "Vandrel 1.001",
@@ -326,7 +356,7 @@ void TForm2::JvApplicationHotKey1HotKey() {
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(hwnd());
   FormClick();
-  // The form taking the focus gives it to its active control, the input line.
+  // The form taking the focus gives it to its active control, the input line (made by FormClick).
   SetFocus(Edit3_->hwnd());
 }
 
@@ -336,6 +366,13 @@ RECT TForm2::Image1Rect() const {
   RECT client;
   GetClientRect(hwnd(), &client);
   return {client.right - layout_.image1Width, 0, client.right, layout_.openHeight};
+}
+
+RECT TForm2::Edit3Rect() const {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const int left = layout_.edit3Left;
+  return {left, 0, left + std::max(0L, client.right - layout_.edit3RightGap - left), layout_.openHeight};
 }
 
 RECT TForm2::Label1Rect() const {
@@ -496,11 +533,7 @@ void TForm2::showNewShortcuts() { others_.showImported(); }
 // --- the window ----------------------------------------------------------------------------------
 
 void TForm2::Layout() {
-  RECT client;
-  GetClientRect(hwnd(), &client);
-  const int left = layout_.edit3Left;
-  Edit3_->setBounds(
-      {left, 0, left + std::max(0L, client.right - layout_.edit3RightGap - left), layout_.openHeight});
+  if (Edit3_) Edit3_->setBounds(Edit3Rect());
   Label1_->setBounds(Label1Rect());
   Image1_->setBounds(Image1Rect());
   InvalidateRect(hwnd(), nullptr, TRUE);
@@ -535,6 +568,9 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DocumentPreparedMessage:
       FormShowDocumentPrepared();
+      return 0;
+    case InputLineMessage:
+      Edit3();
       return 0;
     case WM_HOTKEY:
       if (JvApplicationHotKey1_.fired(wParam)) JvApplicationHotKey1HotKey();

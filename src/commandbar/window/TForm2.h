@@ -113,10 +113,12 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   bool isOpen() const;
   // Sizes and places at the scale of the display the bar is on.
   const BarLayout& layout() const { return layout_; }
-  ui::EditBox& Edit3() { return *Edit3_; }
+  // Made at the first call; raises vandrel::Error when it cannot be made.
+  ui::EditBox& Edit3();
   // Made when first shown: only a first start welcomes. Raises vandrel::Error when it cannot be made.
   ui::BalloonTip& JvBalloonHint1();
   InlineCompletion& AutoComplete() { return Edit3Line_.AutoComplete(); }
+  RECT Edit3Rect() const;
   RECT Label1Rect() const;
   RECT Image1Rect() const;
 
