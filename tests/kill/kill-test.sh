@@ -35,7 +35,13 @@ for trial in $(seq 1 "$trials"); do
   wait $pid 2>/dev/null
   confirmed=$(grep -a -E '^(start|saved) [0-9]+' "$out" | tail -n 1 | tr -dc 0-9)
   [ -n "$confirmed" ] || { echo "trial $trial: the loop never started: $(head -c 300 "$out")"; exit 1; }
-  verdict=$(wine "$exe" check "$folder" "$confirmed" 2>&1 | tr -d '\r')
+  # Every way through the check prints a line, so a check that printed nothing gave no verdict on the
+  # file: it is asked again, and a third silence counts as a loss.
+  for attempt in 1 2 3; do
+    verdict=$(wine "$exe" check "$folder" "$confirmed" 2>&1 | tr -d '\r')
+    [ -z "$verdict" ] || break
+    echo "trial $trial: the check printed nothing, asked again"
+  done
   case "$verdict" in
     whole*) whole=$((whole + 1)) ;;
     torn*) torn=$((torn + 1)); echo "trial $trial: $verdict" ;;
