@@ -297,9 +297,10 @@ ui::BalloonTip& TForm2::JvBalloonHint1() {
 void TForm2::showWelcome() {
   FormClick();
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
-  SetFocus(Edit3_->hwnd());  // made by FormClick
-  Edit3_->setText(L"\\help");
-  Edit3_->select(0, -1);
+  ui::EditBox& line = Edit3();
+  SetFocus(line.hwnd());
+  line.setText(L"\\help");
+  line.select(0, -1);
   JvBalloonHint1().show({layout_.balloonAnchorX, layout_.balloonAnchorY}, "Vandrel 1.001",
                         "Press ENTER to start.");
 }
@@ -356,8 +357,8 @@ void TForm2::JvApplicationHotKey1HotKey() {
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
   SetFocus(hwnd());
   FormClick();
-  // The form taking the focus gives it to its active control, the input line (made by FormClick).
-  SetFocus(Edit3_->hwnd());
+  // The form taking the focus gives it to its active control, the input line.
+  SetFocus(Edit3().hwnd());
 }
 
 // --- mouse ---------------------------------------------------------------------------------------

@@ -38,11 +38,8 @@ std::vector<Node*> Node::children() const {
 }
 
 Node* Node::findChild(std::string_view name) const {
-  const NodeTable& nodes = table();
-  for (std::uint32_t c = firstChild_; c; c = nodes.node(c)->next_) {
-    Node* child = nodes.node(c);
-    if (child->isElement() && child->name() == name) return child;
-  }
+  for (Node* c = firstChild(); c; c = c->nextSibling())
+    if (c->isElement() && c->name() == name) return c;
   return nullptr;
 }
 
