@@ -39,7 +39,7 @@ UninstallString|"${INSTALLED_PROGRAM%\\*}\\Uninstall.exe"
 QuietUninstallString|"${INSTALLED_PROGRAM%\\*}\\Uninstall.exe" /S
 EOF2
   local size
-  size=$(wine reg query "$UNINSTALL_KEY" /v EstimatedSize 2>/dev/null | tr -d '\r' | awk '$2 == "REG_DWORD" { print $3 }')
+  size=$(e2e_reg_query "$UNINSTALL_KEY" /v EstimatedSize | awk '$2 == "REG_DWORD" { print $3 }')
   [ -n "$size" ] && [ $((size)) -ge $(($(stat -c %s "$VANDREL_DIST/Vandel.exe") / 1024)) ] ||
     e2e_fail "EstimatedSize ${size:-missing} KB, smaller than the program"
   e2e_check "Run value" e2e_reg_is "$INSTALL_RUN_KEY" Vandrel "$INSTALLED_PROGRAM"
@@ -89,11 +89,11 @@ case_uninstall_silent() {
   # The uninstaller runs from a copy of itself in the temporary folder: wait for its work to show.
   timeout 60 wine "$(_installed_dir)/Uninstall.exe" /S >>"$E2E_DIR/setup.out" 2>&1 || e2e_fail "the silent uninstall failed"
   e2e_wait "the program folder removed" eval '! test -e "$(_installed_dir)"'
-  e2e_wait "the list entry removed" eval '! e2e_reg "$UNINSTALL_KEY" DisplayName >/dev/null'
+  e2e_wait "the list entry removed" e2e_reg_absent "$UNINSTALL_KEY" DisplayName
   e2e_check "the Start-menu shortcut removed" eval '! test -e "$(_start_menu_link)"'
   e2e_check "the Run value removed" e2e_reg_absent "$INSTALL_RUN_KEY" Vandrel
-  e2e_check "the .rcf type removed" eval '! wine reg query "$INSTALL_CLASSES\\VandrelCommandFile" >/dev/null 2>&1'
-  e2e_check "the .rcf extension removed" eval '! wine reg query "$INSTALL_CLASSES\\.rcf" >/dev/null 2>&1'
+  e2e_check "the .rcf type removed" e2e_reg_key_absent "$INSTALL_CLASSES\\VandrelCommandFile"
+  e2e_check "the .rcf extension removed" e2e_reg_key_absent "$INSTALL_CLASSES\\.rcf"
   e2e_check "the program's location forgotten" e2e_reg_absent "$SETTINGS" VandrelLocation
   e2e_check "the user's hot key kept" e2e_reg_is "$SETTINGS" VandrelHotKey ctrl+alt+r
   [ "$(cd "$E2E_DATA" && sha1sum commands.xml commands.xml.bak notes.txt structure.xsd)" = "$data_before" ] ||
@@ -137,7 +137,7 @@ case_uninstall_removing_data() {
   e2e_key Return
   e2e_wait "the program folder removed" eval '! test -e "$(_installed_dir)"'
   # The settings go last, after the data files.
-  e2e_wait "the settings removed" eval '! wine reg query "$SETTINGS" >/dev/null 2>&1'
+  e2e_wait "the settings removed" e2e_reg_key_absent "$SETTINGS"
   local f
   for f in commands.xml commands.xml.bak commands.xml.0123456789abcdef.tmp notes.txt structure.xsd; do
     [ -e "$E2E_DATA/$f" ] && e2e_fail "$f is still there"
@@ -191,7 +191,7 @@ case_install_into_folder_with_blank() {
 
   timeout 60 wine "$installed/Uninstall.exe" /S >>"$E2E_DIR/setup.out" 2>&1 || e2e_fail "the silent uninstall failed"
   e2e_wait "the program folder removed" eval '! test -e "$installed"'
-  e2e_wait "the list entry removed" eval '! e2e_reg "$UNINSTALL_KEY" DisplayName >/dev/null'
+  e2e_wait "the list entry removed" e2e_reg_absent "$UNINSTALL_KEY" DisplayName
   e2e_check "the Run value removed" e2e_reg_absent "$INSTALL_RUN_KEY" Vandrel
   e2e_check "the program's location forgotten" e2e_reg_absent "$SETTINGS" VandrelLocation
 }

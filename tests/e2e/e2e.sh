@@ -281,15 +281,29 @@ e2e_run_line() {
 
 # --- what happened -----------------------------------------------------------------------------------
 
+# e2e_reg_query KEY [/v VALUE | /ve]: print what wine reg query printed. Fails with 1 when the key or
+# value is absent, which only reg's own "Unable to find" means: a query that fails otherwise (now and then
+# one does under a heavy load) is tried once more, and fails with 2 the second time.
+e2e_reg_query() {
+  local out err=$E2E_DIR/reg-query.err try
+  for try in 1 2; do
+    out=$(wine reg query "$@" 2>"$err") && { printf '%s\n' "${out//$'\r'/}"; return 0; }
+    [[ $out == *"Unable to find"* ]] && return 1
+    echo "[$E2E_NAME] wine reg query $* failed (try $try): ${out//$'\r'/} $(tr -d '\r' <"$err")" >&2
+    sleep 1
+  done
+  return 2
+}
+
 # e2e_reg KEY VALUE: print the string data of VALUE ("" for the default value); fails when absent.
 e2e_reg() {
   local out
   if [ -z "$2" ]; then
-    out=$(wine reg query "$1" /ve 2>/dev/null) || return 1
+    out=$(e2e_reg_query "$1" /ve) || return
   else
-    out=$(wine reg query "$1" /v "$2" 2>/dev/null) || return 1
+    out=$(e2e_reg_query "$1" /v "$2") || return
   fi
-  printf '%s\n' "$out" | tr -d '\r' | awk -F '    ' '$3 ~ /^REG_/ { print $4; found = 1 } END { exit !found }'
+  printf '%s\n' "$out" | awk -F '    ' '$3 ~ /^REG_/ { print $4; found = 1 } END { exit !found }'
 }
 
 # e2e_reg_set KEY VALUE DATA
@@ -303,10 +317,13 @@ e2e_reg_set() {
 # e2e_reg_is KEY VALUE DATA
 e2e_reg_is() {
   local data
-  data=$(e2e_reg "$1" "$2") && [ "$data" = "$3" ]
+  data=$(e2e_reg "$1" "$2") || { echo "$1\\$2 is absent" >>"$E2E_DIR/reg.out"; return 1; }
+  [ "$data" = "$3" ] || { echo "$1\\$2 is \"$data\"" >>"$E2E_DIR/reg.out"; return 1; }
 }
 
-e2e_reg_absent() { ! e2e_reg "$1" "$2" >/dev/null; }
+# Absent, as reg itself says: a query that failed for another reason is no proof.
+e2e_reg_absent() { e2e_reg "$1" "$2" >/dev/null; [ $? -eq 1 ]; }
+e2e_reg_key_absent() { e2e_reg_query "$1" >/dev/null; [ $? -eq 1 ]; }
 
 # Lines the logger wrote: each is the full command line the shell started it with.
 e2e_log() { [ -f "$E2E_LOG" ] && tr -d '\r' <"$E2E_LOG"; }
