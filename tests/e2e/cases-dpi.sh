@@ -8,7 +8,7 @@ DPI_DESKTOP_KEY='HKCU\Control Panel\Desktop'
 # height of its title strip and the width of its close label.
 _check_at_dpi() {
   local dpi=$1 closed=$2 open=$3 frame=$4 popup=$5 picture=$6 panel=$7 strip=$8 close=$9
-  wine reg add "$DPI_DESKTOP_KEY" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || e2e_fail "could not set LogPixels"
+  e2e_reg_set "$DPI_DESKTOP_KEY" LogPixels "$dpi" REG_DWORD
   _settings_of_an_earlier_run
   e2e_start_vandel
   e2e_wait "the bar" e2e_bar_window >/dev/null

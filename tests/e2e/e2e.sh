@@ -306,11 +306,11 @@ e2e_reg() {
   printf '%s\n' "$out" | awk -F '    ' '$3 ~ /^REG_/ { print $4; found = 1 } END { exit !found }'
 }
 
-# e2e_reg_set KEY VALUE DATA
+# e2e_reg_set KEY VALUE DATA [TYPE]: a string unless TYPE (REG_DWORD, ...) says otherwise.
 # A `wine reg` that fails at once under a heavy load is tried once more; what it said stays in reg.out.
 e2e_reg_set() {
-  wine reg add "$1" /v "$2" /d "$3" /f >>"$E2E_DIR/reg.out" 2>&1 ||
-    { sleep 1 && wine reg add "$1" /v "$2" /d "$3" /f >>"$E2E_DIR/reg.out" 2>&1; } ||
+  local add=(wine reg add "$1" /v "$2" /t "${4:-REG_SZ}" /d "$3" /f)
+  "${add[@]}" >>"$E2E_DIR/reg.out" 2>&1 || { sleep 1 && "${add[@]}" >>"$E2E_DIR/reg.out" 2>&1; } ||
     e2e_fail "could not set $1\\$2"
 }
 
