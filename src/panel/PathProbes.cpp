@@ -20,11 +20,7 @@ PathProbes::~PathProbes() {
 void PathProbes::start(const std::string* texts) {
   {
     const std::lock_guard lock(state_->mutex);
-    state_->texts = texts;
-    state_->published = state_->next = state_->taken = 0;
-    state_->last = false;
-    state_->found.clear();
-    ++state_->generation;
+    state_->restart(texts, false);
   }
   if (!worker_.joinable()) worker_ = std::thread([state = state_] { Run(state); });
 }
@@ -40,11 +36,7 @@ void PathProbes::publish(std::size_t count, bool last) {
 
 void PathProbes::stop() {
   const std::lock_guard lock(state_->mutex);
-  state_->texts = nullptr;
-  state_->published = state_->next = state_->taken = 0;
-  state_->last = true;
-  state_->found.clear();
-  ++state_->generation;
+  state_->restart(nullptr, true);
 }
 
 std::vector<PathLook> PathProbes::take() {

@@ -66,6 +66,14 @@ class PathProbes {
     std::size_t generation = 0;  // of the last start: a look at an earlier one's path is dropped
     bool quit = false;
     bool ended = false;  // the worker has returned
+    // Under the lock: the work of the last start dropped, `texts` looked at from the first on.
+    void restart(const std::string* from, bool allPublished) {
+      texts = from;
+      published = next = taken = 0;
+      last = allPublished;
+      found.clear();
+      ++generation;
+    }
   };
   static void Run(const std::shared_ptr<State>& state);
 

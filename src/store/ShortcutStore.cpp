@@ -1,6 +1,7 @@
 #include "store/ShortcutStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "platform/Error.h"
@@ -208,14 +209,7 @@ void ShortcutStore::make(Change change) {
 LoadResult ShortcutStore::Load() { return open_ ? ListsOf(document_, collation_) : LoadResult(); }
 
 std::vector<ShortcutFields> ShortcutStore::Shortcuts() {
-  std::vector<ShortcutFields> fields;
-  if (!open_) return fields;
-  forEachRecord([&](const ShortcutRecord& record) {
-    ShortcutFields& shortcut =
-        fields.emplace_back(ShortcutFields{std::string(record.path()), std::string(record.param()), {}});
-    record.forEachWord([&](std::string_view word) { shortcut.words.emplace_back(word); });
-  });
-  return fields;
+  return Shortcuts(0, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<ShortcutFields> ShortcutStore::ShortcutAt(std::size_t position) {

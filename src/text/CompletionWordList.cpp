@@ -82,9 +82,8 @@ void CompletionWordList::index() {
 }
 
 std::optional<std::size_t> CompletionWordList::firstInOrderBeginningWith(std::u16string_view text,
-                                                                         TextCase& textCase,
-                                                                         std::size_t end) const {
-  for (std::size_t i = 0; i < end; ++i)
+                                                                         TextCase& textCase) const {
+  for (std::size_t i = 0; i < size(); ++i)
     if (BeginsWith((*this)[i], text, textCase)) return i;
   return std::nullopt;
 }
@@ -92,8 +91,7 @@ std::optional<std::size_t> CompletionWordList::firstInOrderBeginningWith(std::u1
 std::optional<std::size_t> CompletionWordList::firstBeginningWith(std::u16string_view text,
                                                                   TextCase& textCase) const {
   // A text outside ASCII is for the platform to compare with every word.
-  if (byFoldedText_.size() != size() || !IsAscii(text))
-    return firstInOrderBeginningWith(text, textCase, size());
+  if (byFoldedText_.size() != size() || !IsAscii(text)) return firstInOrderBeginningWith(text, textCase);
 
   // The words whose first units, A to Z folded, are the text's: one run of the sorted places.
   const auto prefix = [&](std::uint32_t i) { return (*this)[i].substr(0, text.size()); };

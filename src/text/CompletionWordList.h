@@ -44,8 +44,8 @@ class CompletionWordList {
   std::optional<std::size_t> firstBeginningWith(std::u16string_view text, TextCase& textCase) const;
 
  private:
-  std::optional<std::size_t> firstInOrderBeginningWith(std::u16string_view text, TextCase& textCase,
-                                                       std::size_t end) const;
+  // The same, by going through the words in order.
+  std::optional<std::size_t> firstInOrderBeginningWith(std::u16string_view text, TextCase& textCase) const;
 
   std::u16string characters_;
   std::vector<std::uint32_t> ends_;  // where each word ends in characters_

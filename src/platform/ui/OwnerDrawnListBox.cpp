@@ -88,19 +88,27 @@ void OwnerDrawnListBox::clear() {
 }
 
 void OwnerDrawnListBox::withParentStandIn(const std::function<void()>& work) {
-  HWND parent = GetParent(hwnd());
-  filling = this;
-  fillingParentProcedure = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillingParentProcedure)));
-  try {
-    work();
-  } catch (...) {
-    SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
-    filling = nullptr;
-    throw;
-  }
-  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure));
-  filling = nullptr;
+  // Puts the parent's own procedure back on every way out; one that could not be replaced is left alone,
+  // and the work then goes through it, only slower.
+  struct StandIn {
+    explicit StandIn(const OwnerDrawnListBox* list) : parent(GetParent(list->hwnd())) {
+      filling = list;
+      fillingParentProcedure = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillingParentProcedure)));
+      if (!fillingParentProcedure) win32::traceFailure(L"SetWindowLongPtrW(stand-in)", GetLastError());
+    }
+    ~StandIn() {
+      if (fillingParentProcedure &&
+          !SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fillingParentProcedure)))
+        win32::traceFailure(L"SetWindowLongPtrW(parent's own)", GetLastError());
+      filling = nullptr;
+      fillingParentProcedure = nullptr;
+    }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+    HWND parent;
+  } standIn(this);
+  work();
 }
 
 int OwnerDrawnListBox::count() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0)); }
