@@ -209,12 +209,15 @@ TEST_F(Win32FileSystemTest, OnlyAPathThatIsNotThereIsAbsent) {
     EXPECT_EQ(files.fileSize(path), std::nullopt);
     EXPECT_EQ(files.readFile(path), std::nullopt);
     EXPECT_EQ(files.probePath(path), PathEntry::Nothing);
+    EXPECT_TRUE(files.listFolder(path).empty());
   }
   const std::string invalid = folder.path("what?.txt");
   const std::string reason = "Cannot reach \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME);
   EXPECT_EQ(errorText([&] { files.fileExists(invalid); }), reason);
   EXPECT_EQ(errorText([&] { files.folderExists(invalid); }), reason);
   EXPECT_EQ(errorText([&] { files.fileSize(invalid); }), reason);
+  EXPECT_EQ(errorText([&] { files.listFolder(invalid); }),
+            "Cannot list the folder \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME));
   EXPECT_EQ(errorText([&] { files.readFile(invalid); }),
             "Cannot open file \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME));
   EXPECT_EQ(errorText([&] { files.replaceFile(invalid, "new", true); }),

@@ -38,6 +38,10 @@ bool isAbsence(DWORD error) {
   throw Error("Cannot reach \"" + path + "\". " + systemMessage(error));
 }
 
+[[noreturn]] void failListing(const std::string& folder, DWORD error) {
+  throw Error("Cannot list the folder \"" + folder + "\". " + systemMessage(error));
+}
+
 // Nothing when the path names nothing.
 std::optional<WIN32_FILE_ATTRIBUTE_DATA> attributesOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
@@ -279,11 +283,13 @@ std::vector<FolderEntry> Win32FileSystem::listFolder(const std::string& folder) 
   if (!pattern.empty() && pattern.back() != L'\\') pattern += L'\\';
   pattern += L'*';
   WIN32_FIND_DATAW found;
-  HANDLE search =
-      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
-  if (search == INVALID_HANDLE_VALUE) {
-    traceFailure(L"listing " + pattern, GetLastError());
-    return {};
+  const FindHandle search(
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0));
+  if (!search) {
+    // No such folder, or a drive's root that holds nothing (not even "." and "..").
+    const DWORD error = GetLastError();
+    if (isAbsence(error)) return {};
+    failListing(folder, error);
   }
   std::vector<FolderEntry> entries;
   do {
@@ -292,9 +298,9 @@ std::vector<FolderEntry> Win32FileSystem::listFolder(const std::string& folder) 
     const ULARGE_INTEGER written{{found.ftLastWriteTime.dwLowDateTime, found.ftLastWriteTime.dwHighDateTime}};
     entries.push_back(
         {toUtf8(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, written.QuadPart});
-  } while (FindNextFileW(search, &found));
-  if (GetLastError() != ERROR_NO_MORE_FILES) traceFailure(L"listing " + pattern, GetLastError());
-  FindClose(search);
+  } while (FindNextFileW(search.get(), &found));
+  // Cut short, it might leave out the one copy that matters.
+  if (const DWORD error = GetLastError(); error != ERROR_NO_MORE_FILES) failListing(folder, error);
   return entries;
 }
 
