@@ -317,9 +317,19 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
                                  const std::vector<std::string>& wordsToAdd,
                                  const std::vector<std::string>& wordsToKeep) {
   requireOpen();
-  if (!firstWithPathAndParam(path, param)) return;
-  make([this, path = std::string(path), param = std::string(param), wordsToAdd, wordsToKeep] {
-    editCommands(path, param, wordsToAdd, wordsToKeep);
+  const std::optional<IndexedRecord> found = firstWithPathAndParam(path, param);
+  if (!found) return;
+  // What this edit removes is told apart from the words the record holds now, so that made again on a
+  // file another copy changed meanwhile, it removes just those: a word that copy added stays.
+  std::set<std::string> keptKeys;
+  for (const std::string& keep : wordsToKeep) keptKeys.insert(collation_.sortKey(keep));
+  std::set<std::string> removedKeys;
+  ShortcutRecord(lookupDocument(), *found->node).forEachWord([&](std::string_view word) {
+    std::string key = collation_.sortKey(word);
+    if (keptKeys.count(key) == 0) removedKeys.insert(std::move(key));
+  });
+  make([this, path = std::string(path), param = std::string(param), wordsToAdd, removedKeys] {
+    editCommands(path, param, wordsToAdd, removedKeys);
   });
 }
 
@@ -377,20 +387,17 @@ void ShortcutStore::editShortcut(const std::string& oldPath, const std::string& 
 
 void ShortcutStore::editCommands(const std::string& path, const std::string& param,
                                  const std::vector<std::string>& wordsToAdd,
-                                 const std::vector<std::string>& wordsToKeep) {
+                                 const std::set<std::string>& removedKeys) {
   const std::optional<IndexedRecord> found = firstWithPathAndParam(path, param);
   if (!found) return;
   const std::uint32_t id = found->id;
   ShortcutRecord record(document_, *found->node);
-  std::set<std::string> keptKeys;
-  for (const std::string& keep : wordsToKeep) keptKeys.insert(collation_.sortKey(keep));
-  auto kept = [&](std::string_view word) { return keptKeys.count(collation_.sortKey(word)) != 0; };
   if (xml::Node* list = record.commands()) {
     for (xml::Node* child = list->firstChild(); child;) {
       xml::Node* next = child->nextSibling();
       if (ShortcutRecord::isWord(*child)) {
         const std::string_view word = document_.textOf(*child);
-        if (!kept(word)) {
+        if (removedKeys.count(collation_.sortKey(word)) != 0) {
           index_->removeWord(id, word);
           list->removeChild(*child);
         }

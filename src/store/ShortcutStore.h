@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,7 +132,9 @@ class ShortcutStore {
   void EditShortcut(std::string_view oldPath, std::string_view newPath, std::string_view oldParam,
                     std::string_view newParam);
   // Removes the words not in `wordsToKeep` (the user's locale, ignoring case), then AddCommands; one save,
-  // so that ".bak" keeps the document as it was before the whole edit.
+  // so that ".bak" keeps the document as it was before the whole edit. Made again on a file another
+  // program changed, it removes only the words it removed from the record as it was here, and adds only
+  // `wordsToAdd`: a word the other program added stays, and one it removed is not put back.
   void EditCommands(std::string_view path, std::string_view param, const std::vector<std::string>& wordsToAdd,
                     const std::vector<std::string>& wordsToKeep);
   // Removes the first record with exactly this path and parameters, saves, and reloads the word lists
@@ -169,8 +172,9 @@ class ShortcutStore {
   void addWordsTo(const IndexedRecord& found, const std::vector<std::string>& words);
   void editShortcut(const std::string& oldPath, const std::string& newPath, const std::string& oldParam,
                     const std::string& newParam);
+  // Removes the words whose collation keys are `removedKeys`, then adds `wordsToAdd` as addCommands does.
   void editCommands(const std::string& path, const std::string& param,
-                    const std::vector<std::string>& wordsToAdd, const std::vector<std::string>& wordsToKeep);
+                    const std::vector<std::string>& wordsToAdd, const std::set<std::string>& removedKeys);
   void deleteShortcut(const std::string& path, const std::string& param);
   const xml::Node* findRecord(std::string_view path, std::string_view param) const;
   // The index's lookups in the document in use.

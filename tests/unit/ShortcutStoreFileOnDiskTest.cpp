@@ -123,6 +123,47 @@ TEST(ShortcutStoreFileOnDisk, WordsAddedToAShortcutGoToTheRecordTheChangedFileHo
   }
 }
 
+// This copy shows the shortcut with the word "w1" and saves the words in its grid; another copy has
+// changed the shortcut's words meanwhile. Each side's additions and removals are kept.
+TEST(ShortcutStoreFileOnDisk, WordsEditedOnAChangedFileMergeWithTheOtherCopysEdit) {
+  const struct {
+    const char* name;
+    std::function<void(ShortcutStore&)> otherCopy;
+    std::vector<std::string> toAdd, toKeep;  // this copy's grid
+    Items saved;
+  } cases[] = {
+      {"the other added a word, this one adds another",
+       [](ShortcutStore& other) { other.AddCommands("C:\\x", "", {"w2"}); },
+       {"w3"},
+       {"w1", "w3"},
+       {"C:\\x\rcommands: w1, w2, w3"}},
+      {"the other removed a word this one still showed",
+       [](ShortcutStore& other) { other.EditCommands("C:\\x", "", {}, {}); },
+       {"w3"},
+       {"w1", "w3"},
+       {"C:\\x\rcommands: w3"}},
+      {"the other added a word, this one removes its own",
+       [](ShortcutStore& other) { other.AddCommands("C:\\x", "", {"w2"}); },
+       {},
+       {},
+       {"C:\\x\rcommands: w2"}},
+      {"both add the same word",
+       [](ShortcutStore& other) { other.AddCommands("C:\\x", "", {"w2"}); },
+       {"W2"},
+       {"w1", "W2"},
+       {"C:\\x\rcommands: w1, w2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreRig rig({{"C:\\x", "", {"w1"}}});
+    SecondCopy other(rig.files);
+    c.otherCopy(other.store);
+    rig.store.EditCommands("C:\\x", "", c.toAdd, c.toKeep);
+    EXPECT_EQ(rig.savedItems(), c.saved);
+    EXPECT_EQ(rig.items(), c.saved) << "the document in use is the one saved";
+  }
+}
+
 TEST(ShortcutStoreFileOnDisk, ItsOwnSavesAndAnUnchangedFileAreNotReadAgain) {
   StoreRig rig({{"C:\\x", "", {"a"}}});
   EXPECT_FALSE(rig.store.followFileOnDisk().reloaded);
