@@ -50,6 +50,7 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
   if (it == files.end()) return std::nullopt;
   if (it->second.size() > sizeLimit)
     throw Error("Cannot open file \"" + path + "\". " + FileTooLargeReason(sizeLimit));
+  ++reads;
   return it->second;
 }
 

@@ -74,6 +74,7 @@ class MemoryFileSystem : public FileSystem {
   mutable ThreadSafeCount networkExaminations;
   int failNextWrites = 0;
   int writes = 0;  // files written and renamed
+  int reads = 0;   // files read whole
 
  private:
   void examine(const std::string& path) const;
