@@ -63,10 +63,22 @@ struct Copy {
   std::string bytes;
 };
 
-// The newest copy that parses. `backupFailure`, when given, is set to why commands.xml.bak does not.
+// What `dataDir` holds. A listing that fails raises `context` followed by its reason: taken for an empty
+// folder, it would hide the copies that are there.
+std::vector<FolderEntry> listed(FileSystem& files, const std::string& dataDir, const std::string& context) {
+  try {
+    return files.listFolder(dataDir);
+  } catch (const Error& error) {
+    throw Error(context + error.what());
+  }
+}
+
+// The newest copy that parses among `entries` of `dataDir`. `backupFailure`, when given, is set to why
+// commands.xml.bak does not.
 std::optional<Copy> newestCopyThatParses(FileSystem& files, const std::string& dataDir,
+                                         const std::vector<FolderEntry>& entries,
                                          std::string* backupFailure = nullptr) {
-  for (const FolderEntry& candidate : restoreCandidates(files.listFolder(dataDir))) {
+  for (const FolderEntry& candidate : restoreCandidates(entries)) {
     ReadCopy copy = readCopy(files, dataDir + candidate.name);
     if (copy.bytes) return Copy{candidate.name, std::move(*copy.bytes)};
     if (candidate.name == kBackupName && backupFailure) *backupFailure = copy.failure;
@@ -107,7 +119,10 @@ std::optional<std::string> RecoverCommandsFile(FileSystem& files, const std::str
   if (files.fileExists(commandsPath)) return std::nullopt;
 
   std::string backupFailure;
-  std::optional<Copy> copy = newestCopyThatParses(files, dataDir, &backupFailure);
+  std::optional<Copy> copy = newestCopyThatParses(
+      files, dataDir,
+      listed(files, dataDir, "commands.xml is missing, and no copy of it can be looked for: "),
+      &backupFailure);
   // The backup is the last copy of the shortcuts: a new empty document must not rotate it away.
   if (!copy && !backupFailure.empty())
     throw Error("commands.xml is missing, and its backup \"" + dataDir + std::string(kBackupName) +
@@ -120,7 +135,10 @@ std::optional<std::string> RecoverCommandsFile(FileSystem& files, const std::str
 bool RestoreDamagedCommandsFile(FileSystem& files, Dialogs& dialogs, Clock& clock, const std::string& dataDir,
                                 const std::string& commandsPath, const std::string& openFailure) {
   if (!readCopy(files, commandsPath).damaged) return false;
-  const std::optional<Copy> copy = newestCopyThatParses(files, dataDir);
+  const std::optional<Copy> copy = newestCopyThatParses(
+      files, dataDir,
+      listed(files, dataDir,
+             "commands.xml cannot be read:\n" + openFailure + "\n\nNo copy of it can be looked for: "));
   if (!copy) return false;
   if (!dialogs.confirm("commands.xml cannot be read:\n" + openFailure + "\n\nRestore the shortcuts from " +
                        restoredFrom(*copy) + "? The damaged file is kept beside it under another name."))
@@ -135,7 +153,8 @@ bool RestoreDamagedCommandsFile(FileSystem& files, Dialogs& dialogs, Clock& cloc
 }
 
 void RemoveOurTemporaryFiles(FileSystem& files, const std::string& dataDir) {
-  for (const FolderEntry& entry : files.listFolder(dataDir))
+  for (const FolderEntry& entry :
+       listed(files, dataDir, "What interrupted saves left in the data folder cannot be cleared away: "))
     if (isOurTemporaryFile(entry)) files.removeFile(dataDir + entry.name);
 }
 

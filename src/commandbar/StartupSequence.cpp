@@ -49,8 +49,7 @@ std::string DataFolder(const StartupPorts& ports) {
   return ApplicationDataFolder(ports) + "\\Vandrel1.0\\";
 }
 
-// Step 11, giving the lists of step 13. A damaged file may be put right from a copy; our temporary files
-// go only once the document is open, since until then they may be the last copies of the shortcuts.
+// Step 11, giving the lists of step 13. A damaged file may be put right from a copy.
 store::LoadResult OpenCommandsFile(store::PreparedDocument prepared, const StartupPorts& ports,
                                    const ProgramPaths& paths, store::ShortcutStore& store) {
   store::LoadResult lists;
@@ -62,8 +61,17 @@ store::LoadResult OpenCommandsFile(store::PreparedDocument prepared, const Start
       throw;
     lists = store.open(paths.CommandsPath, store.prepare(paths.CommandsPath));
   }
-  RemoveOurTemporaryFiles(ports.files, paths.DataDir);
   return lists;
+}
+
+// Our temporary files go only once the document is open, since until then they may be the last copies
+// of the shortcuts. A folder that cannot be listed keeps them: told, it costs no other step.
+void RemoveLeftovers(const StartupPorts& ports, StartupWindow& window, const ProgramPaths& paths) {
+  try {
+    RemoveOurTemporaryFiles(ports.files, paths.DataDir);
+  } catch (const Error& error) {
+    window.showMessage(error.what());
+  }
 }
 
 }  // namespace
@@ -98,7 +106,8 @@ void BeginStartupSequence(const std::string& programPath, const std::vector<std:
 void FinishStartupSequence(store::PreparedDocument prepared, const std::string& programPath,
                            const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
                            const ProgramPaths& paths) {
-  const store::LoadResult lists = OpenCommandsFile(std::move(prepared), ports, paths, store);         // 11
+  const store::LoadResult lists = OpenCommandsFile(std::move(prepared), ports, paths, store);  // 11
+  RemoveLeftovers(ports, window, paths);
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
   window.showLists(lists);                                                                            // 13
   window.stepDone("word lists shown");

@@ -19,6 +19,11 @@ std::string loadErrorText(const std::string& path, const xml::ParseError& error)
   return path + ": " + error.reason() + " (line " + std::to_string(error.line()) + ")";
 }
 
+std::string refusalText(const std::string& reason) {
+  return "The shortcut file was changed and cannot be read: " + reason +
+         ". The shortcuts stay as they were, and nothing is written over the file while it cannot be read.";
+}
+
 std::unique_ptr<ShortcutIndex> IndexOf(xml::Document& document) {
   auto index = std::make_unique<ShortcutIndex>();
   std::size_t records = 0, words = 0;
@@ -51,9 +56,8 @@ ShortcutStore::ShortcutStore(FileSystem& files, Collation& collation)
 PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
   PreparedDocument prepared;
   try {
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath);
+    std::optional<FileOnDisk> file = readFromDisk(commandsPath, prepared.identity);
     if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
-    prepared.identity = file->identity;
     prepared.document = parseCommands(commandsPath, std::move(file->bytes));
   } catch (const Error& error) {
     prepared.failure = error.what();
@@ -68,7 +72,8 @@ LoadResult ShortcutStore::open(const std::string& commandsPath, PreparedDocument
   open_ = false;
   commandsPath_ = commandsPath;
   refused_.reset();
-  toldProblem_.clear();
+  unexaminable_.reset();
+  settling_.reset();
   unsaved_.clear();
   identity_.reset();
   if (prepared.failure) {
@@ -95,11 +100,12 @@ void ShortcutStore::requireOpen() const {
                   : "Nothing was saved: the shortcut file could not be read (" + closedReason_ + ")");
 }
 
-std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk(const std::string& path) const {
+std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk(
+    const std::string& path, std::optional<FileIdentity>& seen) const {
   // A file that changes while it is read is read again, so that the bytes are those of the identity.
   constexpr int kReads = 3;
   for (int read = 0; read < kReads; ++read) {
-    const std::optional<FileIdentity> before = files_.fileIdentity(path);
+    const std::optional<FileIdentity> before = seen = files_.fileIdentity(path);
     if (!before) return std::nullopt;
     std::optional<std::string> bytes = files_.readFile(path, kCommandsFileSizeLimit);
     if (!bytes) return std::nullopt;
@@ -124,7 +130,6 @@ void ShortcutStore::adopt(const FileIdentity& identity, xml::Document document) 
   document_ = std::move(document);
   identity_ = identity;
   refused_.reset();
-  toldProblem_.clear();
   index_ = IndexOf(document_);
   open_ = true;
   closedReason_.clear();
@@ -150,19 +155,21 @@ void ShortcutStore::save() {
     if (attempt == kAttempts)
       throw Error("Nothing was saved: \"" + commandsPath_ +
                   "\" is being changed by another program. The change " + "is kept for the next save");
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath_);
+    std::optional<FileIdentity> seen;
+    std::optional<FileOnDisk> file;
+    xml::Document fresh;
+    try {
+      file = readFromDisk(commandsPath_, seen);
+      if (file) fresh = parseCommands(commandsPath_, std::move(file->bytes));
+    } catch (const Error& error) {
+      // Told here, so not again when the folder's change is looked at.
+      refused_ = seen;
+      throw Error("Nothing was saved: the shortcut file was changed by another program and cannot be read (" +
+                  std::string(error.what()) + "). It is left as it is; the change is kept for the next save");
+    }
     if (!file) {  // removed: written anew from the document in use
       identity_.reset();
       continue;
-    }
-    xml::Document fresh;
-    try {
-      fresh = parseCommands(commandsPath_, std::move(file->bytes));
-    } catch (const Error& error) {
-      refused_ = file->identity;
-      toldProblem_ = error.what();
-      throw Error("Nothing was saved: the shortcut file was changed by another program and cannot be read (" +
-                  toldProblem_ + "). It is left as it is; the change is kept for the next save");
     }
     adopt(file->identity, std::move(fresh));
   }
@@ -174,30 +181,37 @@ void ShortcutStore::releaseSaves() {
   save();
 }
 
-FileOnDiskCheck ShortcutStore::followFileOnDisk() {
+FileOnDiskCheck ShortcutStore::followFileOnDisk(std::chrono::milliseconds now) {
   if (commandsPath_.empty()) return {};
+  std::optional<FileIdentity> seen;
   try {
-    const std::optional<FileIdentity> now = files_.fileIdentity(commandsPath_);
-    // A removed file is left to the next save, which writes it again.
-    if (!now || now == identity_ || now == refused_) return {};
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath_);
-    if (!file) return {};
-    try {
-      adopt(file->identity, parseCommands(commandsPath_, std::move(file->bytes)));
-    } catch (const Error&) {
-      refused_ = file->identity;
-      throw;
-    }
-    return {.reloaded = true, .problem = std::nullopt};
+    seen = files_.fileIdentity(commandsPath_);
   } catch (const Error& error) {
-    if (toldProblem_ == error.what()) return {};
-    toldProblem_ = error.what();
-    return {
-        .reloaded = false,
-        .problem = "The shortcut file was changed and cannot be read: " + toldProblem_ +
-                   ". The shortcuts stay as they were, and nothing is written over the file while it cannot "
-                   "be read."};
+    // No version of the file to remember: told once while the same reason stands.
+    settling_.reset();
+    if (unexaminable_ == error.what()) return {};
+    unexaminable_ = error.what();
+    return {.reloaded = false, .problem = refusalText(*unexaminable_), .lookAgainIn = std::nullopt};
   }
+  unexaminable_.reset();
+  // A removed file is left to the next save, which writes it again.
+  if (!seen || seen == identity_ || seen == refused_) {
+    settling_.reset();
+    return {};
+  }
+  if (const std::optional<std::chrono::milliseconds> wait = settling_.look(*seen, now))
+    return {.reloaded = false, .problem = std::nullopt, .lookAgainIn = wait};
+  settling_.reset();
+  try {
+    std::optional<FileOnDisk> file = readFromDisk(commandsPath_, seen);
+    if (!file) return {};
+    adopt(file->identity, parseCommands(commandsPath_, std::move(file->bytes)));
+  } catch (const Error& error) {
+    // Remembered by its identity: told once, and neither read nor parsed again until it changes.
+    refused_ = seen;
+    return {.reloaded = false, .problem = refusalText(error.what()), .lookAgainIn = std::nullopt};
+  }
+  return {.reloaded = true, .problem = std::nullopt, .lookAgainIn = std::nullopt};
 }
 
 void ShortcutStore::make(Change change) {
@@ -317,9 +331,19 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
                                  const std::vector<std::string>& wordsToAdd,
                                  const std::vector<std::string>& wordsToKeep) {
   requireOpen();
-  if (!firstWithPathAndParam(path, param)) return;
-  make([this, path = std::string(path), param = std::string(param), wordsToAdd, wordsToKeep] {
-    editCommands(path, param, wordsToAdd, wordsToKeep);
+  const std::optional<IndexedRecord> found = firstWithPathAndParam(path, param);
+  if (!found) return;
+  // What this edit removes is told apart from the words the record holds now, so that made again on a
+  // file another copy changed meanwhile, it removes just those: a word that copy added stays.
+  std::set<std::string> keptKeys;
+  for (const std::string& keep : wordsToKeep) keptKeys.insert(collation_.sortKey(keep));
+  std::set<std::string> removedKeys;
+  ShortcutRecord(lookupDocument(), *found->node).forEachWord([&](std::string_view word) {
+    std::string key = collation_.sortKey(word);
+    if (keptKeys.count(key) == 0) removedKeys.insert(std::move(key));
+  });
+  make([this, path = std::string(path), param = std::string(param), wordsToAdd, removedKeys] {
+    editCommands(path, param, wordsToAdd, removedKeys);
   });
 }
 
@@ -377,20 +401,17 @@ void ShortcutStore::editShortcut(const std::string& oldPath, const std::string& 
 
 void ShortcutStore::editCommands(const std::string& path, const std::string& param,
                                  const std::vector<std::string>& wordsToAdd,
-                                 const std::vector<std::string>& wordsToKeep) {
+                                 const std::set<std::string>& removedKeys) {
   const std::optional<IndexedRecord> found = firstWithPathAndParam(path, param);
   if (!found) return;
   const std::uint32_t id = found->id;
   ShortcutRecord record(document_, *found->node);
-  std::set<std::string> keptKeys;
-  for (const std::string& keep : wordsToKeep) keptKeys.insert(collation_.sortKey(keep));
-  auto kept = [&](std::string_view word) { return keptKeys.count(collation_.sortKey(word)) != 0; };
   if (xml::Node* list = record.commands()) {
     for (xml::Node* child = list->firstChild(); child;) {
       xml::Node* next = child->nextSibling();
       if (ShortcutRecord::isWord(*child)) {
         const std::string_view word = document_.textOf(*child);
-        if (!kept(word)) {
+        if (removedKeys.count(collation_.sortKey(word)) != 0) {
           index_->removeWord(id, word);
           list->removeChild(*child);
         }

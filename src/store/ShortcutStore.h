@@ -6,15 +6,18 @@
 // on what it holds. Until `open` succeeds the document is not open: lookups find nothing, a change raises
 // an error that says why, and the file is never written.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/ports/Collation.h"
 #include "platform/ports/FileSystem.h"
+#include "store/FileSettling.h"
 #include "store/LoadResult.h"
 #include "store/ShortcutIndex.h"
 #include "store/xml/XmlDocument.h"
@@ -37,8 +40,12 @@ struct ShortcutFields {
 
 // What a look at commands.xml after a change in its folder found.
 struct FileOnDiskCheck {
-  bool reloaded = false;               // the document is the file's now: the lists are shown again
-  std::optional<std::string> problem;  // the changed file cannot be read: told once, nothing taken from it
+  bool reloaded = false;  // the document is the file's now: the lists are shown again
+  // The changed file cannot be read: told once for each version of it, nothing taken from it.
+  std::optional<std::string> problem;
+  // The file has changed and may still be changing: to be looked at again after this long, whether or
+  // not the folder tells of another change.
+  std::optional<std::chrono::milliseconds> lookAgainIn;
 };
 
 // Calls `visit` with each record of `document`, in document order.
@@ -80,11 +87,12 @@ class ShortcutStore {
   // not parse is left as it is. Throws vandrel::Error when the file cannot be written or read again; the
   // document in memory keeps every change for the next save. Does nothing when the document is not open.
   void save();
-  // After a change in the data folder: a commands.xml that is no longer the file loaded or saved last is
-  // loaded (also into a document that could not be opened), with the unsaved changes made on it again.
-  // Its own saves change nothing. A changed file that cannot be read is reported once, and the document
-  // in use stays as it is.
-  FileOnDiskCheck followFileOnDisk();
+  // After a change in the data folder, at `now` on a steady clock: a commands.xml that is no longer the
+  // file loaded or saved last is loaded (also into a document that could not be opened), with the
+  // unsaved changes made on it again, once it has settled (FileSettling.h); until then the result says
+  // when to look again. Its own saves change nothing. A changed file that cannot be read is reported
+  // once for each version (its identity), and the document in use stays as it is.
+  FileOnDiskCheck followFileOnDisk(std::chrono::milliseconds now);
   // Between these two, the changes' own saves are put off, and releaseSaves makes the one save they
   // need (a long import then writes the file once, not once per change). Pairs may nest.
   void holdSaves() { ++heldSaves_; }
@@ -131,7 +139,9 @@ class ShortcutStore {
   void EditShortcut(std::string_view oldPath, std::string_view newPath, std::string_view oldParam,
                     std::string_view newParam);
   // Removes the words not in `wordsToKeep` (the user's locale, ignoring case), then AddCommands; one save,
-  // so that ".bak" keeps the document as it was before the whole edit.
+  // so that ".bak" keeps the document as it was before the whole edit. Made again on a file another
+  // program changed, it removes only the words it removed from the record as it was here, and adds only
+  // `wordsToAdd`: a word the other program added stays, and one it removed is not put back.
   void EditCommands(std::string_view path, std::string_view param, const std::vector<std::string>& wordsToAdd,
                     const std::vector<std::string>& wordsToKeep);
   // Removes the first record with exactly this path and parameters, saves, and reloads the word lists
@@ -157,7 +167,8 @@ class ShortcutStore {
   void makeAddition(std::string_view path, std::string_view param, const std::vector<std::string>& words,
                     Addition addition);
   // The file as it is now, read whole between two looks at its identity; nothing when there is none.
-  std::optional<FileOnDisk> readFromDisk(const std::string& path) const;
+  // `seen` is set to the identity last looked at, also when reading fails: what a refusal remembers.
+  std::optional<FileOnDisk> readFromDisk(const std::string& path, std::optional<FileIdentity>& seen) const;
   static xml::Document parseCommands(const std::string& path, std::string bytes);
   // Takes `document` as the one in use, read from the file `identity` names, and makes the unsaved changes
   // on it.
@@ -169,8 +180,9 @@ class ShortcutStore {
   void addWordsTo(const IndexedRecord& found, const std::vector<std::string>& words);
   void editShortcut(const std::string& oldPath, const std::string& newPath, const std::string& oldParam,
                     const std::string& newParam);
+  // Removes the words whose collation keys are `removedKeys`, then adds `wordsToAdd` as addCommands does.
   void editCommands(const std::string& path, const std::string& param,
-                    const std::vector<std::string>& wordsToAdd, const std::vector<std::string>& wordsToKeep);
+                    const std::vector<std::string>& wordsToAdd, const std::set<std::string>& removedKeys);
   void deleteShortcut(const std::string& path, const std::string& param);
   const xml::Node* findRecord(std::string_view path, std::string_view param) const;
   // The index's lookups in the document in use.
@@ -193,9 +205,12 @@ class ShortcutStore {
   std::string closedReason_;  // why the document could not be opened
   // The file last loaded or saved; a different one on disk was written by someone else.
   std::optional<FileIdentity> identity_;
-  // A changed file that cannot be read, already told, and the last problem told.
+  // The version of a changed file that cannot be read, already told.
   std::optional<FileIdentity> refused_;
-  std::string toldProblem_;
+  // Why the file cannot be examined at all, already told.
+  std::optional<std::string> unexaminable_;
+  // The changed file being waited out before it is read.
+  FileSettling settling_;
   std::vector<Change> unsaved_;
   int heldSaves_ = 0;
   bool savePutOff_ = false;

@@ -83,9 +83,11 @@ bool TempFolderFileSystem::folderExists(const std::string& path) {
 
 std::vector<FolderEntry> TempFolderFileSystem::listFolder(const std::string& folder) {
   std::vector<FolderEntry> entries;
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
-    entries.push_back({entry.path().filename().string(), entry.is_directory(), 0});
+  if (!std::filesystem::exists(folder)) return entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    entries.push_back({it->path().filename().string(), it->is_directory(), 0});
+  if (error) throw Error("Cannot list the folder \"" + folder + "\". " + error.message());
   return entries;
 }
 

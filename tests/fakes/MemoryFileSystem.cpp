@@ -50,6 +50,7 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
   if (it == files.end()) return std::nullopt;
   if (it->second.size() > sizeLimit)
     throw Error("Cannot open file \"" + path + "\". " + FileTooLargeReason(sizeLimit));
+  ++reads;
   return it->second;
 }
 
@@ -128,6 +129,9 @@ bool MemoryFileSystem::folderExists(const std::string& path) {
 
 std::vector<FolderEntry> MemoryFileSystem::listFolder(const std::string& folder) {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  examine(folder);
+  if (auto it = unlistable.find(folder); it != unlistable.end())
+    throw Error("Cannot list the folder \"" + folder + "\". " + it->second);
   std::vector<FolderEntry> entries;
   for (const auto& [path, bytes] : files) {
     if (std::optional<std::string> name = nameIn(folder, path)) {

@@ -1,7 +1,8 @@
 #pragma once
 // In-memory files for tests. `failNextWrites` makes the next replaceFile and putNewFile calls fail as a
 // full disk would, leaving the stored file whole. A path in `unreachable` cannot be examined: its
-// queries and reads raise the reason given there, and probePath finds nothing. Each replaceFile puts a
+// queries and reads raise the reason given there, and probePath finds nothing; a folder in `unlistable`
+// is there, but listing it raises the reason given. Each replaceFile puts a
 // new file in place (a new file id); writeByHand changes a file in place, as an editor does, so that only
 // its size and last-write time tell. Paths are compared exactly; a folder lists the files and folders
 // whose path is the folder's, with its trailing backslash, and a name. Its calls may come from two
@@ -65,6 +66,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::uint64_t> fileIds;
   std::set<std::string> folders;
   std::map<std::string, std::string> unreachable;  // path, the system's reason
+  std::map<std::string, std::string> unlistable;   // folder, the system's reason
   // How long a probe of a network path (beginning with two slashes or backslashes) waits, as one of an
   // unreachable host does before it fails.
   std::chrono::milliseconds networkProbeDelay{0};
@@ -72,6 +74,7 @@ class MemoryFileSystem : public FileSystem {
   mutable ThreadSafeCount networkExaminations;
   int failNextWrites = 0;
   int writes = 0;  // files written and renamed
+  int reads = 0;   // files read whole
 
  private:
   void examine(const std::string& path) const;

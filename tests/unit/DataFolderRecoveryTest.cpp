@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "commandbar/DataFolderRecovery.h"
@@ -157,6 +158,51 @@ TEST_F(DataFolderRecoveryTest, ACommandsFileThatCannotBeExaminedIsNeitherRestore
   EXPECT_THROW(recover(), Error);
   EXPECT_EQ(namesAndBytes(), (Files{{"commands.xml", kNew}, {"commands.xml.bak", kOld}}));
   EXPECT_EQ(files.writes, 0);
+}
+
+// A listing that fails would hide the backup: taken for an empty folder, start-up would write an empty
+// commands.xml, and its first save would rotate the last good copy away.
+TEST_F(DataFolderRecoveryTest, AFolderThatCannotBeListedIsNeverTakenForAnEmptyOne) {
+  const std::string denied = "Cannot list the folder \"" + std::string(kDataDir) + "\". Access is denied";
+  const std::string leftover = temporaryOf("commands.xml", 7);
+  const struct {
+    const char* what;
+    std::map<std::string, FileAt> before;
+    std::function<void()> step;
+    std::string error;
+  } cases[] = {
+      {"commands.xml missing beside its backup",
+       {{"commands.xml.bak", {kOld}}},
+       [this] { RecoverCommandsFile(files, kDataDir, kCommandsPath); },
+       "commands.xml is missing, and no copy of it can be looked for: " + denied},
+      {"commands.xml damaged beside its backup",
+       {{"commands.xml", {kTorn}}, {"commands.xml.bak", {kOld}}},
+       [this] {
+         RestoreDamagedCommandsFile(files, dialogs, clock, kDataDir, kCommandsPath, "torn (line 1)");
+       },
+       "commands.xml cannot be read:\ntorn (line 1)\n\nNo copy of it can be looked for: " + denied},
+      {"a temporary file left behind",
+       {{"commands.xml", {kOld}}, {leftover, {kNew}}},
+       [this] { RemoveOurTemporaryFiles(files, kDataDir); },
+       "What interrupted saves left in the data folder cannot be cleared away: " + denied},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    files = {};
+    dialogs = {};
+    dialogs.answers = {true};
+    put(c.before);
+    files.unlistable[kDataDir] = "Access is denied";
+    const Files before = namesAndBytes();
+    try {
+      c.step();
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
+    EXPECT_EQ(namesAndBytes(), before);
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
 }
 
 TEST_F(DataFolderRecoveryTest, ADamagedCommandsFileIsKeptAsideAndTheNewestCopyThatParsesPutInItsPlace) {

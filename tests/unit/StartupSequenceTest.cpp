@@ -312,6 +312,18 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
        },
        "Cannot reach \"C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\commands.xml\". Access is denied",
        "setSearchHosts www.google.com"},
+      {"commands.xml missing and the data folder cannot be listed for its backup",
+       [](StartupRig& r) {
+         r.installed();
+         const std::string commands = std::string(kDataDir) + "commands.xml";
+         r.files.files[commands + ".bak"] = r.files.files.at(commands);
+         r.files.files.erase(commands);
+         r.files.files.erase(std::string(kDataDir) + "structure.xsd");
+         r.files.unlistable[kDataDir] = "Access is denied";
+       },
+       "commands.xml is missing, and no copy of it can be looked for: Cannot list the folder "
+       "\"C:\\Users\\ann\\AppData\\Roaming\\Vandrel1.0\\\". Access is denied",
+       "setSearchHosts www.google.com"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -331,6 +343,21 @@ TEST(StartupSequence, AFailingStepIsRaisedAndTheRestSkipped) {
     EXPECT_FALSE(rig.hasFile("structure.xsd"));
     EXPECT_EQ(rig.files.writes, 0);
   }
+}
+
+TEST_F(StartupSequenceTest, LeftoversThatCannotBeLookedForAreToldAndCostNoOtherStep) {
+  installed();
+  const std::string leftover = std::string(kDataDir) + "commands.xml.00000000000000ff.tmp";
+  files.files[leftover] = "<vandel/>";
+  files.unlistable[kDataDir] = "Access is denied";
+  run();
+  EXPECT_TRUE(store.isOpen());
+  EXPECT_THAT(window.events, ::testing::Contains(::testing::StartsWith(
+                                 "showMessage What interrupted saves left in the data folder cannot be "
+                                 "cleared away: Cannot list the folder")));
+  EXPECT_EQ(window.events.back(), "loadNotes");
+  EXPECT_EQ(files.files.count(leftover), 1u);
+  EXPECT_EQ(notifications.count, 1) << "the file type is registered all the same";
 }
 
 // The file type is the last step: refused, it is raised once everything else is done.

@@ -2,6 +2,7 @@
 // A shortcut store over in-memory files, with a text width of one pixel per character and a collation
 // that folds a few Latin-1 letters, for the store's tests.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ struct StoreRig {
   fakes::FixedTextWidth width;
   fakes::LatinCollation collation;
   ShortcutStore store{files, collation};
+  std::chrono::milliseconds clock{0};  // a steady clock's time
 
   StoreRig() = default;
   explicit StoreRig(const std::vector<Shortcut>& shortcuts) { open(commandsXml(shortcuts)); }
@@ -51,6 +53,16 @@ struct StoreRig {
     store.open(kCommandsPath);
   }
   std::string& file() { return files.files[kCommandsPath]; }
+  // A look at commands.xml after a change in its folder, and the looks that the window's timer makes
+  // after it while the file settles, `clock` moving on by each wait.
+  FileOnDiskCheck followFileOnDisk() {
+    FileOnDiskCheck check = store.followFileOnDisk(clock);
+    while (check.lookAgainIn) {
+      clock += *check.lookAgainIn;
+      check = store.followFileOnDisk(clock);
+    }
+    return check;
+  }
   // The shortcut list's items, as the edit page builds them from the records.
   std::vector<std::string> items() { return panel::ShortcutListTexts(store.Shortcuts(), width, kWideList); }
   // The list items that the saved file gives when opened afresh.

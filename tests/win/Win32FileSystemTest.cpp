@@ -209,12 +209,15 @@ TEST_F(Win32FileSystemTest, OnlyAPathThatIsNotThereIsAbsent) {
     EXPECT_EQ(files.fileSize(path), std::nullopt);
     EXPECT_EQ(files.readFile(path), std::nullopt);
     EXPECT_EQ(files.probePath(path), PathEntry::Nothing);
+    EXPECT_TRUE(files.listFolder(path).empty());
   }
   const std::string invalid = folder.path("what?.txt");
   const std::string reason = "Cannot reach \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME);
   EXPECT_EQ(errorText([&] { files.fileExists(invalid); }), reason);
   EXPECT_EQ(errorText([&] { files.folderExists(invalid); }), reason);
   EXPECT_EQ(errorText([&] { files.fileSize(invalid); }), reason);
+  EXPECT_EQ(errorText([&] { files.listFolder(invalid); }),
+            "Cannot list the folder \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME));
   EXPECT_EQ(errorText([&] { files.readFile(invalid); }),
             "Cannot open file \"" + invalid + "\". " + systemMessage(ERROR_INVALID_NAME));
   EXPECT_EQ(errorText([&] { files.replaceFile(invalid, "new", true); }),
@@ -360,6 +363,54 @@ TEST_F(Win32FileSystemTest, ASaveWaitsWhileAnotherCopyHoldsTheSaveLock) {
   release.join();
   EXPECT_EQ(folder.contents("commands.xml"), "new");
   EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml"}));
+}
+
+// What has the lock's name and will not go away by waiting is said at once, naming the lock; only a
+// lock held by another copy is waited for, and not for long.
+TEST_F(Win32FileSystemTest, ALockThatCannotBeHadIsNamedAndOnlyAHeldOneIsWaitedFor) {
+  const struct {
+    const char* what;
+    std::function<FileHandle(TempFolder&, const std::wstring& lock)> takeName;
+    std::string reason;
+    ULONGLONG atLeastMs, atMostMs;
+  } cases[] = {
+      {"a read-only file",
+       [](TempFolder& here, const std::wstring& lock) {
+         here.write("commands.xml.lock", "");
+         EXPECT_TRUE(SetFileAttributesW(lock.c_str(), FILE_ATTRIBUTE_READONLY));
+         return FileHandle();
+       },
+       "The file is read-only", 0, 300},
+      {"a folder",
+       [](TempFolder&, const std::wstring& lock) {
+         EXPECT_TRUE(CreateDirectoryW(lock.c_str(), nullptr));
+         return FileHandle();
+       },
+       "A folder has that name", 0, 300},
+      {"another copy that never lets go",
+       [](TempFolder&, const std::wstring& lock) {
+         return FileHandle(CreateFileW(lock.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                       FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+       },
+       systemMessage(ERROR_SHARING_VIOLATION), 1900, 3500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder here;
+    here.write("commands.xml", "old");
+    const std::string path = here.path("commands.xml");
+    const std::optional<FileIdentity> current = files.fileIdentity(path);
+    const FileHandle holder = c.takeName(here, toUtf16(path + ".lock"));
+    const ULONGLONG started = GetTickCount64();
+    EXPECT_EQ(errorText([&] { files.replaceFileIfUnchanged(path, "new", true, current); }),
+              "Cannot open the lock file \"" + path + ".lock\" to save \"" + path + "\". " + c.reason);
+    const ULONGLONG tookMs = GetTickCount64() - started;
+    EXPECT_GE(tookMs, c.atLeastMs);
+    EXPECT_LE(tookMs, c.atMostMs);
+    EXPECT_EQ(here.contents("commands.xml"), "old");
+    EXPECT_EQ(here.names(), (std::set<std::string>{"commands.xml", "commands.xml.lock"}))
+        << "no temporary file or backup left";
+  }
 }
 
 }  // namespace vandrel::win32

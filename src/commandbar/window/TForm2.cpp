@@ -1,6 +1,7 @@
 #include "commandbar/window/TForm2.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "commandbar/HandOver.h"
@@ -38,6 +39,8 @@ constexpr UINT ImportMessage = WM_APP + 3;
 constexpr UINT_PTR ImportSliceTimer = 1;
 // Posted by the data folder's watch when something in the folder changed.
 constexpr UINT DataFolderChangedMessage = WM_APP + 4;
+// Ticks when a changed commands.xml is to be looked at again, to see whether it has settled.
+constexpr UINT_PTR DataFolderSettleTimer = 2;
 // Posted by the start-up's document load once commands.xml is prepared.
 constexpr UINT DocumentPreparedMessage = WM_APP + 5;
 // Posted once the input line's DLL is loaded.
@@ -59,7 +62,8 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
       others_(others),
       JvApplicationHotKey1_(*this),
       commandFiles_(*this, ImportMessage, ImportSliceTimer,
-                    {services.ports.files, environment_, services.store, services.dialogs, *this}) {}
+                    {services.ports.files, environment_, services.store, services.dialogs, *this}),
+      dataFolderSettling_(*this, DataFolderSettleTimer) {}
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");
@@ -269,7 +273,10 @@ void TForm2::WatchDataFolder() {
 
 void TForm2::DataFolderChanged() {
   if (dataFolderWatch_) dataFolderWatch_->handled();
-  const store::FileOnDiskCheck check = services_.store.followFileOnDisk();
+  dataFolderSettling_.stop();
+  const store::FileOnDiskCheck check =
+      services_.store.followFileOnDisk(std::chrono::milliseconds(GetTickCount64()));
+  if (check.lookAgainIn) dataFolderSettling_.start(static_cast<UINT>(check.lookAgainIn->count()));
   if (check.reloaded) others_.listsChanged(services_.store.Load());
   if (check.problem) ui::ShowPlainMessage(*check.problem);
 }
@@ -565,6 +572,10 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       UpdateCheckAnswered(wParam);
       return 0;
     case DataFolderChangedMessage:
+      DataFolderChanged();
+      return 0;
+    case WM_TIMER:
+      if (!dataFolderSettling_.ticked(wParam)) return PaintedWindow::handleMessage(message, wParam, lParam);
       DataFolderChanged();
       return 0;
     case DocumentPreparedMessage:

@@ -36,6 +36,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Shell.h"
+#include "platform/ui/Timer.h"
 #include "platform/win32/MarkerMutexes.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32Environment.h"
@@ -147,7 +148,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   void TellUpdateCheck(const HttpOutcome& outcome);
   // From the start-up sequence on, whether or not it got as far as opening the document.
   void WatchDataFolder();
-  // commands.xml changed by another program is followed by the lists, or told once when it cannot be read.
+  // commands.xml changed by another program is followed by the lists once it has settled, or told once
+  // when it cannot be read. Also the settling timer's tick.
   void DataFolderChanged();
   // ImportWindow
   void reloadLists() override { others_.listsChanged(services_.store.Load()); }
@@ -184,6 +186,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   CommandFileImports commandFiles_;
   ui::BackgroundHttpGet IdHTTP1_;
   std::unique_ptr<ui::FolderWatch> dataFolderWatch_;
+  ui::Timer dataFolderSettling_;  // while a changed commands.xml settles
   JoinedUpdateCheck updateCheck_;
   win32::MarkerMutexes mutexes_;
 };

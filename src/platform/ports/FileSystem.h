@@ -63,7 +63,8 @@ class FileSystem {
   // The size in bytes of an existing file; nothing for a folder or a missing file.
   virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
   virtual bool folderExists(const std::string& path) = 0;
-  // What `folder` holds; nothing when it cannot be listed.
+  // What `folder` holds; nothing when there is no such folder. Throws vandrel::Error when it cannot be
+  // listed, whole: a listing that failed is never taken for an empty folder.
   virtual std::vector<FolderEntry> listFolder(const std::string& folder) = 0;
   // Gives false when the file could not be removed (the caller goes on without it).
   virtual bool removeFile(const std::string& path) = 0;

@@ -69,6 +69,14 @@ struct FindChangeTraits {
 };
 using FindChangeHandle = UniqueHandle<FindChangeTraits>;
 
+// FindFirstFileExW gives INVALID_HANDLE_VALUE and is closed with FindClose.
+struct FindTraits {
+  using Value = HANDLE;
+  static Value invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void close(Value handle) noexcept { FindClose(handle); }
+};
+using FindHandle = UniqueHandle<FindTraits>;
+
 struct RegistryKeyTraits {
   using Value = HKEY;
   static Value invalid() noexcept { return nullptr; }

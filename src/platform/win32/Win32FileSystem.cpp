@@ -38,6 +38,10 @@ bool isAbsence(DWORD error) {
   throw Error("Cannot reach \"" + path + "\". " + systemMessage(error));
 }
 
+[[noreturn]] void failListing(const std::string& folder, DWORD error) {
+  throw Error("Cannot list the folder \"" + folder + "\". " + systemMessage(error));
+}
+
 // Nothing when the path names nothing.
 std::optional<WIN32_FILE_ATTRIBUTE_DATA> attributesOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
@@ -124,25 +128,40 @@ std::optional<FileIdentity> identityAt(const std::string& path, const std::wstri
   return identity;
 }
 
-constexpr DWORD kSaveLockWaitMs = 5000;
+// Another copy's check and rename under the lock take milliseconds: one held longer than this is not
+// let go of soon, and the save is given up (its change kept) rather than keep the bar waiting.
+constexpr ULONGLONG kSaveLockWaitMs = 2000;
+constexpr DWORD kSaveLockStepMs = 10;
+
+[[noreturn]] void failLocking(const std::string& path, const std::string& reason) {
+  throw Error("Cannot open the lock file \"" + path + ".lock\" to save \"" + path + "\". " + reason);
+}
 
 // Held around the check and the rename, so that two copies of the program saving at the same instant
 // take turns, and the later one finds the file changed. The system deletes it when the handle closes,
-// also when the process is killed, so a lock is never left behind.
-FileHandle takeSaveLock(const std::wstring& target) {
+// also when the process is killed, so we never leave one behind; what else has its name (left by a
+// sync program, say) is said at once, naming it. Only another copy holding it is waited for.
+FileHandle takeSaveLock(const std::wstring& target, const std::string& path) {
   const std::wstring lock = target + L".lock";
-  for (DWORD waited = 0;; waited += 10) {
+  const ULONGLONG started = GetTickCount64();
+  for (;;) {
+    const DWORD attributes = GetFileAttributesW(lock.c_str());
+    const bool named = attributes != INVALID_FILE_ATTRIBUTES;
+    if (named && (attributes & FILE_ATTRIBUTE_DIRECTORY)) failLocking(path, "A folder has that name");
+    // Windows refuses to open it for writing; said here, so that no file system opens it, and deletes
+    // it on close.
+    if (named && (attributes & FILE_ATTRIBUTE_READONLY)) failLocking(path, "The file is read-only");
     FileHandle held(CreateFileW(lock.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
                                 nullptr));
     if (held) return held;
     const DWORD error = GetLastError();
-    // A lock being let go of reads as access denied until its last handle has closed.
-    if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || waited >= kSaveLockWaitMs) {
-      SetLastError(error);
-      return held;
-    }
-    Sleep(10);
+    // Held by another copy, or being let go of: a lock whose deletion waits for a handle to close reads
+    // as access denied, and its name as nothing.
+    const bool heldElsewhere = error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && !named);
+    if (!heldElsewhere || GetTickCount64() - started >= kSaveLockWaitMs)
+      failLocking(path, systemMessage(error));
+    Sleep(kSaveLockStepMs);
   }
 }
 
@@ -168,8 +187,7 @@ std::optional<FileIdentity> replace(const std::string& path, std::string_view by
   WrittenFile replacement = writtenBeside(*target, bytes, path);
   FileHandle lock;
   if (expected) {
-    lock = takeSaveLock(*target);
-    if (!lock) failSaving(path, GetLastError());
+    lock = takeSaveLock(*target, path);
     if (identityAt(path, *target) != *expected) return std::nullopt;
   }
   const bool replacing = GetFileAttributesW(target->c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -279,11 +297,13 @@ std::vector<FolderEntry> Win32FileSystem::listFolder(const std::string& folder) 
   if (!pattern.empty() && pattern.back() != L'\\') pattern += L'\\';
   pattern += L'*';
   WIN32_FIND_DATAW found;
-  HANDLE search =
-      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
-  if (search == INVALID_HANDLE_VALUE) {
-    traceFailure(L"listing " + pattern, GetLastError());
-    return {};
+  const FindHandle search(
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0));
+  if (!search) {
+    // No such folder, or a drive's root that holds nothing (not even "." and "..").
+    const DWORD error = GetLastError();
+    if (isAbsence(error)) return {};
+    failListing(folder, error);
   }
   std::vector<FolderEntry> entries;
   do {
@@ -292,9 +312,9 @@ std::vector<FolderEntry> Win32FileSystem::listFolder(const std::string& folder) 
     const ULARGE_INTEGER written{{found.ftLastWriteTime.dwLowDateTime, found.ftLastWriteTime.dwHighDateTime}};
     entries.push_back(
         {toUtf8(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, written.QuadPart});
-  } while (FindNextFileW(search, &found));
-  if (GetLastError() != ERROR_NO_MORE_FILES) traceFailure(L"listing " + pattern, GetLastError());
-  FindClose(search);
+  } while (FindNextFileW(search.get(), &found));
+  // Cut short, it might leave out the one copy that matters.
+  if (const DWORD error = GetLastError(); error != ERROR_NO_MORE_FILES) failListing(folder, error);
   return entries;
 }
 
