@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/Error.h"
+#include "platform/FileOnDisk.h"
 #include "store/CommandWord.h"
 #include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
@@ -51,7 +52,7 @@ ShortcutStore::ShortcutStore(FileSystem& files, Collation& collation)
 PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
   PreparedDocument prepared;
   try {
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath);
+    std::optional<FileOnDisk> file = ReadFileOnDisk(files_, commandsPath, kCommandsFileSizeLimit);
     if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
     prepared.identity = file->identity;
     prepared.document = parseCommands(commandsPath, std::move(file->bytes));
@@ -93,19 +94,6 @@ void ShortcutStore::requireOpen() const {
   throw Error(closedReason_.empty()
                   ? std::string("Nothing was saved: the shortcut file is not open")
                   : "Nothing was saved: the shortcut file could not be read (" + closedReason_ + ")");
-}
-
-std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk(const std::string& path) const {
-  // A file that changes while it is read is read again, so that the bytes are those of the identity.
-  constexpr int kReads = 3;
-  for (int read = 0; read < kReads; ++read) {
-    const std::optional<FileIdentity> before = files_.fileIdentity(path);
-    if (!before) return std::nullopt;
-    std::optional<std::string> bytes = files_.readFile(path, kCommandsFileSizeLimit);
-    if (!bytes) return std::nullopt;
-    if (files_.fileIdentity(path) == before) return FileOnDisk{*before, std::move(*bytes)};
-  }
-  throw Error("Cannot read file \"" + path + "\". It keeps changing while it is read");
 }
 
 xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
@@ -150,7 +138,7 @@ void ShortcutStore::save() {
     if (attempt == kAttempts)
       throw Error("Nothing was saved: \"" + commandsPath_ +
                   "\" is being changed by another program. The change " + "is kept for the next save");
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath_);
+    std::optional<FileOnDisk> file = ReadFileOnDisk(files_, commandsPath_, kCommandsFileSizeLimit);
     if (!file) {  // removed: written anew from the document in use
       identity_.reset();
       continue;
@@ -180,7 +168,7 @@ FileOnDiskCheck ShortcutStore::followFileOnDisk() {
     const std::optional<FileIdentity> now = files_.fileIdentity(commandsPath_);
     // A removed file is left to the next save, which writes it again.
     if (!now || now == identity_ || now == refused_) return {};
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath_);
+    std::optional<FileOnDisk> file = ReadFileOnDisk(files_, commandsPath_, kCommandsFileSizeLimit);
     if (!file) return {};
     try {
       adopt(file->identity, parseCommands(commandsPath_, std::move(file->bytes)));
