@@ -4,7 +4,8 @@
 
 namespace vandrel {
 
-std::optional<FileOnDisk> ReadFileOnDisk(FileSystem& files, const std::string& path, std::uint64_t sizeLimit) {
+std::optional<FileOnDisk> ReadFileOnDisk(FileSystem& files, const std::string& path,
+                                         std::uint64_t sizeLimit) {
   constexpr int kReads = 3;
   for (int read = 0; read < kReads; ++read) {
     const std::optional<FileIdentity> before = files.fileIdentity(path);

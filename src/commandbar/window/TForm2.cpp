@@ -269,6 +269,7 @@ void TForm2::WatchDataFolder() {
 
 void TForm2::DataFolderChanged() {
   if (dataFolderWatch_) dataFolderWatch_->handled();
+  others_.dataFolderChanged();
   const store::FileOnDiskCheck check = services_.store.followFileOnDisk();
   if (check.reloaded) others_.listsChanged(services_.store.Load());
   if (check.problem) ui::ShowPlainMessage(*check.problem);
