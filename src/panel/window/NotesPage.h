@@ -76,7 +76,7 @@ class NotesPage : public ui::Page, private panel::NotesView {
   ui::UniqueFont windowFont_, memoFont_;
   int width_ = 0, height_ = 0;
   bool helpMode_ = false;
-  std::optional<panel::NotesActions> actions_;  // what they know of the file holds from one use to the next
+  std::optional<panel::NotesActions> actions_;  // kept, with what it last saw of the file, between uses
   std::unique_ptr<ui::Panel> Panel6_, Panel7_, Panel9_;
   std::unique_ptr<ui::CheckBox> CheckBox1_;
   std::unique_ptr<ui::FlatButton> SpeedButton11_, SpeedButton13_, SpeedButton12_, SpeedButton14_,
