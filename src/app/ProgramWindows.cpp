@@ -61,9 +61,12 @@ void ProgramWindows::loadNotes() {
   if (panel_)
     panel_->LoadNotes();
   else
-    panel::NotesActions(services_.panel.files, services_.panel.codePage,
-                        services_.panel.paths.DataDir + "notes.txt")
-        .PrepareFile();
+    panel::PrepareNotesFile(services_.panel.files, services_.panel.paths.DataDir + "notes.txt");
+}
+
+// A panel not made yet reads the notes when it is.
+void ProgramWindows::dataFolderChanged() {
+  if (panel_) panel_->NotesFileChanged();
 }
 
 void ProgramWindows::showLaunched(PopupPicture picture, const std::string& iconPath) {

@@ -43,6 +43,7 @@ class ProgramWindows final : private OtherWindows {
   void openHelpPage() override { panel().OpenHelpPage(); }
   void openInfoPage() override { panel().OpenInfoPage(); }
   void loadNotes() override;
+  void dataFolderChanged() override;
   void showLaunched(PopupPicture picture, const std::string& iconPath) override;
   void showImported() override;
   void showAboutBox() override { about().Show(); }

@@ -100,7 +100,7 @@ int Run() {
   win32::Win32ShellNotifications notifications;
   win32::Win32Drives drives;
   // The shortcut list's detail lines are Arial 8 pt.
-  win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
+  win32::GdiTextWidth listWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
   store::ShortcutStore shortcuts(files, collation);
   ui::Win32Shell shell;
@@ -128,7 +128,7 @@ int Run() {
                .paths = paths,
                .programPath = programPath,
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, listTextWidth, environment}}));
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths, listWidth, environment, clock}}));
   TForm2& bar = windows->bar();
   auto instanceWindow =
       Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {

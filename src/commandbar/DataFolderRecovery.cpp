@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kCommandsName = "commands.xml";
 constexpr std::string_view kBackupName = "commands.xml.bak";
-constexpr std::string_view kSavedNames[] = {kCommandsName, kBackupName, "notes.txt"};
+constexpr std::string_view kSavedNames[] = {kCommandsName, kBackupName, "notes.txt", "notes.txt.bak"};
 // Far more than a user makes by hand; beyond it something else is wrong.
 constexpr int kDamagedNameAttempts = 100;
 

@@ -20,6 +20,8 @@ class OtherWindows {
   virtual void openInfoPage() = 0;
   // The notes editor loads notes.txt, as start-up asks.
   virtual void loadNotes() = 0;
+  // Something in the data folder changed from outside: the notes editor looks at notes.txt again.
+  virtual void dataFolderChanged() = 0;
   // The launch popup's short showing of what a typed line opened: `picture` is not None, `iconPath` names
   // the target for AssociatedIcon.
   virtual void showLaunched(PopupPicture picture, const std::string& iconPath) = 0;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/Error.h"
+#include "platform/FileOnDisk.h"
 #include "store/CommandWord.h"
 #include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
@@ -56,7 +57,8 @@ ShortcutStore::ShortcutStore(FileSystem& files, Collation& collation)
 PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
   PreparedDocument prepared;
   try {
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath, prepared.identity);
+    std::optional<FileOnDisk> file =
+        ReadFileOnDisk(files_, commandsPath, kCommandsFileSizeLimit, prepared.identity);
     if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
     prepared.document = parseCommands(commandsPath, std::move(file->bytes));
   } catch (const Error& error) {
@@ -98,20 +100,6 @@ void ShortcutStore::requireOpen() const {
   throw Error(closedReason_.empty()
                   ? std::string("Nothing was saved: the shortcut file is not open")
                   : "Nothing was saved: the shortcut file could not be read (" + closedReason_ + ")");
-}
-
-std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk(
-    const std::string& path, std::optional<FileIdentity>& seen) const {
-  // A file that changes while it is read is read again, so that the bytes are those of the identity.
-  constexpr int kReads = 3;
-  for (int read = 0; read < kReads; ++read) {
-    const std::optional<FileIdentity> before = seen = files_.fileIdentity(path);
-    if (!before) return std::nullopt;
-    std::optional<std::string> bytes = files_.readFile(path, kCommandsFileSizeLimit);
-    if (!bytes) return std::nullopt;
-    if (files_.fileIdentity(path) == before) return FileOnDisk{*before, std::move(*bytes)};
-  }
-  throw Error("Cannot read file \"" + path + "\". It keeps changing while it is read");
 }
 
 xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
@@ -159,7 +147,7 @@ void ShortcutStore::save() {
     std::optional<FileOnDisk> file;
     xml::Document fresh;
     try {
-      file = readFromDisk(commandsPath_, seen);
+      file = ReadFileOnDisk(files_, commandsPath_, kCommandsFileSizeLimit, seen);
       if (file) fresh = parseCommands(commandsPath_, std::move(file->bytes));
     } catch (const Error& error) {
       // Told here, so not again when the folder's change is looked at.
@@ -203,7 +191,7 @@ FileOnDiskCheck ShortcutStore::followFileOnDisk(std::chrono::milliseconds now) {
     return {.reloaded = false, .problem = std::nullopt, .lookAgainIn = wait};
   settling_.reset();
   try {
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath_, seen);
+    std::optional<FileOnDisk> file = ReadFileOnDisk(files_, commandsPath_, kCommandsFileSizeLimit, seen);
     if (!file) return {};
     adopt(file->identity, parseCommands(commandsPath_, std::move(file->bytes)));
   } catch (const Error& error) {

@@ -152,11 +152,6 @@ class ShortcutStore {
   // A change made on the document, kept until it is saved, so that it can be made again on the file
   // another program wrote meanwhile.
   using Change = std::function<void()>;
-  struct FileOnDisk {
-    FileIdentity identity;
-    std::string bytes;
-  };
-
   void requireOpen() const;
   // Makes `change` and saves it.
   void make(Change change);
@@ -166,9 +161,6 @@ class ShortcutStore {
   // Makes `addition` as a change, once the texts are known to be storable.
   void makeAddition(std::string_view path, std::string_view param, const std::vector<std::string>& words,
                     Addition addition);
-  // The file as it is now, read whole between two looks at its identity; nothing when there is none.
-  // `seen` is set to the identity last looked at, also when reading fails: what a refusal remembers.
-  std::optional<FileOnDisk> readFromDisk(const std::string& path, std::optional<FileIdentity>& seen) const;
   static xml::Document parseCommands(const std::string& path, std::string bytes);
   // Takes `document` as the one in use, read from the file `identity` names, and makes the unsaved changes
   // on it.

@@ -98,26 +98,43 @@ std::size_t Utf8BadSequenceLength(const char* p, const char* end) {
   return n;
 }
 
-}  // namespace
-
-void AppendUtf16(std::u16string& out, std::string_view utf8) {
+// Calls `visit` with each character of `utf8`, and with U+FFFD for each sequence that is not UTF-8, as
+// the system's conversion reads them.
+template <class Visit>
+void ForEachCharacter(std::string_view utf8, Visit visit) {
   const char* p = utf8.data();
   const char* end = p + utf8.size();
   while (p < end) {
     std::size_t length;
     const char32_t c = DecodeUtf8(p, end, length);
     if (length == 0) {
-      out += u'\uFFFD';
+      visit(U'\uFFFD');
       p += Utf8BadSequenceLength(p, end);
-    } else if (c < 0x10000) {
-      out += static_cast<char16_t>(c);
-      p += length;
     } else {
-      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      visit(c);
       p += length;
     }
   }
+}
+
+}  // namespace
+
+void AppendUtf16(std::u16string& out, std::string_view utf8) {
+  ForEachCharacter(utf8, [&out](char32_t c) {
+    if (c < 0x10000) {
+      out += static_cast<char16_t>(c);
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  });
+}
+
+std::string WellFormedUtf8(std::string bytes) {
+  if (IsUtf8(bytes)) return bytes;
+  std::string out;
+  ForEachCharacter(bytes, [&out](char32_t c) { AppendUtf8(out, c); });
+  return out;
 }
 
 std::size_t CountUtf8Characters(std::string_view utf8) {

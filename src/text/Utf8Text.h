@@ -22,6 +22,10 @@ bool IsUtf8(std::string_view bytes);
 // that are not UTF-8: each becomes U+FFFD, one for as many bytes as the system reads of a bad sequence.
 void AppendUtf16(std::u16string& out, std::string_view utf8);
 
+// `bytes` as UTF-8 the system would show: each sequence that is not UTF-8 becomes U+FFFD, as in
+// AppendUtf16. Takes the bytes so that well-formed ones are not copied.
+std::string WellFormedUtf8(std::string bytes);
+
 // The characters of `utf8`, counted by the bytes that start one.
 std::size_t CountUtf8Characters(std::string_view utf8);
 // The longest start of `utf8` of at most `maxBytes` bytes that cuts no character in two.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/FixedClock.h"
 #include "fakes/FixedComputerInformation.h"
 #include "fakes/Latin1CodePage.h"
 #include "fakes/MemoryEnvironment.h"
@@ -101,8 +102,9 @@ int main(int argc, char** argv) {
     fakes::RecordingShell shell;
     fakes::MemoryEnvironment environment;
     ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
-    const PanelServices services{shortcuts, files, links, computer,   codePage,
-                                 shell,     paths, width, environment};
+    fakes::FixedClock clock;
+    const PanelServices services{shortcuts, files, links, computer,    codePage,
+                                 shell,     paths, width, environment, clock};
     std::unique_ptr<TForm1> panel;
     std::vector<double> open, load, first, fill, part, notes, page, select, key, rescale;
     for (int run = 0; run < 5; ++run) {

@@ -125,10 +125,10 @@ case_notes_dialogs() {
   e2e_wait "the notes exported" _file_is "$E2E_C/e2e/out.txt" 'one\r\ntwo\r\n\r\n\r\none\r\ntwo\r\n'
 }
 
-# The lines of text in the column X..X+W from TOP down, counted in a screenshot: runs of pixel rows
-# with some bright pixels, but not all (those are a grid's lines).
-_text_lines() { # SHOT X TOP W
-  local height=$((E2E_SCREEN_HEIGHT - $3))
+# The lines of text in the column X..X+W from TOP down (HEIGHT pixels, or to the bottom), counted in a
+# screenshot: runs of pixel rows with some bright pixels, but not all (those are a grid's lines).
+_text_lines() { # SHOT X TOP W [HEIGHT]
+  local height=${5:-$((E2E_SCREEN_HEIGHT - $3))}
   convert "$1" -crop "$4x$height+$2+$3" +repage -colorspace gray -threshold 60% -scale "1x$height!" \
     -depth 8 txt:- | awk 'NR > 1 { text = $3 != "#000000" && $3 != "#FFFFFF"; if (text && !before) n++; before = text }
       END { print n + 0 }'

@@ -100,6 +100,7 @@ TEST_F(DataFolderRecoveryTest, LeftoverTemporaryFilesOfOursGoAndNothingElse) {
        {temporaryOf("commands.xml", 1), {kNew, 5}},  // newer and whole: the save that never finished
        {temporaryOf("commands.xml.bak", 2), {kOld}},
        {temporaryOf("notes.txt", 3), {"mi"}},
+       {temporaryOf("notes.txt.bak", 6), {"milk"}},
        {"commands.xml.old.tmp", {"the user's"}},
        {temporaryOf("other.txt", 4), {"not ours"}}});
   EXPECT_EQ(recover(), std::nullopt);

@@ -78,7 +78,8 @@ TEST(Utf8Text, CountsAndCutsWholeCharacters) {
 // Bytes that are not UTF-8 become U+FFFD as the system's conversion makes them (the Windows-side suite
 // holds the two to the same): one for each sequence read as far as it could still become a character,
 // the byte that ends it read anew; one to the end for a sequence that the text ends before it is whole.
-TEST(Utf8Text, ConvertsToUtf16ReplacingWhatIsNotUtf8) {
+// Made well-formed UTF-8, the bytes hold the same U+FFFD.
+TEST(Utf8Text, ConvertsToUtf16OrWellFormedUtf8ReplacingWhatIsNotUtf8) {
   const struct {
     std::string bytes;
     std::u16string utf16;
@@ -119,6 +120,11 @@ TEST(Utf8Text, ConvertsToUtf16ReplacingWhatIsNotUtf8) {
     std::u16string converted = u"x";
     AppendUtf16(converted, c.bytes);
     EXPECT_EQ(converted, u"x" + c.utf16);
+    const std::string wellFormed = WellFormedUtf8(c.bytes);
+    EXPECT_TRUE(IsUtf8(wellFormed));
+    std::u16string again;
+    AppendUtf16(again, wellFormed);
+    EXPECT_EQ(again, c.utf16);
   }
 }
 

@@ -408,6 +408,28 @@ TEST_F(PagesTest, NotesAreLoadedAndSavedOnCloseOnlyInNotesMode) {
   EXPECT_EQ(ports.files.files[notes], "a\r\nb\r\n");
 }
 
+// notes.txt changed from outside while the notes page is open: the untouched memo shows it, an edited
+// one keeps its text, and the auto save at closing keeps both, the replaced file as notes.txt.bak.
+TEST_F(PagesTest, NotesChangedOutsideAreShownOrKeptBesideTheEditedOnes) {
+  const std::string notes = "C:\\data\\notes.txt";
+  ports.files.files[notes] = "kept\r\n";
+  panel.OpenNotesPage();
+  ports.files.writeByHand(notes, "theirs\r\n");
+  panel.NotesFileChanged();
+  EXPECT_EQ(panel.Memo1().text(), L"theirs");
+
+  panel.Memo1().setText(L"theirs\r\nmine");
+  ports.files.writeByHand(notes, "other\r\n");
+  panel.NotesFileChanged();
+  EXPECT_EQ(panel.Memo1().text(), L"theirs\r\nmine");
+  panel.Label4Click();
+  const std::string both =
+      "theirs\r\nmine\r\n\r\nnotes.txt as changed outside Vandrel, 2026-12-26 03:15:\r\nother";
+  EXPECT_EQ(ports.files.files[notes], both + "\r\n");
+  EXPECT_EQ(ports.files.files[notes + ".bak"], "other\r\n");
+  EXPECT_EQ(panel.Memo1().text(), win32::toUtf16(both));
+}
+
 TEST_F(PagesTest, HelpPageShowsTheCommandsAndOpensTheHelpFile) {
   for (int twice = 0; twice < 2; ++twice) panel.OpenHelpPage();
   std::wstring text = panel.Memo1().text();

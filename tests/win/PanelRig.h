@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "WindowTesting.h"
+#include "fakes/FixedClock.h"
 #include "fakes/FixedComputerInformation.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/Latin1CodePage.h"
@@ -25,7 +26,7 @@ struct PanelPorts {
     paths.ProgramDir = "C:\\vandrel\\";
   }
   PanelServices services() {
-    return {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment};
+    return {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment, clock};
   }
 
   fakes::MemoryFileSystem files;
@@ -38,6 +39,7 @@ struct PanelPorts {
   fakes::RecordingShell shell;
   ProgramPaths paths;
   fakes::MemoryEnvironment environment;
+  fakes::FixedClock clock;
 };
 
 // A test with the panel made over those ports on the locked desktop.

@@ -122,7 +122,7 @@ class TForm2Test : public ::testing::Test {
                .paths = paths,
                .programPath = "C:\\vandrel\\Vandel.exe",
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment}}));
+       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment, clock}}));
   TForm2& bar = windows->bar();
   // Made when first asked for, as in the program.
   TForm1& panel() { return windows->panel(); }

@@ -274,6 +274,7 @@ void TForm2::WatchDataFolder() {
 void TForm2::DataFolderChanged() {
   if (dataFolderWatch_) dataFolderWatch_->handled();
   dataFolderSettling_.stop();
+  others_.dataFolderChanged();
   const store::FileOnDiskCheck check =
       services_.store.followFileOnDisk(std::chrono::milliseconds(GetTickCount64()));
   if (check.lookAgainIn) dataFolderSettling_.start(static_cast<UINT>(check.lookAgainIn->count()));

@@ -5,6 +5,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/Utf16.h"
 
@@ -140,6 +141,19 @@ void NotesPage::ShowHelp() {
 
 void NotesPage::Closing() {
   if (!Memo1_->readOnly() && CheckBox1_->checked()) actions().Save(*this);
+}
+
+void NotesPage::NotesFileChanged() {
+  // Told by the next save, not at every change in the folder.
+  if (std::optional<std::string> problem = actions().FollowFile(*this))
+    win32::traceProblem(L"following notes.txt", *problem);
+}
+
+panel::NotesActions& NotesPage::actions() {
+  if (!actions_)
+    actions_.emplace(services_.files, services_.codePage, services_.clock,
+                     services_.paths.DataDir + "notes.txt");
+  return *actions_;
 }
 
 void NotesPage::JvImage1Click() {

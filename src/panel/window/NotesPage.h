@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "panel/NotesActions.h"
@@ -30,6 +31,8 @@ class NotesPage : public ui::Page, private panel::NotesView {
   void LoadNotes() { actions().Load(*this); }
   // The window closes: in the notes mode with "auto save on exit" checked, the notes are written.
   void Closing();
+  // The data folder changed: the memo shows notes.txt as it is now, unless its notes are being edited.
+  void NotesFileChanged();
 
   ui::Memo& Memo1() { return *Memo1_; }
   ui::CheckBox& CheckBox1() { return *CheckBox1_; }
@@ -57,10 +60,8 @@ class NotesPage : public ui::Page, private panel::NotesView {
   std::array<ui::FlatButton*, 5> Buttons() const;
   // The strips of the mode, docked at the top, and the memo below them.
   void Layout();
-  // On the notes file of the data folder, which start-up sets after the window is made.
-  panel::NotesActions actions() {
-    return {services_.files, services_.codePage, services_.paths.DataDir + "notes.txt"};
-  }
+  // On the notes file of the data folder, made at the first use: start-up sets the folder before.
+  panel::NotesActions& actions();
 
   std::string memoText() override;
   void setMemoText(const std::string& text) override;
@@ -75,6 +76,7 @@ class NotesPage : public ui::Page, private panel::NotesView {
   ui::UniqueFont windowFont_, memoFont_;
   int width_ = 0, height_ = 0;
   bool helpMode_ = false;
+  std::optional<panel::NotesActions> actions_;  // kept, with what it last saw of the file, between uses
   std::unique_ptr<ui::Panel> Panel6_, Panel7_, Panel9_;
   std::unique_ptr<ui::CheckBox> CheckBox1_;
   std::unique_ptr<ui::FlatButton> SpeedButton11_, SpeedButton13_, SpeedButton12_, SpeedButton14_,

@@ -1,11 +1,12 @@
 #pragma once
 // What the manager panel's pages work with: the shortcut store, the machine through the ports, the shell,
-// the program's paths, and the width of a text in the shortcut list's detail lines (its wrapping).
+// the program's paths, the clock, and the width of a text in the shortcut list's detail lines (its wrapping).
 
 #include <functional>
 
 #include "platform/DisplayScale.h"
 #include "platform/ports/AnsiCodePage.h"
+#include "platform/ports/Clock.h"
 #include "platform/ports/ComputerInformation.h"
 #include "platform/ports/Environment.h"
 #include "platform/ports/FileSystem.h"
@@ -30,6 +31,7 @@ struct PanelServices {
   const ProgramPaths& paths;
   TextWidth& listTextWidth;
   Environment& environment;  // for the variables in the paths the pages check
+  Clock& clock;              // for the moment a merge of the notes names
 };
 
 // What a page is made with.

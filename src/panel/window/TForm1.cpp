@@ -212,6 +212,10 @@ void TForm1::LoadNotes() {
   if (NotesPanel_) NotesPanel_->LoadNotes();
 }
 
+void TForm1::NotesFileChanged() {
+  if (NotesPanel_) NotesPanel_->NotesFileChanged();
+}
+
 RECT TForm1::Label4Rect() const {
   RECT client;
   GetClientRect(hwnd(), &client);

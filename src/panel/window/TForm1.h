@@ -52,6 +52,9 @@ class TForm1 : public ui::PaintedWindow {
 
   // The notes page loads the notes file, as start-up asks: at once, or when the page is made.
   void LoadNotes();
+  // The data folder changed from outside: a notes page made shows notes.txt anew unless it is being
+  // edited (one made later reads it then).
+  void NotesFileChanged();
 
   const std::wstring& Panel2Caption() const { return Panel2Caption_; }
   // The frame at the scale of the display the panel is on.

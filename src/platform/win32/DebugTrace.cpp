@@ -9,14 +9,16 @@
 
 namespace vandrel::win32 {
 
-void traceFailure(std::wstring_view what, unsigned long error) {
+void traceProblem(std::wstring_view what, std::string_view reason) {
   std::wstring line = L"Vandel: ";
   line += what;
   line += L" failed: ";
-  line += toUtf16(systemMessage(error));
+  line += toUtf16(reason);
   line += L"\n";
   OutputDebugStringW(line.c_str());
 }
+
+void traceFailure(std::wstring_view what, unsigned long error) { traceProblem(what, systemMessage(error)); }
 
 bool traced(bool succeeded, std::wstring_view what) {
   if (!succeeded) traceFailure(what, GetLastError());

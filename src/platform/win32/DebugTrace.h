@@ -10,6 +10,9 @@ namespace vandrel::win32 {
 // "Vandel: <what> failed: <system message>", for the error code `error`.
 void traceFailure(std::wstring_view what, unsigned long error);
 
+// "Vandel: <what> failed: <reason>", for a failure the program's own code describes.
+void traceProblem(std::wstring_view what, std::string_view reason);
+
 // For calls whose failure is traced and then borne: `traced(SetWindowPos(...), L"SetWindowPos")`, with
 // GetLastError's code.
 bool traced(bool succeeded, std::wstring_view what);
