@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commandbar/Placeholders.h"
+#include "reference/EveryJoining.h"
 #include "reference/PlaceholderOracle.h"
 
 namespace vandrel {
@@ -141,27 +142,16 @@ TEST(FillParameterPlaceholders, KeepsEachValueOneArgumentByTheCommandLineRules) 
 // Every parameters text of up to six pieces, each a quote, a backslash, a blank, a letter or a
 // placeholder, with values that end in backslashes, begin with quotes, hold blanks or are empty.
 TEST(FillParameterPlaceholders, KeepsTheRulesPromiseForEveryShortParametersText) {
-  const std::string_view pieces[] = {"\"", "\\", " ", "a", "{1}", "{2}"};
   const TypedArguments values[] = {Typed("x y"), Typed("\\ \""), Typed("\"\\\\ \\"), Typed(""),
                                    Typed("\" \"\"")};
-  std::vector<std::string> texts;
-  std::vector<std::string> shorter = {""};
-  for (int length = 1; length <= 6; ++length) {
-    std::vector<std::string> longer;
-    for (const std::string& text : shorter)
-      for (std::string_view piece : pieces) longer.push_back(text + std::string(piece));
-    texts.insert(texts.end(), longer.begin(), longer.end());
-    shorter = std::move(longer);
-  }
-  for (const std::string& parameters : texts) {
+  for (const std::string& parameters : reference::EveryJoining({"\"", "\\", " ", "a", "{1}", "{*}"}, 6)) {
     for (const TypedArguments& typed : values) {
       const FilledParameters filled = FillParameterPlaceholders(parameters, typed);
       const std::vector<std::string> expected = reference::ExpectedArguments(parameters, typed);
       if (reference::ArgumentsRead(filled.text) != expected)
-        ADD_FAILURE() << "parameters \"" << parameters << "\", {1} \""
-                      << (typed.parts.empty() ? "" : typed.parts[0]) << "\": filled \"" << filled.text
-                      << "\" reads " << Shown(reference::ArgumentsRead(filled.text)) << ", not "
-                      << Shown(expected);
+        ADD_FAILURE() << "parameters \"" << parameters << "\", typed \"" << typed.all << "\": filled \""
+                      << filled.text << "\" reads " << Shown(reference::ArgumentsRead(filled.text))
+                      << ", not " << Shown(expected);
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "commandbar/Placeholders.h"
 #include "platform/win32/Utf16.h"
+#include "reference/EveryJoining.h"
 #include "reference/PlaceholderOracle.h"
 
 namespace vandrel {
@@ -36,15 +37,7 @@ TEST(CommandLineSplitting, ReadsAsCommandLineToArgvWDoes) {
                                     "\t\"a\tb\"\t\tc\t",
                                     "\"unclosed \\\\",
                                     "x\\\"\"\"y z\""};
-  const std::string_view pieces[] = {"\"", "\\", " ", "a"};
-  std::vector<std::string> shorter = {""};
-  for (int length = 1; length <= 7; ++length) {
-    std::vector<std::string> longer;
-    for (const std::string& line : shorter)
-      for (std::string_view piece : pieces) longer.push_back(line + std::string(piece));
-    lines.insert(lines.end(), longer.begin(), longer.end());
-    shorter = std::move(longer);
-  }
+  for (const std::string& line : reference::EveryJoining({"\"", "\\", " ", "a"}, 7)) lines.push_back(line);
   for (const std::string& line : lines)
     ASSERT_EQ(reference::ArgumentsRead(line), ArgumentsRead(line)) << "line \"" << line << "\"";
 }
