@@ -62,21 +62,23 @@ std::vector<bool> QuotedByCmd(std::string_view line, bool caretEscapesQuote,
   return inside;
 }
 
-// Where the first "/c" or "/k" of the line's own text is; nothing when it has none.
+// Where the first "/c" or "/k" that the line's own text holds outside quotes is; nothing when it has
+// none. cmd.exe takes what comes before it as its own switches.
 std::optional<std::size_t> CommandSwitchAt(std::string_view line, const std::vector<bool>& inserted) {
+  const std::vector<bool> inside = QuotedByCmd(line, false, {});
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
     const char letter = foldAsciiLower(line[i + 1]);
-    if (line[i] == '/' && (letter == 'c' || letter == 'k') && !inserted[i] && !inserted[i + 1]) return i;
+    if (line[i] == '/' && (letter == 'c' || letter == 'k') && !inside[i] && !inserted[i] && !inserted[i + 1])
+      return i;
   }
   return std::nullopt;
 }
 
-// The quotes that cmd.exe may take off a command after "/c" or "/k" that begins with one: that one and
-// the line's last.
-std::vector<std::size_t> QuotesTakenOff(std::string_view line, std::size_t switchAt) {
-  const std::size_t commandAt = line.find_first_not_of(" \t", switchAt + 2);
-  if (commandAt == std::string_view::npos || line[commandAt] != '"') return {};
-  return {commandAt, line.rfind('"')};
+// The quotes that cmd.exe may take off a command that begins with one: that one and the command's last.
+std::vector<std::size_t> QuotesTakenOff(std::string_view command) {
+  const std::size_t first = command.find_first_not_of(" \t");
+  if (first == std::string_view::npos || command[first] != '"') return {};
+  return {first, command.rfind('"')};
 }
 
 }  // namespace
@@ -109,24 +111,28 @@ std::string CmdRefusalOf(std::string_view value, bool copied) {
 
 std::string CmdQuotingRefusal(std::string_view line, const std::vector<InsertedCharacter>& inserted,
                               ParameterReader reader) {
-  std::vector<bool> isInserted(line.size());
-  for (const InsertedCharacter& c : inserted) isInserted[c.at] = true;
-  std::vector<std::vector<std::size_t>> readings = {{}};
+  if (inserted.empty()) return {};
+  // What cmd.exe reads as the command: a batch script's parameters whole, its own from its "/c" or "/k" on.
+  std::size_t commandAt = 0;
+  std::vector<std::vector<std::size_t>> quotesLeftOut = {{}};
   if (reader == ParameterReader::CommandProcessor) {
+    std::vector<bool> isInserted(line.size());
+    for (const InsertedCharacter& c : inserted) isInserted[c.at] = true;
     const std::optional<std::size_t> switchAt = CommandSwitchAt(line, isInserted);
     for (const InsertedCharacter& c : inserted)
-      if (line[c.at] == '/' && (!switchAt || c.at < *switchAt))
-        return HoldsRefusal(c.copied, Named('/'), "could read as one of its own switches");
-    if (switchAt) {
-      if (std::vector<std::size_t> takenOff = QuotesTakenOff(line, *switchAt); !takenOff.empty())
-        readings.push_back(std::move(takenOff));
-    }
+      if (!switchAt || c.at < *switchAt)
+        return "Not run: the " + std::string(SourceOf(c.copied)) +
+               " text would stand among cmd.exe's own switches, before its /c or /k.";
+    commandAt = *switchAt + 2;
+    if (std::vector<std::size_t> takenOff = QuotesTakenOff(line.substr(commandAt)); !takenOff.empty())
+      quotesLeftOut.push_back(std::move(takenOff));
   }
-  for (const std::vector<std::size_t>& quotesIgnored : readings) {
+  const std::string_view command = line.substr(commandAt);
+  for (const std::vector<std::size_t>& ignored : quotesLeftOut) {
     for (bool caretEscapesQuote : {false, true}) {
-      const std::vector<bool> inside = QuotedByCmd(line, caretEscapesQuote, quotesIgnored);
+      const std::vector<bool> inside = QuotedByCmd(command, caretEscapesQuote, ignored);
       for (const InsertedCharacter& c : inserted)
-        if (!inside[c.at] && NeedsQuotesForCmd(line[c.at]))
+        if (!inside[c.at - commandAt] && NeedsQuotesForCmd(line[c.at]))
           return "Not run: the shortcut's parameters leave " + Named(line[c.at]) + " of the " +
                  std::string(SourceOf(c.copied)) + " text outside quotes, where cmd.exe gives it a meaning.";
     }

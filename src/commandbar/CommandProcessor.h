@@ -2,8 +2,9 @@
 // cmd.exe, which reads the parameters of a batch script and its own by rules on top of the C runtime's:
 // every quote begins or ends quoting and none can be made literal; outside quotes "&", "|", "<", ">",
 // "^", "(" and ")" have meanings of their own and blanks, ",", ";" and "=" part arguments; "%", and "!"
-// while delayed expansion is on, name variables even inside quotes. A typed or copied value reaches it
-// only inside quotes, and only without the characters that quotes do not hold.
+// while delayed expansion is on, name variables even inside quotes. Its own parameters are its switches
+// up to "/c" or "/k", and the command after it. A typed or copied value reaches it only inside quotes,
+// only in the command, and only without the characters that quotes do not hold.
 
 #include <cstddef>
 #include <string>
@@ -36,9 +37,10 @@ struct InsertedCharacter {
 };
 
 // Why the filled parameters `line` cannot be given to cmd.exe: a character of a value that some reading
-// of the line leaves outside quotes (with or without a caret escaping a quote, and for cmd.exe with or
-// without the quotes its "/c" or "/k" may take off), or a "/" of a value that could become one of its
-// switches; empty when every reading keeps them quoted.
+// of the command leaves outside quotes (with or without a caret escaping a quote, and for cmd.exe with
+// or without the quotes it may take off the command after its "/c" or "/k"), or, for cmd.exe, a value
+// among its own switches, before the first "/c" or "/k" of the parameters' own text outside quotes (or
+// with none); empty when it can.
 std::string CmdQuotingRefusal(std::string_view line, const std::vector<InsertedCharacter>& inserted,
                               ParameterReader reader);
 

@@ -1,13 +1,15 @@
 // Any parameters, typed text and clipboard: the filled parameters read, by the C runtime's rules, as the
 // parameters with each placeholder an opaque word and the values put in (and by the newer runtime's
 // rules too, where the parameters themselves read alike by both). For cmd.exe they are refused, or no
-// value holds what its quotes cannot and none brings a character of cmd.exe's own outside its quotes.
+// value holds what its quotes cannot and, where the parameters hold no character of cmd.exe's own,
+// none brings one outside its quotes or among its switches.
 //
 // The input: one byte for who reads the parameters, then the parameters, the typed text and the
 // clipboard, separated by zero bytes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,54 +46,58 @@ std::vector<std::vector<int>> Symbols(const std::vector<reference::SplitArgument
   return symbols;
 }
 
-// The characters of cmd.exe's own that it reads outside quotes, every quote beginning or ending them;
-// with `quotesTakenOff`, not the first quote of the command after "/c" or "/k" nor the line's last.
-std::size_t UnquotedOperators(std::string_view line, bool quotesTakenOff) {
-  std::size_t first = std::string_view::npos;
-  std::size_t last = std::string_view::npos;
-  if (quotesTakenOff) {
-    for (std::size_t i = 0; i + 1 < line.size() && first == std::string_view::npos; ++i) {
-      const char letter = static_cast<char>(line[i + 1] | 0x20);
-      if (line[i] != '/' || (letter != 'c' && letter != 'k')) continue;
-      const std::size_t command = line.find_first_not_of(" \t", i + 2);
-      if (command != std::string_view::npos && line[command] == '"') first = command;
-      break;
-    }
-    if (first != std::string_view::npos) last = line.rfind('"');
-  }
-  std::size_t count = 0;
+constexpr std::string_view kCmdOperators = "&|<>^()";
+
+// Whether every character of cmd.exe's own in `command` stands inside quotes, every quote beginning or
+// ending them but those at `left` and `right`.
+bool OperatorsQuoted(std::string_view command, std::size_t left, std::size_t right) {
   bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '"' && i != first && i != last) quoted = !quoted;
-    if (!quoted && std::string_view("&|<>^()").find(c) != std::string_view::npos) ++count;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    if (command[i] == '"' && i != left && i != right) quoted = !quoted;
+    if (!quoted && kCmdOperators.find(command[i]) != std::string_view::npos) return false;
   }
-  return count;
+  return true;
 }
 
-// The typed text and clipboard with every value that is not empty made one plain letter.
-TypedArguments Plain(TypedArguments arguments) {
-  for (std::string* value : {&arguments.all, &arguments.clipboard})
-    if (!value->empty()) *value = "v";
-  for (std::string& part : arguments.parts) part = "v";
-  return arguments;
+// Where the command that cmd.exe runs begins: after the first "/c" or "/k" outside quotes; nothing
+// when there is none.
+std::optional<std::size_t> CommandAt(std::string_view line) {
+  bool quoted = false;
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    const char letter = static_cast<char>(line[i + 1] | 0x20);
+    if (!quoted && line[i] == '/' && (letter == 'c' || letter == 'k')) return i + 2;
+  }
+  return std::nullopt;
 }
 
+// For parameters without a character of cmd.exe's own, where any that the filled line has outside
+// quotes is a value's; and what no value may hold at all.
 void CheckCmd(std::string_view parameters, const TypedArguments& arguments, ParameterReader reader,
               const std::string& filled) {
-  for (int token : reference::SymbolsWithTokens(parameters)) {
-    if (token < reference::kFirstToken) continue;
-    for (char c : reference::ValueOf(token, arguments))
-      if (c == '"' || c == '%' || c == '!' ||
-          ((static_cast<unsigned char>(c) < 0x20 || c == 0x7F) && c != '\t'))
-        Fails("cmd.exe was given a value holding what its quotes cannot hold", parameters, filled);
+  std::string values;
+  for (int token : reference::SymbolsWithTokens(parameters))
+    if (token >= reference::kFirstToken) values += reference::ValueOf(token, arguments);
+  for (char c : values)
+    if (c == '"' || c == '%' || c == '!' ||
+        ((static_cast<unsigned char>(c) < 0x20 || c == 0x7F) && c != '\t'))
+      Fails("cmd.exe was given a value holding what its quotes cannot hold", parameters, filled);
+  if (values.empty() || parameters.find_first_of(kCmdOperators) != std::string_view::npos) return;
+  std::string_view command = filled;
+  if (reader == ParameterReader::CommandProcessor) {
+    const std::optional<std::size_t> commandAt = CommandAt(filled);
+    if (filled.substr(0, commandAt.value_or(filled.size())).find_first_of(kCmdOperators) !=
+        std::string_view::npos)
+      Fails("a value reached cmd.exe among its switches", parameters, filled);
+    if (!commandAt) return;
+    command.remove_prefix(*commandAt);
   }
-  const vandrel::FilledParameters plain = FillParameterPlaceholders(parameters, Plain(arguments), reader);
-  for (bool quotesTakenOff : {false, true}) {
-    if (quotesTakenOff && reader != ParameterReader::CommandProcessor) continue;
-    if (UnquotedOperators(filled, quotesTakenOff) != UnquotedOperators(plain.text, quotesTakenOff))
-      Fails("a value brought a character of cmd.exe's own outside its quotes", parameters, filled);
-  }
+  const std::size_t npos = std::string_view::npos;
+  bool safe = OperatorsQuoted(command, npos, npos);
+  if (const std::size_t first = command.find_first_not_of(" \t");
+      reader == ParameterReader::CommandProcessor && first != npos && command[first] == '"')
+    safe = safe && OperatorsQuoted(command, first, command.rfind('"'));
+  if (!safe) Fails("a value brought a character of cmd.exe's own outside its quotes", parameters, filled);
 }
 
 }  // namespace

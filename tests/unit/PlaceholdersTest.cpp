@@ -167,6 +167,8 @@ TEST(FillParameterPlaceholders, PassesValuesToCmdOnlyInsideItsQuotes) {
   const ParameterReader script = ParameterReader::BatchScript;
   const ParameterReader cmd = ParameterReader::CommandProcessor;
   const std::string pasted = "x\" & echo pwned>C:\\pwned.txt & rem \"";
+  const std::string amongSwitches =
+      "Not run: the typed text would stand among cmd.exe's own switches, before its /c or /k.";
   const Case cases[] = {
       // Quoted whenever cmd.exe would read one of its own characters in it, even where the program would not.
       {script, "{1}", Typed("plain"), "plain", ""},
@@ -204,10 +206,10 @@ TEST(FillParameterPlaceholders, PassesValuesToCmdOnlyInsideItsQuotes) {
        "Not run: the shortcut's parameters leave \"&\" of the typed text outside quotes, where cmd.exe gives "
        "it a "
        "meaning."},
-      {cmd, "{*}", Typed("/c calc"), "",
-       "Not run: the typed text holds \"/\", which cmd.exe could read as one of its own switches."},
-      {cmd, "{1} /k dir", Typed("/q"), "",
-       "Not run: the typed text holds \"/\", which cmd.exe could read as one of its own switches."},
+      // Before that, a value would be among its switches; a "/c" in quotes may not be one.
+      {cmd, "{*}", Typed("/c calc"), "", amongSwitches},
+      {cmd, "{1} /k dir", Typed("q"), "", amongSwitches},
+      {cmd, "\"/c\"{*}^", Typed("&"), "", amongSwitches},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("parameters \"" + c.parameters + "\", typed \"" + c.typed.all + "\", copied \"" +
