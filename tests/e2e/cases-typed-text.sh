@@ -82,3 +82,12 @@ case_typed_text_script() {
   e2e_check "the copied command created C:\\pwned.txt" test ! -e "$E2E_C/pwned.txt"
   e2e_check "the script ran again" _log_is script.log '1="a & b"' '2=' '1="copied | text"' '2="x&y"'
 }
+
+case_typed_text_https_address() {
+  _settings_of_an_earlier_run "$(_shortcut 'https://secure.example/find?q={*}' '' sec)"
+  e2e_start_vandel_closed
+  e2e_run_line 'sec red fox'
+  e2e_wait_opened 'https://secure.example/find?q=red%20fox'
+  e2e_run_line 'https://typed.example/a b'
+  e2e_wait_opened 'https://typed.example/a%20b'
+}
