@@ -61,9 +61,14 @@ ClipboardText Win32Clipboard::text(std::size_t maxUnits) {
   LockedMemory locked(data);
   if (!locked.data()) return {};
   const auto* text = static_cast<const wchar_t*>(locked.data());
+  const SIZE_T size = GlobalSize(data);
+  if (size == 0) {
+    traceFailure(L"GlobalSize", GetLastError());
+    return {};
+  }
   // The handle's size bounds the text, whether or not its owner ended it with a zero; only one unit
   // past the limit is looked at, so a text of many megabytes is neither scanned nor converted.
-  const std::size_t scanned = std::min(GlobalSize(data) / sizeof(wchar_t), maxUnits + 1);
+  const std::size_t scanned = std::min(size / sizeof(wchar_t), maxUnits + 1);
   const std::size_t length = std::wstring_view(text, scanned).find(L'\0');
   if (length == std::wstring_view::npos && scanned > maxUnits) return {ClipboardText::Kind::TooLarge, {}};
   return {ClipboardText::Kind::Text, toUtf8(std::wstring_view(text, std::min(length, scanned)))};
