@@ -1,8 +1,9 @@
 #pragma once
 // The C runtime's argument rules, those of CommandLineToArgvW, which nearly every program reads its
 // command line by: blanks outside quotes end an argument, a quote begins or ends quoting, 2n backslashes
-// before a quote are n backslashes and the quote does its work, 2n+1 are n and a literal quote, and a
-// run of quotes counts to three: every third quote of a run is a literal one.
+// before a quote are n backslashes and the quote does its work, 2n+1 are n and a literal quote, and the
+// quotes of a run are counted together with one that began quoting before them: at three the count
+// gives a literal quote and starts again, with quoting ended.
 //
 // The reader tells what those rules make of a text; the writer writes characters and quotes so that they
 // read back exactly as written. Its quotes are never next to one another, so a program built with the
