@@ -7,6 +7,7 @@
 #include "commandbar/AddressEncoding.h"
 #include "commandbar/Placeholders.h"
 #include "text/AsciiCase.h"
+#include "text/Utf8Text.h"
 
 namespace vandrel {
 namespace {
@@ -57,6 +58,11 @@ const BuiltInRule kBuiltInRules[] = {
 
 constexpr int kControlPanelRule = 9;
 
+// What "{clipboard}" takes at most: 32 KB of the clipboard's own UTF-16 text.
+constexpr std::size_t kClipboardUnits = 16 * 1024;
+// The longest command line a program is started with, in UTF-16 code units, its ending zero included.
+constexpr std::size_t kCommandLineUnits = 32767;
+
 // The rule's word that claims the line; nothing when none does.
 std::optional<std::string_view> ClaimingWord(const BuiltInRule& rule, std::string_view line) {
   const auto word = std::find_if(rule.words.begin(), rule.words.end(), [&](std::string_view word) {
@@ -80,7 +86,9 @@ std::string ArgumentOf(const BuiltInRule& rule, std::string_view word, std::stri
   return {};
 }
 
-bool isAddress(std::string_view text) { return text.starts_with("http://") || text.starts_with("ftp://"); }
+bool isAddress(std::string_view text) {
+  return text.starts_with("http://") || text.starts_with("https://") || text.starts_with("ftp://");
+}
 
 bool isWebAddress(std::string_view path) {
   return HasAddressScheme(path) || startsWithIgnoreAsciiCase(path, "www.");
@@ -130,35 +138,65 @@ Command LaunchTarget(std::string file, std::string parameters, std::string iconP
   return command;
 }
 
+// A shortcut's target, its path checked and its parameters filled.
+Command LaunchShortcut(const std::string& path, std::string parameters, const TypedArguments& arguments,
+                       LaunchMode mode, CommandLookups& lookups) {
+  if (!isWebAddress(path)) return LaunchTarget(path, std::move(parameters), path, mode, lookups);
+  // A "www." path opens as the web site, as a typed "www." line does, so that a file of that name in the
+  // current folder cannot stand in for it. The picture test is case-sensitive, unlike PathValid.
+  const std::string address = startsWithIgnoreAsciiCase(path, "www.") ? "http://" + path : path;
+  std::string file = ShellSafeAddress(FillAddressPlaceholders(address, arguments));
+  if (path.starts_with("www.") || isAddress(path))
+    return Launch(std::move(file), std::move(parameters), PopupPicture::Html);
+  return Launch(std::move(file), std::move(parameters), PopupPicture::AssociatedIcon, path);
+}
+
 // Whether a shortcut (its path with its variables expanded) takes what is typed after its word.
 bool TakesArguments(const store::ShortcutTarget& target, std::string_view path) {
   return HoldsPlaceholder(target.param) || (isWebAddress(path) && HoldsPlaceholder(path));
+}
+
+Command Refusal(std::string message) {
+  Command refusal;
+  refusal.action = CommandAction::RefusePath;
+  refusal.message = std::move(message);
+  return refusal;
+}
+
+std::size_t Utf16Length(std::string_view utf8) {
+  std::u16string units;
+  AppendUtf16(units, utf8);
+  return units.size();
+}
+
+// The shell starts the file as "<file>" <parameters>; a longer line than the system takes fails silently.
+bool FitsTheCommandLine(const ShellRequest& request) {
+  return Utf16Length(request.file) + Utf16Length(request.parameters) + 4 <= kCommandLineUnits;
 }
 
 // Rules 1 and 20a: the shortcut's variables expanded, then its placeholders filled with `typed`.
 Command OpenShortcut(const store::ShortcutTarget& target, std::string_view typed, LaunchMode mode,
                      CommandLookups& lookups) {
   const std::string path = lookups.expandEnvironment(target.path);
-  if (!lookups.pathValid(path)) {
-    Command refusal;
-    refusal.action = CommandAction::RefusePath;
-    refusal.message = "Path don't exists or drive empty.";
-    return refusal;
-  }
+  if (!lookups.pathValid(path)) return Refusal("Path don't exists or drive empty.");
   const std::string parameters = lookups.expandEnvironment(target.param);
   TypedArguments arguments = ArgumentsFromText(typed);
+  const bool webAddress = isWebAddress(path);
   // Read only when asked for: the clipboard may hold what the user would not send anywhere.
-  if (HoldsClipboardPlaceholder(parameters) || (isWebAddress(path) && HoldsClipboardPlaceholder(path)))
-    arguments.clipboard = lookups.clipboardText();
-  std::string filledParameters = FillParameterPlaceholders(parameters, arguments);
-  if (!isWebAddress(path)) return LaunchTarget(path, std::move(filledParameters), path, mode, lookups);
-  // A "www." path opens as the web site, as a typed "www." line does, so that a file of that name in the
-  // current folder cannot stand in for it. The picture test is case-sensitive, unlike PathValid.
-  const std::string address = startsWithIgnoreAsciiCase(path, "www.") ? "http://" + path : path;
-  std::string file = ShellSafeAddress(FillAddressPlaceholders(address, arguments));
-  if (path.starts_with("www.") || isAddress(path))
-    return Launch(std::move(file), std::move(filledParameters), PopupPicture::Html);
-  return Launch(std::move(file), std::move(filledParameters), PopupPicture::AssociatedIcon, path);
+  if (HoldsClipboardPlaceholder(parameters) || (webAddress && HoldsClipboardPlaceholder(path))) {
+    ClipboardText copied = lookups.clipboardText(kClipboardUnits);
+    if (copied.kind == ClipboardText::Kind::TooLarge)
+      return Refusal("Not run: the clipboard holds more than 32 KB of text.");
+    arguments.clipboard = std::move(copied.text);
+  }
+  FilledParameters filled = FillParameterPlaceholders(
+      parameters, arguments, webAddress ? ParameterReader::Program : ParameterReaderOf(path));
+  if (!filled.refusal.empty()) return Refusal(std::move(filled.refusal));
+  Command command = LaunchShortcut(path, std::move(filled.text), arguments, mode, lookups);
+  if (!FitsTheCommandLine(*command.shell))
+    return Refusal(
+        "Not run: the command line would be longer than the 32,767 characters that Windows takes.");
+  return command;
 }
 
 // Rule 20a: a line that no earlier rule claims, whose first word is the command word of a shortcut that

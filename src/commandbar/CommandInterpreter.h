@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commandbar/LaunchMode.h"
+#include "platform/ports/Clipboard.h"
 #include "settings/SearchHosts.h"
 #include "store/ShortcutStore.h"
 
@@ -25,13 +26,14 @@ class CommandLookups {
   virtual std::string systemFolder() = 0;
   // `text` with its "%NAME%" environment variables expanded (EnvironmentExpansion.h).
   virtual std::string expandEnvironment(const std::string& text) = 0;
-  // Asked only for a shortcut that holds "{clipboard}".
-  virtual std::string clipboardText() = 0;
+  // Asked only for a shortcut that holds "{clipboard}" (Clipboard.h).
+  virtual ClipboardText clipboardText(std::size_t maxUnits) = 0;
 };
 
 enum class CommandAction {
   Launch,          // the shell request and the popup below (rules 1, 9, 17 to 20)
-  RefusePath,      // rule 1: `message` in a plain message box, nothing opened
+  RefusePath,      // rule 1: `message` in a plain message box, nothing opened: a path that fails the check,
+                   // or typed or copied text that cannot be passed on
   OpenEditPage,    // 2
   OpenAddPage,     // 3
   OpenNotesPage,   // 4

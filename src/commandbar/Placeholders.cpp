@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "commandbar/AddressEncoding.h"
+#include "commandbar/CommandLineArguments.h"
 #include "text/AsciiCase.h"
 
 namespace vandrel {
@@ -32,11 +33,10 @@ std::optional<Placeholder> PlaceholderAt(std::string_view text, const TypedArgum
   return std::nullopt;
 }
 
-// Walks `text`, handing each stretch of literal text, and each placeholder's value with where it stands,
-// to the callers.
+// Walks `text`, handing each stretch of literal text, and each placeholder's value, to the callers.
 void ForEachPiece(std::string_view text, const TypedArguments& arguments,
                   const std::function<void(std::string_view literal)>& onLiteral,
-                  const std::function<void(const std::string& value, std::size_t end)>& onValue) {
+                  const std::function<void(const std::string& value)>& onValue) {
   std::size_t literalStart = 0;
   for (std::size_t i = 0; i < text.size();) {
     const std::optional<Placeholder> placeholder =
@@ -47,55 +47,69 @@ void ForEachPiece(std::string_view text, const TypedArguments& arguments,
     }
     onLiteral(text.substr(literalStart, i - literalStart));
     i += placeholder->length;
-    onValue(*placeholder->value, i);
+    onValue(*placeholder->value);
     literalStart = i;
   }
   onLiteral(text.substr(literalStart));
 }
 
-// `value` written to be read back as it is between quotes: a quote as \" and the backslashes before it
-// doubled; trailing backslashes doubled too when a quote follows them.
-std::string EscapedForQuotes(std::string_view value, bool quoteFollows) {
-  std::string escaped;
-  std::size_t backslashes = 0;
+bool NeedsQuotes(std::string_view value, ParameterReader reader) {
   for (char c : value) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    if (c == '"') {
-      escaped.append(backslashes * 2 + 1, '\\');
-    } else {
-      escaped.append(backslashes, '\\');
-    }
-    backslashes = 0;
-    escaped += c;
-  }
-  escaped.append(quoteFollows ? backslashes * 2 : backslashes, '\\');
-  return escaped;
-}
-
-bool NeedsQuotes(std::string_view value) {
-  for (char c : value)
     if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '"') return true;
+    if (reader != ParameterReader::Program && NeedsQuotesForCmd(c)) return true;
+  }
   return false;
 }
 
-// Whether the command line parser is between quotes after reading `text`: a quote toggles it unless an
-// odd number of backslashes comes right before it.
-class QuoteState {
+void Apply(const ArgumentStep& step, ArgumentWriter& writer) {
+  for (std::size_t i = 0; i < step.backslashes; ++i) writer.character('\\');
+  if (step.kind == ArgumentStep::Kind::Character) writer.character(step.character);
+  if (step.kind == ArgumentStep::Kind::Quote) writer.quote();
+}
+
+// Fills the placeholders of one argument of the parameters, which begins at `at` in the filled line.
+class ArgumentFilling {
  public:
-  void read(std::string_view text) {
-    for (char c : text) {
-      if (c == '"' && backslashes_ % 2 == 0) inside_ = !inside_;
-      backslashes_ = c == '\\' ? backslashes_ + 1 : 0;
-    }
+  ArgumentFilling(const TypedArguments& arguments, ParameterReader reader, FilledParameters& filled,
+                  std::vector<InsertedCharacter>& inserted)
+      : arguments_(arguments),
+        reader_(reader),
+        filled_(filled),
+        inserted_(inserted),
+        at_(filled.text.size()) {}
+
+  void literal(std::string_view text) {
+    for (char c : text) Apply(template_.read(c), writer_);
   }
-  bool inside() const { return inside_; }
+
+  // A placeholder ends a run of backslashes or quotes as any other character of the text would.
+  void value(const std::string& value) {
+    Apply(template_.pause(), writer_);
+    const bool copied = &value == &arguments_.clipboard;
+    if (reader_ != ParameterReader::Program && filled_.refusal.empty())
+      filled_.refusal = CmdRefusalOf(value, copied);
+    const bool quoted = !writer_.quoted() && NeedsQuotes(value, reader_);
+    if (quoted) writer_.quote();
+    for (char c : value) {
+      writer_.character(c);
+      if (c != '\\') inserted_.push_back({at_ + writer_.lastCharacterAt(), copied});
+    }
+    if (quoted) writer_.quote();
+  }
+
+  void finish() {
+    Apply(template_.pause(), writer_);
+    filled_.text += writer_.finish();
+  }
 
  private:
-  bool inside_ = false;
-  std::size_t backslashes_ = 0;
+  const TypedArguments& arguments_;
+  ParameterReader reader_;
+  FilledParameters& filled_;
+  std::vector<InsertedCharacter>& inserted_;
+  std::size_t at_;
+  CommandLineReader template_;
+  ArgumentWriter writer_;
 };
 
 }  // namespace
@@ -118,8 +132,7 @@ TypedArguments ArgumentsFromText(std::string_view typed) {
 bool HoldsPlaceholder(std::string_view text) {
   bool found = false;
   ForEachPiece(
-      text, TypedArguments{}, [](std::string_view) {},
-      [&](const std::string&, std::size_t) { found = true; });
+      text, TypedArguments{}, [](std::string_view) {}, [&](const std::string&) { found = true; });
   return found;
 }
 
@@ -133,28 +146,32 @@ std::string FillAddressPlaceholders(std::string_view address, const TypedArgumen
   std::string filled;
   ForEachPiece(
       address, arguments, [&](std::string_view literal) { filled += literal; },
-      [&](const std::string& value, std::size_t) { filled += PercentEncodedValue(value); });
+      [&](const std::string& value) { filled += PercentEncodedValue(value); });
   return filled;
 }
 
-std::string FillParameterPlaceholders(std::string_view parameters, const TypedArguments& arguments) {
-  std::string filled;
-  QuoteState quotes;
-  ForEachPiece(
-      parameters, arguments,
-      [&](std::string_view literal) {
-        filled += literal;
-        quotes.read(literal);
-      },
-      [&](const std::string& value, std::size_t end) {
-        const bool quoteFollows = end < parameters.size() && parameters[end] == '"';
-        if (quotes.inside())
-          filled += EscapedForQuotes(value, quoteFollows);
-        else if (NeedsQuotes(value) || (quoteFollows && value.ends_with('\\')))
-          filled += '"' + EscapedForQuotes(value, true) + '"';
-        else
-          filled += value;
-      });
+FilledParameters FillParameterPlaceholders(std::string_view parameters, const TypedArguments& arguments,
+                                           ParameterReader reader) {
+  FilledParameters filled;
+  std::vector<InsertedCharacter> inserted;
+  std::size_t takenUpTo = 0;
+  for (const ArgumentSpan& span : SplitIntoArguments(parameters)) {
+    filled.text += parameters.substr(takenUpTo, span.begin - takenUpTo);
+    const std::string_view argument = parameters.substr(span.begin, span.end - span.begin);
+    takenUpTo = span.end;
+    if (!HoldsPlaceholder(argument)) {
+      filled.text += argument;
+      continue;
+    }
+    ArgumentFilling filling(arguments, reader, filled, inserted);
+    ForEachPiece(
+        argument, arguments, [&](std::string_view literal) { filling.literal(literal); },
+        [&](const std::string& value) { filling.value(value); });
+    filling.finish();
+  }
+  filled.text += parameters.substr(takenUpTo);
+  if (reader != ParameterReader::Program && filled.refusal.empty())
+    filled.refusal = CmdQuotingRefusal(filled.text, inserted, reader);
   return filled;
 }
 

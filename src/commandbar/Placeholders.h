@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commandbar/CommandProcessor.h"
+
 namespace vandrel {
 
 struct TypedArguments {
@@ -27,9 +29,20 @@ bool HoldsClipboardPlaceholder(std::string_view text);
 // as "%" and two hexadecimal digits.
 std::string FillAddressPlaceholders(std::string_view address, const TypedArguments& arguments);
 
-// `parameters` with each placeholder replaced by its value, quoted by the system's command-line rules
-// (CommandLineToArgvW's): outside quotes a value holding a blank or a quote becomes one quoted argument;
-// inside the template's own quotes it is escaped to stay within them. An empty value adds nothing.
-std::string FillParameterPlaceholders(std::string_view parameters, const TypedArguments& arguments);
+struct FilledParameters {
+  std::string text;
+  std::string refusal;  // why the parameters cannot be passed on, and nothing is run; empty when they can
+};
+
+// `parameters` with each placeholder replaced by its value so that, read by the C runtime's rules
+// (CommandLineArguments.h), every argument is what it is with the placeholders as opaque words and the
+// values put in: a value never ends its argument nor begins another, wherever it stands. An argument
+// made only of placeholders whose values are empty is left out; "{1}" alone where nothing was typed
+// gives no argument, "\"{1}\"" an empty one. Arguments that hold no placeholder are kept as written;
+// those that do are written anew as the rules read them: their text may differ where it has runs of
+// quotes. For cmd.exe (CommandProcessor.h) a value must also stand inside its quotes, which are added
+// for it, and hold nothing that quotes cannot; otherwise `refusal` says why.
+FilledParameters FillParameterPlaceholders(std::string_view parameters, const TypedArguments& arguments,
+                                           ParameterReader reader = ParameterReader::Program);
 
 }  // namespace vandrel

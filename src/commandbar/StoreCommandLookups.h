@@ -30,7 +30,7 @@ class StoreCommandLookups : public CommandLookups {
   bool fileOrFolderExists(const std::string& path) override;
   std::string systemFolder() override { return machine_.knownFolders.system(); }
   std::string expandEnvironment(const std::string& text) override;
-  std::string clipboardText() override { return machine_.clipboard.text(); }
+  ClipboardText clipboardText(std::size_t maxUnits) override { return machine_.clipboard.text(maxUnits); }
 
  private:
   const store::ShortcutStore& shortcuts_;

@@ -90,7 +90,7 @@ constexpr std::array kLines = {
     ""sv,
     "    Parameters, or a web address, may hold {*} for all typed"sv,
     "    after the word, {1} to {9} for one word each, {clipboard}"sv,
-    "    for the clipboard's text."sv,
+    "    for the clipboard's text, up to 32 KB."sv,
     "      EXAMPLE: path http://wiki.example/{*}, word wiki:"sv,
     "      type wiki red fox"sv,
     ""sv,

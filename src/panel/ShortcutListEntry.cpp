@@ -18,7 +18,7 @@ std::string_view FileName(std::string_view path) {
 }
 
 bool IsWebAddress(std::string_view path) {
-  for (std::string_view prefix : {"http://", "ftp://", "www."})
+  for (std::string_view prefix : {"http://", "https://", "ftp://", "www."})
     if (startsWithIgnoreAsciiCase(path, prefix)) return true;
   return false;
 }

@@ -24,8 +24,8 @@ std::string_view extensionOf(std::string_view path) {
 
 bool PathValid(FileSystem& files, const std::string& path) {
   return isDriveRoot(path) || startsWithIgnoreAsciiCase(path, "http://") ||
-         startsWithIgnoreAsciiCase(path, "ftp://") || startsWithIgnoreAsciiCase(path, "www.") ||
-         files.probePath(path) != PathEntry::Nothing;
+         startsWithIgnoreAsciiCase(path, "https://") || startsWithIgnoreAsciiCase(path, "ftp://") ||
+         startsWithIgnoreAsciiCase(path, "www.") || files.probePath(path) != PathEntry::Nothing;
 }
 
 bool DiskInDrive(Drives& drives, char letter) {

@@ -11,8 +11,8 @@
 namespace vandrel::store {
 
 // True for an existing file or folder, a drive root such as "Q:\" (whether or not the drive exists), and
-// a text beginning with "http://", "ftp://" or "www." (A to Z folded). The path is not trimmed; one that
-// cannot be examined (an unreachable share) is not valid.
+// a text beginning with "http://", "https://", "ftp://" or "www." (A to Z folded). The path is not trimmed;
+// one that cannot be examined (an unreachable share) is not valid.
 bool PathValid(FileSystem& files, const std::string& path);
 
 // Whether the drive of `letter` ('a' to 'z' or 'A' to 'Z') holds a readable medium, asked without the

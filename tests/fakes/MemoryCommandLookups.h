@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commandbar/CommandInterpreter.h"
+#include "fakes/MemoryClipboard.h"
 #include "fakes/MemoryEnvironment.h"
 #include "platform/EnvironmentExpansion.h"
 
@@ -26,18 +27,14 @@ class MemoryCommandLookups : public CommandLookups {
   std::string expandEnvironment(const std::string& text) override {
     return ExpandEnvironmentVariables(text, environment);
   }
-  std::string clipboardText() override {
-    ++clipboardReads;
-    return clipboard;
-  }
+  ClipboardText clipboardText(std::size_t maxUnits) override { return clipboard.text(maxUnits); }
 
   std::map<std::string, store::ShortcutTarget> shortcuts;
   std::set<std::string> validPaths;
   std::set<std::string> existing;
   std::set<char> drivesWithMedium;
   MemoryEnvironment environment;
-  std::string clipboard;
-  int clipboardReads = 0;
+  MemoryClipboard clipboard;
 };
 
 }  // namespace vandrel::fakes

@@ -169,8 +169,9 @@ const Case kCases[] = {
     // 20: addresses, existing files and folders, bare drives.
     {"http://x.example/a b", Opens("http://x.example/a%20b", "", PopupPicture::Html)},
     {"ftp://f.example", Opens("ftp://f.example", "", PopupPicture::Html)},
-    {"https://x.example", Shell("https://x.example")},
-    {"https://x.example/\"a b\x7f", Shell("https://x.example/%22a%20b%7F")},
+    {"https://x.example", Opens("https://x.example", "", PopupPicture::Html)},
+    {"https://x.example/\"a b\x7f", Opens("https://x.example/%22a%20b%7F", "", PopupPicture::Html)},
+    {"gopher://x.example/\"a b\x7f", Shell("gopher://x.example/%22a%20b%7F")},
     {"c:\\my files\\a \"b\".txt", Shell("c:\\my files\\a \"b\".txt")},  // not an address: as typed
     {"c:\\windows", Opens("c:\\windows", "", PopupPicture::AssociatedIcon, "c:\\windows")},
     {"c:\\x.txt", Opens("c:\\x.txt", "", PopupPicture::AssociatedIcon, "c:\\x.txt")},
@@ -217,7 +218,7 @@ fakes::MemoryCommandLookups LookupsWithArguments() {
                              "C:\\Tools\\edit.exe"});
   lookups.existing.insert({"D:\\docs", "D:\\docs\\a.txt"});
   lookups.environment.variables = {{"DOCS", "D:\\docs"}, {"APPDATA", "C:\\Users\\ann\\AppData"}};
-  lookups.clipboard = "copied text";
+  lookups.clipboard.contents = "copied text";
   return lookups;
 }
 
@@ -256,9 +257,81 @@ TEST(InterpretCommand, ReadsTheClipboardOnlyForAShortcutThatAsksForIt) {
   InterpretCommand("wiki red fox", lookups, SearchHosts{});
   InterpretCommand("mail ann", lookups, SearchHosts{});
   InterpretCommand("np", lookups, SearchHosts{});
-  EXPECT_EQ(lookups.clipboardReads, 0);
+  EXPECT_EQ(lookups.clipboard.reads, 0);
   InterpretCommand("paste", lookups, SearchHosts{});
-  EXPECT_EQ(lookups.clipboardReads, 1);
+  EXPECT_EQ(lookups.clipboard.reads, 1);
+}
+
+TEST(InterpretCommand, TakesTheClipboardsTextUpTo32KilobytesAndNoneAsEmpty) {
+  fakes::MemoryCommandLookups lookups = LookupsWithArguments();
+  lookups.shortcuts["copy"] = {"C:\\Tools\\say.exe", "-t {clipboard}"};
+  lookups.validPaths.insert("C:\\Tools\\say.exe");
+  const std::string quarter(4 * 1024, 'x');
+  // 16,384 UTF-16 code units: a character beyond the basic plane takes two.
+  lookups.clipboard.contents =
+      quarter + quarter + quarter + std::string(4 * 1024 - 2, 'x') + "\xF0\x9F\x98\x80";
+  EXPECT_EQ(InterpretCommand("copy", lookups, SearchHosts{}).shell->parameters,
+            "-t " + *lookups.clipboard.contents);
+  *lookups.clipboard.contents += "y";
+  const Command tooLarge = InterpretCommand("copy", lookups, SearchHosts{});
+  EXPECT_EQ(tooLarge.action, CommandAction::RefusePath);
+  EXPECT_EQ(tooLarge.message, "Not run: the clipboard holds more than 32 KB of text.");
+  EXPECT_FALSE(tooLarge.shell);
+  lookups.clipboard.contents.reset();
+  EXPECT_EQ(InterpretCommand("copy", lookups, SearchHosts{}).shell->parameters, "-t ");
+  EXPECT_EQ(InterpretCommand("paste", lookups, SearchHosts{}).shell->file, "http://www.p.example/?t=");
+}
+
+TEST(InterpretCommand, RefusesACommandLineLongerThanTheSystemTakes) {
+  fakes::MemoryCommandLookups lookups = LookupsWithArguments();
+  // "C:\Tools\say.exe" in quotes, a blank, the parameters and the ending zero: 32,767 at most.
+  const std::string longest(32767 - 16 - 4, 'x');
+  EXPECT_EQ(InterpretCommand("say " + longest, lookups, SearchHosts{}).shell->parameters, longest);
+  const Command refused = InterpretCommand("say " + longest + "x", lookups, SearchHosts{});
+  EXPECT_EQ(refused.action, CommandAction::RefusePath);
+  EXPECT_EQ(refused.message,
+            "Not run: the command line would be longer than the 32,767 characters that Windows takes.");
+  // Encoded in an address, a character may take three.
+  EXPECT_EQ(InterpretCommand("wiki " + std::string(11000, '&'), lookups, SearchHosts{}).action,
+            CommandAction::RefusePath);
+}
+
+TEST(InterpretCommand, PassesTypedAndCopiedTextToCmdOnlyInsideItsQuotes) {
+  fakes::MemoryCommandLookups lookups = LookupsWithArguments();
+  lookups.shortcuts["run"] = {"%TOOLS%\\run.cmd", "{*}"};
+  lookups.shortcuts["runcopy"] = {"C:\\Tools\\run.cmd", "{clipboard}"};
+  lookups.shortcuts["echo"] = {"C:\\Windows\\System32\\CMD.EXE", "/c echo {*}"};
+  lookups.shortcuts["site"] = {"http://x.example/run.cmd", "{*}"};
+  lookups.environment.variables["TOOLS"] = "C:\\Tools";
+  lookups.validPaths.insert(
+      {"C:\\Tools\\run.cmd", "C:\\Windows\\System32\\CMD.EXE", "http://x.example/run.cmd"});
+  lookups.clipboard.contents = "x\" & echo pwned>C:\\pwned.txt & rem \"";
+  const std::string script = "C:\\Tools\\run.cmd";
+  const Case launched[] = {
+      {"run a & b", Opens(script, "\"a & b\"", PopupPicture::AssociatedIcon, script)},
+      {"echo a|b", Opens("C:\\Windows\\System32\\CMD.EXE", "/c echo \"a|b\"", PopupPicture::AssociatedIcon,
+                         "C:\\Windows\\System32\\CMD.EXE")},
+      // An address is no script, whatever its name.
+      {"site a&b", Opens("http://x.example/run.cmd", "a&b", PopupPicture::Html)},
+  };
+  ExpectInterpreted(launched, lookups);
+  const struct {
+    std::string line;
+    std::string message;
+  } refused[] = {
+      {"runcopy",
+       "Not run: the copied text holds a quotation mark, which cmd.exe would read as the end of its quotes."},
+      {"run 100%",
+       "Not run: the typed text holds \"%\", which cmd.exe reads as part of a variable, even inside quotes."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE("line \"" + c.line + "\"");
+    const Command got = InterpretCommand(c.line, lookups, SearchHosts{});
+    EXPECT_EQ(got.action, CommandAction::RefusePath);
+    EXPECT_EQ(got.message, c.message);
+    EXPECT_FALSE(got.shell);
+    EXPECT_EQ(got.popup, PopupPicture::None);
+  }
 }
 
 TEST(InterpretCommand, RefusesAShortcutWithArgumentsWhosePathFailsTheCheck) {

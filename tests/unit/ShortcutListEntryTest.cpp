@@ -38,6 +38,8 @@ TEST(ShortcutListEntry, TitleAndIconFollowWhatThePathNames) {
       {"www.example.com\rcommands: ex", PathKind::OtherValid, "www.example.com", 12, false, EntryIcon::Html},
       {"HTTP://example.com/a/b\rcommands: ex", PathKind::OtherValid, "HTTP://example.com/a/b", 12, false,
        EntryIcon::Html},
+      {"https://example.com\rcommands: ex", PathKind::OtherValid, "https://example.com", 12, false,
+       EntryIcon::Html},
       {"Q:\\\rcommands: q", PathKind::OtherValid, "Q:\\", 12, false, EntryIcon::NotExist},
       {"C:\\gone\\old.exe\rcommands: o", PathKind::Missing, "old.exe", 11, true, EntryIcon::NotExist},
       {"C:\\later\\new.exe\rcommands: n", PathKind::Pending, "new.exe", 12, false, EntryIcon::None},

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/win32/Win32Clipboard.h"
 
@@ -28,11 +29,19 @@ bool PutOnClipboard(const wchar_t* text) {
   return done;
 }
 
-TEST(Win32Clipboard, ReadsItsUnicodeTextAndNothingWhenItHoldsNone) {
+TEST(Win32Clipboard, ReadsItsUnicodeTextUpToTheLimitAndTellsNoTextFromTooMuch) {
   ASSERT_TRUE(PutOnClipboard(L"line \u00E9\r\nnext"));
-  EXPECT_EQ(Win32Clipboard().text(), "line \xC3\xA9\r\nnext");
+  const ClipboardText text = Win32Clipboard().text(12);
+  EXPECT_EQ(text.kind, ClipboardText::Kind::Text);
+  EXPECT_EQ(text.text, "line \xC3\xA9\r\nnext");
+  EXPECT_EQ(Win32Clipboard().text(11).kind, ClipboardText::Kind::TooLarge);
+  // A text of many megabytes comes as too large, without its text.
+  ASSERT_TRUE(PutOnClipboard(std::wstring(8 * 1024 * 1024, L'x').c_str()));
+  const ClipboardText large = Win32Clipboard().text(16 * 1024);
+  EXPECT_EQ(large.kind, ClipboardText::Kind::TooLarge);
+  EXPECT_EQ(large.text, "");
   ASSERT_TRUE(PutOnClipboard(nullptr));
-  EXPECT_EQ(Win32Clipboard().text(), "");
+  EXPECT_EQ(Win32Clipboard().text(16 * 1024).kind, ClipboardText::Kind::NoText);
 }
 
 }  // namespace

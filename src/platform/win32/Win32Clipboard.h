@@ -7,7 +7,7 @@ namespace vandrel::win32 {
 
 class Win32Clipboard : public Clipboard {
  public:
-  std::string text() override;
+  ClipboardText text(std::size_t maxUnits) override;
 };
 
 }  // namespace vandrel::win32
