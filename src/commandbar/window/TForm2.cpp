@@ -9,6 +9,7 @@
 #include "platform/Error.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/OwnMessage.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
@@ -31,7 +32,7 @@ constexpr char kTitle[] = "Vandrel 1.001";
 // Posted by the first showing, so that the start-up sequence runs from the message loop, under the
 // general error report, before any input.
 constexpr UINT FormShowMessage = WM_APP + 1;
-// Posted by the update check's worker thread with its job's number; other programs can post it too.
+// Posted by the update check's worker thread with its job's number.
 constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
 // The command-file import's own messages and timer.
 constexpr UINT ImportMessage = WM_APP + 3;
@@ -204,7 +205,7 @@ void TForm2::Show() {
   if (shown_) return;
   shown_ = true;
   // Without it the start-up sequence never runs: that is the user's to hear.
-  if (!PostMessageW(hwnd(), FormShowMessage, 0, 0))
+  if (!ui::PostOwnMessage(hwnd(), FormShowMessage))
     throw Error("Cannot start up: " + win32::systemMessage(GetLastError()));
 }
 
@@ -215,10 +216,9 @@ void TForm2::FormShow() {
     StartupEnded(false);
     throw;
   }
-  // The message saying it is ready may also be forged by another program: taking it then only waits.
   documentLoad_ =
       std::make_unique<StartupDocumentLoad>(services_.store, services_.paths.CommandsPath, [window = hwnd()] {
-        if (!PostMessageW(window, DocumentPreparedMessage, 0, 0))
+        if (!ui::PostOwnMessage(window, DocumentPreparedMessage))
           win32::traceFailure(L"PostMessageW(document prepared)", GetLastError());
       });
   // The input line's common controls are loaded beside the message loop, after the document's worker
@@ -226,7 +226,7 @@ void TForm2::FormShow() {
   // the same, its opening making the input line once they are in.
   win32::RunDetached([window = hwnd()] {
     if (!LoadLibraryW(L"comctl32.dll")) win32::traceFailure(L"LoadLibraryW(comctl32)", GetLastError());
-    if (!PostMessageW(window, InputLineMessage, 0, 0))
+    if (!ui::PostOwnMessage(window, InputLineMessage))
       win32::traceFailure(L"PostMessageW(input line)", GetLastError());
   });
   // Closed by "\x": the message loop ends before that message could come, and the sequence is to run

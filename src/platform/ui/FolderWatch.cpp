@@ -1,5 +1,6 @@
 #include "platform/ui/FolderWatch.h"
 
+#include "platform/ui/OwnMessage.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/LongPath.h"
 #include "platform/win32/Utf16.h"
@@ -65,7 +66,7 @@ void FolderWatch::watch() {
     }
     if (!waitUntilQuiet()) return;
     if (posted_.exchange(true)) continue;
-    if (!PostMessageW(window_, message_, 0, 0)) {
+    if (!PostOwnMessage(window_, message_)) {
       win32::traceFailure(L"PostMessageW(folder changed)", GetLastError());
       posted_ = false;
     }
