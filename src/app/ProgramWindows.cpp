@@ -61,7 +61,7 @@ void ProgramWindows::loadNotes() {
   if (panel_)
     panel_->LoadNotes();
   else
-    panel::NotesActions(services_.panel.files, services_.panel.codePage,
+    panel::NotesActions(*services_.panel.files, services_.panel.codePage,
                         services_.panel.paths.DataDir + "notes.txt")
         .PrepareFile();
 }

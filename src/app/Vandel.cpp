@@ -94,7 +94,8 @@ int Run() {
   win32::ComApartment com;
   win32::TraceStartupStep(L"COM apartment");
   win32::Win32Registry registry;
-  win32::Win32FileSystem files;
+  // Shared with the workers that a share that does not answer may keep past the end of this function.
+  const auto files = std::make_shared<win32::Win32FileSystem>();
   win32::Win32KnownFolders knownFolders;
   win32::Win32KeyNames keyNames;
   win32::Win32ShellNotifications notifications;
@@ -102,24 +103,25 @@ int Run() {
   // The shortcut list's detail lines are Arial 8 pt.
   win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
-  store::ShortcutStore shortcuts(files, collation);
+  store::ShortcutStore shortcuts(*files, collation);
   ui::Win32Shell shell;
   win32::Win32Power power;
   ui::Win32Dialogs dialogs;
   win32::Win32Clock clock;
-  const StartupPorts startupPorts{registry, files, knownFolders, keyNames, notifications, dialogs, clock};
+  const StartupPorts startupPorts{registry, *files, knownFolders, keyNames, notifications, dialogs, clock};
   ProgramPaths paths;
 
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;
-  win32::Win32Environment environment;
+  const auto environment = std::make_shared<win32::Win32Environment>();
   win32::TraceStartupStep(L"services made");
   auto application = Required(ui::ApplicationWindow::Create());
   win32::TraceStartupStep(L"application window made");
   auto windows = Required(ProgramWindows::Create(
       application->hwnd(),
       {.bar = {.ports = startupPorts,
+               .importFiles = files,
                .drives = drives,
                .store = shortcuts,
                .shell = shell,

@@ -25,10 +25,12 @@ struct PanelPorts {
     paths.ProgramDir = "C:\\vandrel\\";
   }
   PanelServices services() {
-    return {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment};
+    return {shortcuts, sharedFiles, links, computer, codePage, shell, paths, textWidth, sharedEnvironment};
   }
 
-  fakes::MemoryFileSystem files;
+  // Shared, as the pages share them with their workers.
+  std::shared_ptr<fakes::MemoryFileSystem> sharedFiles = std::make_shared<fakes::MemoryFileSystem>();
+  fakes::MemoryFileSystem& files = *sharedFiles;
   fakes::FixedTextWidth textWidth{7};
   fakes::LatinCollation collation;
   store::ShortcutStore shortcuts{files, collation};
@@ -37,7 +39,8 @@ struct PanelPorts {
   fakes::Latin1CodePage codePage;
   fakes::RecordingShell shell;
   ProgramPaths paths;
-  fakes::MemoryEnvironment environment;
+  std::shared_ptr<fakes::MemoryEnvironment> sharedEnvironment = std::make_shared<fakes::MemoryEnvironment>();
+  fakes::MemoryEnvironment& environment = *sharedEnvironment;
 };
 
 // A test with the panel made over those ports on the locked desktop.

@@ -94,7 +94,9 @@ class TForm2Test : public ::testing::Test {
   std::unique_ptr<ui::ApplicationWindow> applicationWindow = testing::Made(ui::ApplicationWindow::Create());
   ui::ApplicationWindow& application = *applicationWindow;
   fakes::MemoryRegistry registry;
-  fakes::MemoryFileSystem files;
+  // Shared, as the bar and the panel share them with their workers.
+  std::shared_ptr<fakes::MemoryFileSystem> sharedFiles = std::make_shared<fakes::MemoryFileSystem>();
+  fakes::MemoryFileSystem& files = *sharedFiles;
   fakes::FixedKnownFolders knownFolders{"C:\\users\\me\\AppData\\Roaming"};
   win32::Win32KeyNames keyNames;
   fakes::CountingShellNotifications notifications;
@@ -110,11 +112,12 @@ class TForm2Test : public ::testing::Test {
   fakes::MemoryShellLinks links;
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;
-  fakes::MemoryEnvironment environment;
+  std::shared_ptr<fakes::MemoryEnvironment> sharedEnvironment = std::make_shared<fakes::MemoryEnvironment>();
   std::vector<std::string> arguments;
   std::unique_ptr<ProgramWindows> windows = testing::Made(ProgramWindows::Create(
       application.hwnd(),
       {.bar = {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
+               .importFiles = sharedFiles,
                .drives = drives,
                .store = shortcuts,
                .shell = shell,
@@ -123,7 +126,8 @@ class TForm2Test : public ::testing::Test {
                .paths = paths,
                .programPath = "C:\\vandrel\\Vandel.exe",
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment}}));
+       .panel = {shortcuts, sharedFiles, links, computer, codePage, shell, paths, textWidth,
+                 sharedEnvironment}}));
   TForm2& bar = windows->bar();
   // Made when first asked for, as in the program.
   TForm1& panel() { return windows->panel(); }
@@ -768,6 +772,20 @@ TEST_F(TForm2Test, WhileADownloadsQuestionIsOpenOnlyItsAnswerMovesTheImportOn) {
   EXPECT_EQ(deepest, 1) << "a question was asked inside another";
   EXPECT_EQ(questions, 2);
   EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "C:\\np.exe");
+}
+
+TEST_F(TForm2Test, AnImportsWorkerLeftWaitingOnAShareSharesTheFilesUntilItEnds) {
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  const auto gate = std::make_shared<fakes::Gate>();
+  files.networkGate = gate;
+  files.files["C:\\share.rcf"] = "\\\\host\\share\\tool.exe\r\n\r\nshared\r\n";
+  bar.JvAppInstances1CmdLineReceived({"C:\\share.rcf"});
+  ASSERT_TRUE(PumpUntil([&] { return gate->waitUntilReached(std::chrono::milliseconds(0)); }));
+  // The program's windows end while the share does not answer.
+  windows.reset();
+  EXPECT_GT(sharedFiles.use_count(), 1) << "the worker waits in files it does not share";
+  gate->open();
+  EXPECT_TRUE(PumpUntil([&] { return sharedFiles.use_count() == 1; })) << "the ended worker holds the files";
 }
 
 // Asks the bar for an answer (WM_NULL, 100 ms at most) every 10 ms from a thread of its own, as a

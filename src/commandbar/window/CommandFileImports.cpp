@@ -40,8 +40,8 @@ struct WorkerStart {
   std::exception_ptr& error;
   std::atomic<bool>& done;
   const std::atomic<bool>& stopped;
-  FileSystem& files;
-  Environment& environment;
+  std::shared_ptr<FileSystem> files;
+  std::shared_ptr<Environment> environment;
   HWND window;
   UINT message;
   WPARAM serial;
@@ -51,11 +51,11 @@ DWORD WINAPI RunWorkerStage(void* parameter) {
   std::unique_ptr<WorkerStart> start(static_cast<WorkerStart*>(parameter));
   try {
     if (start->import.stage() == CommandFileImport::Stage::Read)
-      start->import.read(start->files, win32::ansiToUtf8);
+      start->import.read(*start->files, win32::ansiToUtf8);
     else
       start->import.checkPaths([&start](const std::string& path) {
         return !start->stopped.load(std::memory_order_relaxed) &&
-               store::PathValid(start->files, ExpandEnvironmentVariables(path, start->environment));
+               store::PathValid(*start->files, ExpandEnvironmentVariables(path, *start->environment));
       });
   } catch (...) {
     start->error = std::current_exception();

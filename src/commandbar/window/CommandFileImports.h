@@ -21,8 +21,10 @@
 namespace vandrel {
 
 struct CommandFileImportServices {
-  FileSystem& files;         // called from the worker thread too: it must be safe for that
-  Environment& environment;  // so too: a path is checked with its variables expanded
+  // Called from the worker thread too, which they must be safe for, and shared with it: a worker waiting
+  // on the file system as the program closes is left to end alone.
+  std::shared_ptr<FileSystem> files;
+  std::shared_ptr<Environment> environment;  // a path is checked with its variables expanded
   store::ShortcutStore& store;
   Dialogs& dialogs;
   ImportWindow& window;
@@ -44,7 +46,8 @@ class CommandFileImports {
   // the import's messages and timer do nothing: the answer alone moves it on.
   bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // The program is closing: the queue is dropped and the running import stops, what it applied saved
-  // (which may raise vandrel::Error). A worker still waiting on the file system is left to end alone.
+  // (which may raise vandrel::Error). A worker still waiting on the file system is left to end alone,
+  // with the job and the services it shares.
   void stop();
 
  private:

@@ -55,12 +55,12 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services, OtherWi
 TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
     : services_(services),
       lookups_(services.store, {services.ports.files, services.drives, services.ports.knownFolders,
-                                environment_, clipboard_}),
+                                *environment_, clipboard_}),
       owner_(owner),
       others_(others),
       JvApplicationHotKey1_(*this),
       commandFiles_(*this, ImportMessage, ImportSliceTimer,
-                    {services.ports.files, environment_, services.store, services.dialogs, *this}) {}
+                    {services.importFiles, environment_, services.store, services.dialogs, *this}) {}
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");

@@ -59,7 +59,7 @@ class NotesPage : public ui::Page, private panel::NotesView {
   void Layout();
   // On the notes file of the data folder, which start-up sets after the window is made.
   panel::NotesActions actions() {
-    return {services_.files, services_.codePage, services_.paths.DataDir + "notes.txt"};
+    return {*services_.files, services_.codePage, services_.paths.DataDir + "notes.txt"};
   }
 
   std::string memoText() override;
