@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,19 +56,17 @@ std::vector<std::string> Arguments() {
 
 // This start leaves its current folder, and the running instance has another one: a file named relative
 // to it is taken by its full path.
-std::vector<std::string> AbsoluteArguments(std::vector<std::string> arguments) {
-  for (std::string& argument : arguments) {
-    const std::wstring given = win32::toUtf16(argument);
-    DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
-    if (!win32::traced(length != 0, L"GetFullPathNameW")) continue;
-    std::wstring full(length, L'\0');
-    length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
-    full.resize(length);
-    const DWORD attributes = GetFileAttributesW(full.c_str());
-    if (length != 0 && attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-      argument = win32::toUtf8(full);
-  }
-  return arguments;
+std::optional<std::string> FullPathOfFile(const std::string& argument) {
+  const std::wstring given = win32::toUtf16(argument);
+  DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+  if (!win32::traced(length != 0, L"GetFullPathNameW")) return std::nullopt;
+  std::wstring full(length, L'\0');
+  length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
+  full.resize(length);
+  const DWORD attributes = GetFileAttributesW(full.c_str());
+  if (length == 0 || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return std::nullopt;
+  return win32::toUtf8(full);
 }
 
 // The windows are all needed: one that cannot be made ends the program with the error box.
@@ -79,7 +78,7 @@ std::unique_ptr<W> Required(std::unique_ptr<W> window) {
 
 int Run() {
   const std::string programPath = win32::ProgramPath();
-  const std::vector<std::string> arguments = AbsoluteArguments(Arguments());
+  const std::vector<std::string> arguments = ArgumentsFromStartFolder(Arguments(), FullPathOfFile);
   win32::LeaveStartFolder();
   const std::wstring identity = win32::InstanceIdentity(win32::toUtf16(programPath));
   const std::optional<win32::KernelHandle> instance = win32::ClaimInstance(identity);

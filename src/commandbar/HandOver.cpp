@@ -1,10 +1,23 @@
 #include "commandbar/HandOver.h"
 
+#include "commandbar/CommandInterpreter.h"
+
 namespace vandrel {
 
 HandOverAction HandOverActionFor(const std::vector<std::string>& arguments) {
   if (arguments.empty() || arguments.front().empty()) return HandOverAction::Nothing;
-  return arguments.front() == "\\x" ? HandOverAction::CloseProgram : HandOverAction::ImportCommandFile;
+  if (arguments.front() == "\\x") return HandOverAction::CloseProgram;
+  return IsBackslashCommandWord(arguments.front()) ? HandOverAction::Nothing
+                                                   : HandOverAction::ImportCommandFile;
+}
+
+std::vector<std::string> ArgumentsFromStartFolder(std::vector<std::string> arguments,
+                                                  const FullPathOfFile& fullPathOfFile) {
+  for (std::string& argument : arguments) {
+    if (IsBackslashCommandWord(argument)) continue;
+    if (std::optional<std::string> full = fullPathOfFile(argument)) argument = std::move(*full);
+  }
+  return arguments;
 }
 
 std::string HandOverFailureMessage(const std::vector<std::string>& arguments) {
