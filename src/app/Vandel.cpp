@@ -83,8 +83,10 @@ int Run() {
   const std::wstring identity = win32::InstanceIdentity(win32::toUtf16(programPath));
   const std::optional<win32::KernelHandle> instance = win32::ClaimInstance(identity);
   if (!instance) {
-    if (win32::HandOverToRunningInstance(identity, EncodeHandOver(arguments))) return 0;
-    ui::ShowErrorBox(HandOverFailureMessage(arguments));
+    const std::optional<std::string> handOver = EncodeHandOver(arguments);
+    if (handOver && win32::HandOverToRunningInstance(identity, *handOver)) return 0;
+    ui::ShowErrorBox(HandOverFailureMessage(
+        arguments, handOver ? HandOverFailure::NotAnswered : HandOverFailure::NotEncoded));
     return 1;
   }
   win32::TraceStartupStep(L"instance claimed");

@@ -20,10 +20,14 @@ std::vector<std::string> ArgumentsFromStartFolder(std::vector<std::string> argum
   return arguments;
 }
 
-std::string HandOverFailureMessage(const std::vector<std::string>& arguments) {
+std::string HandOverFailureMessage(const std::vector<std::string>& arguments, HandOverFailure failure) {
   if (arguments.empty()) return "The running Vandrel did not answer in time.";
   std::string named;
   for (const std::string& argument : arguments) named += (named.empty() ? "\"" : " \"") + argument + "\"";
+  if (failure == HandOverFailure::NotEncoded)
+    return "Could not hand over to the running Vandrel: an argument holds a line break, which a hand-over "
+           "cannot carry:\r\n" +
+           named;
   return "Could not hand over to the running Vandrel, which did not answer in time:\r\n" + named;
 }
 

@@ -26,9 +26,14 @@ using FullPathOfFile = std::function<std::optional<std::string>(const std::strin
 std::vector<std::string> ArgumentsFromStartFolder(std::vector<std::string> arguments,
                                                   const FullPathOfFile& fullPathOfFile);
 
-// What a later start tells the user when the running instance did not take its arguments: each one
-// named, in quotes, on a line of its own, so that a command file that was not imported is known by its
-// path.
-std::string HandOverFailureMessage(const std::vector<std::string>& arguments);
+enum class HandOverFailure {
+  NotAnswered,  // the running instance did not take them in time
+  NotEncoded,   // they could not be handed over as they are: one holds a line break
+};
+
+// What a later start tells the user when the running instance did not get its arguments: each one
+// named, in quotes, so that a command file that was not imported is known by its path.
+std::string HandOverFailureMessage(const std::vector<std::string>& arguments,
+                                   HandOverFailure failure = HandOverFailure::NotAnswered);
 
 }  // namespace vandrel

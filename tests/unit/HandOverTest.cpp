@@ -78,6 +78,9 @@ TEST(HandOver, AFailureNamesWhatWasNotHandedOver) {
        "Could not hand over to the running Vandrel, which did not answer in time:\r\n\"\\x\" \"\""},
   };
   for (const auto& c : cases) EXPECT_EQ(HandOverFailureMessage(c.arguments), c.message);
+  EXPECT_EQ(HandOverFailureMessage({"C:\\t.rcf\n\\x"}, HandOverFailure::NotEncoded),
+            "Could not hand over to the running Vandrel: an argument holds a line break, which a hand-over "
+            "cannot carry:\r\n\"C:\\t.rcf\n\\x\"");
 }
 
 }  // namespace
