@@ -132,6 +132,7 @@ case_exit_beside_a_file_named_x() {
   status=$(E2E_CWD=$E2E_C _second_start '\x')
   [ "$status" = 0 ] || e2e_fail "the second start with \\x ended with $status"
   e2e_wait "the running program to end" eval '! e2e_vandel_running'
+  e2e_shot ended-by-x >/dev/null
   pushd "$E2E_C" >/dev/null || e2e_fail "no drive C:"
   e2e_start_vandel '\x'
   popd >/dev/null || e2e_fail "no folder to go back to"
