@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "StoreRig.h"
+#include "fakes/Gate.h"
 #include "fakes/MemoryEnvironment.h"
 #include "panel/PathLookAt.h"
 #include "panel/ShortcutList.h"
@@ -183,29 +182,15 @@ class HeldPath {
   explicit HeldPath(std::string path) : held_(std::move(path)) {}
   PathLook lookAt(const std::string& path) {
     if (path == "C:\\fails") throw Error("Cannot reach it");
-    if (path == held_) {
-      std::unique_lock lock(mutex_);
-      reached_ = true;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return released_; });
-    }
+    if (path == held_) gate_.pass();
     return {PathKind::File, static_cast<int>(path.size())};
   }
-  void waitUntilReached() {
-    std::unique_lock lock(mutex_);
-    ASSERT_TRUE(changed_.wait_for(lock, std::chrono::seconds(20), [this] { return reached_; }));
-  }
-  void release() {
-    const std::lock_guard lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
-  }
+  void waitUntilReached() { ASSERT_TRUE(gate_.waitUntilReached(std::chrono::seconds(20))); }
+  void release() { gate_.open(); }
 
  private:
   std::string held_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool reached_ = false, released_ = false;
+  fakes::Gate gate_;
 };
 
 TEST(ShortcutList, AnUnansweredPathHoldsUpOnlyTheLooksAfterIt) {
