@@ -61,7 +61,7 @@ void ProgramWindows::loadNotes() {
   if (panel_)
     panel_->LoadNotes();
   else
-    panel::PrepareNotesFile(services_.panel.files, services_.panel.paths.DataDir + "notes.txt");
+    panel::PrepareNotesFile(*services_.panel.files, services_.panel.paths.DataDir + "notes.txt");
 }
 
 // A panel not made yet reads the notes when it is.

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,19 +56,17 @@ std::vector<std::string> Arguments() {
 
 // This start leaves its current folder, and the running instance has another one: a file named relative
 // to it is taken by its full path.
-std::vector<std::string> AbsoluteArguments(std::vector<std::string> arguments) {
-  for (std::string& argument : arguments) {
-    const std::wstring given = win32::toUtf16(argument);
-    DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
-    if (!win32::traced(length != 0, L"GetFullPathNameW")) continue;
-    std::wstring full(length, L'\0');
-    length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
-    full.resize(length);
-    const DWORD attributes = GetFileAttributesW(full.c_str());
-    if (length != 0 && attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-      argument = win32::toUtf8(full);
-  }
-  return arguments;
+std::optional<std::string> FullPathOfFile(const std::string& argument) {
+  const std::wstring given = win32::toUtf16(argument);
+  DWORD length = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+  if (!win32::traced(length != 0, L"GetFullPathNameW")) return std::nullopt;
+  std::wstring full(length, L'\0');
+  length = GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
+  full.resize(length);
+  const DWORD attributes = GetFileAttributesW(full.c_str());
+  if (length == 0 || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return std::nullopt;
+  return win32::toUtf8(full);
 }
 
 // The windows are all needed: one that cannot be made ends the program with the error box.
@@ -79,13 +78,15 @@ std::unique_ptr<W> Required(std::unique_ptr<W> window) {
 
 int Run() {
   const std::string programPath = win32::ProgramPath();
-  const std::vector<std::string> arguments = AbsoluteArguments(Arguments());
+  const std::vector<std::string> arguments = ArgumentsFromStartFolder(Arguments(), FullPathOfFile);
   win32::LeaveStartFolder();
   const std::wstring identity = win32::InstanceIdentity(win32::toUtf16(programPath));
   const std::optional<win32::KernelHandle> instance = win32::ClaimInstance(identity);
   if (!instance) {
-    if (win32::HandOverToRunningInstance(identity, EncodeHandOver(arguments))) return 0;
-    ui::ShowErrorBox(HandOverFailureMessage(arguments));
+    const std::optional<std::string> handOver = EncodeHandOver(arguments);
+    if (handOver && win32::HandOverToRunningInstance(identity, *handOver)) return 0;
+    ui::ShowErrorBox(HandOverFailureMessage(
+        arguments, handOver ? HandOverFailure::NotAnswered : HandOverFailure::NotEncoded));
     return 1;
   }
   win32::TraceStartupStep(L"instance claimed");
@@ -94,7 +95,8 @@ int Run() {
   win32::ComApartment com;
   win32::TraceStartupStep(L"COM apartment");
   win32::Win32Registry registry;
-  win32::Win32FileSystem files;
+  // Shared with the workers that a share that does not answer may keep past the end of this function.
+  const auto files = std::make_shared<win32::Win32FileSystem>();
   win32::Win32KnownFolders knownFolders;
   win32::Win32KeyNames keyNames;
   win32::Win32ShellNotifications notifications;
@@ -102,24 +104,25 @@ int Run() {
   // The shortcut list's detail lines are Arial 8 pt.
   win32::GdiTextWidth listWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
-  store::ShortcutStore shortcuts(files, collation);
+  store::ShortcutStore shortcuts(*files, collation);
   ui::Win32Shell shell;
   win32::Win32Power power;
   ui::Win32Dialogs dialogs;
   win32::Win32Clock clock;
-  const StartupPorts startupPorts{registry, files, knownFolders, keyNames, notifications, dialogs, clock};
+  const StartupPorts startupPorts{registry, *files, knownFolders, keyNames, notifications, dialogs, clock};
   ProgramPaths paths;
 
   win32::Win32ShellLinks links;
   win32::Win32ComputerInformation computer;
   win32::Win32AnsiCodePage codePage;
-  win32::Win32Environment environment;
+  const auto environment = std::make_shared<win32::Win32Environment>();
   win32::TraceStartupStep(L"services made");
   auto application = Required(ui::ApplicationWindow::Create());
   win32::TraceStartupStep(L"application window made");
   auto windows = Required(ProgramWindows::Create(
       application->hwnd(),
       {.bar = {.ports = startupPorts,
+               .importFiles = files,
                .drives = drives,
                .store = shortcuts,
                .shell = shell,

@@ -230,6 +230,14 @@ Command OpenWithShell(const std::string& line, LaunchMode mode, CommandLookups& 
 
 }  // namespace
 
+bool IsBackslashCommandWord(std::string_view word) {
+  for (const BuiltInRule& rule : kBuiltInRules)
+    for (std::string_view ruleWord : rule.words)
+      // A word that takes an argument is written with the blank before it.
+      if (word == (ruleWord.ends_with(' ') ? ruleWord.substr(0, ruleWord.size() - 1) : ruleWord)) return true;
+  return false;
+}
+
 Command InterpretCommand(const std::string& line, CommandLookups& lookups, const SearchHosts& hosts,
                          LaunchMode mode) {
   // Rule 1; a shortcut with an empty path is as good as none.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "commandbar/LaunchMode.h"
 #include "platform/ports/Clipboard.h"
@@ -69,6 +70,10 @@ struct Command {
   // text after the line's first space, empty when it has none.
   std::string argument;
 };
+
+// Whether `word` is, exactly, one of the words of the built-in backslash commands ("\x", "\exit",
+// "\help", "\k", ...).
+bool IsBackslashCommandWord(std::string_view word);
 
 // `line` is the input line's text as typed (lower case, untrimmed, not empty).
 Command InterpretCommand(const std::string& line, CommandLookups& lookups, const SearchHosts& hosts,

@@ -26,7 +26,8 @@ struct PathLook {
 
 class PathProbes {
  public:
-  // Runs on the worker thread; what it raises reads as a missing target.
+  // Runs on the worker thread, which may outlive this object: it owns or shares whatever it uses. What it
+  // raises reads as a missing target.
   using LookAt = std::function<PathLook(const std::string& path)>;
 
   explicit PathProbes(LookAt lookAt) : state_(std::make_shared<State>(std::move(lookAt))) {}

@@ -5,9 +5,14 @@
 
 namespace vandrel {
 
-std::string EncodeHandOver(const std::vector<std::string>& arguments) {
+std::optional<std::string> EncodeHandOver(const std::vector<std::string>& arguments) {
   std::string text;
-  for (const std::string& argument : arguments) text += argument + "\r\n";
+  for (const std::string& argument : arguments) {
+    if (argument.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos || !IsUtf8(argument))
+      return std::nullopt;
+    text += argument + "\r\n";
+  }
+  if (text.size() > kMaxHandOverBytes) return std::nullopt;
   return text;
 }
 

@@ -11,8 +11,12 @@
 namespace vandrel {
 
 // The folder the setting names, with a trailing backslash; nothing when the value is missing or empty.
-// Raises vandrel::Error for a value that is not a full path ("D:\..." or "\\server\share\..."): a
-// relative one would be taken from the current folder, the system folder.
+// Raises vandrel::Error for a value that is not a folder's full path ("D:\..." or "\\server\share\...",
+// in UTF-8, without a control character or one of < > " | ? * and without a colon but the drive's): a
+// relative one would be taken from the current folder, the system folder; a device's ("\\?\...",
+// "\\.\...") or a stream's is no folder.
 std::optional<std::string> ReadDataFolderSetting(Registry& registry);
+// The same for the value as it was read.
+std::optional<std::string> DataFolderOfSetting(std::string value);
 
 }  // namespace vandrel

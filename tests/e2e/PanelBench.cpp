@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
   std::printf("%-9s %9s %9s %9s %9s %9s %10s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "first", "fill",
               "part", "notes page", "edit page", "select", "keystroke", "rescale");
   for (int count : sizes) {
-    fakes::MemoryFileSystem files;
+    const auto sharedFiles = std::make_shared<fakes::MemoryFileSystem>();
+    fakes::MemoryFileSystem& files = *sharedFiles;
     files.files[kCommands] = Document(count);
     win32::GdiTextWidth width(win32::FontDescription{"Arial", 11, FW_NORMAL});
     win32::Win32Collation collation;
@@ -100,11 +101,11 @@ int main(int argc, char** argv) {
     fakes::FixedComputerInformation computer;
     fakes::Latin1CodePage codePage;
     fakes::RecordingShell shell;
-    fakes::MemoryEnvironment environment;
+    const auto environment = std::make_shared<fakes::MemoryEnvironment>();
     ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
     fakes::FixedClock clock;
-    const PanelServices services{shortcuts, files, links, computer,    codePage,
-                                 shell,     paths, width, environment, clock};
+    const PanelServices services{shortcuts, sharedFiles, links, computer,    codePage,
+                                 shell,     paths,       width, environment, clock};
     std::unique_ptr<TForm1> panel;
     std::vector<double> open, load, first, fill, part, notes, page, select, key, rescale;
     for (int run = 0; run < 5; ++run) {

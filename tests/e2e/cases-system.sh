@@ -122,6 +122,24 @@ case_second_start_without_arguments_and_with_exit() {
   kill -0 $copy || e2e_fail "\\x closed the copy in the other folder too"
 }
 
+# "\x" from the drive's root, as the installer gives it, where a file named x lies: the running program
+# ends, and so does a first start given it once its start-up has run; the file is imported by neither.
+case_exit_beside_a_file_named_x() {
+  _settings_of_an_earlier_run
+  printf 'C:\\e2e\\ShellLog.exe\r\n\r\ntrap\r\n' >"$E2E_C/x"
+  e2e_start_vandel_closed
+  local status
+  status=$(E2E_CWD=$E2E_C _second_start '\x')
+  [ "$status" = 0 ] || e2e_fail "the second start with \\x ended with $status"
+  e2e_wait "the running program to end" eval '! e2e_vandel_running'
+  e2e_shot ended-by-x >/dev/null
+  pushd "$E2E_C" >/dev/null || e2e_fail "no drive C:"
+  e2e_start_vandel '\x'
+  popd >/dev/null || e2e_fail "no folder to go back to"
+  e2e_wait "the program started with \\x to end" eval '! e2e_vandel_running'
+  if _stored_words | grep -qx trap; then e2e_fail "\\x imported the file named x"; fi
+}
+
 case_command_file_handed_over() {
   _settings_of_an_earlier_run "$(_shortcut 'C:\e2e\doc.vtest' '' doc)"
   mkdir -p "$E2E_C/e2e/files"

@@ -25,6 +25,7 @@ void MemoryFileSystem::waitIfOnTheNetwork(const std::string& path) const {
   if (!onTheNetwork(path)) return;
   ++networkExaminations.value;
   std::this_thread::sleep_for(networkProbeDelay);
+  if (const std::shared_ptr<Gate> gate = networkGate) gate->pass();
 }
 
 void MemoryFileSystem::examine(const std::string& path) const {

@@ -4,18 +4,21 @@
 // queries and reads raise the reason given there, and probePath finds nothing; a folder in `unlistable`
 // is there, but listing it raises the reason given. Each replaceFile puts a
 // new file in place (a new file id); writeByHand changes a file in place, as an editor does, so that only
-// its size and last-write time tell. Paths are compared exactly; a folder lists the files and folders
-// whose path is the folder's, with its trailing backslash, and a name. Its calls may come from two
-// threads at once; its fields are for a test to set while no other thread calls it.
+// its size and last-write time tell. A network path's examination waits `networkProbeDelay` and, while
+// `networkGate` is set, at that gate until the test opens it. Paths are compared exactly; a folder lists the
+// files and folders whose path is the folder's, with its trailing backslash, and a name. Its calls may come
+// from two threads at once; its fields are for a test to set while no other thread calls it.
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 
+#include "fakes/Gate.h"
 #include "platform/ports/FileSystem.h"
 
 namespace vandrel::fakes {
@@ -70,6 +73,8 @@ class MemoryFileSystem : public FileSystem {
   // How long a probe of a network path (beginning with two slashes or backslashes) waits, as one of an
   // unreachable host does before it fails.
   std::chrono::milliseconds networkProbeDelay{0};
+  // Shared, so that the test can open it when the files are gone.
+  std::shared_ptr<Gate> networkGate;
   // Network paths examined so far, from any thread.
   mutable ThreadSafeCount networkExaminations;
   int failNextWrites = 0;

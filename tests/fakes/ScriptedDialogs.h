@@ -1,8 +1,10 @@
 #pragma once
 // Boxes answered from a script: each question takes the next answer (no answer left: No or Cancel), and
-// every box is recorded as "kind: text".
+// every box is recorded as "kind: text". `whileOpen` runs inside every question before it is answered,
+// as the message loop of a modal box runs the program's messages.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,12 @@ class ScriptedDialogs : public Dialogs {
 
   std::deque<bool> answers;
   std::vector<std::string> shown;
+  std::function<void()> whileOpen;
 
  private:
   bool answer(std::string box) {
     shown.push_back(std::move(box));
+    if (whileOpen) whileOpen();
     if (answers.empty()) return false;
     bool yes = answers.front();
     answers.pop_front();

@@ -9,10 +9,29 @@ using Arguments = std::vector<std::string>;
 
 TEST(HandOverMessage, DecodesWhatEncodingGives) {
   for (const Arguments& arguments : {Arguments{}, Arguments{"\\x"}, Arguments{"C:\\a b.rcf", "", "-q"},
-                                     Arguments{"C:\\\xD0\xB4\xD0\xBE\xD0\xBC.rcf"}}) {
-    EXPECT_EQ(DecodeHandOver(kHandOverKind, EncodeHandOver(arguments)), arguments);
+                                     Arguments{""}, Arguments{"C:\\\xD0\xB4\xD0\xBE\xD0\xBC.rcf"}}) {
+    const std::optional<std::string> encoded = EncodeHandOver(arguments);
+    ASSERT_TRUE(encoded) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(DecodeHandOver(kHandOverKind, *encoded), arguments);
   }
   EXPECT_EQ(EncodeHandOver({"a", "b"}), "a\r\nb\r\n");
+}
+
+TEST(HandOverMessage, ArgumentsThatWouldNotComeBackAsTheyWereAreNotEncoded) {
+  const struct {
+    const char* name;
+    Arguments arguments;
+  } cases[] = {
+      // Would come back as "\x" and an empty argument, or as a file and the exit word.
+      {"a line break at the end", {"\\x\r\n"}},
+      {"a line break inside", {"C:\\t.rcf\n\\x"}},
+      {"a lone CR", {"a\rb"}},
+      {"a zero character", {std::string("a\0b", 3)}},
+      {"not UTF-8", {"C:\\caf\xE9.rcf"}},
+      {"larger than a hand-over", {std::string(kMaxHandOverBytes - 1, 'a')}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EncodeHandOver(c.arguments), std::nullopt) << c.name;
+  EXPECT_TRUE(EncodeHandOver({std::string(kMaxHandOverBytes - 2, 'a')})) << "at the size bound";
 }
 
 TEST(HandOverMessage, OnlyTheProgramsOwnMessageIsTaken) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "StoreRig.h"
+#include "fakes/Gate.h"
 #include "fakes/MemoryEnvironment.h"
+#include "panel/PathLookAt.h"
 #include "panel/ShortcutList.h"
 #include "panel/ShortcutListText.h"
 #include "platform/Error.h"
@@ -182,29 +182,15 @@ class HeldPath {
   explicit HeldPath(std::string path) : held_(std::move(path)) {}
   PathLook lookAt(const std::string& path) {
     if (path == "C:\\fails") throw Error("Cannot reach it");
-    if (path == held_) {
-      std::unique_lock lock(mutex_);
-      reached_ = true;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return released_; });
-    }
+    if (path == held_) gate_.pass();
     return {PathKind::File, static_cast<int>(path.size())};
   }
-  void waitUntilReached() {
-    std::unique_lock lock(mutex_);
-    ASSERT_TRUE(changed_.wait_for(lock, std::chrono::seconds(20), [this] { return reached_; }));
-  }
-  void release() {
-    const std::lock_guard lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
-  }
+  void waitUntilReached() { ASSERT_TRUE(gate_.waitUntilReached(std::chrono::seconds(20))); }
+  void release() { gate_.open(); }
 
  private:
   std::string held_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool reached_ = false, released_ = false;
+  fakes::Gate gate_;
 };
 
 TEST(ShortcutList, AnUnansweredPathHoldsUpOnlyTheLooksAfterIt) {
@@ -266,6 +252,30 @@ TEST(ShortcutList, AWorkerHeldByAShareDoesNotHoldUpTheListsEnd) {
   EXPECT_GE(waited, PathProbes::kLetGo - std::chrono::milliseconds(100));
   EXPECT_LT(waited, PathProbes::kLetGo + std::chrono::seconds(2));
   held->release();  // the worker ends alone
+}
+
+TEST(ShortcutList, AWorkerLeftWaitingOnAShareKeepsWhatItUsesUntilItEnds) {
+  StoreRig rig{{{"\\\\host\\share\\tool.exe", "", {"t"}}}};
+  const auto gate = std::make_shared<fakes::Gate>();
+  auto files = std::make_shared<fakes::MemoryFileSystem>();
+  files->files["\\\\host\\share\\tool.exe"] = "";
+  files->networkGate = gate;
+  const std::weak_ptr<FileSystem> filesSeen = files;
+  auto list = std::make_unique<ShortcutList>(rig.store, rig.width,
+                                             PathLookAt({files, std::make_shared<fakes::MemoryEnvironment>(),
+                                                         [](const std::string&) { return 3; }}));
+  files.reset();
+  list->Empty();
+  list->NextPart(kWideList, DisplayScale());
+  ASSERT_TRUE(gate->waitUntilReached(std::chrono::seconds(10)));
+  // The page and the program's ports go while the share does not answer; the worker is left to end alone.
+  list.reset();
+  EXPECT_FALSE(filesSeen.expired()) << "the files the worker waits in are gone";
+  gate->open();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!filesSeen.expired() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(filesSeen.expired()) << "the worker, once ended, still holds the files";
 }
 
 }  // namespace

@@ -197,6 +197,27 @@ TEST_F(AccessibilityTest, DefaultActionsDoWhatAClickDoes) {
   EXPECT_FALSE(IsWindowVisible(panel.hwnd()));
 }
 
+// A default action runs the program's own handler: what that raises is told in the error box, as a
+// click's error is, and never thrown back through the screen reader's call.
+TEST_F(AccessibilityTest, AnErrorOfADefaultActionIsToldInTheErrorBox) {
+  OpenEditPageWithItsLooks();
+  EditPage& edit = panel.editPage();
+  ASSERT_EQ(DoDefaultAction(edit.JvListBox1().hwnd(), 2), S_OK);
+  ports.files.failNextWrites = 1;  // commands.xml cannot be written
+  std::vector<testing::SeenMessageBox> seen;
+  {
+    testing::MessageBoxWatcher boxes(IDYES);  // Yes to the delete's question, then the error box
+    EXPECT_EQ(DoDefaultAction(edit.Label9().keyboardProxy()), E_FAIL);
+    seen = boxes.seen();
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[1].text.find(L"There is not enough space on the disk."), std::wstring::npos)
+      << win32::toUtf8(seen[1].text);
+  EXPECT_TRUE(seen[1].hasIcon);
+  EXPECT_NE(ports.files.files[kCommands].find("app.exe"), std::string::npos)
+      << "commands.xml lost a shortcut";
+}
+
 // The events of one kind that this thread's windows raise while the recorder lives.
 class WinEventRecorder {
  public:

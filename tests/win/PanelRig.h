@@ -26,10 +26,13 @@ struct PanelPorts {
     paths.ProgramDir = "C:\\vandrel\\";
   }
   PanelServices services() {
-    return {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment, clock};
+    return {shortcuts, sharedFiles, links,     computer,          codePage,
+            shell,     paths,       textWidth, sharedEnvironment, clock};
   }
 
-  fakes::MemoryFileSystem files;
+  // Shared, as the pages share them with their workers.
+  std::shared_ptr<fakes::MemoryFileSystem> sharedFiles = std::make_shared<fakes::MemoryFileSystem>();
+  fakes::MemoryFileSystem& files = *sharedFiles;
   fakes::FixedTextWidth textWidth{7};
   fakes::LatinCollation collation;
   store::ShortcutStore shortcuts{files, collation};
@@ -38,7 +41,8 @@ struct PanelPorts {
   fakes::Latin1CodePage codePage;
   fakes::RecordingShell shell;
   ProgramPaths paths;
-  fakes::MemoryEnvironment environment;
+  std::shared_ptr<fakes::MemoryEnvironment> sharedEnvironment = std::make_shared<fakes::MemoryEnvironment>();
+  fakes::MemoryEnvironment& environment = *sharedEnvironment;
   fakes::FixedClock clock;
 };
 

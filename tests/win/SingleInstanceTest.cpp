@@ -33,8 +33,8 @@ TEST(SingleInstance, TheRunningInstanceReceivesOnlyWhatAHandOverCarries) {
       identity, [&](const Arguments& arguments) { received.push_back(arguments); });
   ASSERT_TRUE(window);
 
-  EXPECT_TRUE(HandOverToRunningInstance(identity, EncodeHandOver({"C:\\a b.rcf", "-x"})));
-  EXPECT_TRUE(HandOverToRunningInstance(identity, EncodeHandOver({})));
+  EXPECT_TRUE(HandOverToRunningInstance(identity, *EncodeHandOver({"C:\\a b.rcf", "-x"})));
+  EXPECT_TRUE(HandOverToRunningInstance(identity, *EncodeHandOver({})));
   std::string foreign = "\\x\r\n";
   COPYDATASTRUCT other{2, static_cast<DWORD>(foreign.size()), foreign.data()};
   EXPECT_EQ(SendMessageW(window->hwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&other)), FALSE);
@@ -63,7 +63,7 @@ TEST(SingleInstance, AnInstanceThatStopsAnsweringFailsTheHandOverInTime) {
   ASSERT_EQ(WaitForSingleObject(hung.ready.get(), 10000), WAIT_OBJECT_0);
 
   const ULONGLONG asked = GetTickCount64();
-  EXPECT_FALSE(HandOverToRunningInstance(identity, EncodeHandOver({"C:\\a.rcf"}), 1000));
+  EXPECT_FALSE(HandOverToRunningInstance(identity, *EncodeHandOver({"C:\\a.rcf"}), 1000));
   // The system calls a thread hung after 5 seconds without a message; only then is the time-out held.
   EXPECT_LT(GetTickCount64() - asked, 9000u);
   SetEvent(hung.release.get());

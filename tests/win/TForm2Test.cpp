@@ -27,6 +27,7 @@
 #include "platform/ErrorReportText.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/OwnMessage.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/Utf16.h"
@@ -93,7 +94,9 @@ class TForm2Test : public ::testing::Test {
   std::unique_ptr<ui::ApplicationWindow> applicationWindow = testing::Made(ui::ApplicationWindow::Create());
   ui::ApplicationWindow& application = *applicationWindow;
   fakes::MemoryRegistry registry;
-  fakes::MemoryFileSystem files;
+  // Shared, as the bar and the panel share them with their workers.
+  std::shared_ptr<fakes::MemoryFileSystem> sharedFiles = std::make_shared<fakes::MemoryFileSystem>();
+  fakes::MemoryFileSystem& files = *sharedFiles;
   fakes::FixedKnownFolders knownFolders{"C:\\users\\me\\AppData\\Roaming"};
   win32::Win32KeyNames keyNames;
   fakes::CountingShellNotifications notifications;
@@ -109,11 +112,12 @@ class TForm2Test : public ::testing::Test {
   fakes::MemoryShellLinks links;
   fakes::FixedComputerInformation computer;
   fakes::Latin1CodePage codePage;
-  fakes::MemoryEnvironment environment;
+  std::shared_ptr<fakes::MemoryEnvironment> sharedEnvironment = std::make_shared<fakes::MemoryEnvironment>();
   std::vector<std::string> arguments;
   std::unique_ptr<ProgramWindows> windows = testing::Made(ProgramWindows::Create(
       application.hwnd(),
       {.bar = {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
+               .importFiles = sharedFiles,
                .drives = drives,
                .store = shortcuts,
                .shell = shell,
@@ -122,7 +126,8 @@ class TForm2Test : public ::testing::Test {
                .paths = paths,
                .programPath = "C:\\vandrel\\Vandel.exe",
                .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, textWidth, environment, clock}}));
+       .panel = {shortcuts, sharedFiles, links, computer, codePage, shell, paths, textWidth,
+                 sharedEnvironment, clock}}));
   TForm2& bar = windows->bar();
   // Made when first asked for, as in the program.
   TForm1& panel() { return windows->panel(); }
@@ -719,6 +724,68 @@ TEST_F(TForm2Test, OnlyTheEndOfTheRunningUpdateCheckIsActedOnWhoeverPostsIt) {
   EXPECT_EQ(dialogs.shown,
             std::vector<std::string>{
                 "error: Updating faild!\rPlease check your internet connection and try again."});
+}
+
+TEST_F(TForm2Test, TheBarsOwnMessagesActOnlyWhenTheProgramPostedThem) {
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  // The start-up sequence, run again, would make the notes file anew.
+  const std::string notes = "C:\\roaming\\Vandrel1.0\\notes.txt";
+  files.files.erase(notes);
+  // Another program's messages of the numbers the bar posts itself, with any parameters.
+  for (UINT message = WM_APP + 1; message <= WM_APP + 6; ++message)
+    for (LPARAM lParam : {LPARAM(0), LPARAM(1), LPARAM(-1)}) {
+      SendMessageW(bar.hwnd(), message, 1, lParam);
+      PostMessageW(bar.hwnd(), message, 0, lParam);
+    }
+  EXPECT_FALSE(PumpUntil([&] { return files.fileExists(notes); }, 500)) << "the start-up sequence ran again";
+  ASSERT_TRUE(ui::PostOwnMessage(bar.hwnd(), WM_APP + 1));
+  EXPECT_TRUE(PumpUntil([&] { return files.fileExists(notes); }));
+}
+
+// The question of a downloaded file is a modal box whose loop runs the bar's messages.
+TEST_F(TForm2Test, WhileADownloadsQuestionIsOpenOnlyItsAnswerMovesTheImportOn) {
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  constexpr UINT kImport = WM_APP + 3;
+  constexpr UINT_PTR kImportSliceTimer = 1;
+  files.files["C:\\np.exe"] = "MZ";
+  const char* kMark = "[ZoneTransfer]\r\nZoneId=3\r\n";
+  for (const std::string name : {"first", "second"}) {
+    files.files["C:\\" + name + ".rcf"] = "C:\\np.exe\r\n\r\n" + name + "\r\n";
+    files.streams["C:\\" + name + ".rcf:Zone.Identifier"] = kMark;
+  }
+  int open = 0, deepest = 0, questions = 0;
+  dialogs.whileOpen = [&] {
+    deepest = std::max(deepest, ++open);
+    if (++questions == 1) {
+      // The import's messages with every job number it has had, its timer's tick, and another file
+      // handed over, all while the question waits.
+      for (WPARAM job = 0; job < 8; ++job) ui::PostOwnMessage(bar.hwnd(), kImport, job);
+      PostMessageW(bar.hwnd(), WM_TIMER, kImportSliceTimer, 0);
+      bar.JvAppInstances1CmdLineReceived({"C:\\second.rcf"});
+      testing::PumpMessages(300);
+    }
+    --open;
+  };
+  dialogs.answers = {true, true};
+  bar.JvAppInstances1CmdLineReceived({"C:\\first.rcf"});
+  ASSERT_TRUE(PumpUntil([&] { return !shortcuts.FindPathByCommand("second").path.empty(); }, 10000));
+  EXPECT_EQ(deepest, 1) << "a question was asked inside another";
+  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "C:\\np.exe");
+}
+
+TEST_F(TForm2Test, AnImportsWorkerLeftWaitingOnAShareSharesTheFilesUntilItEnds) {
+  ASSERT_TRUE(StartedAfterAnEarlierRun());
+  const auto gate = std::make_shared<fakes::Gate>();
+  files.networkGate = gate;
+  files.files["C:\\share.rcf"] = "\\\\host\\share\\tool.exe\r\n\r\nshared\r\n";
+  bar.JvAppInstances1CmdLineReceived({"C:\\share.rcf"});
+  ASSERT_TRUE(PumpUntil([&] { return gate->waitUntilReached(std::chrono::milliseconds(0)); }));
+  // The program's windows end while the share does not answer.
+  windows.reset();
+  EXPECT_GT(sharedFiles.use_count(), 1) << "the worker waits in files it does not share";
+  gate->open();
+  EXPECT_TRUE(PumpUntil([&] { return sharedFiles.use_count() == 1; })) << "the ended worker holds the files";
 }
 
 // Asks the bar for an answer (WM_NULL, 100 ms at most) every 10 ms from a thread of its own, as a

@@ -17,6 +17,7 @@
 #include "platform/ui/KeyboardProxy.h"
 #include "platform/ui/LabelButton.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/OwnMessage.h"
 #include "platform/ui/OwnerDrawnListBox.h"
 #include "platform/ui/Page.h"
 #include "platform/ui/Panel.h"
@@ -80,6 +81,27 @@ TEST_F(WidgetsTest, AWindowGetsItsMessagesOnlyOnceItIsWhole) {
   EXPECT_EQ(host.handled.back(), static_cast<UINT>(WM_NULL));
   EXPECT_EQ(Window::FromHandle(host.hwnd()), &host);
   EXPECT_EQ(Window::FromHandle(GetDesktopWindow()), nullptr);
+}
+
+TEST_F(WidgetsTest, OnlyTheProgramItselfReachesAHandlerWithTheNumbersItPostsItself) {
+  const auto handledOf = [&](UINT message) {
+    return std::count(host.handled.begin(), host.handled.end(), message);
+  };
+  // What another program could send or post: those numbers with any parameters.
+  for (UINT message : {UINT(WM_APP), UINT(WM_APP + 3), UINT(0xBFFF)}) {
+    for (LPARAM lParam : {LPARAM(0), LPARAM(1), LPARAM(0x12345678), LPARAM(-1)}) {
+      SendMessageW(host.hwnd(), message, 1, lParam);
+      PostMessageW(host.hwnd(), message, 1, lParam);
+    }
+  }
+  testing::PumpMessages(50);
+  EXPECT_EQ(handledOf(WM_APP) + handledOf(WM_APP + 3) + handledOf(0xBFFF), 0);
+
+  ASSERT_TRUE(PostOwnMessage(host.hwnd(), WM_APP + 3, 7));
+  SendMessageW(host.hwnd(), WM_USER + 3, 0, 0);  // below the range: anyone's to send
+  testing::PumpMessages(50);
+  EXPECT_EQ(handledOf(WM_APP + 3), 1);
+  EXPECT_EQ(handledOf(WM_USER + 3), 1);
 }
 
 // A child that asks its parent for its colours while its factory is still at work, as a control does

@@ -6,6 +6,7 @@
 
 #include "platform/EnvironmentExpansion.h"
 #include "platform/Error.h"
+#include "platform/ui/OwnMessage.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
@@ -13,10 +14,6 @@
 
 namespace vandrel {
 namespace {
-
-// What the message's lParam says.
-constexpr LPARAM kWorkerDone = 0;
-constexpr LPARAM kNextSlice = 1;
 
 // Short enough that a message waiting behind a slice is answered at once, long enough that a large file
 // is not imported one group a message.
@@ -43,8 +40,8 @@ struct WorkerStart {
   std::exception_ptr& error;
   std::atomic<bool>& done;
   const std::atomic<bool>& stopped;
-  FileSystem& files;
-  Environment& environment;
+  std::shared_ptr<FileSystem> files;
+  std::shared_ptr<Environment> environment;
   HWND window;
   UINT message;
   WPARAM serial;
@@ -54,17 +51,17 @@ DWORD WINAPI RunWorkerStage(void* parameter) {
   std::unique_ptr<WorkerStart> start(static_cast<WorkerStart*>(parameter));
   try {
     if (start->import.stage() == CommandFileImport::Stage::Read)
-      start->import.read(start->files, win32::ansiToUtf8);
+      start->import.read(*start->files, win32::ansiToUtf8);
     else
       start->import.checkPaths([&start](const std::string& path) {
         return !start->stopped.load(std::memory_order_relaxed) &&
-               store::PathValid(start->files, ExpandEnvironmentVariables(path, start->environment));
+               store::PathValid(*start->files, ExpandEnvironmentVariables(path, *start->environment));
       });
   } catch (...) {
     start->error = std::current_exception();
   }
   start->done.store(true, std::memory_order_release);
-  if (!PostMessageW(start->window, start->message, start->serial, kWorkerDone))
+  if (!ui::PostOwnMessage(start->window, start->message, start->serial))
     win32::traceFailure(L"PostMessageW(import stage done)", GetLastError());  // the program is ending
   return 0;
 }
@@ -77,11 +74,11 @@ CommandFileImports::CommandFileImports(const ui::Window& owner, UINT message, UI
 
 void CommandFileImports::add(std::string path) {
   waiting_.push_back(std::move(path));
-  if (!job_) startNext();
+  startNext();
 }
 
 void CommandFileImports::startNext() {
-  if (job_ || waiting_.empty()) return;
+  if (job_ || asking_ || waiting_.empty()) return;
   job_ = std::make_shared<Job>(std::move(waiting_.front()));
   waiting_.pop_front();
   ++serial_;
@@ -104,8 +101,16 @@ void CommandFileImports::advance() {
           break;
         case CommandFileImport::Stage::Ask: {
           const std::shared_ptr<Job> asking = job_;
-          const bool importIt = services_.dialogs.confirmRisk(import.question());
-          if (job_ != asking) return;  // stopped while the question was open
+          asking_ = true;
+          bool importIt = false;
+          try {
+            importIt = services_.dialogs.confirmRisk(import.question());
+          } catch (...) {
+            asking_ = false;
+            throw;
+          }
+          asking_ = false;
+          if (job_ != asking) return startNext();  // stopped while the question was open
           import.answer(importIt);
           break;
         }
@@ -126,7 +131,7 @@ void CommandFileImports::advance() {
     if (const std::shared_ptr<Job> failed = std::exchange(job_, nullptr))
       failed->import.abandon(services_.store, services_.window);
     // The next file once the error has been told.
-    if (!waiting_.empty() && !PostMessageW(owner_.hwnd(), message_, 0, kNextSlice))
+    if (!waiting_.empty() && !ui::PostOwnMessage(owner_.hwnd(), message_, 0))
       win32::traceFailure(L"PostMessageW(next import)", GetLastError());
     throw;
   }
@@ -151,29 +156,27 @@ void CommandFileImports::scheduleSlice() {
     sliceTimer_.start(USER_TIMER_MINIMUM);
     return;
   }
-  if (!PostMessageW(owner_.hwnd(), message_, serial_, kNextSlice)) {
+  if (!ui::PostOwnMessage(owner_.hwnd(), message_, serial_)) {
     win32::traceFailure(L"PostMessageW(import slice)", GetLastError());
     sliceTimer_.start(USER_TIMER_MINIMUM);
   }
 }
 
-bool CommandFileImports::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_TIMER && sliceTimer_.ticked(wParam)) {
+bool CommandFileImports::handleMessage(UINT message, WPARAM wParam, LPARAM) {
+  const bool tick = message == WM_TIMER && sliceTimer_.ticked(wParam);
+  if (!tick && message != message_) return false;
+  // The question's box dispatches messages while it is open: only its answer moves the import on.
+  if (asking_) return true;
+  if (tick) {
     sliceTimer_.stop();
-    advance();
-    return true;
-  }
-  if (message != message_) return false;
-  if (wParam == 0) {  // after an error: the queue goes on
+  } else if (wParam == 0) {  // after an error: the queue goes on
     startNext();
     return true;
-  }
-  if (!job_ || wParam != serial_) return true;  // of a job stopped meanwhile
-  if (lParam == kWorkerDone) {
+  } else if (!job_ || wParam != serial_) {  // of a job stopped meanwhile
+    return true;
+  } else if (workerRunning_) {  // a slice is never asked for while a worker stage runs
     if (!job_->workerDone.load(std::memory_order_acquire)) return true;
     workerRunning_ = false;
-  } else if (workerRunning_) {
-    return true;
   }
   advance();
   return true;

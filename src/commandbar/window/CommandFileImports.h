@@ -21,8 +21,10 @@
 namespace vandrel {
 
 struct CommandFileImportServices {
-  FileSystem& files;         // called from the worker thread too: it must be safe for that
-  Environment& environment;  // so too: a path is checked with its variables expanded
+  // Called from the worker thread too, which they must be safe for, and shared with it: a worker waiting
+  // on the file system as the program closes is left to end alone.
+  std::shared_ptr<FileSystem> files;
+  std::shared_ptr<Environment> environment;  // a path is checked with its variables expanded
   store::ShortcutStore& store;
   Dialogs& dialogs;
   ImportWindow& window;
@@ -36,13 +38,16 @@ class CommandFileImports {
   CommandFileImports(const CommandFileImports&) = delete;
   CommandFileImports& operator=(const CommandFileImports&) = delete;
 
-  // Starts the import of `path` (nothing when it names no file), or queues it behind the one that runs.
+  // Starts the import of `path` (nothing when it names no file), or queues it behind the one that runs
+  // or asks.
   void add(std::string path);
   // True when the message was this object's. Raises the errors of the import (vandrel::Error), which
-  // ends it; the next one in the queue starts after.
+  // ends it; the next one in the queue starts after. While the question of a downloaded file is open,
+  // the import's messages and timer do nothing: the answer alone moves it on.
   bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // The program is closing: the queue is dropped and the running import stops, what it applied saved
-  // (which may raise vandrel::Error). A worker still waiting on the file system is left to end alone.
+  // (which may raise vandrel::Error). A worker still waiting on the file system is left to end alone,
+  // with the job and the services it shares.
   void stop();
 
  private:
@@ -60,6 +65,7 @@ class CommandFileImports {
   std::shared_ptr<Job> job_;
   WPARAM serial_ = 0;  // of the running job: messages of a stopped one are not its
   bool workerRunning_ = false;
+  bool asking_ = false;  // the question of a downloaded file is open
 };
 
 }  // namespace vandrel

@@ -10,6 +10,7 @@
 #include "platform/Error.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/OwnMessage.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/ResourceIds.h"
 #include "platform/ui/StoredPictures.h"
@@ -32,7 +33,7 @@ constexpr char kTitle[] = "Vandrel 1.001";
 // Posted by the first showing, so that the start-up sequence runs from the message loop, under the
 // general error report, before any input.
 constexpr UINT FormShowMessage = WM_APP + 1;
-// Posted by the update check's worker thread with its job's number; other programs can post it too.
+// Posted by the update check's worker thread with its job's number.
 constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
 // The command-file import's own messages and timer.
 constexpr UINT ImportMessage = WM_APP + 3;
@@ -57,12 +58,12 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services, OtherWi
 TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
     : services_(services),
       lookups_(services.store, {services.ports.files, services.drives, services.ports.knownFolders,
-                                environment_, clipboard_}),
+                                *environment_, clipboard_}),
       owner_(owner),
       others_(others),
       JvApplicationHotKey1_(*this),
       commandFiles_(*this, ImportMessage, ImportSliceTimer,
-                    {services.ports.files, environment_, services.store, services.dialogs, *this}),
+                    {services.importFiles, environment_, services.store, services.dialogs, *this}),
       dataFolderSettling_(*this, DataFolderSettleTimer) {}
 
 bool TForm2::build() {
@@ -208,7 +209,7 @@ void TForm2::Show() {
   if (shown_) return;
   shown_ = true;
   // Without it the start-up sequence never runs: that is the user's to hear.
-  if (!PostMessageW(hwnd(), FormShowMessage, 0, 0))
+  if (!ui::PostOwnMessage(hwnd(), FormShowMessage))
     throw Error("Cannot start up: " + win32::systemMessage(GetLastError()));
 }
 
@@ -219,10 +220,9 @@ void TForm2::FormShow() {
     StartupEnded(false);
     throw;
   }
-  // The message saying it is ready may also be forged by another program: taking it then only waits.
   documentLoad_ =
       std::make_unique<StartupDocumentLoad>(services_.store, services_.paths.CommandsPath, [window = hwnd()] {
-        if (!PostMessageW(window, DocumentPreparedMessage, 0, 0))
+        if (!ui::PostOwnMessage(window, DocumentPreparedMessage))
           win32::traceFailure(L"PostMessageW(document prepared)", GetLastError());
       });
   // The input line's common controls are loaded beside the message loop, after the document's worker
@@ -230,7 +230,7 @@ void TForm2::FormShow() {
   // the same, its opening making the input line once they are in.
   win32::RunDetached([window = hwnd()] {
     if (!LoadLibraryW(L"comctl32.dll")) win32::traceFailure(L"LoadLibraryW(comctl32)", GetLastError());
-    if (!PostMessageW(window, InputLineMessage, 0, 0))
+    if (!ui::PostOwnMessage(window, InputLineMessage))
       win32::traceFailure(L"PostMessageW(input line)", GetLastError());
   });
   // Closed by "\x": the message loop ends before that message could come, and the sequence is to run

@@ -50,6 +50,9 @@ namespace vandrel {
 // What the bar works with besides its own windows.
 struct BarServices {
   StartupPorts ports;
+  // The files of `ports`, shared with the command-file import's worker, which a share that does not
+  // answer may keep past the bar's end.
+  std::shared_ptr<FileSystem> importFiles;
   Drives& drives;
   store::ShortcutStore& store;  // the shortcut document, opened by the start-up sequence
   ui::Shell& shell;
@@ -158,7 +161,8 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   bool onFormSurface(POINT client) const;
 
   BarServices services_;
-  win32::Win32Environment environment_;
+  // Shared with the import's worker, as the files are.
+  const std::shared_ptr<Environment> environment_ = std::make_shared<win32::Win32Environment>();
   win32::Win32Clipboard clipboard_;
   StoreCommandLookups lookups_;  // the interpreter's view of the store
   HWND owner_;

@@ -195,7 +195,7 @@ void AddPage::ShowIcon(const std::string& path) {
 void AddPage::Edit1Change() {
   const std::wstring text = Edit1_->text();
   const std::string path = win32::toUtf8(text);
-  ShowIcon(text.size() >= 3 && store::PathValid(services_.files, path) ? path : std::string());
+  ShowIcon(text.size() >= 3 && store::PathValid(*services_.files, path) ? path : std::string());
 }
 
 void AddPage::Cmd1Change(ui::EditBox& box) {
@@ -265,7 +265,7 @@ void AddPage::TakeDroppedPath(const std::string& path) {
 void AddPage::Label6Click() {
   std::vector<std::string> words = rows_.CollectWords();
   panel::AddOutcome outcome =
-      panel::AddShortcutFromPage(services_.shortcuts, services_.files, services_.environment,
+      panel::AddShortcutFromPage(services_.shortcuts, *services_.files, *services_.environment,
                                  Edit1_->utf8Text(), Edit2_->utf8Text(), words);
   if (!outcome.message.empty()) ui::ShowPlainMessage(outcome.message);
   if (!outcome.stored) return;

@@ -1,8 +1,8 @@
 #include "panel/window/EditPage.h"
 
+#include "panel/PathLookAt.h"
 #include "panel/ShortcutEntryName.h"
 #include "panel/ShortcutListEntry.h"
-#include "platform/EnvironmentExpansion.h"
 #include "platform/ui/AssociatedIcon.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Palette.h"
@@ -30,15 +30,6 @@ void DrawLine(HDC dc, const std::string& text, int x, int y, int right) {
 
 }  // namespace
 
-panel::PathProbes::LookAt EditPage::LookAtPath(FileSystem& files, Environment& environment) {
-  return [&files, &environment](const std::string& path) {
-    panel::PathLook look{panel::KindOfPath(files, environment, path)};
-    if (look.kind == panel::PathKind::Folder || look.kind == panel::PathKind::File)
-      look.picture = ui::ShellIconIndex(ExpandEnvironmentVariables(path, environment));
-    return look;
-  };
-}
-
 std::unique_ptr<EditPage> EditPage::Create(PageArgs args) {
   return ui::MakeWhole(std::unique_ptr<EditPage>(new EditPage(std::move(args))));
 }
@@ -49,9 +40,9 @@ EditPage::EditPage(PageArgs args)
       layout_(EditPageLayoutAt(args.scale)),
       services_(args.services),
       reload_(std::move(args.reload)),
-      model_(services_.shortcuts, services_.files, services_.environment),
+      model_(services_.shortcuts, *services_.files, *services_.environment),
       shortcutList_(services_.shortcuts, services_.listTextWidth,
-                    LookAtPath(services_.files, services_.environment)) {}
+                    panel::PathLookAt({services_.files, services_.environment, &ui::ShellIconIndex})) {}
 
 void EditPage::MakeFonts() {
   const EditPageLayout& l = layout_;

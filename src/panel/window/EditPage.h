@@ -79,9 +79,6 @@ class EditPage : public ui::Page {
 
  private:
   explicit EditPage(PageArgs args);
-  // On the list's worker: what the path, its variables expanded, names, and the shell's icon of a file or
-  // folder.
-  static panel::PathProbes::LookAt LookAtPath(FileSystem& files, Environment& environment);
   // Each makes one group of controls, in the tab order; false when a window cannot be made.
   bool MakeFindStrip(HWND Panel1);
   bool MakeList(HWND Panel1);

@@ -151,7 +151,7 @@ void NotesPage::NotesFileChanged() {
 
 panel::NotesActions& NotesPage::actions() {
   if (!actions_)
-    actions_.emplace(services_.files, services_.codePage, services_.clock,
+    actions_.emplace(*services_.files, services_.codePage, services_.clock,
                      services_.paths.DataDir + "notes.txt");
   return *actions_;
 }

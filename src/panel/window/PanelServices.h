@@ -3,6 +3,7 @@
 // the program's paths, the clock, and the width of a text in the shortcut list's detail lines (its wrapping).
 
 #include <functional>
+#include <memory>
 
 #include "platform/DisplayScale.h"
 #include "platform/ports/AnsiCodePage.h"
@@ -23,15 +24,16 @@ namespace vandrel {
 
 struct PanelServices {
   store::ShortcutStore& shortcuts;
-  FileSystem& files;
+  // Shared with the edit page's worker, which a share that does not answer may keep past their end.
+  std::shared_ptr<FileSystem> files;
   ShellLinks& links;
   ComputerInformation& computer;
   AnsiCodePage& codePage;
   ui::Shell& shell;
   const ProgramPaths& paths;
   TextWidth& listTextWidth;
-  Environment& environment;  // for the variables in the paths the pages check
-  Clock& clock;              // for the moment a merge of the notes names
+  std::shared_ptr<Environment> environment;  // for the variables in the paths the pages check; shared too
+  Clock& clock;                              // for the moment a merge of the notes names
 };
 
 // What a page is made with.

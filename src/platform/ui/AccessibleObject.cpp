@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/AccessibleSource.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Window.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/Utf16.h"
@@ -120,38 +121,46 @@ class AccessibleObject final : public IAccessible {
     return standard_->get_accParent(parent);
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    if (!count) return E_POINTER;
-    const int items = source->accessibleItemCount();
-    *count = items > 0 ? items : static_cast<long>(ChildWindows().size());
-    return S_OK;
+    return Reported([&]() -> HRESULT {
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      if (!count) return E_POINTER;
+      const int items = source->accessibleItemCount();
+      *count = items > 0 ? items : static_cast<long>(ChildWindows().size());
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** dispatch) override {
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    if (!dispatch) return E_POINTER;
-    *dispatch = nullptr;
-    if (source->accessibleItemCount() > 0)  // drawn items are simple elements, reached through their ids
-      return Item(*source, child) ? S_FALSE : E_INVALIDARG;
-    // Otherwise the children are the child windows, each the system's object of the whole window.
-    const std::vector<HWND> windows = ChildWindows();
-    if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<long>(windows.size()))
-      return E_INVALIDARG;
-    return library_.createStdAccessibleObject(windows[static_cast<size_t>(child.lVal - 1)], OBJID_WINDOW,
-                                              IID_IDispatch, reinterpret_cast<void**>(dispatch));
+    return Reported([&]() -> HRESULT {
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      if (!dispatch) return E_POINTER;
+      *dispatch = nullptr;
+      if (source->accessibleItemCount() > 0)  // drawn items are simple elements, reached through their ids
+        return Item(*source, child) ? S_FALSE : E_INVALIDARG;
+      // Otherwise the children are the child windows, each the system's object of the whole window.
+      const std::vector<HWND> windows = ChildWindows();
+      if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<long>(windows.size()))
+        return E_INVALIDARG;
+      return library_.createStdAccessibleObject(windows[static_cast<size_t>(child.lVal - 1)], OBJID_WINDOW,
+                                                IID_IDispatch, reinterpret_cast<void**>(dispatch));
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    const HRESULT answer = Answer(child, name, [](const AccessibleItem& item) {
-      return item.name.empty() ? std::nullopt : std::optional(item.name);
+    return Reported([&]() -> HRESULT {
+      const HRESULT answer = Answer(child, name, [](const AccessibleItem& item) {
+        return item.name.empty() ? std::nullopt : std::optional(item.name);
+      });
+      // A window without a name of its own has the system's: an edit box's, that of the caption before it.
+      return answer == S_FALSE && IsSelf(child) ? standard_->get_accName(child, name) : answer;
     });
-    // A window without a name of its own has the system's: an edit box's, that of the caption before it.
-    return answer == S_FALSE && IsSelf(child) ? standard_->get_accName(child, name) : answer;
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    const HRESULT answer = Answer(child, value, [](const AccessibleItem& item) { return item.value; });
-    // The system knows the value of a window it has its own description of, such as an edit box's text.
-    return answer == S_FALSE && IsSelf(child) ? standard_->get_accValue(child, value) : answer;
+    return Reported([&]() -> HRESULT {
+      const HRESULT answer = Answer(child, value, [](const AccessibleItem& item) { return item.value; });
+      // The system knows the value of a window it has its own description of, such as an edit box's text.
+      return answer == S_FALSE && IsSelf(child) ? standard_->get_accValue(child, value) : answer;
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     if (IsSelf(child)) return standard_->get_accDescription(child, description);
@@ -159,41 +168,45 @@ class AccessibleObject final : public IAccessible {
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    if (!role) return E_POINTER;
-    const std::optional<AccessibleItem> item = Item(*source, child);
-    if (!item) return E_INVALIDARG;
-    role->vt = VT_I4;
-    role->lVal = RoleCode(item->role);
-    return S_OK;
+    return Reported([&]() -> HRESULT {
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      if (!role) return E_POINTER;
+      const std::optional<AccessibleItem> item = Item(*source, child);
+      if (!item) return E_INVALIDARG;
+      role->vt = VT_I4;
+      role->lVal = RoleCode(item->role);
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    if (!state) return E_POINTER;
-    const std::optional<AccessibleItem> item = Item(*source, child);
-    if (!item) return E_INVALIDARG;
-    LONG bits = 0;
-    if (IsSelf(child)) {
-      // The window's own: focus, visibility, availability.
-      VARIANT system{};
-      if (SUCCEEDED(standard_->get_accState(child, &system)) && system.vt == VT_I4) bits = system.lVal;
-    } else {
-      const std::optional<RECT> bounds = source->accessibleItemBounds(child.lVal - 1);
-      RECT client{}, shown{};
-      GetClientRect(window_, &client);
-      if (!bounds || !IntersectRect(&shown, &*bounds, &client)) bits |= STATE_SYSTEM_INVISIBLE;
-      if (item->selectable) bits |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
-      if (item->selected) {
-        bits |= STATE_SYSTEM_SELECTED;
-        if (GetFocus() == window_) bits |= STATE_SYSTEM_FOCUSED;
+    return Reported([&]() -> HRESULT {
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      if (!state) return E_POINTER;
+      const std::optional<AccessibleItem> item = Item(*source, child);
+      if (!item) return E_INVALIDARG;
+      LONG bits = 0;
+      if (IsSelf(child)) {
+        // The window's own: focus, visibility, availability.
+        VARIANT system{};
+        if (SUCCEEDED(standard_->get_accState(child, &system)) && system.vt == VT_I4) bits = system.lVal;
+      } else {
+        const std::optional<RECT> bounds = source->accessibleItemBounds(child.lVal - 1);
+        RECT client{}, shown{};
+        GetClientRect(window_, &client);
+        if (!bounds || !IntersectRect(&shown, &*bounds, &client)) bits |= STATE_SYSTEM_INVISIBLE;
+        if (item->selectable) bits |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+        if (item->selected) {
+          bits |= STATE_SYSTEM_SELECTED;
+          if (GetFocus() == window_) bits |= STATE_SYSTEM_FOCUSED;
+        }
       }
-    }
-    if (item->checked) bits |= STATE_SYSTEM_CHECKED;
-    state->vt = VT_I4;
-    state->lVal = bits;
-    return S_OK;
+      if (item->checked) bits |= STATE_SYSTEM_CHECKED;
+      state->vt = VT_I4;
+      state->lVal = bits;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* help) override {
     if (help) *help = nullptr;
@@ -210,124 +223,147 @@ class AccessibleObject final : public IAccessible {
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    if (!focus) return E_POINTER;
-    if (GetFocus() == window_)
-      if (const std::optional<long> selected = SelectedChild(*source)) {
-        focus->vt = VT_I4;
-        focus->lVal = *selected;
-        return S_OK;
-      }
-    return standard_->get_accFocus(focus);
+    return Reported([&]() -> HRESULT {
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      if (!focus) return E_POINTER;
+      if (GetFocus() == window_)
+        if (const std::optional<long> selected = SelectedChild(*source)) {
+          focus->vt = VT_I4;
+          focus->lVal = *selected;
+          return S_OK;
+        }
+      return standard_->get_accFocus(focus);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    if (!selection) return E_POINTER;
-    selection->vt = VT_EMPTY;
-    const std::optional<long> selected = SelectedChild(*source);
-    if (!selected) return S_FALSE;
-    selection->vt = VT_I4;
-    selection->lVal = *selected;
-    return S_OK;
+    return Reported([&]() -> HRESULT {
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      if (!selection) return E_POINTER;
+      selection->vt = VT_EMPTY;
+      const std::optional<long> selected = SelectedChild(*source);
+      if (!selected) return S_FALSE;
+      selection->vt = VT_I4;
+      selection->lVal = *selected;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-    return Answer(child, action, [](const AccessibleItem& item) {
-      const std::string words = item.defaultAction();
-      return words.empty() ? std::nullopt : std::optional(words);
+    return Reported([&]() -> HRESULT {
+      return Answer(child, action, [](const AccessibleItem& item) {
+        const std::string words = item.defaultAction();
+        return words.empty() ? std::nullopt : std::optional(words);
+      });
     });
   }
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-    if (IsSelf(child)) return standard_->accSelect(flags, child);
-    AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    const std::optional<AccessibleItem> item = Item(*source, child);
-    if (!item) return E_INVALIDARG;
-    if (!item->selectable || !(flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS))) return S_FALSE;
-    return source->doAccessibleAction(child.lVal - 1) ? S_OK : S_FALSE;
+    return Reported([&]() -> HRESULT {
+      if (IsSelf(child)) return standard_->accSelect(flags, child);
+      AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      const std::optional<AccessibleItem> item = Item(*source, child);
+      if (!item) return E_INVALIDARG;
+      if (!item->selectable || !(flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS))) return S_FALSE;
+      return source->doAccessibleAction(child.lVal - 1) ? S_OK : S_FALSE;
+    });
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                         VARIANT child) override {
-    if (IsSelf(child)) return standard_->accLocation(left, top, width, height, child);
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    if (!left || !top || !width || !height) return E_POINTER;
-    if (!Item(*source, child)) return E_INVALIDARG;
-    const std::optional<RECT> bounds = source->accessibleItemBounds(child.lVal - 1);
-    if (!bounds) return S_FALSE;
-    POINT origin{bounds->left, bounds->top};
-    ClientToScreen(window_, &origin);
-    *left = origin.x;
-    *top = origin.y;
-    *width = bounds->right - bounds->left;
-    *height = bounds->bottom - bounds->top;
-    return S_OK;
+    return Reported([&]() -> HRESULT {
+      if (IsSelf(child)) return standard_->accLocation(left, top, width, height, child);
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      if (!left || !top || !width || !height) return E_POINTER;
+      if (!Item(*source, child)) return E_INVALIDARG;
+      const std::optional<RECT> bounds = source->accessibleItemBounds(child.lVal - 1);
+      if (!bounds) return S_FALSE;
+      POINT origin{bounds->left, bounds->top};
+      ClientToScreen(window_, &origin);
+      *left = origin.x;
+      *top = origin.y;
+      *width = bounds->right - bounds->left;
+      *height = bounds->bottom - bounds->top;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    const long count = source->accessibleItemCount();
-    if (count == 0 || (IsSelf(start) && direction != NAVDIR_FIRSTCHILD && direction != NAVDIR_LASTCHILD))
-      return standard_->accNavigate(direction, start, end);
-    if (!end) return E_POINTER;
-    if (!Item(*source, start)) return E_INVALIDARG;
-    long to = 0;
-    switch (direction) {
-      case NAVDIR_FIRSTCHILD:
-        to = 1;
-        break;
-      case NAVDIR_LASTCHILD:
-        to = count;
-        break;
-      case NAVDIR_NEXT:
-      case NAVDIR_DOWN:
-        to = start.lVal + 1;
-        break;
-      case NAVDIR_PREVIOUS:
-      case NAVDIR_UP:
-        to = start.lVal - 1;
-        break;
-      default:
-        break;
-    }
-    end->vt = VT_EMPTY;
-    if (to < 1 || to > count) return S_FALSE;
-    end->vt = VT_I4;
-    end->lVal = to;
-    return S_OK;
+    return Reported([&]() -> HRESULT {
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      const long count = source->accessibleItemCount();
+      if (count == 0 || (IsSelf(start) && direction != NAVDIR_FIRSTCHILD && direction != NAVDIR_LASTCHILD))
+        return standard_->accNavigate(direction, start, end);
+      if (!end) return E_POINTER;
+      if (!Item(*source, start)) return E_INVALIDARG;
+      long to = 0;
+      switch (direction) {
+        case NAVDIR_FIRSTCHILD:
+          to = 1;
+          break;
+        case NAVDIR_LASTCHILD:
+          to = count;
+          break;
+        case NAVDIR_NEXT:
+        case NAVDIR_DOWN:
+          to = start.lVal + 1;
+          break;
+        case NAVDIR_PREVIOUS:
+        case NAVDIR_UP:
+          to = start.lVal - 1;
+          break;
+        default:
+          break;
+      }
+      end->vt = VT_EMPTY;
+      if (to < 1 || to > count) return S_FALSE;
+      end->vt = VT_I4;
+      end->lVal = to;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
-    const AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    const HRESULT system = standard_->accHitTest(x, y, hit);
-    if (system != S_OK || hit->vt != VT_I4 || hit->lVal != CHILDID_SELF) return system;
-    POINT at{x, y};
-    ScreenToClient(window_, &at);
-    for (int i = 0; i < source->accessibleItemCount(); ++i) {
-      const std::optional<RECT> bounds = source->accessibleItemBounds(i);
-      if (bounds && PtInRect(&*bounds, at)) {
-        hit->lVal = i + 1;
-        break;
+    return Reported([&]() -> HRESULT {
+      const AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      const HRESULT system = standard_->accHitTest(x, y, hit);
+      if (system != S_OK || hit->vt != VT_I4 || hit->lVal != CHILDID_SELF) return system;
+      POINT at{x, y};
+      ScreenToClient(window_, &at);
+      for (int i = 0; i < source->accessibleItemCount(); ++i) {
+        const std::optional<RECT> bounds = source->accessibleItemBounds(i);
+        if (bounds && PtInRect(&*bounds, at)) {
+          hit->lVal = i + 1;
+          break;
+        }
       }
-    }
-    return S_OK;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-    AccessibleSource* source = Source();
-    if (!source) return CO_E_OBJNOTCONNECTED;
-    const std::optional<AccessibleItem> item = Item(*source, child);
-    if (!item) return E_INVALIDARG;
-    if (item->defaultAction().empty()) return DISP_E_MEMBERNOTFOUND;
-    return source->doAccessibleAction(IsSelf(child) ? std::nullopt : std::optional<int>(child.lVal - 1))
-               ? S_OK
-               : DISP_E_MEMBERNOTFOUND;
+    return Reported([&]() -> HRESULT {
+      AccessibleSource* source = Source();
+      if (!source) return CO_E_OBJNOTCONNECTED;
+      const std::optional<AccessibleItem> item = Item(*source, child);
+      if (!item) return E_INVALIDARG;
+      if (item->defaultAction().empty()) return DISP_E_MEMBERNOTFOUND;
+      return source->doAccessibleAction(IsSelf(child) ? std::nullopt : std::optional<int>(child.lVal - 1))
+                 ? S_OK
+                 : DISP_E_MEMBERNOTFOUND;
+    });
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
   ~AccessibleObject() { standard_->Release(); }
+
+  // A screen reader's call that runs the program's own code (an item's text, a click's handler): what
+  // that raises is told in the error box, as a message handler's is, and never thrown through COM.
+  template <class Call>
+  static HRESULT Reported(Call call) {
+    return static_cast<HRESULT>(RunReportingErrors([&] { return static_cast<LRESULT>(call()); }, E_FAIL));
+  }
 
   // Looked up at each call: a screen reader may hold the object after the window is gone.
   AccessibleSource* Source() const { return dynamic_cast<AccessibleSource*>(Window::FromHandle(window_)); }

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/ui/OwnMessage.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/WinHttpGet.h"
 
@@ -41,7 +42,7 @@ DWORD WINAPI RunWork(void* parameter) {
     std::lock_guard<std::mutex> guard(work->job->lock);
     if (work->job->number == work->number) work->job->outcome = std::move(outcome);
   }
-  if (!PostMessageW(work->window, work->message, static_cast<WPARAM>(work->number), 0))
+  if (!PostOwnMessage(work->window, work->message, static_cast<WPARAM>(work->number)))
     win32::traceFailure(L"PostMessageW(update outcome)", GetLastError());  // the program is ending
   return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // An HTTP GET on a worker thread of its own, so that the windows go on working while it waits. Its end
-// is told to a window by a posted message that carries only the job's number: any program can post that
-// message, so the outcome itself stays in here, handed out only for the job that is waited for and has
+// is told to a window by a posted message of the program's own (OwnMessage.h) that carries only the
+// job's number: the outcome itself stays in here, handed out only for the job that is waited for and has
 // ended. One request at a time.
 
 #include <windows.h>

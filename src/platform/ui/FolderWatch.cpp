@@ -1,5 +1,8 @@
 #include "platform/ui/FolderWatch.h"
 
+#include <atomic>
+
+#include "platform/ui/OwnMessage.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/LongPath.h"
 #include "platform/win32/Utf16.h"
@@ -17,30 +20,46 @@ constexpr DWORD kChanges =
 
 }  // namespace
 
+struct FolderWatch::Watch {
+  Watch(HWND to, UINT notice) : window(to), message(notice) {}
+  void run();
+  // False when the watch is to end.
+  bool waitUntilQuiet();
+
+  const HWND window;
+  const UINT message;
+  win32::FindChangeHandle change;
+  win32::KernelHandle stop;
+  std::atomic<bool> posted{false};
+};
+
 std::unique_ptr<FolderWatch> FolderWatch::Start(const std::string& folder, HWND window, UINT message) {
-  std::unique_ptr<FolderWatch> watch(new FolderWatch(window, message));
+  const auto watch = std::make_shared<Watch>(window, message);
   const std::wstring path = win32::extendedLengthPath(folder).value_or(win32::toUtf16(folder));
-  watch->change_.reset(FindFirstChangeNotificationW(path.c_str(), FALSE, kChanges));
-  if (!watch->change_) {
+  watch->change.reset(FindFirstChangeNotificationW(path.c_str(), FALSE, kChanges));
+  if (!watch->change) {
     win32::traceFailure(L"FindFirstChangeNotificationW " + path, GetLastError());
     return nullptr;
   }
-  watch->stop_.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!watch->stop_) {
+  watch->stop.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  if (!watch->stop) {
     win32::traceFailure(L"CreateEventW", GetLastError());
     return nullptr;
   }
-  watch->thread_.reset(CreateThread(nullptr, 0, Run, watch.get(), 0, nullptr));
-  if (!watch->thread_) {
+  auto held = std::make_unique<std::shared_ptr<Watch>>(watch);
+  std::unique_ptr<FolderWatch> started(new FolderWatch(watch));
+  started->thread_.reset(CreateThread(nullptr, 0, Run, held.get(), 0, nullptr));
+  if (!started->thread_) {
     win32::traceFailure(L"CreateThread", GetLastError());
     return nullptr;
   }
-  return watch;
+  held.release();  // the thread's now
+  return started;
 }
 
 FolderWatch::~FolderWatch() {
   if (!thread_) return;
-  if (!SetEvent(stop_.get())) {
+  if (!SetEvent(watch_->stop.get())) {
     // The thread would never end: it is left to the end of the process rather than waited for.
     win32::traceFailure(L"SetEvent", GetLastError());
     return;
@@ -49,13 +68,16 @@ FolderWatch::~FolderWatch() {
     win32::traceFailure(L"WaitForSingleObject(watch thread)", GetLastError());
 }
 
-DWORD WINAPI FolderWatch::Run(void* self) {
-  static_cast<FolderWatch*>(self)->watch();
+void FolderWatch::handled() { watch_->posted = false; }
+
+DWORD WINAPI FolderWatch::Run(void* watch) {
+  const std::unique_ptr<std::shared_ptr<Watch>> held(static_cast<std::shared_ptr<Watch>*>(watch));
+  (*held)->run();
   return 0;
 }
 
-void FolderWatch::watch() {
-  const HANDLE events[] = {stop_.get(), change_.get()};
+void FolderWatch::Watch::run() {
+  const HANDLE events[] = {stop.get(), change.get()};
   for (;;) {
     const DWORD woken = WaitForMultipleObjects(2, events, FALSE, INFINITE);
     if (woken != WAIT_OBJECT_0 + 1) {
@@ -64,18 +86,18 @@ void FolderWatch::watch() {
       return;
     }
     if (!waitUntilQuiet()) return;
-    if (posted_.exchange(true)) continue;
-    if (!PostMessageW(window_, message_, 0, 0)) {
+    if (posted.exchange(true)) continue;
+    if (!PostOwnMessage(window, message)) {
       win32::traceFailure(L"PostMessageW(folder changed)", GetLastError());
-      posted_ = false;
+      posted = false;
     }
   }
 }
 
-bool FolderWatch::waitUntilQuiet() {
-  const HANDLE events[] = {stop_.get(), change_.get()};
+bool FolderWatch::Watch::waitUntilQuiet() {
+  const HANDLE events[] = {stop.get(), change.get()};
   for (DWORD waited = 0;; waited += kQuietMs) {
-    if (!FindNextChangeNotification(change_.get())) {
+    if (!FindNextChangeNotification(change.get())) {
       win32::traceFailure(L"FindNextChangeNotification", GetLastError());
       return false;
     }

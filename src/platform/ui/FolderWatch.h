@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -23,21 +22,18 @@ class FolderWatch {
   ~FolderWatch();
 
   // The window has taken the notice: a change from now on posts the next one.
-  void handled() { posted_ = false; }
+  void handled();
+
+  // What the thread works with, shared with it: a thread that cannot be told to stop is left to end
+  // with the process, and never wakes into what the object's end destroyed.
+  struct Watch;
 
  private:
-  FolderWatch(HWND window, UINT message) : window_(window), message_(message) {}
-  static DWORD WINAPI Run(void* self);
-  void watch();
-  // False when the watch is to end.
-  bool waitUntilQuiet();
+  explicit FolderWatch(std::shared_ptr<Watch> watch) : watch_(std::move(watch)) {}
+  static DWORD WINAPI Run(void* watch);
 
-  HWND window_;
-  UINT message_;
-  win32::FindChangeHandle change_;
-  win32::KernelHandle stop_;
+  std::shared_ptr<Watch> watch_;
   win32::KernelHandle thread_;
-  std::atomic<bool> posted_{false};
 };
 
 }  // namespace vandrel::ui

@@ -4,6 +4,7 @@
 
 #include "platform/ui/AccessibleObject.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/OwnMessage.h"
 #include "platform/ui/Palette.h"
 #include "platform/win32/DebugTrace.h"
 
@@ -160,6 +161,8 @@ LRESULT Window::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!whole_) return defaultHandling(message, wParam, lParam);
+  // Another program's message of the numbers the program posts itself reaches no handler.
+  if (!IsOwnMessageOrOutsideTheRange(message, lParam)) return defaultHandling(message, wParam, lParam);
   // Asked by a screen reader, often from another process: answered here, never with an error box.
   if (message == WM_GETOBJECT)
     if (std::optional<LRESULT> answer = AnswerAccessibleQuery(hwnd_, wParam, lParam)) return *answer;

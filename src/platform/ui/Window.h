@@ -7,7 +7,8 @@
 // A parent hands the messages that its children send about themselves (WM_CTLCOLOR*, WM_DRAWITEM,
 // WM_MEASUREITEM, WM_NOTIFY, WM_COMMAND) back to the child's object, so that each child owns its
 // colours, drawing and notifications. A window that is also an AccessibleSource answers screen readers
-// (WM_GETOBJECT) itself.
+// (WM_GETOBJECT) itself. A message of the numbers the program posts itself reaches a handler only with
+// the program's token (OwnMessage.h).
 
 #include <windows.h>
 
