@@ -32,6 +32,7 @@
 #include "platform/win32/Win32ComputerInformation.h"
 #include "platform/win32/Win32Drives.h"
 #include "platform/win32/Win32Environment.h"
+#include "platform/win32/Win32FileOrigin.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "platform/win32/Win32KnownFolders.h"
@@ -99,6 +100,7 @@ int Run() {
   win32::Win32KeyNames keyNames;
   win32::Win32ShellNotifications notifications;
   win32::Win32Drives drives;
+  win32::Win32FileOrigin origin;
   // The shortcut list's detail lines are Arial 8 pt.
   win32::GdiTextWidth listTextWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
@@ -121,6 +123,7 @@ int Run() {
       application->hwnd(),
       {.bar = {.ports = startupPorts,
                .drives = drives,
+               .origin = origin,
                .store = shortcuts,
                .shell = shell,
                .power = power,

@@ -1,6 +1,6 @@
 #pragma once
 // Boxes answered from a script: each question takes the next answer (no answer left: No or Cancel), and
-// every box is recorded as "kind: text".
+// every box is recorded as "kind: text"; a risk question is kept whole as well.
 
 #include <deque>
 #include <string>
@@ -15,11 +15,15 @@ class ScriptedDialogs : public Dialogs {
   void showPlain(const std::string& text) override { shown.push_back("plain: " + text); }
   void showError(const std::string& text) override { shown.push_back("error: " + text); }
   bool confirm(const std::string& question) override { return answer("confirm: " + question); }
-  bool confirmRisk(const std::string& question) override { return answer("risk: " + question); }
+  bool confirmRisk(const RiskQuestion& question) override {
+    risks.push_back(question);
+    return answer("risk: " + question.text);
+  }
   bool offerAbort(const std::string& question) override { return answer("abort: " + question); }
 
   std::deque<bool> answers;
   std::vector<std::string> shown;
+  std::vector<RiskQuestion> risks;  // each one whole, its text in `shown` as well
 
  private:
   bool answer(std::string box) {

@@ -12,6 +12,7 @@
 #include "fakes/FakePower.h"
 #include "fakes/FixedClock.h"
 #include "fakes/FixedComputerInformation.h"
+#include "fakes/FixedFileOrigin.h"
 #include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/Latin1CodePage.h"
@@ -101,6 +102,7 @@ class TForm2Test : public ::testing::Test {
   fakes::LatinCollation collation;
   store::ShortcutStore shortcuts{files, collation};
   fakes::MemoryDrives drives;
+  fakes::FixedFileOrigin origin;
   fakes::RecordingShell shell;
   fakes::FakePower power;
   fakes::ScriptedDialogs dialogs;
@@ -115,6 +117,7 @@ class TForm2Test : public ::testing::Test {
       application.hwnd(),
       {.bar = {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
                .drives = drives,
+               .origin = origin,
                .store = shortcuts,
                .shell = shell,
                .power = power,

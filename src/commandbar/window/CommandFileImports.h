@@ -13,6 +13,7 @@
 #include "commandbar/CommandFileImport.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/Environment.h"
+#include "platform/ports/FileOrigin.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
@@ -22,6 +23,7 @@ namespace vandrel {
 
 struct CommandFileImportServices {
   FileSystem& files;         // called from the worker thread too: it must be safe for that
+  FileOrigin& origin;        // so too
   Environment& environment;  // so too: a path is checked with its variables expanded
   store::ShortcutStore& store;
   Dialogs& dialogs;

@@ -58,8 +58,9 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
       owner_(owner),
       others_(others),
       JvApplicationHotKey1_(*this),
-      commandFiles_(*this, ImportMessage, ImportSliceTimer,
-                    {services.ports.files, environment_, services.store, services.dialogs, *this}) {}
+      commandFiles_(
+          *this, ImportMessage, ImportSliceTimer,
+          {services.ports.files, services.origin, environment_, services.store, services.dialogs, *this}) {}
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");

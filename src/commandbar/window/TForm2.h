@@ -23,6 +23,7 @@
 #include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/CommandFileImports.h"
 #include "platform/ports/Dialogs.h"
+#include "platform/ports/FileOrigin.h"
 #include "platform/ports/Power.h"
 #include "platform/ui/BackgroundHttpGet.h"
 #include "platform/ui/BalloonTip.h"
@@ -50,6 +51,7 @@ namespace vandrel {
 struct BarServices {
   StartupPorts ports;
   Drives& drives;
+  FileOrigin& origin;           // of the command files handed over
   store::ShortcutStore& store;  // the shortcut document, opened by the start-up sequence
   ui::Shell& shell;
   Power& power;
