@@ -11,8 +11,7 @@ constexpr int kMargin = 12;
 constexpr int kIcon = 32;
 constexpr int kGap = 10;
 constexpr int kButtonWidth = 75, kButtonHeight = 23, kButtonGap = 8;
-// What the edit control keeps free inside the list: its margins beside the text, and a little below.
-constexpr int kListMargins = 8;
+// Below the list's last line.
 constexpr int kListPadding = 4;
 
 int textLeft(DisplayScale s) { return s.px(kMargin + kIcon + kMargin); }
@@ -23,10 +22,6 @@ int RiskFontHeight(DisplayScale scale) { return scale.px(13); }
 
 int RiskTextWidth(DisplayScale scale) { return scale.px(kWidth - kMargin) - textLeft(scale); }
 
-int RiskEntriesWidth(DisplayScale scale, int scrollBarWidth) {
-  return RiskTextWidth(scale) - scrollBarWidth - scale.px(kListMargins);
-}
-
 RiskQuestionLayout RiskQuestionLayoutAt(DisplayScale s, const RiskQuestionMeasures& m) {
   RiskQuestionLayout l{};
   l.clientWidth = s.px(kWidth);
@@ -36,8 +31,8 @@ RiskQuestionLayout RiskQuestionLayoutAt(DisplayScale s, const RiskQuestionMeasur
   l.icon = {margin, margin, l.iconSize, l.iconSize};
   l.text = {left, margin, width, m.textHeight};
   int y = margin + std::max(m.textHeight, l.iconSize) + gap;
-  if (m.entriesHeight > 0) {
-    l.list = {left, y, width, std::min(m.entriesHeight, kRiskListLines * m.lineHeight) + s.px(kListPadding)};
+  if (m.entryLines > 0) {
+    l.list = {left, y, width, std::min(m.entryLines, kRiskListLines) * m.lineHeight + s.px(kListPadding)};
     y += l.list.height + gap;
   } else {
     l.list = {left, y, width, 0};

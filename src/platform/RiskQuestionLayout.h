@@ -2,7 +2,7 @@
 // The risk question's dialog at one display scale: the question icon at the top left, the text beside
 // it, the list of entries below the text (as high as its entries, up to a number of lines, then it
 // scrolls), the question, and Yes and No at the bottom right. The heights of the texts come from the
-// font at that scale, measured at the widths the layout gives.
+// font at that scale, wrapped at the widths the layout gives.
 
 #include "platform/DisplayScale.h"
 
@@ -17,9 +17,9 @@ struct LayoutPlace {
 inline constexpr int kRiskListLines = 12;
 
 struct RiskQuestionMeasures {
-  int lineHeight;     // of the font
-  int textHeight;     // the text, wrapped at RiskTextWidth
-  int entriesHeight;  // the entries, wrapped at RiskEntriesWidth; 0: no list
+  int lineHeight;  // of the font
+  int textHeight;  // the text, wrapped at RiskTextWidth
+  int entryLines;  // the lines the entries take in the list, wrapped at its width; 0: no list
 };
 
 struct RiskQuestionLayout {
@@ -30,11 +30,9 @@ struct RiskQuestionLayout {
   bool operator==(const RiskQuestionLayout&) const = default;
 };
 
-// The font's character height, and the widths the texts wrap at (the list's inside its scroll bar of
-// `scrollBarWidth` pixels and the edit control's margins).
+// The font's character height, and the width of the text and of the list.
 int RiskFontHeight(DisplayScale scale);
 int RiskTextWidth(DisplayScale scale);
-int RiskEntriesWidth(DisplayScale scale, int scrollBarWidth);
 
 RiskQuestionLayout RiskQuestionLayoutAt(DisplayScale scale, const RiskQuestionMeasures& measures);
 

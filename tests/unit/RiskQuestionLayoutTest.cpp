@@ -14,11 +14,11 @@ TEST(RiskQuestionLayout, TheListGrowsWithItsEntriesUpToItsMostLines) {
     RiskQuestionMeasures measures;
     int listHeight;  // 0: no list
   } cases[] = {
-      {96, {.lineHeight = 15, .textHeight = 60, .entriesHeight = 45}, 45 + 4},
-      {96, {.lineHeight = 15, .textHeight = 60, .entriesHeight = 15 * 13}, 15 * kRiskListLines + 4},
-      {96, {.lineHeight = 15, .textHeight = 10, .entriesHeight = 0}, 0},
-      {192, {.lineHeight = 30, .textHeight = 120, .entriesHeight = 90}, 90 + 8},
-      {192, {.lineHeight = 30, .textHeight = 120, .entriesHeight = 30 * 300}, 30 * kRiskListLines + 8},
+      {96, {.lineHeight = 15, .textHeight = 60, .entryLines = 3}, 45 + 4},
+      {96, {.lineHeight = 15, .textHeight = 60, .entryLines = 13}, 15 * kRiskListLines + 4},
+      {96, {.lineHeight = 15, .textHeight = 10, .entryLines = 0}, 0},
+      {192, {.lineHeight = 30, .textHeight = 120, .entryLines = 3}, 90 + 8},
+      {192, {.lineHeight = 30, .textHeight = 120, .entryLines = 300}, 30 * kRiskListLines + 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dpi);
@@ -29,10 +29,9 @@ TEST(RiskQuestionLayout, TheListGrowsWithItsEntriesUpToItsMostLines) {
     EXPECT_EQ(l.text.width, RiskTextWidth(scale));
     EXPECT_EQ(l.text.height, c.measures.textHeight);
     EXPECT_EQ(l.list.height, c.listHeight);
-    // The list takes the text's width; the entries wrap inside its scroll bar.
+    // The list takes the text's width.
     EXPECT_EQ(l.list.left, l.text.left);
     EXPECT_EQ(l.list.width, l.text.width);
-    EXPECT_EQ(RiskEntriesWidth(scale, scale.px(17)), l.list.width - scale.px(17) - scale.px(8));
     // One below the other, the text no higher than the icon beside it, apart by the same gap.
     const int gap = scale.px(10);
     const int belowText = std::max(l.text.top + l.text.height, l.icon.top + l.icon.height) + gap;

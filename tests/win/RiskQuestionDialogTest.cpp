@@ -105,10 +105,11 @@ class RiskQuestionDialogTest : public ::testing::Test {
   HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
                                nullptr, nullptr);
   SeenQuestion seen;
-  const RiskQuestion three{
-      "The command file \"C:\\x.rcf\" was saved from the Internet.",
-      {"notepad -> C:\\Users\\Public\\x.exe", "np -> C:\\np.exe -a", "news -> www.news.example"},
-      "Import it?"};
+  // The second entry wraps, at blanks, hyphens and where a run of letters meets the edge.
+  const std::string wrapping = "np -> C:\\np.exe --from-a-very-long-folder-name-" + std::string(150, 'x');
+  const RiskQuestion three{"The command file \"C:\\x.rcf\" was saved from the Internet.",
+                           {"notepad -> C:\\Users\\Public\\x.exe", wrapping, "news -> www.news.example"},
+                           "Import it?"};
 
   ~RiskQuestionDialogTest() override { DestroyWindow(other); }
 };
@@ -118,9 +119,10 @@ TEST_F(RiskQuestionDialogTest, ShowsTheTextTheEntriesAndTheQuestionWithNoTheDefa
   EXPECT_EQ(seen.caption, L"Confirm");
   EXPECT_EQ(seen.texts, (std::vector<std::wstring>{
                             L"The command file \"C:\\x.rcf\" was saved from the Internet.", L"Import it?"}));
-  EXPECT_EQ(seen.list,
-            L"notepad -> C:\\Users\\Public\\x.exe\r\nnp -> C:\\np.exe -a\r\nnews -> www.news.example");
-  EXPECT_EQ(seen.listLines, 3);
+  EXPECT_EQ(seen.list, L"notepad -> C:\\Users\\Public\\x.exe\r\n" + win32::toUtf16(wrapping) +
+                           L"\r\nnews -> www.news.example");
+  // Every line in view: a few entries do not scroll.
+  EXPECT_GT(seen.listLines, 4);
   EXPECT_FALSE(seen.listScrolls);
   EXPECT_EQ(seen.defaultButton, MAKELRESULT(IDNO, DC_HASDEFID));
   EXPECT_EQ(seen.focusedId, IDNO);

@@ -112,12 +112,15 @@ class RiskQuestionDialog {
     yes_ = makeButton(IDYES, L"&Yes", BS_PUSHBUTTON);
     no_ = makeButton(IDNO, L"&No", BS_DEFPUSHBUTTON);
     if (!text_ || !closing_ || !list_ || !yes_ || !no_) return false;
+    const DisplayScale scale = WindowScale(dialog_);
+    // The list wraps its entries once, in its font at its width.
+    applyScale(scale);
     std::wstring entries;
     for (const std::string& entry : question_.entries) entries += win32::toUtf16(entry) + L"\r\n";
     if (!entries.empty()) entries.resize(entries.size() - 2);
     list_->setText(entries);
     list_->setVisible(!question_.entries.empty());
-    layOut(WindowScale(dialog_));
+    layOut(scale);
     centreOnThePrimaryWorkArea();
     SendMessageW(dialog_, DM_SETDEFID, IDNO, 0);
     SetFocus(no_);
@@ -133,40 +136,37 @@ class RiskQuestionDialog {
     return button;
   }
 
-  // The height of `text` in the dialog's font, wrapped at `width` as the controls wrap it.
-  int measuredHeight(HDC dc, const std::wstring& text, int width) const {
-    RECT r{0, 0, width, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
-              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
-    return r.bottom;
-  }
-
+  // The text's height in the dialog's font, wrapped as its control wraps it; the list's lines, as the
+  // list itself wraps its entries at its width.
   RiskQuestionMeasures measure(DisplayScale scale) const {
     HDC dc = GetDC(dialog_);
     HGDIOBJ previous = SelectObject(dc, font_.get());
     TEXTMETRICW metrics{};
     if (!GetTextMetricsW(dc, &metrics)) win32::traceFailure(L"GetTextMetricsW", GetLastError());
-    RiskQuestionMeasures m{
-        .lineHeight = static_cast<int>(metrics.tmHeight),
-        .textHeight = measuredHeight(dc, win32::toUtf16(question_.text), RiskTextWidth(scale)),
-        .entriesHeight = 0};
-    // Only as many entries as the list shows before it scrolls need measuring.
-    std::wstring shown;
-    for (std::size_t i = 0; i < question_.entries.size() && i <= static_cast<std::size_t>(kRiskListLines);
-         ++i)
-      shown += win32::toUtf16(question_.entries[i]) + L"\n";
-    if (!shown.empty())
-      m.entriesHeight = measuredHeight(dc, shown, RiskEntriesWidth(scale, VerticalScrollBarWidth(dialog_)));
+    const std::wstring text = win32::toUtf16(question_.text);
+    RECT r{0, 0, RiskTextWidth(scale), 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
     SelectObject(dc, previous);
     ReleaseDC(dialog_, dc);
-    return m;
+    const int entryLines =
+        question_.entries.empty() ? 0 : static_cast<int>(SendMessageW(list_->hwnd(), EM_GETLINECOUNT, 0, 0));
+    return {
+        .lineHeight = static_cast<int>(metrics.tmHeight), .textHeight = r.bottom, .entryLines = entryLines};
   }
 
-  void layOut(DisplayScale scale) {
+  // The font of the scale, and the list at its width, where it wraps its entries into the lines it is
+  // then made as high as.
+  void applyScale(DisplayScale scale) {
     UniqueFont font = win32::FontDescription{"Arial", RiskFontHeight(scale), FW_NORMAL}.create();
     for (HWND control : {text_->hwnd(), closing_->hwnd(), list_->hwnd(), yes_, no_})
       SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     font_ = std::move(font);
+    const LayoutPlace text = RiskQuestionLayoutAt(scale, {}).text;
+    list_->setBounds(RectOf({text.left, 0, text.width, text.width}));
+  }
+
+  void layOut(DisplayScale scale) {
     layout_ = RiskQuestionLayoutAt(scale, measure(scale));
     text_->setBounds(RectOf(layout_.text));
     list_->setBounds(RectOf(layout_.list));
@@ -248,6 +248,7 @@ class RiskQuestionDialog {
         }
         return FALSE;
       case WM_DPICHANGED: {
+        applyScale(ScaleOfDpiChange(wParam));
         layOut(ScaleOfDpiChange(wParam));
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         win32::traced(SetWindowPos(dialog_, nullptr, suggested->left, suggested->top, 0, 0,
