@@ -85,7 +85,8 @@ void CommandFileImport::dropBound(const store::ShortcutStore& shortcuts, Deadlin
       if (groups_.empty()) {
         stage_ = Stage::Done;
       } else if (provenance_ != Provenance::ThisComputer) {
-        question_ = ImportQuestionText(path_, provenance_, groupsInFile_, wordsOffered_, std::move(entries_));
+        question_ = ImportQuestionText(path_, provenance_, groupsInFile_, wordsOffered_, listed_,
+                                       std::move(entries_));
         stage_ = Stage::Ask;
       } else {
         stage_ = Stage::CheckPaths;
@@ -98,8 +99,11 @@ void CommandFileImport::dropBound(const store::ShortcutStore& shortcuts, Deadlin
     if (words.empty()) continue;
     groups_[kept_++] = start;
     wordsOffered_ += words.size();
-    if (provenance_ != Provenance::ThisComputer && OpensProgramScriptOrAddress(group.path))
-      entries_.push_back(ImportQuestionEntry(words, group.path, group.param));
+    if (provenance_ != Provenance::ThisComputer && OpensProgramScriptOrAddress(group.path)) {
+      if (entries_.size() < kMostListedEntries)
+        entries_.push_back(ImportQuestionEntry(words, group.path, group.param));
+      ++listed_;
+    }
   } while (Clock::now() < deadline);
 }
 

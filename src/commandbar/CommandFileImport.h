@@ -91,7 +91,8 @@ class CommandFileImport {
   std::size_t groupsInFile_ = 0;
   std::size_t wordsLeftOut_ = 0;
   std::size_t wordsOffered_ = 0;
-  std::vector<std::string> entries_;  // the question's, of the groups kept so far
+  std::size_t listed_ = 0;            // the groups kept so far that the question lists
+  std::vector<std::string> entries_;  // the first of them, as the question lists them
   RiskQuestion question_;
   std::optional<std::string> refusal_;
   bool declined_ = false;

@@ -26,10 +26,14 @@ const char* whereItCameFrom(Provenance provenance) {
   return "lies on this computer";
 }
 
-std::string listedCount(std::size_t listed) {
+std::string listedCount(std::size_t listed, std::size_t shown) {
   if (listed == 0) return "None of the targets it adds opens a program, a script or an address.";
   if (listed == 1) return "Of the targets it adds, 1 opens a program, a script or an address:";
-  return "Of the targets it adds, " + std::to_string(listed) + " open programs, scripts or addresses:";
+  std::string text =
+      "Of the targets it adds, " + std::to_string(listed) + " open programs, scripts or addresses";
+  if (shown < listed)
+    return text + ", more than can be listed here; the first " + std::to_string(shown) + ":";
+  return text + ":";
 }
 
 }  // namespace
@@ -44,11 +48,13 @@ std::string ImportQuestionEntry(const std::vector<std::string>& words, std::stri
 }
 
 RiskQuestion ImportQuestionText(const std::string& path, Provenance provenance, std::size_t groups,
-                                std::size_t words, std::vector<std::string> entries) {
+                                std::size_t words, std::size_t listed, std::vector<std::string> entries) {
   std::string text =
       "The command file \"" + WithInvisiblesMarked(path) + "\" " + whereItCameFrom(provenance) +
       ". Import it only if you trust where it came from.\n\nIt holds " + CountOf(groups, "group", "groups") +
-      " and adds " + CountOf(words, "command word", "command words") + ". " + listedCount(entries.size());
+      " and adds " + CountOf(words, "command word", "command words") + ". " +
+      listedCount(listed, entries.size());
+  if (entries.size() < listed) entries.push_back("and " + std::to_string(listed - entries.size()) + " more");
   return {std::move(text), std::move(entries), "Import it?"};
 }
 

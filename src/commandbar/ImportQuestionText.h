@@ -18,8 +18,14 @@ namespace vandrel {
 std::string ImportQuestionEntry(const std::vector<std::string>& words, std::string_view path,
                                 std::string_view param);
 
-// `groups`: all of the file's; `words`: those it adds; `entries`: those of ImportQuestionEntry.
+// The most entries the list holds: a list of more takes the program minutes to show and no one could
+// read it; the text counts them all, and the list's last line the ones it leaves out.
+inline constexpr std::size_t kMostListedEntries = 10000;
+
+// `groups`: all of the file's; `words`: those it adds; `listed`: its groups that open a program, a
+// script or an address, of which `entries` holds the first (those of ImportQuestionEntry, at most
+// kMostListedEntries).
 RiskQuestion ImportQuestionText(const std::string& path, Provenance provenance, std::size_t groups,
-                                std::size_t words, std::vector<std::string> entries);
+                                std::size_t words, std::size_t listed, std::vector<std::string> entries);
 
 }  // namespace vandrel

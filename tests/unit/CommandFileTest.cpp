@@ -5,6 +5,7 @@
 #include "StoreRig.h"
 #include "commandbar/BuiltInClaims.h"
 #include "commandbar/CommandFileImport.h"
+#include "commandbar/ImportQuestionText.h"
 #include "fakes/FixedFileOrigin.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
@@ -424,6 +425,25 @@ TEST_F(CommandFileImporting, TheQuestionListsEveryProgramScriptOrAddressInFull) 
   EXPECT_EQ(question.entries, (std::vector<std::string>{"notepad -> C:\\Users\\Public\\x.exe",
                                                         "deep, <U+202E>txt.exe -> " + deep + " --all",
                                                         "news -> www.news.example"}));
+}
+
+// A file of more programs than a list can show: all counted, the first listed, the rest counted last.
+TEST_F(CommandFileImporting, TheQuestionCountsWhatItCannotList) {
+  std::string file;
+  for (std::size_t i = 0; i <= kMostListedEntries; ++i)
+    file += "C:\\t\\" + std::to_string(i) + ".exe\n\nw" + std::to_string(i) + "\n";
+  prepare({}, file);
+  rig->files.streams[std::string(kFile) + ":Zone.Identifier"] = "[ZoneTransfer]\nZoneId=3\n";
+  import();
+  ASSERT_EQ(dialogs.risks.size(), 1u);
+  const RiskQuestion& question = dialogs.risks[0];
+  EXPECT_NE(
+      question.text.find("10001 open programs, scripts or addresses, more than can be listed here; the first "
+                         "10000:"),
+      std::string::npos);
+  ASSERT_EQ(question.entries.size(), kMostListedEntries + 1);
+  EXPECT_EQ(question.entries[kMostListedEntries - 1], "w9999 -> C:\\t\\9999.exe");
+  EXPECT_EQ(question.entries.back(), "and 1 more");
 }
 
 TEST_F(CommandFileImporting, SlicesOfOneGroupGiveTheWholeImport) {

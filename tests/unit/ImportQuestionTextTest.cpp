@@ -109,42 +109,53 @@ TEST(ImportQuestionText, SaysWhyCountsTheFileAndListsEachEntryWhole) {
 
   const struct {
     Provenance provenance;
-    std::size_t groups, words, entries;
+    std::size_t groups, words, listed, entries;
     const char* text;
+    const char* lastEntry;
   } cases[] = {
-      {Provenance::Downloaded, 11, 12, 1,
+      {Provenance::Downloaded, 11, 12, 1, 1,
        "The command file \"C:\\d\\x.rcf\" was saved from the Internet. Import it only if you trust where it "
        "came from.\n\nIt holds 11 groups and adds 12 command words. Of the targets it adds, 1 opens a "
-       "program, a script or an address:"},
-      {Provenance::UnreadableMark, 1, 1, 0,
+       "program, a script or an address:",
+       "e -> x.exe"},
+      {Provenance::UnreadableMark, 1, 1, 0, 0,
        "The command file \"C:\\d\\x.rcf\" carries a mark of a download that cannot be read. Import it only "
        "if "
        "you trust where it came from.\n\nIt holds 1 group and adds 1 command word. None of the targets it "
-       "adds opens a program, a script or an address."},
-      {Provenance::OnTheNetwork, 300, 300, 300,
+       "adds opens a program, a script or an address.",
+       ""},
+      {Provenance::OnTheNetwork, 300, 300, 300, 300,
        "The command file \"C:\\d\\x.rcf\" lies on another computer. Import it only if you trust where it "
        "came "
        "from.\n\nIt holds 300 groups and adds 300 command words. Of the targets it adds, 300 open programs, "
-       "scripts or addresses:"},
-      {Provenance::HiddenByName, 2, 2, 0, nullptr},
-      {Provenance::UntrustedZone, 2, 2, 0, nullptr},
-      {Provenance::UnknownZone, 2, 2, 0, nullptr},
+       "scripts or addresses:",
+       "e -> x.exe"},
+      {Provenance::UntrustedZone, 250000, 250000, 250000, kMostListedEntries,
+       "The command file \"C:\\d\\x.rcf\" lies outside this computer and the local intranet. Import it only "
+       "if "
+       "you trust where it came from.\n\nIt holds 250000 groups and adds 250000 command words. Of the "
+       "targets it adds, 250000 open programs, scripts or addresses, more than can be listed here; the first "
+       "10000:",
+       "and 240000 more"},
   };
   for (const auto& c : cases) {
-    const RiskQuestion question = ImportQuestionText("C:\\d\\x.rcf", c.provenance, c.groups, c.words,
-                                                     std::vector<std::string>(c.entries, "e -> x.exe"));
-    if (c.text) EXPECT_EQ(question.text, c.text);
-    EXPECT_EQ(question.entries.size(), c.entries);
+    const RiskQuestion question =
+        ImportQuestionText("C:\\d\\x.rcf", c.provenance, c.groups, c.words, c.listed,
+                           std::vector<std::string>(c.entries, "e -> x.exe"));
+    EXPECT_EQ(question.text, c.text);
+    // The entries given, and a line that counts those left out.
+    EXPECT_EQ(question.entries.size(), c.entries + (c.listed > c.entries ? 1 : 0));
+    EXPECT_EQ(question.entries.empty() ? std::string() : question.entries.back(), c.lastEntry);
     EXPECT_EQ(question.question, "Import it?");
   }
   // Each reason is a reason of its own.
   std::set<std::string> reasons;
   for (Provenance p : {Provenance::Downloaded, Provenance::UnreadableMark, Provenance::HiddenByName,
                        Provenance::OnTheNetwork, Provenance::UntrustedZone, Provenance::UnknownZone})
-    reasons.insert(ImportQuestionText("x.rcf", p, 1, 1, {}).text);
+    reasons.insert(ImportQuestionText("x.rcf", p, 1, 1, 0, {}).text);
   EXPECT_EQ(reasons.size(), 6u);
   // The file's own name shows its marks too.
-  EXPECT_NE(ImportQuestionText("C:\\a\xE2\x80\xAEtxt.rcf", Provenance::Downloaded, 1, 1, {})
+  EXPECT_NE(ImportQuestionText("C:\\a\xE2\x80\xAEtxt.rcf", Provenance::Downloaded, 1, 1, 0, {})
                 .text.find("\"C:\\a<U+202E>txt.rcf\""),
             std::string::npos);
 }
