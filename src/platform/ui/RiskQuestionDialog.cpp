@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -76,23 +77,29 @@ class RiskQuestionDialog {
     const INT_PTR answer =
         DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(frame.data()),
                                 nullptr, &RiskQuestionDialog::procedure, reinterpret_cast<LPARAM>(this));
+    if (failure_) std::rethrow_exception(failure_);
     if (answer == -1 || answer == 0)
       throw Error("Cannot show the question: " + win32::systemMessage(GetLastError()));
     return answer == IDYES;
   }
 
  private:
+  // An error raised inside goes no further than here: it ends the dialog, and `ask` raises it again.
   static INT_PTR CALLBACK procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      auto* self = reinterpret_cast<RiskQuestionDialog*>(lParam);
+    if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+    auto* self = reinterpret_cast<RiskQuestionDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (!self) return FALSE;
+    try {
+      if (message != WM_INITDIALOG) return self->handle(message, wParam, lParam);
       self->dialog_ = dialog;
       // A control that cannot be made leaves no question to answer.
       if (!self->build()) EndDialog(dialog, -1);
       return FALSE;  // the focus is set
+    } catch (...) {
+      self->failure_ = std::current_exception();
+      EndDialog(dialog, -1);
+      return TRUE;
     }
-    auto* self = reinterpret_cast<RiskQuestionDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    return self ? self->handle(message, wParam, lParam) : FALSE;
   }
 
   bool build() {
@@ -145,8 +152,9 @@ class RiskQuestionDialog {
     if (!GetTextMetricsW(dc, &metrics)) win32::traceFailure(L"GetTextMetricsW", GetLastError());
     const std::wstring text = win32::toUtf16(question_.text);
     RECT r{0, 0, RiskTextWidth(scale), 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
-              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
+    if (!DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+                   DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS))
+      win32::traceFailure(L"DrawTextW", GetLastError());
     SelectObject(dc, previous);
     ReleaseDC(dialog_, dc);
     const int entryLines =
@@ -262,6 +270,7 @@ class RiskQuestionDialog {
   }
 
   const RiskQuestion& question_;
+  std::exception_ptr failure_;
   HWND dialog_ = nullptr;
   std::unique_ptr<StaticText> text_, closing_;
   std::unique_ptr<Memo> list_;
