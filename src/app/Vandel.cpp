@@ -33,6 +33,7 @@
 #include "platform/win32/Win32ComputerInformation.h"
 #include "platform/win32/Win32Drives.h"
 #include "platform/win32/Win32Environment.h"
+#include "platform/win32/Win32FileOrigin.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32KeyNames.h"
 #include "platform/win32/Win32KnownFolders.h"
@@ -101,6 +102,7 @@ int Run() {
   win32::Win32KeyNames keyNames;
   win32::Win32ShellNotifications notifications;
   win32::Win32Drives drives;
+  const auto origin = std::make_shared<win32::Win32FileOrigin>();
   // The shortcut list's detail lines are Arial 8 pt.
   win32::GdiTextWidth listWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
@@ -124,6 +126,7 @@ int Run() {
       {.bar = {.ports = startupPorts,
                .importFiles = files,
                .drives = drives,
+               .origin = origin,
                .store = shortcuts,
                .shell = shell,
                .power = power,

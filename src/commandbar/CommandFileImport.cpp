@@ -3,10 +3,11 @@
 #include <limits>
 
 #include "commandbar/BuiltInClaims.h"
-#include "commandbar/DownloadMark.h"
+#include "commandbar/ImportQuestionText.h"
+#include "commandbar/ProgramScriptOrAddress.h"
 #include "store/CommandWord.h"
 #include "store/Explode.h"
-#include "text/Utf8Text.h"
+#include "text/CountOf.h"
 
 namespace vandrel {
 namespace {
@@ -31,26 +32,9 @@ std::size_t forEachImportableItem(std::string_view commands, Visit visit) {
   return claimed;
 }
 
-// A line of the question stays short, so that a long path cannot push the rest out of the box.
-std::string shortened(std::string text) {
-  constexpr std::size_t kMaxBytes = 100;
-  if (text.size() <= kMaxBytes) return text;
-  return std::string(Utf8Prefix(text, kMaxBytes)) + "...";
-}
-
-std::string entryText(const std::string& word, const CommandGroup& group) {
-  std::string target(group.path);
-  if (!group.param.empty()) target += " " + std::string(group.param);
-  return shortened(word) + " -> " + shortened(target);
-}
-
-std::string countOf(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
-void CommandFileImport::read(FileSystem& files, const AnsiToUtf8& ansiToUtf8) {
+void CommandFileImport::read(FileSystem& files, FileOrigin& origin, const AnsiToUtf8& ansiToUtf8) {
   stage_ = Stage::Done;
   // A hand-over that names no file (a folder, a mistyped name) does nothing.
   if (!files.fileExists(path_)) return;
@@ -61,20 +45,20 @@ void CommandFileImport::read(FileSystem& files, const AnsiToUtf8& ansiToUtf8) {
   // The limit again: the file may have grown since.
   std::optional<std::string> bytes = files.readFile(path_, kMaxCommandFileBytes);
   if (!bytes) return;
-  const std::optional<std::string> mark =
-      files.readStream(path_, std::string(kZoneIdentifierStream), kMaxZoneIdentifierBytes);
-  downloaded_ = mark && MarksADownload(*mark);
   text_ = CommandFileText(std::move(*bytes), ansiToUtf8);
   // Offsets into the text: a UTF-8 text converted from 16 MB of ANSI stays far below 4 GB.
   static_assert(3 * kMaxCommandFileBytes < std::numeric_limits<std::uint32_t>::max());
   CommandGroupReader reader(text_);
   if (!reader.valid()) return;
   while (std::optional<CommandGroup> group = reader.next()) {
+    ++groupsInFile_;
     bool offers = false;
     wordsLeftOut_ += forEachImportableItem(group->commands, [&](const std::string&) { offers = true; });
     if (offers) groups_.push_back(static_cast<std::uint32_t>(group->path.data() - text_.data()));
   }
-  stage_ = groups_.empty() ? Stage::Done : Stage::DropBound;
+  if (groups_.empty()) return;
+  provenance_ = ProvenanceOf(path_, files, origin);
+  stage_ = Stage::DropBound;
 }
 
 CommandGroup CommandFileImport::groupAt(std::uint32_t start) const {
@@ -93,16 +77,6 @@ std::vector<std::string> CommandFileImport::newWords(std::string_view commands,
   return words;
 }
 
-std::string CommandFileImport::downloadQuestion() const {
-  std::string list;
-  for (const std::string& entry : entries_) list += entry + "\n";
-  if (wordsOffered_ > entries_.size())
-    list += "and " + std::to_string(wordsOffered_ - entries_.size()) + " more\n";
-  return "The command file \"" + path_ +
-         "\" was saved from the Internet. Import it only if you trust where it came from.\n\nIt adds " +
-         countOf(wordsOffered_, "command word", "command words") + ":\n" + list + "\nImport it?";
-}
-
 void CommandFileImport::dropBound(const store::ShortcutStore& shortcuts, Deadline deadline) {
   do {
     if (next_ == groups_.size()) {
@@ -110,8 +84,9 @@ void CommandFileImport::dropBound(const store::ShortcutStore& shortcuts, Deadlin
       next_ = kept_ = 0;
       if (groups_.empty()) {
         stage_ = Stage::Done;
-      } else if (downloaded_) {
-        question_ = downloadQuestion();
+      } else if (provenance_ != Provenance::ThisComputer) {
+        question_ = ImportQuestionText(path_, provenance_, groupsInFile_, wordsOffered_, listed_,
+                                       std::move(entries_));
         stage_ = Stage::Ask;
       } else {
         stage_ = Stage::CheckPaths;
@@ -124,8 +99,11 @@ void CommandFileImport::dropBound(const store::ShortcutStore& shortcuts, Deadlin
     if (words.empty()) continue;
     groups_[kept_++] = start;
     wordsOffered_ += words.size();
-    for (const std::string& word : words)
-      if (entries_.size() < kQuestionEntries) entries_.push_back(entryText(word, group));
+    if (provenance_ != Provenance::ThisComputer && OpensProgramScriptOrAddress(group.path)) {
+      if (entries_.size() < kMostListedEntries)
+        entries_.push_back(ImportQuestionEntry(words, group.path, group.param));
+      ++listed_;
+    }
   } while (Clock::now() < deadline);
 }
 
@@ -175,7 +153,7 @@ std::optional<std::string> CommandFileImport::finish(store::ShortcutStore& short
   if (applied_) window.reloadLists();
   if (refusal_) return refusal_;
   if (wordsLeftOut_ == 0 || declined_) return std::nullopt;
-  return countOf(wordsLeftOut_, "command word", "command words") + " of the command file \"" + path_ + "\" " +
+  return CountOf(wordsLeftOut_, "command word", "command words") + " of the command file \"" + path_ + "\" " +
          (wordsLeftOut_ == 1 ? "was" : "were") +
          " left out: a command file cannot bind words that begin with \"\\\", \"www.\", \"g \" or \"y \", or "
          "that hold \"://\", since the bar gives them a meaning of its own.";
@@ -195,7 +173,7 @@ std::optional<std::string> ImportCommandFile(const std::string& path, const Comm
     for (;;) {
       switch (import.stage()) {
         case CommandFileImport::Stage::Read:
-          import.read(ports.files, ports.ansiToUtf8);
+          import.read(ports.files, ports.origin, ports.ansiToUtf8);
           break;
         case CommandFileImport::Stage::DropBound:
           import.dropBound(ports.shortcuts, noDeadline);

@@ -1,8 +1,8 @@
 #pragma once
 // Importing a command file into the shortcut document: each group whose path passes the path check adds
 // the words that no shortcut has yet, to the shortcut of the same path and parameters or to a new one.
-// Words that a built-in rule claims are never bound from a file, and a file marked as downloaded is
-// imported only after the user has seen what it adds.
+// Words that a built-in rule claims are never bound from a file, and a file from elsewhere (see
+// Provenance) is imported only after the user has seen what it adds.
 //
 // The import runs in stages, so that what may wait on the file system (reading the file, probing paths
 // that may lie on the network) runs on a worker thread, and what touches the store runs on the interface
@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "commandbar/CommandFile.h"
+#include "commandbar/CommandFileProvenance.h"
+#include "platform/ports/Dialogs.h"
+#include "platform/ports/FileOrigin.h"
 #include "platform/ports/FileSystem.h"
 #include "store/ShortcutStore.h"
 
@@ -33,11 +36,8 @@ class ImportWindow {
 
 using PathCheck = std::function<bool(const std::string& path)>;
 
-// A question shown before a downloaded file is imported; true to go on.
-using ImportQuestion = std::function<bool(const std::string& question)>;
-
-// Entries a downloaded file's question lists before it counts the rest.
-inline constexpr std::size_t kQuestionEntries = 10;
+// The question shown before a file from elsewhere is imported; true to go on.
+using ImportQuestion = std::function<bool(const RiskQuestion& question)>;
 
 class CommandFileImport {
  public:
@@ -45,7 +45,7 @@ class CommandFileImport {
   enum class Stage {
     Read,        // worker: read, split and drop the words a built-in rule claims
     DropBound,   // interface: drop the groups whose every word is bound already
-    Ask,         // interface: a downloaded file waits for the user's answer
+    Ask,         // interface: a file from elsewhere waits for the user's answer
     CheckPaths,  // worker: the path checks
     Apply,       // interface: the groups into the store, saves held until the end
     Done,
@@ -56,14 +56,14 @@ class CommandFileImport {
   Stage stage() const { return stage_; }
   bool onWorker() const { return stage_ == Stage::Read || stage_ == Stage::CheckPaths; }
 
-  // The worker stages touch the file system alone (through `files` and `pathValid`), never the store.
-  // A file that cannot be read raises vandrel::Error.
-  void read(FileSystem& files, const AnsiToUtf8& ansiToUtf8);
+  // The worker stages touch the file system alone (through `files`, `origin` and `pathValid`), never
+  // the store. A file that cannot be read raises vandrel::Error.
+  void read(FileSystem& files, FileOrigin& origin, const AnsiToUtf8& ansiToUtf8);
   void checkPaths(const PathCheck& pathValid);
 
   // The interface stages go on until `deadline`, at least one group a call; the stage stays until done.
   void dropBound(const store::ShortcutStore& shortcuts, Deadline deadline);
-  const std::string& question() const { return question_; }
+  const RiskQuestion& question() const { return question_; }
   void answer(bool importIt);
   // A group the store refuses (a path XML cannot hold) raises vandrel::Error; `abandon` then.
   void apply(store::ShortcutStore& shortcuts, Deadline deadline);
@@ -78,7 +78,6 @@ class CommandFileImport {
  private:
   CommandGroup groupAt(std::uint32_t start) const;
   std::vector<std::string> newWords(std::string_view commands, const store::ShortcutStore& shortcuts) const;
-  std::string downloadQuestion() const;
   void releaseSaves(store::ShortcutStore& shortcuts);
 
   std::string path_;
@@ -88,11 +87,13 @@ class CommandFileImport {
   std::vector<std::uint32_t> groups_;
   std::size_t next_ = 0;  // the next group of an interface stage
   std::size_t kept_ = 0;  // the groups a filtering stage has kept so far, moved to the front
-  bool downloaded_ = false;
+  Provenance provenance_ = Provenance::ThisComputer;
+  std::size_t groupsInFile_ = 0;
   std::size_t wordsLeftOut_ = 0;
   std::size_t wordsOffered_ = 0;
-  std::vector<std::string> entries_;  // the question's first "word -> target" lines
-  std::string question_;
+  std::size_t listed_ = 0;            // the groups kept so far that the question lists
+  std::vector<std::string> entries_;  // the first of them, as the question lists them
+  RiskQuestion question_;
   std::optional<std::string> refusal_;
   bool declined_ = false;
   bool holdingSaves_ = false;
@@ -102,11 +103,12 @@ class CommandFileImport {
 
 struct CommandFileImportPorts {
   FileSystem& files;
+  FileOrigin& origin;
   store::ShortcutStore& shortcuts;
   PathCheck pathValid;
   AnsiToUtf8 ansiToUtf8;
-  // Without one, a downloaded file is not imported.
-  ImportQuestion confirm = [](const std::string&) { return false; };
+  // Without one, a file from elsewhere is not imported.
+  ImportQuestion confirm = [](const RiskQuestion&) { return false; };
 };
 
 // The whole import of `path` at once, on the calling thread. Gives the text of a plain message when there is

@@ -15,6 +15,7 @@
 
 #include "BenchStore.h"
 #include "commandbar/CommandFileImport.h"
+#include "fakes/FixedFileOrigin.h"
 
 namespace vandrel::bench {
 namespace {
@@ -118,8 +119,10 @@ void BM_ImportCraftedWords(benchmark::State& state) {
   open.files.replaceFile(craftedFile, CommandFileOf(crafted), false);
   open.files.replaceFile(randomFile, CommandFileOf(RandomWords(random)), false);
   NoWindow window;
+  // A file of this computer: the question before a file from elsewhere is not what is measured.
+  fakes::FixedFileOrigin origin;
   // The path check is not what is measured: every path passes.
-  const CommandFileImportPorts ports{open.files, open.store, [](const std::string&) { return true; },
+  const CommandFileImportPorts ports{open.files, origin, open.store, [](const std::string&) { return true; },
                                      [](std::string_view ansi) { return std::string(ansi); }};
   auto secondsToImport = [&](const std::string& file) {
     open.reopen();

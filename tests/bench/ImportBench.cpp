@@ -8,6 +8,7 @@
 
 #include "BenchStore.h"
 #include "commandbar/CommandFileImport.h"
+#include "fakes/FixedFileOrigin.h"
 
 namespace vandrel::bench {
 namespace {
@@ -40,8 +41,10 @@ void BM_ImportCommandFile(benchmark::State& state) {
   const std::string rcf = open.files.pathOf("groups.rcf");
   open.files.replaceFile(rcf, commandFile(), false);
   NoWindow window;
+  // A file of this computer: the question before a file from elsewhere is not what is measured.
+  fakes::FixedFileOrigin origin;
   // The path check is not what is measured: every path passes.
-  const CommandFileImportPorts ports{open.files, open.store, [](const std::string&) { return true; },
+  const CommandFileImportPorts ports{open.files, origin, open.store, [](const std::string&) { return true; },
                                      [](std::string_view ansi) { return std::string(ansi); }};
   double importSeconds = 0, saveSeconds = 0;
   for (auto _ : state) {

@@ -21,10 +21,8 @@ class TempFolderFileSystem : public FileSystem {
 
   std::optional<std::string> readFile(const std::string& path,
                                       std::uint64_t sizeLimit = kNoSizeLimit) override;
-  // The folder's file system has no alternate streams of ours: nothing.
-  std::optional<std::string> readStream(const std::string&, const std::string&, std::uint64_t) override {
-    return std::nullopt;
-  }
+  // The folder's file system has no alternate streams of ours.
+  StreamReading readStream(const std::string&, const std::string&, std::uint64_t) override { return {}; }
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   std::optional<FileIdentity> replaceFileIfUnchanged(const std::string& path, std::string_view bytes,
                                                      bool keepBackup,

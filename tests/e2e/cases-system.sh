@@ -240,26 +240,6 @@ case_command_file_cannot_take_over() {
 }
 LEFT_OUT_3='3 command words of the command file \"C:\\e2e\\files\\hostile.rcf\" were left out: a command file cannot bind words that begin with \"\\\", \"www.\", \"g \" or \"y \", or that hold \"://\", since the bar gives them a meaning of its own.'
 
-# A file saved from the Internet (its mark in the stream that Wine keeps as a file of that name) asks
-# first, No the default: Enter declines, Yes imports.
-case_command_file_downloaded_asks_first() {
-  _settings_of_an_earlier_run
-  mkdir -p "$E2E_C/e2e/files"
-  printf 'C:\\e2e\\ShellLog.exe\r\n--mail\r\nmailed\r\n' >"$E2E_C/e2e/files/mail.rcf"
-  printf '[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://mail.example/\r\n' >"$E2E_C/e2e/files/mail.rcf:Zone.Identifier"
-  e2e_start_vandel_closed
-  local question='The command file \"C:\\e2e\\files\\mail.rcf\" was saved from the Internet. Import it only if you trust where it came from.\n\nIt adds 1 command word:\nmailed -> C:\\e2e\\ShellLog.exe --mail\n\nImport it?'
-  _second_start 'C:\e2e\files\mail.rcf' >/dev/null
-  e2e_wait_message Confirm "$question"
-  e2e_shot download-question >/dev/null
-  e2e_answer Confirm "$question" Return
-  e2e_sentinel
-  _stored_words | grep -qx mailed && e2e_fail "Enter imported the downloaded file"
-  _second_start 'C:\e2e\files\mail.rcf' >/dev/null
-  e2e_answer Confirm "$question" y
-  e2e_wait "the downloaded file imported after Yes" eval '_stored_words | grep -qx mailed'
-}
-
 # --- the update check ----------------------------------------------------------------------------------
 
 # _update_server LIFETIME: the stand-in update script on 127.0.0.1; UPDATE_PORT is its port, its

@@ -55,12 +55,16 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
   return it->second;
 }
 
-std::optional<std::string> MemoryFileSystem::readStream(const std::string& path, const std::string& stream,
-                                                        std::uint64_t sizeLimit) {
+StreamReading MemoryFileSystem::readStream(const std::string& path, const std::string& stream,
+                                           std::uint64_t sizeLimit) {
+  using Outcome = StreamReading::Outcome;
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
-  auto it = streams.find(path + ":" + stream);
-  if (it == streams.end() || it->second.size() > sizeLimit) return std::nullopt;
-  return it->second;
+  const std::string name = path + ":" + stream;
+  if (unreachable.contains(path) || unreachable.contains(name)) return {Outcome::Unreadable, {}};
+  auto it = streams.find(name);
+  if (it == streams.end()) return {Outcome::Absent, {}};
+  if (it->second.size() > sizeLimit) return {Outcome::TooLarge, {}};
+  return {Outcome::Read, it->second};
 }
 
 std::optional<FileIdentity> MemoryFileSystem::replaceFileIfUnchanged(

@@ -38,8 +38,8 @@ class MemoryFileSystem : public FileSystem {
  public:
   std::optional<std::string> readFile(const std::string& path,
                                       std::uint64_t sizeLimit = kNoSizeLimit) override;
-  std::optional<std::string> readStream(const std::string& path, const std::string& stream,
-                                        std::uint64_t sizeLimit) override;
+  StreamReading readStream(const std::string& path, const std::string& stream,
+                           std::uint64_t sizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   std::optional<FileIdentity> replaceFileIfUnchanged(const std::string& path, std::string_view bytes,
                                                      bool keepBackup,
@@ -60,7 +60,8 @@ class MemoryFileSystem : public FileSystem {
   void writeByHand(const std::string& path, std::string bytes);
 
   std::map<std::string, std::string> files;
-  // Alternate data streams, by path + ":" + stream name.
+  // Alternate data streams, by path + ":" + stream name; one named so in `unreachable`, or of a file
+  // there, cannot be read.
   std::map<std::string, std::string> streams;
   // Last-write times; every write and writeByHand moves the clock on. A file put into `files` by hand is
   // at 0.

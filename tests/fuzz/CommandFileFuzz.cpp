@@ -1,6 +1,6 @@
-// Any bytes, as a command file or as its download mark: the text splits into lines that cover it whole
-// (each line starts where the break before it ends, and a break is CR LF, CR or LF), the groups are
-// those lines by three, and the mark's parser and the word filter take any text.
+// Any bytes, as a command file: the text splits into lines that cover it whole (each line starts where
+// the break before it ends, and a break is CR LF, CR or LF), the groups are those lines by three, and
+// the word filter takes any text. The download mark has a target of its own (DownloadMarkFuzz).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,7 +8,6 @@
 
 #include "commandbar/BuiltInClaims.h"
 #include "commandbar/CommandFile.h"
-#include "commandbar/DownloadMark.h"
 #include "text/LineReader.h"
 
 namespace {
@@ -27,7 +26,6 @@ std::size_t BreakAt(std::string_view text, std::size_t at) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  vandrel::MarksADownload(bytes);
   const std::string text =
       vandrel::CommandFileText(bytes, [](std::string_view ansi) { return std::string(ansi); });
   Check(text.find('\0') == std::string::npos);

@@ -5,7 +5,8 @@
 #include "StoreRig.h"
 #include "commandbar/BuiltInClaims.h"
 #include "commandbar/CommandFileImport.h"
-#include "commandbar/DownloadMark.h"
+#include "commandbar/ImportQuestionText.h"
+#include "fakes/FixedFileOrigin.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
 #include "store/PathChecks.h"
@@ -92,38 +93,6 @@ TEST(ClaimedByBuiltInRule, TheWordsTheBarsOwnRulesWouldTakeAsTyped) {
   for (const auto& c : cases) EXPECT_EQ(ClaimedByBuiltInRule(c.word), c.claimed) << c.word;
 }
 
-// With the byte-order mark, as some programs write the mark.
-std::string Utf16Le(std::string_view ascii) {
-  std::string bytes = "\xFF\xFE";
-  for (char c : ascii) bytes += std::string{c, '\0'};
-  return bytes;
-}
-
-TEST(MarksADownload, ZoneThreeOrFourInTheZoneTransferSection) {
-  const struct {
-    std::string stream;
-    bool downloaded;
-  } cases[] = {
-      {"[ZoneTransfer]\r\nZoneId=3\r\nReferrerUrl=https://mail.example/\r\n", true},
-      {"[ZoneTransfer]\r\nZoneId=4\r\n", true},
-      {"[ZoneTransfer]\nZoneId=3", true},
-      {"  [ zonetransfer ]  \r\n  zoneid = 3 \r\n", true},
-      {"[Other]\r\nZoneId=1\r\n[ZoneTransfer]\r\nHostUrl=x\r\nZoneId=3\r\n", true},
-      {Utf16Le("[ZoneTransfer]\r\nZoneId=3\r\n"), true},
-      {Utf16Le("[ZoneTransfer]\r\nZoneId=2\r\n"), false},
-      {"[ZoneTransfer]\r\nZoneId=0\r\n", false},
-      {"[ZoneTransfer]\r\nZoneId=1\r\n", false},
-      {"[ZoneTransfer]\r\nZoneId=2\r\n", false},
-      {"[ZoneTransfer]\r\nZoneId=33\r\n", false},
-      {"[Other]\r\nZoneId=3\r\n", false},
-      {"[ZoneTransfer]\r\n[Other]\r\nZoneId=3\r\n", false},
-      {"ZoneId=3\r\n", false},
-      {"[ZoneTransfer]\r\nZoneIds=3\r\n", false},
-      {"", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(MarksADownload(c.stream), c.downloaded) << c.stream;
-}
-
 class RecordingImportWindow : public ImportWindow {
  public:
   void reloadLists() override { ++reloads; }
@@ -151,12 +120,13 @@ class CommandFileImporting : public ::testing::Test {
   }
   std::optional<std::string> import() {
     return ImportCommandFile(kFile,
-                             {rig->files, rig->store, pathValid(), FakeAnsi,
-                              [this](const std::string& q) { return dialogs.confirmRisk(q); }},
+                             {rig->files, origin, rig->store, pathValid(), FakeAnsi,
+                              [this](const RiskQuestion& q) { return dialogs.confirmRisk(q); }},
                              window);
   }
   std::unique_ptr<StoreRig> rig;
   RecordingImportWindow window;
+  fakes::FixedFileOrigin origin;
   fakes::ScriptedDialogs dialogs;
   int pathChecks = 0;
 };
@@ -248,7 +218,8 @@ TEST_F(CommandFileImporting, WhatNamesNoFileImportsNothing) {
   prepare({}, "");
   rig->files.folders.insert("C:\\folder");
   for (const char* path : {"C:\\missing.rcf", "C:\\folder", "\\\\host\\share\\gone.rcf"}) {
-    EXPECT_EQ(ImportCommandFile(path, {rig->files, rig->store, pathValid(), FakeAnsi}, window), std::nullopt);
+    EXPECT_EQ(ImportCommandFile(path, {rig->files, origin, rig->store, pathValid(), FakeAnsi}, window),
+              std::nullopt);
     EXPECT_EQ(rig->files.writes, 0) << path;
     EXPECT_EQ(window.reloads, 0) << path;
   }
@@ -329,60 +300,156 @@ TEST_F(CommandFileImporting, GroupsWithoutNewWordsAreSkippedBeforeAnyPathCheck) 
   EXPECT_EQ(window.reloads, 0);
 }
 
-TEST_F(CommandFileImporting, ADownloadedFileIsImportedOnlyAfterYesToWhatItAdds) {
-  const std::string file = "C:\\np.exe\n-x\nnp, edit\nwww.news.example\n\nnews\n";
-  const std::string question =
-      "risk: The command file \"C:\\Users\\me\\Desktop\\tools.rcf\" was saved from the Internet. Import it "
-      "only if you trust where it came from.\n\nIt adds 3 command words:\nnp -> C:\\np.exe -x\nedit -> "
-      "C:\\np.exe -x\nnews -> www.news.example\n\nImport it?";
+TEST_F(CommandFileImporting, AFileFromElsewhereIsImportedOnlyAfterYesToWhatItAdds) {
+  const std::string file = "C:\\np.exe\n-x\nnp, edit\nC:\\notes.txt\n\nnotes\nwww.news.example\n\nnews\n";
+  const std::string mark = std::string(kFile) + ":Zone.Identifier";
+  const RiskQuestion fromTheInternet{
+      "The command file \"C:\\Users\\me\\Desktop\\tools.rcf\" was saved from the Internet. Import it only if "
+      "you trust where it came from.\n\nIt holds 3 groups and adds 4 command words. Of the targets it adds, "
+      "2 open programs, scripts or addresses:",
+      {"np, edit -> C:\\np.exe -x", "news -> www.news.example"},
+      "Import it?"};
   const std::vector<Shortcut> imported = {{"C:\\np.exe", "-x", {"np", "edit"}},
+                                          {"C:\\notes.txt", "", {"notes"}},
                                           {"www.news.example", "", {"news"}}};
   const struct {
     const char* name;
-    std::optional<std::string> stream;
+    std::optional<std::string> mark;
+    bool markUnreadable;
+    std::set<char> networkDrives;
+    std::optional<std::uint32_t> zone;
     std::deque<bool> answers;
-    std::vector<std::string> shown;
+    bool asked;
     std::vector<Shortcut> after;
   } cases[] = {
-      {"no mark: imported unasked", std::nullopt, {}, {}, imported},
-      {"from the Internet, Yes", "[ZoneTransfer]\r\nZoneId=3\r\n", {true}, {question}, imported},
-      {"from an untrusted site, No", "[ZoneTransfer]\r\nZoneId=4\r\n", {false}, {question}, {}},
-      {"from the Internet, no answer given: No", "[ZoneTransfer]\r\nZoneId=3\r\n", {}, {question}, {}},
-      {"from the local intranet: unasked", "[ZoneTransfer]\r\nZoneId=1\r\n", {}, {}, imported},
+      {"no mark: imported unasked", std::nullopt, false, {}, 0, {}, false, imported},
+      {"a mark of the intranet: unasked",
+       "[ZoneTransfer]\r\nZoneId=1\r\n",
+       false,
+       {},
+       0,
+       {},
+       false,
+       imported},
+      {"from the Internet, Yes", "[ZoneTransfer]\r\nZoneId=3\r\n", false, {}, 0, {true}, true, imported},
+      {"from an untrusted site, No", "[ZoneTransfer]\r\nZoneId=4\r\n", false, {}, 0, {false}, true, {}},
+      {"from the Internet, no answer given: No",
+       "[ZoneTransfer]\r\nZoneId=3\r\n",
+       false,
+       {},
+       0,
+       {},
+       true,
+       {}},
+      {"a mark of 70,000 characters, No",
+       "[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://x.example/" + std::string(70000, 'a') + "\r\n",
+       false,
+       {},
+       0,
+       {false},
+       true,
+       {}},
+      {"a mark that cannot be read, Yes", std::nullopt, true, {}, 0, {true}, true, imported},
+      {"on a mapped drive, No", std::nullopt, false, {'C'}, 0, {false}, true, {}},
+      {"in the Internet zone, No", std::nullopt, false, {}, 3, {false}, true, {}},
+      {"in no zone the system could tell, No", std::nullopt, false, {}, std::nullopt, {false}, true, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     prepare({}, file);
-    if (c.stream) rig->files.streams[std::string(kFile) + ":Zone.Identifier"] = *c.stream;
+    for (const char* target : {"C:\\notes.txt"}) rig->files.files[target] = "notes";
+    if (c.mark) rig->files.streams[mark] = *c.mark;
+    if (c.markUnreadable) rig->files.unreachable[mark] = "Access is denied";
+    origin = {};
+    origin.networkDrives = c.networkDrives;
+    origin.zones[kFile] = c.zone;
     dialogs = {};
     dialogs.answers = c.answers;
     pathChecks = 0;
     EXPECT_EQ(import(), std::nullopt);
-    EXPECT_EQ(dialogs.shown, c.shown);
+    EXPECT_EQ(dialogs.risks.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(rig->savedItems(), StoreRig(c.after).items());
     // Declined: no path of it was probed.
     if (c.after.empty()) EXPECT_EQ(pathChecks, 0);
   }
+  // The question in full, once.
+  prepare({}, file);
+  rig->files.streams[mark] = "[ZoneTransfer]\r\nZoneId=3\r\n";
+  dialogs = {};
+  import();
+  EXPECT_EQ(dialogs.risks, std::vector<RiskQuestion>{fromTheInternet});
 }
 
-TEST_F(CommandFileImporting, TheQuestionListsTheFirstEntriesAndCountsTheRest) {
+// Named so that the mark is not found where it is looked for, or lying on another computer: asked.
+TEST_F(CommandFileImporting, AFileWhosePathHidesWhereItLiesIsAskedAbout) {
+  const std::string file(kFile);
+  for (const std::string& path :
+       {file + "::$DATA", file + ":Zone.Identifier", file + ".", "\\\\?\\" + file + "::$DATA",
+        std::string("\\\\host@SSL\\DavWWWRoot\\tools.rcf"),
+        std::string("\\\\?\\UNC\\host\\share\\tools.rcf")}) {
+    SCOPED_TRACE(path);
+    prepare({}, "");
+    rig->files.files[path] = "C:\\np.exe\n\nnp\n";
+    dialogs = {};
+    EXPECT_EQ(ImportCommandFile(path,
+                                {rig->files, origin, rig->store, pathValid(), FakeAnsi,
+                                 [this](const RiskQuestion& q) { return dialogs.confirmRisk(q); }},
+                                window),
+              std::nullopt);
+    EXPECT_EQ(dialogs.risks.size(), 1u);
+    EXPECT_EQ(rig->files.writes, 0);
+  }
+}
+
+// Ten harmless groups and an eleventh that binds a common word to a planted program: the question lists
+// the program and every other program, script or address the file adds, whole, with what could hide
+// in them shown; documents and groups that add nothing are counted, not listed.
+TEST_F(CommandFileImporting, TheQuestionListsEveryProgramScriptOrAddressInFull) {
   std::string file;
-  for (int i = 0; i < 12; ++i) file += "C:\\np.exe\n-" + std::to_string(i) + "\nw" + std::to_string(i) + "\n";
-  file += "C:\\np.exe\n\n" + std::string(150, 'a') + "\n";
+  for (int i = 0; i < 10; ++i)
+    file += "C:\\docs\\" + std::to_string(i) + ".txt\n\nd" + std::to_string(i) + "\n";
+  const std::string deep = "C:\\" + std::string(300, 'p') + "\\tool.exe";
+  file += "C:\\Users\\Public\\x.exe\n\nnotepad\n";
+  file += deep + "\n--all\ndeep, \xE2\x80\xAEtxt.exe\n";
+  file += "C:\\other.exe\n\nbound\n";
+  file += "www.news.example\n\nnews,d3\n";
+  prepare({{"C:\\bound.exe", "", {"bound"}}, {"C:\\three.txt", "", {"d3"}}}, file);
+  rig->files.streams[std::string(kFile) + ":Zone.Identifier"] = "[ZoneTransfer]\nZoneId=3\n";
+  import();
+  ASSERT_EQ(dialogs.risks.size(), 1u);
+  const RiskQuestion& question = dialogs.risks[0];
+  EXPECT_NE(question.text.find("It holds 14 groups and adds 13 command words. Of the targets it adds, 3 open "
+                               "programs, scripts or addresses:"),
+            std::string::npos)
+      << question.text;
+  EXPECT_EQ(question.entries, (std::vector<std::string>{"notepad -> C:\\Users\\Public\\x.exe",
+                                                        "deep, <U+202E>txt.exe -> " + deep + " --all",
+                                                        "news -> www.news.example"}));
+}
+
+// A file of more programs than a list can show: all counted, the first listed, the rest counted last.
+TEST_F(CommandFileImporting, TheQuestionCountsWhatItCannotList) {
+  std::string file;
+  for (std::size_t i = 0; i <= kMostListedEntries; ++i)
+    file += "C:\\t\\" + std::to_string(i) + ".exe\n\nw" + std::to_string(i) + "\n";
   prepare({}, file);
   rig->files.streams[std::string(kFile) + ":Zone.Identifier"] = "[ZoneTransfer]\nZoneId=3\n";
   import();
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  const std::string& box = dialogs.shown[0];
-  EXPECT_NE(box.find("It adds 13 command words:\nw0 -> C:\\np.exe -0\n"), std::string::npos) << box;
-  EXPECT_NE(box.find("w9 -> C:\\np.exe -9\nand 3 more\n\nImport it?"), std::string::npos) << box;
-  EXPECT_EQ(box.find("w10"), std::string::npos) << box;
+  ASSERT_EQ(dialogs.risks.size(), 1u);
+  const RiskQuestion& question = dialogs.risks[0];
+  EXPECT_NE(
+      question.text.find("10001 open programs, scripts or addresses, more than can be listed here; the first "
+                         "10000:"),
+      std::string::npos);
+  ASSERT_EQ(question.entries.size(), kMostListedEntries + 1);
+  EXPECT_EQ(question.entries[kMostListedEntries - 1], "w9999 -> C:\\t\\9999.exe");
+  EXPECT_EQ(question.entries.back(), "and 1 more");
 }
 
 TEST_F(CommandFileImporting, SlicesOfOneGroupGiveTheWholeImport) {
   prepare({{"C:\\calc.exe", "", {"c"}}}, "C:\\np.exe\n\nnp,c\nC:\\missing.exe\n\nm\nC:\\calc.exe\n\nd\n");
   vandrel::CommandFileImport staged(kFile);
-  staged.read(rig->files, FakeAnsi);
+  staged.read(rig->files, origin, FakeAnsi);
   const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
   int slices = 0;
   for (; staged.stage() == vandrel::CommandFileImport::Stage::DropBound; ++slices)

@@ -12,6 +12,7 @@
 #include "fakes/FakePower.h"
 #include "fakes/FixedClock.h"
 #include "fakes/FixedComputerInformation.h"
+#include "fakes/FixedFileOrigin.h"
 #include "fakes/FixedKnownFolders.h"
 #include "fakes/FixedTextWidth.h"
 #include "fakes/Latin1CodePage.h"
@@ -104,6 +105,7 @@ class TForm2Test : public ::testing::Test {
   fakes::LatinCollation collation;
   store::ShortcutStore shortcuts{files, collation};
   fakes::MemoryDrives drives;
+  const std::shared_ptr<fakes::FixedFileOrigin> origin = std::make_shared<fakes::FixedFileOrigin>();
   fakes::RecordingShell shell;
   fakes::FakePower power;
   fakes::ScriptedDialogs dialogs;
@@ -119,6 +121,7 @@ class TForm2Test : public ::testing::Test {
       {.bar = {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
                .importFiles = sharedFiles,
                .drives = drives,
+               .origin = origin,
                .store = shortcuts,
                .shell = shell,
                .power = power,

@@ -57,17 +57,41 @@ TEST_F(Win32FileSystemTest, AFileThatCannotBeReadRaisesTheSystemsReason) {
 }
 
 // Written through the system as "file:stream", which a file system with streams keeps beside the data
-// (and Wine as a file of that name).
-TEST_F(Win32FileSystemTest, ReadsAStreamOfAFileAndNothingWhenThereIsNone) {
+// (and Wine as a file of that name). Only a stream that is not there is absent: one too large, or held
+// by a program that shares it with no reader, is told apart.
+TEST_F(Win32FileSystemTest, ReadsAStreamOfAFileAndTellsAbsentFromTooLargeFromUnreadable) {
+  using Outcome = StreamReading::Outcome;
   const std::string mark = "[ZoneTransfer]\r\nZoneId=3\r\n";
-  folder.write(kDiary, "data");
+  const std::string browsersMark =
+      "[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://x.example/" + std::string(70000, 'a') + "\r\n";
+  for (const char* name : {kDiary, "browser.rcf", "held.rcf", "plain.rcf"}) folder.write(name, "data");
   folder.write(std::string(kDiary) + ":Zone.Identifier", mark);
-  folder.write("plain.rcf", "data");
-  EXPECT_EQ(files.readStream(folder.path(kDiary), "Zone.Identifier", 1024), mark);
+  folder.write("browser.rcf:Zone.Identifier", browsersMark);
+  folder.write("held.rcf:Zone.Identifier", mark);
+  FileHandle held(CreateFileW(toUtf16(folder.path("held.rcf:Zone.Identifier")).c_str(), GENERIC_READ, 0,
+                              nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held) << systemMessage(GetLastError());
+  const struct {
+    const char* file;
+    std::uint64_t limit;
+    StreamReading reading;
+  } cases[] = {
+      {kDiary, 1024, {Outcome::Read, mark}},
+      {kDiary, mark.size(), {Outcome::Read, mark}},
+      {kDiary, mark.size() - 1, {Outcome::TooLarge, {}}},
+      {"browser.rcf", 64 * 1024, {Outcome::TooLarge, {}}},
+      {"browser.rcf", 1 << 20, {Outcome::Read, browsersMark}},
+      {"held.rcf", 1024, {Outcome::Unreadable, {}}},
+      {"plain.rcf", 1024, {Outcome::Absent, {}}},
+      {"missing.rcf", 1024, {Outcome::Absent, {}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.limit));
+    const StreamReading reading = files.readStream(folder.path(c.file), "Zone.Identifier", c.limit);
+    EXPECT_EQ(reading.outcome, c.reading.outcome);
+    EXPECT_EQ(reading.bytes, c.reading.bytes);
+  }
   EXPECT_EQ(files.readFile(folder.path(kDiary)), "data");
-  EXPECT_EQ(files.readStream(folder.path(kDiary), "Zone.Identifier", mark.size() - 1), std::nullopt);
-  EXPECT_EQ(files.readStream(folder.path("plain.rcf"), "Zone.Identifier", 1024), std::nullopt);
-  EXPECT_EQ(files.readStream(folder.path("missing.rcf"), "Zone.Identifier", 1024), std::nullopt);
 }
 
 TEST_F(Win32FileSystemTest, ReplaceCreatesANewFileAndLeavesNothingElse) {

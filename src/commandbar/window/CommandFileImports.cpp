@@ -41,6 +41,7 @@ struct WorkerStart {
   std::atomic<bool>& done;
   const std::atomic<bool>& stopped;
   std::shared_ptr<FileSystem> files;
+  std::shared_ptr<FileOrigin> origin;
   std::shared_ptr<Environment> environment;
   HWND window;
   UINT message;
@@ -51,7 +52,7 @@ DWORD WINAPI RunWorkerStage(void* parameter) {
   std::unique_ptr<WorkerStart> start(static_cast<WorkerStart*>(parameter));
   try {
     if (start->import.stage() == CommandFileImport::Stage::Read)
-      start->import.read(*start->files, win32::ansiToUtf8);
+      start->import.read(*start->files, *start->origin, win32::ansiToUtf8);
     else
       start->import.checkPaths([&start](const std::string& path) {
         return !start->stopped.load(std::memory_order_relaxed) &&
@@ -140,7 +141,7 @@ void CommandFileImports::advance() {
 void CommandFileImports::startWorker() {
   auto start = std::make_unique<WorkerStart>(
       WorkerStart{job_, job_->import, job_->workerError, job_->workerDone, job_->stopped, services_.files,
-                  services_.environment, owner_.hwnd(), message_, serial_});
+                  services_.origin, services_.environment, owner_.hwnd(), message_, serial_});
   job_->workerDone.store(false, std::memory_order_relaxed);
   HANDLE thread = CreateThread(nullptr, 0, RunWorkerStage, start.get(), 0, nullptr);
   if (!thread) throw Error("Cannot import the command file: " + win32::systemMessage(GetLastError()));

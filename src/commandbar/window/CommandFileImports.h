@@ -13,6 +13,7 @@
 #include "commandbar/CommandFileImport.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/Environment.h"
+#include "platform/ports/FileOrigin.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
@@ -24,6 +25,7 @@ struct CommandFileImportServices {
   // Called from the worker thread too, which they must be safe for, and shared with it: a worker waiting
   // on the file system as the program closes is left to end alone.
   std::shared_ptr<FileSystem> files;
+  std::shared_ptr<FileOrigin> origin;        // where the file lies, asked before it is read
   std::shared_ptr<Environment> environment;  // a path is checked with its variables expanded
   store::ShortcutStore& store;
   Dialogs& dialogs;

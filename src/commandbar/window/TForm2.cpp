@@ -62,8 +62,9 @@ TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
       owner_(owner),
       others_(others),
       JvApplicationHotKey1_(*this),
-      commandFiles_(*this, ImportMessage, ImportSliceTimer,
-                    {services.importFiles, environment_, services.store, services.dialogs, *this}),
+      commandFiles_(
+          *this, ImportMessage, ImportSliceTimer,
+          {services.importFiles, services.origin, environment_, services.store, services.dialogs, *this}),
       dataFolderSettling_(*this, DataFolderSettleTimer) {}
 
 bool TForm2::build() {

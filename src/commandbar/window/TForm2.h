@@ -23,6 +23,7 @@
 #include "commandbar/StoreCommandLookups.h"
 #include "commandbar/window/CommandFileImports.h"
 #include "platform/ports/Dialogs.h"
+#include "platform/ports/FileOrigin.h"
 #include "platform/ports/Power.h"
 #include "platform/ui/BackgroundHttpGet.h"
 #include "platform/ui/BalloonTip.h"
@@ -54,7 +55,8 @@ struct BarServices {
   // answer may keep past the bar's end.
   std::shared_ptr<FileSystem> importFiles;
   Drives& drives;
-  store::ShortcutStore& store;  // the shortcut document, opened by the start-up sequence
+  std::shared_ptr<FileOrigin> origin;  // of the command files handed over, shared with the import's worker
+  store::ShortcutStore& store;         // the shortcut document, opened by the start-up sequence
   ui::Shell& shell;
   Power& power;
   Dialogs& dialogs;

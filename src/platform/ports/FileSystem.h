@@ -34,6 +34,19 @@ struct FileIdentity {
 
 constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
 
+// What reading an alternate data stream found.
+struct StreamReading {
+  enum class Outcome {
+    Read,        // `bytes` holds it
+    Absent,      // the file has no such stream, or lies on a file system that keeps none
+    TooLarge,    // above the limit asked for, left unread
+    Unreadable,  // there may be one, but it could not be read
+  };
+  Outcome outcome = Outcome::Absent;
+  std::string bytes;
+  bool operator==(const StreamReading&) const = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -41,10 +54,12 @@ class FileSystem {
   // holds more than `sizeLimit` bytes (refused before it is read, with FileTooLargeReason).
   virtual std::optional<std::string> readFile(const std::string& path,
                                               std::uint64_t sizeLimit = kNoSizeLimit) = 0;
-  // The alternate data stream `stream` of the file at `path`; nothing when it is absent, holds more than
-  // `sizeLimit` bytes or cannot be read (a file system without streams). Safe to call from any thread.
-  virtual std::optional<std::string> readStream(const std::string& path, const std::string& stream,
-                                                std::uint64_t sizeLimit) = 0;
+  // The alternate data stream `stream` of the file at `path`, if it holds at most `sizeLimit` bytes. Only
+  // a stream that is not there reads as absent; any other failure (access refused, a share that does not
+  // answer, a name the system refuses) reads as unreadable, the reason traced. Safe to call from any
+  // thread.
+  virtual StreamReading readStream(const std::string& path, const std::string& stream,
+                                   std::uint64_t sizeLimit) = 0;
   // Puts `bytes` at `path` crash-safely: written to a temporary file in the same folder and flushed, then
   // moved into place in one rename, so that at every instant `path` holds the old bytes or the new. When
   // `keepBackup` and a file was replaced, the replaced version is kept as path + ".bak". Throws

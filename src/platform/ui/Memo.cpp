@@ -10,10 +10,11 @@ std::unique_ptr<Memo> Memo::Create(const MemoArgs& args) {
 
 bool Memo::build() {
   const DWORD readOnly = args_.readOnly ? ES_READONLY : 0;
+  const DWORD tabStop = args_.tabStop ? WS_TABSTOP : 0;
   return createChild({.className = L"EDIT",
                       .parent = args_.parent,
                       .bounds = args_.bounds,
-                      .style = WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | readOnly,
+                      .style = WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | readOnly | tabStop,
                       .font = args_.font});
 }
 

@@ -17,6 +17,7 @@ struct MemoArgs {
   HWND parent;
   RECT bounds;
   bool readOnly = false;
+  bool tabStop = false;  // Tab stops on it, as on a list to be read in a dialog
   // A read-only memo asks for them with WM_CTLCOLORSTATIC, an editable one with WM_CTLCOLOREDIT.
   std::optional<Colours> colours = {};
   HFONT font = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// A caption: a STATIC child showing one text in its colours.
+// A caption: a STATIC child showing one text in its colours, wrapped at blanks.
 
 #include <string>
 
@@ -13,6 +13,9 @@ struct StaticTextArgs {
   std::string text;
   Colours colours;
   HFONT font = nullptr;
+  // A word longer than a line (a deep path) is broken where the line ends, as an edit control breaks it,
+  // rather than cut off.
+  bool breakLongWords = false;
 };
 
 class StaticText : public Control {

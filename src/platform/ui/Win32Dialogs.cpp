@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Palette.h"
+#include "platform/ui/RiskQuestionDialog.h"
 
 namespace vandrel::ui {
 
@@ -15,11 +16,7 @@ void Win32Dialogs::showError(const std::string& text) {
 
 bool Win32Dialogs::confirm(const std::string& question) { return AskYesNo(question); }
 
-bool Win32Dialogs::confirmRisk(const std::string& question) {
-  return ShowMessageDialog(question, {.caption = L"Confirm",
-                                      .buttonsAndIcon = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
-                                      .escapeAnswer = IDNO}) == IDYES;
-}
+bool Win32Dialogs::confirmRisk(const RiskQuestion& question) { return AskRiskQuestion(question); }
 
 bool Win32Dialogs::offerAbort(const std::string& question) {
   const POINT desktopCorner{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)};

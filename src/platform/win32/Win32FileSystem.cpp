@@ -34,6 +34,26 @@ bool isAbsence(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY;
 }
 
+// Whether the volume that holds `path` may keep named streams; true when that cannot be told.
+bool volumeKeepsStreams(const std::string& path) {
+  const std::wstring full = systemPath(path);
+  std::wstring root(full.size() + 1, L'\0');
+  DWORD flags = 0;
+  if (!GetVolumePathNameW(full.c_str(), root.data(), static_cast<DWORD>(root.size())) ||
+      !GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0)) {
+    traceFailure(L"GetVolumeInformationW(" + full + L")", GetLastError());
+    return true;
+  }
+  return (flags & FILE_NAMED_STREAMS) != 0;
+}
+
+// A stream's name that the file system refused because it keeps no streams at all (FAT and some shares
+// refuse it rather than find no such stream).
+bool refusedForWantOfStreams(const std::string& path, DWORD error) {
+  return (error == ERROR_INVALID_NAME || error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED) &&
+         !volumeKeepsStreams(path);
+}
+
 [[noreturn]] void failExamining(const std::string& path, DWORD error) {
   throw Error("Cannot reach \"" + path + "\". " + systemMessage(error));
 }
@@ -107,6 +127,26 @@ WrittenFile writtenBeside(const std::wstring& target, std::string_view bytes, co
   std::optional<FileIdentity> identity = stampedIdentity(file->handle());
   file->close();
   return {std::move(*file), identity};
+}
+
+enum class ReadEnd { Whole, TooLarge, Failed };  // Failed: GetLastError() tells why
+
+// All of an open file into `bytes`, up to `sizeLimit` bytes: a larger one is refused before it is read,
+// and so is one that grows past the limit while it is read.
+ReadEnd readToEnd(HANDLE file, std::uint64_t sizeLimit, std::string& bytes) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) return ReadEnd::Failed;
+  if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit) return ReadEnd::TooLarge;
+  bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+  std::string chunk(1 << 16, '\0');
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr))
+      return ReadEnd::Failed;
+    if (read == 0) return ReadEnd::Whole;
+    if (bytes.size() + read > sizeLimit) return ReadEnd::TooLarge;
+    bytes.append(chunk, 0, read);
+  }
 }
 
 // Nothing when there is no file. The handle is closed again before the caller renames anything onto it.
@@ -213,53 +253,42 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path, st
     if (isAbsence(error)) return std::nullopt;
     fail("open", path, systemMessage(error));
   }
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) fail("read", path, systemMessage(GetLastError()));
-  if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit)
-    fail("open", path, FileTooLargeReason(sizeLimit));
-
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-  std::string chunk(1 << 16, '\0');
-  for (;;) {
-    DWORD read = 0;
-    if (!ReadFile(file.get(), chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr))
-      fail("read", path, systemMessage(GetLastError()));
-    if (read == 0) return bytes;
-    // The file may grow while it is read.
-    if (bytes.size() + read > sizeLimit) fail("open", path, FileTooLargeReason(sizeLimit));
-    bytes.append(chunk, 0, read);
+  switch (readToEnd(file.get(), sizeLimit, bytes)) {
+    case ReadEnd::Whole:
+      return bytes;
+    case ReadEnd::TooLarge:
+      fail("open", path, FileTooLargeReason(sizeLimit));
+    case ReadEnd::Failed:
+      break;
   }
+  fail("read", path, systemMessage(GetLastError()));
 }
 
-std::optional<std::string> Win32FileSystem::readStream(const std::string& path, const std::string& stream,
-                                                       std::uint64_t sizeLimit) {
+StreamReading Win32FileSystem::readStream(const std::string& path, const std::string& stream,
+                                          std::uint64_t sizeLimit) {
+  using Outcome = StreamReading::Outcome;
   const std::wstring name = systemPath(path) + L":" + toUtf16(stream);
   FileHandle file(CreateFileW(name.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              0, nullptr));
+                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file) {
     const DWORD error = GetLastError();
-    // Most files have no such stream; FAT and some network shares have no streams at all.
-    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-      traceFailure(L"CreateFileW(" + name + L")", error);
-    return std::nullopt;
+    if (error == ERROR_FILE_NOT_FOUND || refusedForWantOfStreams(path, error)) return {Outcome::Absent, {}};
+    traceFailure(L"CreateFileW(" + name + L")", error);
+    return {Outcome::Unreadable, {}};
   }
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) {
-    traceFailure(L"GetFileSizeEx(" + name + L")", GetLastError());
-    return std::nullopt;
+  StreamReading reading{Outcome::Read, {}};
+  switch (readToEnd(file.get(), sizeLimit, reading.bytes)) {
+    case ReadEnd::Whole:
+      return reading;
+    case ReadEnd::TooLarge:
+      return {Outcome::TooLarge, {}};
+    case ReadEnd::Failed:
+      break;
   }
-  if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-  DWORD read = 0;
-  if (!bytes.empty() &&
-      !ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
-    traceFailure(L"ReadFile(" + name + L")", GetLastError());
-    return std::nullopt;
-  }
-  bytes.resize(read);
-  return bytes;
+  traceFailure(L"reading " + name, GetLastError());
+  return {Outcome::Unreadable, {}};
 }
 
 void Win32FileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {

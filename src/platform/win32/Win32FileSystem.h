@@ -9,10 +9,12 @@ class Win32FileSystem : public FileSystem {
  public:
   std::optional<std::string> readFile(const std::string& path,
                                       std::uint64_t sizeLimit = kNoSizeLimit) override;
+  // A stream that cannot be opened reads as absent only when the system says it is not there, or refuses
+  // its name on a volume that keeps no named streams at all (FAT, some shares).
+  StreamReading readStream(const std::string& path, const std::string& stream,
+                           std::uint64_t sizeLimit) override;
   // MoveFileExW with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH; the backup is a hard link to (or
   // a copy of) the replaced file, made before the rename and renamed onto the .bak after it.
-  std::optional<std::string> readStream(const std::string& path, const std::string& stream,
-                                        std::uint64_t sizeLimit) override;
   void replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) override;
   // The check and the rename are made while holding path + ".lock" (no sharing, deleted on close): two
   // copies of the program take turns there. The new file's identity comes from its own handle.

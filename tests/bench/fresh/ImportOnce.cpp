@@ -12,6 +12,7 @@
 
 #include "../BenchStore.h"
 #include "commandbar/CommandFileImport.h"
+#include "fakes/FixedFileOrigin.h"
 #include "store/PathChecks.h"
 
 namespace {
@@ -39,8 +40,11 @@ int main(int argc, char** argv) {
   bench::OpenStore open(1000);
   const long before = PeakKilobytes();
   NoWindow window;
+  // A file of this computer: the question before a file from elsewhere is not what is measured.
+  fakes::FixedFileOrigin origin;
   const CommandFileImportPorts ports{
-      open.files, open.store, [&](const std::string& path) { return store::PathValid(open.files, path); },
+      open.files, origin, open.store,
+      [&](const std::string& path) { return store::PathValid(open.files, path); },
       [](std::string_view ansi) { return std::string(ansi); }};
   const auto start = std::chrono::steady_clock::now();
   ImportCommandFile(argv[1], ports, window);
