@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <set>
+#include <stdexcept>
 
 #include "platform/Error.h"
 #include "store/CommandWord.h"
@@ -17,6 +19,19 @@ namespace {
 
 std::string loadErrorText(const std::string& path, const xml::ParseError& error) {
   return path + ": " + error.reason() + " (line " + std::to_string(error.line()) + ")";
+}
+
+// Gives what `read` gives; an allocation that fails in it is raised as the program's error naming the file.
+template <typename Read>
+auto withMemoryFailureNamed(const std::string& path, Read read) {
+  const auto failure = [&] { return Error(path + ": there is not enough memory to read the file"); };
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    throw failure();
+  } catch (const std::length_error&) {  // a size past what a container can hold
+    throw failure();
+  }
 }
 
 std::unique_ptr<ShortcutIndex> IndexOf(xml::Document& document) {
@@ -49,19 +64,24 @@ ShortcutStore::ShortcutStore(FileSystem& files, Collation& collation)
     : files_(files), collation_(collation), index_(std::make_unique<ShortcutIndex>()) {}
 
 PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
-  PreparedDocument prepared;
+  std::optional<FileIdentity> identity;
   try {
-    std::optional<FileOnDisk> file = readFromDisk(commandsPath);
-    if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
-    prepared.identity = file->identity;
-    prepared.document = parseCommands(commandsPath, std::move(file->bytes));
+    return withMemoryFailureNamed(commandsPath, [&] {
+      PreparedDocument prepared;
+      std::optional<FileOnDisk> file = readFromDisk(commandsPath);
+      if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
+      prepared.identity = identity = file->identity;
+      prepared.document = parseCommands(commandsPath, std::move(file->bytes));
+      prepared.index = IndexOf(prepared.document);
+      prepared.lists = ListsOf(prepared.document, collation_);
+      return prepared;
+    });
   } catch (const Error& error) {
-    prepared.failure = error.what();
-    return prepared;
+    PreparedDocument failed;
+    failed.identity = identity;
+    failed.failure = error.what();
+    return failed;
   }
-  prepared.index = IndexOf(prepared.document);
-  prepared.lists = ListsOf(prepared.document, collation_);
-  return prepared;
 }
 
 LoadResult ShortcutStore::open(const std::string& commandsPath, PreparedDocument prepared) {
@@ -109,15 +129,17 @@ std::optional<ShortcutStore::FileOnDisk> ShortcutStore::readFromDisk(const std::
 }
 
 xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
-  try {
-    // Comments of a hand-edited file are kept so that saving does not lose them.
-    return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
-                                                   .keepComments = true,
-                                                   .maxTextBytes = kTextSizeLimit,
-                                                   .releaseSourceBytes = true});
-  } catch (const xml::ParseError& error) {
-    throw Error(loadErrorText(path, error));
-  }
+  return withMemoryFailureNamed(path, [&] {
+    try {
+      // Comments of a hand-edited file are kept so that saving does not lose them.
+      return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
+                                                     .keepComments = true,
+                                                     .maxTextBytes = kTextSizeLimit,
+                                                     .releaseSourceBytes = true});
+    } catch (const xml::ParseError& error) {
+      throw Error(loadErrorText(path, error));
+    }
+  });
 }
 
 void ShortcutStore::adopt(const FileIdentity& identity, xml::Document document) {

@@ -22,6 +22,13 @@ AllocationCounter::~AllocationCounter() { counting = nullptr; }
 
 AllocationCounter* AllocationCounter::active() { return counting; }
 
+bool AllocationCounter::fails(bool throwing) {
+  if (!throwing || ++throwingAllocations_ != failAt_) return false;
+  failAt_ = 0;
+  failed_ = true;
+  return true;
+}
+
 void AllocationCounter::allocated(std::size_t bytes) {
   ++allocations_;
   liveBytes_ += static_cast<long long>(bytes);
@@ -34,31 +41,23 @@ void AllocationCounter::freed(std::size_t bytes) { liveBytes_ -= static_cast<lon
 
 using vandrel::AllocationCounter;
 
-void* operator new(std::size_t bytes) {
+namespace {
+
+void* allocate(std::size_t bytes, bool throwing) {
   AllocationCounter* counter = AllocationCounter::active();
-  if (counter && counter->shouldFail()) {
-    counter->failing();
-    throw std::bad_alloc();
-  }
+  if (counter && counter->fails(throwing)) throw std::bad_alloc();
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
-  if (!block) throw std::bad_alloc();
-  if (counter) counter->allocated(malloc_usable_size(block));
+  if (block && counter) counter->allocated(malloc_usable_size(block));
+  if (!block && throwing) throw std::bad_alloc();
   return block;
 }
 
-void* operator new[](std::size_t bytes) { return operator new(bytes); }
+}  // namespace
 
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(bytes);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-
-void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept {
-  return operator new(bytes, std::nothrow);
-}
+void* operator new(std::size_t bytes) { return allocate(bytes, true); }
+void* operator new[](std::size_t bytes) { return allocate(bytes, true); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return allocate(bytes, false); }
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return allocate(bytes, false); }
 
 void operator delete(void* block) noexcept {
   if (!block) return;

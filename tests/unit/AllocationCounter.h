@@ -19,23 +19,22 @@ class AllocationCounter {
   std::size_t allocations() const { return allocations_; }
   // The most bytes allocated since the counter was made and not yet freed, at any one time.
   std::size_t peakBytes() const { return peakBytes_; }
-  // The `n`th allocation from now on (1 is the next) throws std::bad_alloc, once; 0 makes none fail.
-  void failAllocation(std::size_t n) { failAt_ = n == 0 ? 0 : allocations_ + n; }
+  // The `n`th allocation from now on (1 is the next) that may throw throws std::bad_alloc, once; those of
+  // the nothrow kind are not counted here, as their callers may go on without (std::stable_sort then
+  // sorts without a buffer). 0 makes none fail.
+  void failAllocation(std::size_t n) { failAt_ = n == 0 ? 0 : throwingAllocations_ + n; }
   // Whether the allocation asked to fail did.
   bool failed() const { return failed_; }
 
-  // For operator new and delete.
+  // For operator new and delete: whether the allocation to come fails, and what was allocated or freed.
+  bool fails(bool throwing);
   void allocated(std::size_t bytes);
   void freed(std::size_t bytes);
-  bool shouldFail() const { return failAt_ != 0 && allocations_ + 1 == failAt_; }
-  void failing() {
-    failAt_ = 0;
-    failed_ = true;
-  }
   static AllocationCounter* active();
 
  private:
   std::size_t allocations_ = 0;
+  std::size_t throwingAllocations_ = 0;
   // Blocks freed that were made before the counter count as less, so live bytes may go below zero.
   long long liveBytes_ = 0;
   std::size_t peakBytes_ = 0;
