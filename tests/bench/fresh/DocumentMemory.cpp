@@ -1,8 +1,8 @@
 // The memory a parsed commands.xml holds, in a process of its own: the file is read and parsed as the
-// program keeps it (the parsed bytes let go), and the resident memory after that is compared with the
-// memory before the file was read. Prints the file's size, the document's share and the process's peak;
-// then reads every record's texts 100 times, as that many lookups of each record would, and prints what
-// those reads added.
+// program reads and keeps it (its limits, the parsed bytes let go), and the resident memory after that is
+// compared with the memory before the file was read. Prints the file's size, the document's share and the
+// process's peak; then reads every record's texts 100 times, as that many lookups of each record would, and
+// prints what those reads added.
 //
 //   DocumentMemory FILE
 
@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "store/CommandsFileFormat.h"
 #include "store/ShortcutRecord.h"
 #include "store/ShortcutStore.h"
 #include "store/xml/XmlDocument.h"
@@ -67,8 +68,18 @@ int main(int argc, char** argv) {
     }
   }
   const double fileMegabytes = static_cast<double>(bytes.size()) / (1024 * 1024);
-  vandrel::xml::Document document =
-      vandrel::xml::Document::parse(std::move(bytes), {.releaseSourceBytes = true});
+  vandrel::xml::Document document;
+  try {
+    // With the options the program reads commands.xml with.
+    document =
+        vandrel::xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
+                                                         .keepComments = true,
+                                                         .maxTextBytes = vandrel::store::kTextSizeLimit,
+                                                         .releaseSourceBytes = true});
+  } catch (const vandrel::xml::ParseError& error) {
+    std::printf("file %.1f MiB, refused (%s), peak %.1f MiB\n", fileMegabytes, error.what(), PeakMegabytes());
+    return 1;
+  }
   if (!document.root()) return 1;
   const double held = ResidentMegabytes() - before;
   std::printf("file %.1f MiB, document %.1f MiB (%.2fx the file), peak %.1f MiB\n", fileMegabytes, held,
