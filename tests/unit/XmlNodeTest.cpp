@@ -79,19 +79,22 @@ TEST(XmlNode, TextOfADeepTreeIsReadWithoutRecursion) {
 // record does, allocates nothing and leaves the arena as it was, and an element whose content changed
 // reads as it is now.
 TEST(XmlDocument, ATextSpreadOverNodesIsJoinedOnceAndReadAgainWithoutAllocating) {
+  // Long enough that a copy needs blocks of its own, and a text built of it the heap.
+  const std::string folder = "C:\\" + std::string(20000, 'p');
+  const std::string text = folder + "Tools";
   const struct {
-    const char* xml;
-    const char* text;
+    std::string xml;
+    std::string text;
   } cases[] = {
-      {"<path>C:\\<!--note-->Tools</path>", "C:\\Tools"},
-      {"<path>C:\\<?p data?>Tools</path>", "C:\\Tools"},
-      {"<!DOCTYPE path [<!ENTITY note '<!--x-->'>]><path>C:\\&note;Tools</path>", "C:\\Tools"},
-      {"<path>C:\\<b>To</b>ols</path>", "C:\\Tools"},
+      {"<path>" + folder + "<!--note-->Tools</path>", text},
+      {"<path>" + folder + "<?p data?>Tools</path>", text},
+      {"<!DOCTYPE path [<!ENTITY note '<!--x-->'>]><path>" + folder + "&note;Tools</path>", text},
+      {"<path>" + folder + "<b>To</b>ols</path>", text},
       {"<path><!--note--></path>", ""},
-      {"<path>C:\\<![CDATA[To]]>o&#108;s</path>", "C:\\Tools"},  // one text node, copied once when parsed
+      {"<path>" + folder + "<![CDATA[To]]>o&#108;s</path>", text},  // one text node, copied once when parsed
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.xml);
+    SCOPED_TRACE(c.xml.substr(c.xml.size() - std::min<std::size_t>(c.xml.size(), 40)));
     Document document = Document::parse(c.xml, {.releaseSourceBytes = true});
     Node& path = *document.root();
     EXPECT_EQ(document.textOf(path), c.text);
@@ -104,7 +107,7 @@ TEST(XmlDocument, ATextSpreadOverNodesIsJoinedOnceAndReadAgainWithoutAllocating)
     EXPECT_EQ(document.arena().bytesHeld(), held);
     if (!path.firstChild()) continue;  // the text is the element's own
     path.appendChild(document.createNode(NodeKind::Text, {}, "2"));
-    EXPECT_EQ(document.textOf(path), std::string(c.text) + "2");
+    EXPECT_EQ(document.textOf(path), c.text + "2");
     path.removeChild(*path.firstChild());
     EXPECT_EQ(document.textOf(path), path.text());
   }
