@@ -80,15 +80,20 @@ class Arena {
   NodeTable nodes_;
 };
 
+// Gives `items` room to grow, charging `arena` for it first.
+template <typename T>
+void growCounted(std::vector<T>& items, Arena& arena) {
+  const std::size_t grown = std::max<std::size_t>(8, 2 * items.capacity());
+  arena.charge((grown - items.capacity()) * sizeof(T));
+  items.reserve(grown);
+}
+
 // Appends `value` to `items`, a working list of the parser, charging `arena` for the room it grows by
 // before it grows.
 template <typename T>
-void pushCounted(std::vector<T>& items, T value, Arena& arena) {
-  if (items.size() == items.capacity()) {
-    const std::size_t grown = std::max<std::size_t>(8, 2 * items.capacity());
-    arena.charge((grown - items.capacity()) * sizeof(T));
-    items.reserve(grown);
-  }
+inline void pushCounted(std::vector<T>& items, T value, Arena& arena) {
+  if (items.size() == items.capacity()) [[unlikely]]
+    growCounted(items, arena);
   items.push_back(std::move(value));
 }
 

@@ -115,7 +115,6 @@ void Document::setText(Node& element, std::string_view text) {
 }
 
 void Document::setAttributes(Node& element, std::span<const Attribute> attributes) {
-  if (attributes.empty()) return;
   // As much room as addAttribute keeps, for the defaults that may follow.
   Attribute* room = arena_->makeArray<Attribute>(std::bit_ceil(attributes.size()));
   std::copy(attributes.begin(), attributes.end(), room);

@@ -117,8 +117,8 @@ class Document {
   // An empty document whose node table is sized for `expectedNodes`.
   explicit Document(std::size_t expectedNodes);
   void releaseSource();
-  // Gives `element`, which has no attributes or content yet, these; their texts must live as long as the
-  // document.
+  // Gives `element`, which has no attributes or content yet, these (at least one); their texts must live as
+  // long as the document.
   void setAttributes(Node& element, std::span<const Attribute> attributes);
 
   // The bytes parsed, or the UTF-8 they were converted to; held apart so that views into them survive

@@ -202,7 +202,7 @@ void Parser::readStartTag(Node& parent) {
     const bool space = s.skipSpace();
     const bool empty = s.consume("/>");
     if (empty || s.consume('>')) {
-      document_.setAttributes(element, attributes_);
+      if (!attributes_.empty()) document_.setAttributes(element, attributes_);
       if (!attributeDeclarations_.empty())
         s.chargeExpansion(attributeDeclarations_.apply(element, document_), start);
       parent.appendChild(element);

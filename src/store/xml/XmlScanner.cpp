@@ -199,8 +199,7 @@ void Scanner::readUntil(std::string_view terminator, const StopSet& stops, std::
   }
 }
 
-void Scanner::limitLength(std::size_t length, const char* where, std::string_view what) const {
-  if (length <= textLimit_) return;
+void Scanner::failLength(const char* where, std::string_view what) const {
   const std::string limit = textLimit_ % 1024 == 0 ? std::to_string(textLimit_ >> 10) + " KB"
                                                    : std::to_string(textLimit_) + " bytes";
   failAt(where, std::string(what) + " is longer than " + limit, ParseError::Kind::LimitExceeded);

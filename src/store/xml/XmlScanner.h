@@ -75,7 +75,9 @@ class Scanner {
 
   // Fails at `where` when `what` (such as "the comment") would hold `length` bytes, more than the text
   // limit.
-  void limitLength(std::size_t length, const char* where, std::string_view what) const;
+  void limitLength(std::size_t length, const char* where, std::string_view what) const {
+    if (length > textLimit_) failLength(where, what);
+  }
 
   // At "<!--": reads the comment, appending its text to `text` unless that is null. Kept or not, it must
   // be within the text limit, so that whether a document is read does not depend on what is kept.
@@ -118,6 +120,7 @@ class Scanner {
   };
 
   [[noreturn]] void failBadChar(const char* where) const;
+  [[noreturn]] void failLength(const char* where, std::string_view what) const;
   // Reads up to `terminator` (whose first byte is in `stops`, with CR), keeping the text in `out` unless
   // that is null. Line ends read as LF even in replacement text: comments and processing instructions
   // have no way to write a CR, so one must not be kept there. `what` names the construct for errors.
