@@ -144,7 +144,7 @@ std::string_view Document::textOf(const Node& element) {
   if (!first) return element.inlineText();
   if (!first->nextSibling() && first->kind() == NodeKind::Text) return first->value();
   const auto [joined, added] = joinedTexts_.try_emplace(&element);
-  if (added || !element.hasText(joined->second)) joined->second = arena_->copy(element.text());
+  if (added || !element.textEquals(joined->second)) joined->second = arena_->copy(element.text());
   return joined->second;
 }
 

@@ -78,7 +78,7 @@ std::string Node::text() const {
   return out;
 }
 
-bool Node::hasText(std::string_view text) const {
+bool Node::textEquals(std::string_view text) const {
   std::size_t matched = 0;
   const bool same = visitText([&](std::string_view piece) {
     if (text.substr(matched, piece.size()) != piece) return false;

@@ -78,7 +78,7 @@ class Node {
   // reads as "".
   std::string text() const;
   // Whether text() would give `text`, told without building it.
-  bool hasText(std::string_view text) const;
+  bool textEquals(std::string_view text) const;
 
   // Appends `child`, which belongs to no parent, after the last child and returns it.
   Node& appendChild(Node& child);
