@@ -2,8 +2,11 @@
 // The shortcut document commands.xml: UTF-8 XML whose root holds one `shortcut` record per shortcut, in the
 // order they were added, each with `path`, `param` and `commands` (one `command` per word).
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+
+#include "store/xml/XmlDocument.h"
 
 namespace vandrel::store {
 
@@ -14,10 +17,19 @@ inline constexpr std::string_view kNewCommandsFile =
     " xsi:noNamespaceSchemaLocation=\"Structure.xsd\">\r\n"
     "</vandel>\r\n";
 
-// Largest commands.xml the program opens, and longest single text in it: larger ones are refused before
-// they are held in memory, so that no file can make the program freeze or run out of memory.
+// Largest commands.xml the program opens, and longest single text in it (a path, parameters or word, and
+// as much any attribute value, comment, processing instruction or entity value): larger ones are refused
+// before they are held in memory, so that no file can make the program freeze or run out of memory.
 inline constexpr std::uint64_t kCommandsFileSizeLimit = 256ull << 20;
 inline constexpr std::size_t kTextSizeLimit = 1u << 20;
+// What the document of a file of N bytes holds, while it is parsed and after: at most 8 times N, or 64 MB
+// for a file below 8 MB (xml::kMemoryFactor, xml::kMinMemoryLimit), whatever the file holds; one that
+// would need more is refused as well. For the largest file that is 2 GB. The texts that lookups read and
+// that are spread over several nodes (split by a comment, say) are joined once each, which adds at most
+// the file's texts once more; the index and the word lists come beside it.
+static_assert(std::max<std::uint64_t>(xml::kMinMemoryLimit, xml::kMemoryFactor* kCommandsFileSizeLimit) <=
+                  2ull << 30,
+              "the document of the largest file holds at most 2 GB");
 
 // Element names, matched exactly with their case. Reading takes the root and the records whatever their
 // names; only writing uses kShortcut and kCommand.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <set>
+#include <stdexcept>
 
 #include "platform/Error.h"
 #include "platform/FileOnDisk.h"
@@ -23,6 +25,19 @@ std::string loadErrorText(const std::string& path, const xml::ParseError& error)
 std::string refusalText(const std::string& reason) {
   return "The shortcut file was changed and cannot be read: " + reason +
          ". The shortcuts stay as they were, and nothing is written over the file while it cannot be read.";
+}
+
+// Gives what `read` gives; an allocation that fails in it is raised as the program's error naming the file.
+template <typename Read>
+auto withMemoryFailureNamed(const std::string& path, Read read) {
+  const auto failure = [&] { return Error(path + ": there is not enough memory to read the file"); };
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    throw failure();
+  } catch (const std::length_error&) {  // a size past what a container can hold
+    throw failure();
+  }
 }
 
 std::unique_ptr<ShortcutIndex> IndexOf(xml::Document& document) {
@@ -55,19 +70,24 @@ ShortcutStore::ShortcutStore(FileSystem& files, Collation& collation)
     : files_(files), collation_(collation), index_(std::make_unique<ShortcutIndex>()) {}
 
 PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
-  PreparedDocument prepared;
+  std::optional<FileIdentity> identity;
   try {
-    std::optional<FileOnDisk> file =
-        ReadFileOnDisk(files_, commandsPath, kCommandsFileSizeLimit, prepared.identity);
-    if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
-    prepared.document = parseCommands(commandsPath, std::move(file->bytes));
+    return withMemoryFailureNamed(commandsPath, [&] {
+      PreparedDocument prepared;
+      std::optional<FileOnDisk> file = ReadFileOnDisk(files_, commandsPath, kCommandsFileSizeLimit, identity);
+      if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
+      prepared.identity = identity;
+      prepared.document = parseCommands(commandsPath, std::move(file->bytes));
+      prepared.index = IndexOf(prepared.document);
+      prepared.lists = ListsOf(prepared.document, collation_);
+      return prepared;
+    });
   } catch (const Error& error) {
-    prepared.failure = error.what();
-    return prepared;
+    PreparedDocument failed;
+    failed.identity = identity;
+    failed.failure = error.what();
+    return failed;
   }
-  prepared.index = IndexOf(prepared.document);
-  prepared.lists = ListsOf(prepared.document, collation_);
-  return prepared;
 }
 
 LoadResult ShortcutStore::open(const std::string& commandsPath, PreparedDocument prepared) {
@@ -103,15 +123,17 @@ void ShortcutStore::requireOpen() const {
 }
 
 xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
-  try {
-    // Comments of a hand-edited file are kept so that saving does not lose them.
-    return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
-                                                   .keepComments = true,
-                                                   .maxTextBytes = kTextSizeLimit,
-                                                   .releaseSourceBytes = true});
-  } catch (const xml::ParseError& error) {
-    throw Error(loadErrorText(path, error));
-  }
+  return withMemoryFailureNamed(path, [&] {
+    try {
+      // Comments of a hand-edited file are kept so that saving does not lose them.
+      return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
+                                                     .keepComments = true,
+                                                     .maxTextBytes = kTextSizeLimit,
+                                                     .releaseSourceBytes = true});
+    } catch (const xml::ParseError& error) {
+      throw Error(loadErrorText(path, error));
+    }
+  });
 }
 
 void ShortcutStore::adopt(const FileIdentity& identity, xml::Document document) {

@@ -71,13 +71,14 @@ class ShortcutStore {
   ShortcutStore(FileSystem& files, Collation& collation);
 
   // Reads and parses `commandsPath`, which every later save writes. Throws vandrel::Error when the file
-  // cannot be read or is not well-formed (the text names the parser's reason and line); the document then
-  // stays closed, and every change says so.
+  // cannot be read, is not well-formed or passes a limit of CommandsFileFormat.h (the text names the
+  // parser's reason and line), or when memory runs out while it is read (the text names the file); the
+  // document then stays closed, and every change says so.
   void open(const std::string& commandsPath);
   // The reading and parsing of open, and the lists of Load, for open(commandsPath, prepared). It asks only
   // the file system and the collation, and changes nothing: it may run on another thread while the
-  // store is used, as long as nothing else asks those two from two threads at once. A failure is kept
-  // in the result; errors other than vandrel::Error (out of memory) are raised.
+  // store is used, as long as nothing else asks those two from two threads at once. A failure, memory
+  // that runs out included, is kept in the result as the text of open's error.
   PreparedDocument prepare(const std::string& commandsPath) const;
   // open, with the document `prepare` made of `commandsPath`; gives its lists.
   LoadResult open(const std::string& commandsPath, PreparedDocument prepared);

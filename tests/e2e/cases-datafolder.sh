@@ -150,6 +150,24 @@ row_damaged_without_backup() {
     e2e_fail "the data folder changed: $(_listing "$E2E_DATA")"
 }
 
+# A commands.xml whose document would take more than eight times the file's size in memory (a record of
+# empty elements, four bytes for a node of 32): the error box names the file, the limit and the line, and
+# nothing is written.
+row_document_beyond_its_memory() {
+  _settings_of_an_earlier_run "$SHORTCUT_DOC"
+  python3 -c 'import sys; sys.stdout.write("<vandel><r>" + "<s/>" * 2200000 + "</r></vandel>")' \
+    >"$E2E_DATA/commands.xml"
+  local before limit
+  before=$(_listing "$E2E_DATA"; cd "$E2E_DATA" && sha1sum commands.xml)
+  limit=$(($(wc -c <"$E2E_DATA/commands.xml") * 8 >> 20))
+  _start_row
+  e2e_wait "a message box" _box_up
+  e2e_shot document-beyond-its-memory >/dev/null
+  _expect_box "$DATA_WIN\\commands.xml: the document needs more than $limit MB of memory, the most one of its size may take (line 1)"
+  [ "$(_listing "$E2E_DATA"; cd "$E2E_DATA" && sha1sum commands.xml)" = "$before" ] ||
+    e2e_fail "the data folder changed: $(_listing "$E2E_DATA")"
+}
+
 row_read_only_volume() {
   if ! _mount_data 64; then
     e2e_note "not run: no tmpfs can be mounted here"
@@ -274,8 +292,8 @@ case_data_folder_recovery() {
 
 case_data_folder_refusals() {
   trap _unmount_and_end EXIT
-  _run_rows row_folder_named_commands_xml row_damaged_without_backup row_read_only_volume row_full_disk \
-    row_notes_file_too_large \
+  _run_rows row_folder_named_commands_xml row_damaged_without_backup row_document_beyond_its_memory \
+    row_read_only_volume row_full_disk row_notes_file_too_large \
     row_deep_path_in_an_error_box
 }
 

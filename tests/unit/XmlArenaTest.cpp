@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "store/xml/XmlArena.h"
 
 namespace vandrel::xml {
@@ -36,6 +37,25 @@ TEST(XmlArena, PiecesAreAlignedAndApartAcrossBlocks) {
     ASSERT_EQ(std::string(piece.at, piece.size), std::string(piece.size, piece.fill));
   EXPECT_EQ(arena.copy(""), "");
   EXPECT_EQ(arena.copy("kept"), "kept");
+}
+
+// With a limit, what would pass it is refused before anything is allocated, and the arena stays as it was.
+TEST(XmlArena, ALimitRefusesWhatWouldPassItBeforeAllocating) {
+  Arena arena;
+  arena.setLimit(10000);
+  const std::string first(5000, 'a'), second(6000, 'b');
+  EXPECT_EQ(arena.copy(first), first);
+  const std::size_t held = arena.bytesHeld();
+  {
+    AllocationCounter counter;
+    EXPECT_THROW(arena.copy(second), MemoryLimitExceeded);
+    EXPECT_THROW(arena.charge(10000 - held + 1), MemoryLimitExceeded);
+    EXPECT_EQ(counter.allocations(), 0u);
+  }
+  EXPECT_EQ(arena.bytesHeld(), held);
+  arena.charge(10000 - held);
+  arena.setLimit(Arena::kNoLimit);
+  EXPECT_EQ(arena.copy(second), second);
 }
 
 }  // namespace vandrel::xml

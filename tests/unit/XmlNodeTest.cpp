@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "XmlTreeText.h"
 #include "store/xml/XmlDocument.h"
 #include "store/xml/XmlNode.h"
@@ -72,6 +73,44 @@ TEST(XmlNode, TextOfADeepTreeIsReadWithoutRecursion) {
   for (int i = 0; i < 1000000; ++i) n = &document.appendElement(*n, "d");
   document.setText(*n, "leaf");
   EXPECT_EQ(document.root()->text(), "leaf");
+}
+
+// A text spread over several nodes is joined on its first read; reading it again, as every lookup of its
+// record does, allocates nothing and leaves the arena as it was, and an element whose content changed
+// reads as it is now.
+TEST(XmlDocument, ATextSpreadOverNodesIsJoinedOnceAndReadAgainWithoutAllocating) {
+  // Long enough that a copy needs blocks of its own, and a text built of it the heap.
+  const std::string folder = "C:\\" + std::string(20000, 'p');
+  const std::string text = folder + "Tools";
+  const struct {
+    std::string xml;
+    std::string text;
+  } cases[] = {
+      {"<path>" + folder + "<!--note-->Tools</path>", text},
+      {"<path>" + folder + "<?p data?>Tools</path>", text},
+      {"<!DOCTYPE path [<!ENTITY note '<!--x-->'>]><path>" + folder + "&note;Tools</path>", text},
+      {"<path>" + folder + "<b>To</b>ols</path>", text},
+      {"<path><!--note--></path>", ""},
+      {"<path>" + folder + "<![CDATA[To]]>o&#108;s</path>", text},  // one text node, copied once when parsed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.xml.substr(c.xml.size() - std::min<std::size_t>(c.xml.size(), 40)));
+    Document document = Document::parse(c.xml, {.releaseSourceBytes = true});
+    Node& path = *document.root();
+    EXPECT_EQ(document.textOf(path), c.text);
+    const std::size_t held = document.arena().bytesHeld();
+    {
+      AllocationCounter counter;
+      for (int read = 0; read < 100; ++read) ASSERT_EQ(document.textOf(path), c.text);
+      EXPECT_EQ(counter.allocations(), 0u);
+    }
+    EXPECT_EQ(document.arena().bytesHeld(), held);
+    if (!path.firstChild()) continue;  // the text is the element's own
+    path.appendChild(document.createNode(NodeKind::Text, {}, "2"));
+    EXPECT_EQ(document.textOf(path), c.text + "2");
+    path.removeChild(*path.firstChild());
+    EXPECT_EQ(document.textOf(path), path.text());
+  }
 }
 
 // Names and texts are views into the parsed bytes; a document short enough for the bytes to sit inside

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "XmlTreeText.h"
 #include "store/xml/XmlDocument.h"
 
@@ -279,6 +281,173 @@ TEST(XmlParserLimits, CountsDefaultAttributesTowardsTheLimit) {
     EXPECT_EQ(error.kind(), ParseError::Kind::LimitExceeded);
   }
 }
+
+// Every text the tree or the parser holds, whatever gives it its bytes, may be as long as the text limit
+// and not a byte longer; the refusal names the construct and where it begins (a text: where it passes
+// the limit). Whether comments are kept does not change the verdict.
+struct TextLimitCase {
+  const char* name;
+  std::string (*document)(std::size_t length);  // with a construct of `length` bytes
+  const char* reason;
+  int line = 2;  // where the construct begins, or where a text passes the limit
+};
+
+class XmlParserTextLimit : public testing::TestWithParam<TextLimitCase> {};
+
+constexpr std::size_t kSmallTextLimit = 64;
+
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST_P(XmlParserTextLimit, TakesTheLimitAndRefusesOneBytePast) {
+  const TextLimitCase& c = GetParam();
+  for (const bool keepComments : {true, false}) {
+    SCOPED_TRACE(keepComments ? "comments kept" : "comments dropped");
+    const ParseOptions options{.keepComments = keepComments, .maxTextBytes = kSmallTextLimit};
+    EXPECT_NO_THROW(Document::parse(c.document(kSmallTextLimit), options));
+    try {
+      Document::parse(c.document(kSmallTextLimit + 1), options);
+      ADD_FAILURE() << "accepted";
+    } catch (const ParseError& error) {
+      EXPECT_EQ(error.kind(), ParseError::Kind::LimitExceeded);
+      EXPECT_EQ(error.reason(), std::string(c.reason) + " is longer than 64 bytes");
+      EXPECT_EQ(error.line(), c.line);
+    }
+  }
+}
+
+const TextLimitCase kTextLimits[] = {
+    {"Text", [](std::size_t n) { return "\n<a>" + std::string(n, 'x') + "</a>"; }, "a text"},
+    {"TextOfCharacterReferences", [](std::size_t n) { return "\n<a>" + repeated("&#65;", n) + "</a>"; },
+     "a text"},
+    // Each CR ends a line: the one past the limit is on line 2 + 64.
+    {"TextOfLineEnds", [](std::size_t n) { return "\n<a>" + repeated("\r", n) + "</a>"; }, "a text", 66},
+    {"TextInCdata", [](std::size_t n) { return "\n<a><![CDATA[" + std::string(n, 'x') + "]]></a>"; },
+     "a text"},
+    {"TextFromEntities",
+     [](std::size_t n) { return "<!DOCTYPE a [<!ENTITY e 'x'>]>\n<a>" + repeated("&e;", n) + "</a>"; },
+     "in entity '&e;': a text"},
+    {"AttributeValue", [](std::size_t n) { return "<a\nv='" + std::string(n, 'x') + "'/>"; },
+     "the attribute value"},
+    {"AttributeValueOfSpaces", [](std::size_t n) { return "<a\nv='" + std::string(n, '\t') + "'/>"; },
+     "the attribute value"},
+    {"AttributeValueFromEntities",
+     [](std::size_t n) { return "<!DOCTYPE a [<!ENTITY e 'x'>]><a\nv='" + repeated("&e;", n) + "'/>"; },
+     "in entity '&e;': the attribute value"},
+    {"DefaultAttributeValue",
+     [](std::size_t n) { return "<!DOCTYPE a [\n<!ATTLIST a v CDATA '" + std::string(n, 'x') + "'>]><a/>"; },
+     "the attribute value"},
+    {"Comment", [](std::size_t n) { return "<a>\n<!--" + std::string(n, 'x') + "--></a>"; }, "the comment"},
+    {"CommentOfLineEnds", [](std::size_t n) { return "<a>\n<!--" + repeated("\r\n", n) + "--></a>"; },
+     "the comment"},
+    {"CommentAroundTheRoot", [](std::size_t n) { return "<a/>\n<!--" + std::string(n, 'x') + "-->"; },
+     "the comment"},
+    {"CommentInTheInternalSubset",
+     [](std::size_t n) { return "<!DOCTYPE a [\n<!--" + std::string(n, 'x') + "-->]><a/>"; }, "the comment"},
+    {"ProcessingInstruction", [](std::size_t n) { return "<a>\n<?t " + std::string(n, 'x') + "?></a>"; },
+     "the processing instruction"},
+    {"EntityValue",
+     [](std::size_t n) { return "<!DOCTYPE a [\n<!ENTITY e '" + std::string(n, 'x') + "'>]><a/>"; },
+     "the entity value"},
+    {"EntityValueOfCharacterReferences",
+     [](std::size_t n) { return "<!DOCTYPE a [\n<!ENTITY e '" + repeated("&#65;", n) + "'>]><a/>"; },
+     "the entity value"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlParserTextLimit, testing::ValuesIn(kTextLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// All expansions together may reach the expansion limit, and not pass it by a byte.
+TEST(XmlParserLimits, ExpansionsReachTheLimitAndNotOneBytePast) {
+  constexpr std::size_t kEntityBytes = 1024;
+  const std::string entities = "<!DOCTYPE a [<!ENTITY e '" + std::string(kEntityBytes, 'x') +
+                               "'><!ENTITY one 'x'>]>\n<a>" +
+                               repeated("&e;", kMinExpansionLimit / kEntityBytes);
+  EXPECT_NO_THROW(Document::parse(entities + "</a>"));
+  try {
+    Document::parse(entities + "&one;</a>");
+    FAIL() << "accepted";
+  } catch (const ParseError& error) {
+    EXPECT_EQ(error.kind(), ParseError::Kind::LimitExceeded);
+    EXPECT_EQ(error.reason(), "entities and default attributes expand the document by more than " +
+                                  std::to_string(kMinExpansionLimit) + " bytes");
+    EXPECT_EQ(error.line(), 2);
+  }
+}
+
+// Whatever fills a document's memory, the parse stops at the memory limit: it is refused with the limit
+// named, and what the parse took at its fullest, measured at operator new, stayed within that limit.
+struct MemoryLimitCase {
+  const char* name;
+  std::string (*document)(std::size_t units);  // of `units` small pieces, about 8 MB or more in all
+  std::size_t units;
+};
+
+class XmlParserMemoryLimit : public testing::TestWithParam<MemoryLimitCase> {};
+
+// `units` pieces each made by `piece` from its number.
+template <typename Piece>
+std::string numbered(std::size_t units, Piece piece) {
+  std::string out;
+  for (std::size_t i = 0; i < units; ++i) out += piece(std::to_string(i));
+  return out;
+}
+
+TEST_P(XmlParserMemoryLimit, StopsAtTheLimitWithinIt) {
+  const MemoryLimitCase& c = GetParam();
+  const std::string xml = c.document(c.units);
+  const std::size_t limit = std::max(kMinMemoryLimit, kMemoryFactor * xml.size());
+  ASSERT_GT(limit, kMinMemoryLimit) << "a document this small stays below the least limit";
+  AllocationCounter counter;
+  try {
+    Document::parse(std::string(xml));
+    ADD_FAILURE() << "accepted";
+  } catch (const ParseError& error) {
+    EXPECT_EQ(error.kind(), ParseError::Kind::LimitExceeded);
+    EXPECT_TRUE(error.reason().ends_with("the document needs more than " + std::to_string(limit >> 20) +
+                                         " MB of memory, the most one of its size may take"))
+        << error.reason();
+  }
+  EXPECT_LE(counter.peakBytes(), limit);
+}
+
+const MemoryLimitCase kMemoryLimits[] = {
+    {"EmptyElements", [](std::size_t n) { return "<a>" + repeated("<b/>", n) + "</a>"; }, 2'500'000},
+    {"Attributes",
+     [](std::size_t n) {
+       return "<a" + numbered(n, [](const std::string& i) { return " a" + i + "=''"; }) + "/>";
+     },
+     1'000'000},
+    {"Names",
+     [](std::size_t n) {
+       return "<a>" + numbered(n, [](const std::string& i) { return "<n" + i + "/>"; }) + "</a>";
+     },
+     1'000'000},
+    {"NestedElements", [](std::size_t n) { return repeated("<d>", n); }, 3'000'000},
+    {"EntityDeclarations",
+     [](std::size_t n) {
+       return "<!DOCTYPE a [" + numbered(n, [](const std::string& i) { return "<!ENTITY e" + i + " ''>"; }) +
+              "]><a/>";
+     },
+     600'000},
+    {"AttributeDeclarations",
+     [](std::size_t n) {
+       return "<!DOCTYPE a [<!ATTLIST a" +
+              numbered(n, [](const std::string& i) { return " b" + i + " CDATA #IMPLIED"; }) + ">]><a/>";
+     },
+     500'000},
+    {"EntitiesOfMarkup",
+     [](std::size_t n) {
+       return "<!DOCTYPE a [<!ENTITY e '" + repeated("<b/>", 256) + "'>]><a>" + repeated("&e;", n) + "</a>";
+     },
+     3'000'000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlParserMemoryLimit, testing::ValuesIn(kMemoryLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlParserLimits, FindsDuplicatesAmongManyAttributesQuickly) {
   std::string xml = "<a";

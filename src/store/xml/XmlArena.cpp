@@ -26,7 +26,9 @@ void* Arena::allocate(std::size_t bytes, std::size_t alignment) {
   char* at = next_ ? aligned(next_) : nullptr;
   if (!at || at > end_ || static_cast<std::size_t>(end_ - at) < bytes) {
     const std::size_t size = std::max(nextBlockSize_, bytes + alignment);
-    blocks_.emplace_back(static_cast<char*>(::operator new(size)));
+    charge(size);
+    std::unique_ptr<char, FreeBlock> block(static_cast<char*>(::operator new(size)));
+    pushCounted(blocks_, std::move(block), *this);
     next_ = blocks_.back().get();
     end_ = next_ + size;
     reserved_ += size;
@@ -42,6 +44,11 @@ std::string_view Arena::copy(std::string_view text) {
   char* bytes = static_cast<char*>(allocate(text.size(), 1));
   std::memcpy(bytes, text.data(), text.size());
   return {bytes, text.size()};
+}
+
+void Arena::charge(std::size_t bytes) {
+  if (bytes > limit_ - std::min(limit_, held_)) throw MemoryLimitExceeded();
+  held_ += bytes;
 }
 
 }  // namespace vandrel::xml

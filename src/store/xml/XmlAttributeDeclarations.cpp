@@ -6,10 +6,17 @@ namespace vandrel::xml {
 
 void AttributeDeclarations::declare(std::string_view element, Declaration declaration) {
   auto found = byElement_.find(element);
-  if (found == byElement_.end())
+  if (found == byElement_.end()) {
+    memory_.charge(sizeof(decltype(byElement_)::value_type) + kContainerEntryBytes + element.size());
     found = byElement_.emplace(std::string(element), ElementDeclarations()).first;
+  }
   ElementDeclarations& declared = found->second;
   if (declared.byName.count(declaration.name)) return;
+  // The declaration in its list with the room that grows by, its texts, and its entry by name; one with a
+  // default also its place among those and its mark while applied.
+  memory_.charge(2 * sizeof(Declaration) + 2 * declaration.name.capacity() +
+                 declaration.defaultValue.capacity() + sizeof(decltype(declared.byName)::value_type) +
+                 kContainerEntryBytes + (declaration.hasDefault ? 2 * sizeof(std::size_t) + 2 : 0));
   const std::size_t index = declared.declarations.size();
   declared.byName.emplace(declaration.name, index);
   if (declaration.hasDefault) declared.withDefaults.push_back(index);

@@ -17,6 +17,9 @@ namespace vandrel::xml {
 
 class AttributeDeclarations {
  public:
+  // `memory` is charged for what the declarations hold (XmlArena.h).
+  explicit AttributeDeclarations(Arena& memory) : memory_(memory) {}
+
   struct Declaration {
     std::string name;
     bool isTokens = false;  // any type but CDATA
@@ -40,6 +43,7 @@ class AttributeDeclarations {
     std::vector<std::size_t> withDefaults;
   };
 
+  Arena& memory_;
   std::map<std::string, ElementDeclarations, std::less<>> byElement_;
   std::vector<char> defaultGiven_;
   std::string collapsed_;

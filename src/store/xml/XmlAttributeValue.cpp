@@ -28,13 +28,17 @@ void expandReference(Scanner& scanner, EntityTable& entities, UndeclaredEntityRu
 void readAttributeValue(Scanner& scanner, EntityTable& entities, UndeclaredEntityRule& undeclared,
                         std::string& out) {
   if (!scanner.at('"') && !scanner.at('\'')) scanner.fail("expected a quoted value");
+  const char* start = scanner.p;
   const char quote = *scanner.p++;
   const std::size_t base = scanner.depth();
   out.clear();
   for (;;) {
     const char* run = scanner.p;
     scanner.p = scanner.scan(run, kValueStops);
-    out.append(run, static_cast<std::size_t>(scanner.p - run));
+    // Also what the steps below added since the last run.
+    const auto length = static_cast<std::size_t>(scanner.p - run);
+    scanner.limitLength(out.size() + length, start, "the attribute value");
+    out.append(run, length);
     if (scanner.atEnd()) {
       if (scanner.depth() == base) scanner.fail("the attribute value is not closed");
       scanner.leave();

@@ -12,7 +12,8 @@
 namespace vandrel::xml {
 
 // At the opening quote; leaves the scanner after the closing one. Entities referenced must be internal
-// and parsed, and their replacement text must not hold '<'.
+// and parsed, and their replacement text must not hold '<'. The value must be within the scanner's text
+// limit.
 void readAttributeValue(Scanner& scanner, EntityTable& entities, UndeclaredEntityRule& undeclared,
                         std::string& out);
 

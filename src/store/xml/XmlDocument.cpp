@@ -15,9 +15,12 @@ namespace {
 
 // An element has a start and an end tag, or one empty-element tag, and holds its text itself when the
 // text is all it holds; so a shortcut document has about one node for every two '<', a few more where
-// elements are empty. A first allocation of that many keeps a parse to a few.
+// elements are empty. A first allocation of that many keeps a parse to a few. A text full of '<' that is
+// no document would ask for far more: no more than one node for every eight bytes is expected, so that
+// the first allocation stays well within the memory limit.
 std::size_t expectedNodes(std::string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) * 9 / 16;
+  const auto openings = static_cast<std::size_t>(std::count(text.begin(), text.end(), '<'));
+  return std::min(openings * 9 / 16, text.size() / 8);
 }
 
 }  // namespace
@@ -52,8 +55,9 @@ Document Document::parse(std::string bytes, const ParseOptions& options) {
   Document document(expectedNodes(text.view));
   document.source_ = std::move(source);
   document.lastFileSize_ = fileSize;
+  document.arena_->setLimit(std::max(kMinMemoryLimit, kMemoryFactor * fileSize));
   Parser(text, options, document).parse(*document.top_);
-  if (options.releaseSourceBytes) document.releaseSource();
+  document.arena_->setLimit(Arena::kNoLimit);
   return document;
 }
 
@@ -65,7 +69,7 @@ void Document::releaseSource() {
                           std::less<const char*>()(text.data(), end);
     return inSource ? arena_->copy(text) : text;
   };
-  // Names are the table's own copies and attributes copies already (addAttribute).
+  // Names are the table's own copies and attributes copies already.
   std::vector<Node*> pending{top_};
   while (!pending.empty()) {
     Node& node = *pending.back();
@@ -110,6 +114,14 @@ void Document::setText(Node& element, std::string_view text) {
     element.appendChild(createNode(NodeKind::Text, {}, text));
 }
 
+void Document::setAttributes(Node& element, std::span<const Attribute> attributes) {
+  // As much room as addAttribute keeps, for the defaults that may follow.
+  Attribute* room = arena_->makeArray<Attribute>(std::bit_ceil(attributes.size()));
+  std::copy(attributes.begin(), attributes.end(), room);
+  element.attributes_ = room;
+  element.dataLength_ = static_cast<std::uint32_t>(attributes.size());
+}
+
 void Document::addAttribute(Node& element, std::string_view name, std::string_view value) {
   if (!element.inlineText().empty()) {
     // The attributes take the room of the inline text, which becomes a child node.
@@ -131,7 +143,9 @@ std::string_view Document::textOf(const Node& element) {
   const Node* first = element.firstChild();
   if (!first) return element.inlineText();
   if (!first->nextSibling() && first->kind() == NodeKind::Text) return first->value();
-  return arena_->copy(element.text());
+  const auto [joined, added] = joinedTexts_.try_emplace(&element);
+  if (added || !element.textEquals(joined->second)) joined->second = arena_->copy(element.text());
+  return joined->second;
 }
 
 std::string Document::serialize() const {

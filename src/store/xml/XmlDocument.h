@@ -7,9 +7,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "store/xml/XmlArena.h"
 #include "store/xml/XmlNode.h"
@@ -54,9 +56,21 @@ struct ParseOptions {
 
 // Internal entities and default attributes may add to a document at most the greater of
 // kMinExpansionLimit and kExpansionFactor times its size, so that a small document cannot blow up into
-// gigabytes ("billion laughs"), while a large one may use entities in proportion.
+// gigabytes ("billion laughs"), while a large one may use entities in proportion. This bounds the work of
+// expanding them; what the expansions leave in the tree counts towards the memory limit below.
 inline constexpr std::size_t kMinExpansionLimit = 1u << 20;
 inline constexpr std::size_t kExpansionFactor = 4;
+
+// While a document of N bytes is parsed, and once it is, it holds at most the greater of kMinMemoryLimit
+// and kMemoryFactor times N: the text it is parsed from (as UTF-8), its nodes, names, attributes and texts,
+// and the parser's own tables (declared entities and attributes, open elements), all counted as the arena
+// counts them (XmlArena.h). A document that would need more is refused with ParseError::Kind::LimitExceeded,
+// whatever takes the room: many small nodes, entities that expand into markup, long declarations. Beside
+// that the parser works in a few buffers of at most twice ParseOptions::maxTextBytes each, and a document
+// that is not UTF-8 has its bytes beside their UTF-8 while they are converted (at most three times as many).
+// Later changes, and the texts that textOf() joins, are not limited.
+inline constexpr std::size_t kMinMemoryLimit = 64u << 20;
+inline constexpr std::size_t kMemoryFactor = 8;
 
 class Document {
  public:
@@ -86,7 +100,8 @@ class Document {
   // Appends an attribute; both texts are copied.
   void addAttribute(Node& element, std::string_view name, std::string_view value);
   // The text of `element` as Node::text() gives it, as a view that lives as long as the document. Only a
-  // text spread over several nodes is copied, into the arena.
+  // text spread over several nodes (split by a comment, say) is copied, into the arena, on its first read;
+  // later reads give that copy while the element's text is still the same, allocating nothing.
   std::string_view textOf(const Node& element);
 
   // The whole tree as UTF-8 bytes: XML declaration, then the nodes, without indentation, built in a
@@ -97,9 +112,14 @@ class Document {
   Arena& arena() { return *arena_; }
 
  private:
+  friend class Parser;
+
   // An empty document whose node table is sized for `expectedNodes`.
   explicit Document(std::size_t expectedNodes);
   void releaseSource();
+  // Gives `element`, which has no attributes or content yet, these (at least one); their texts must live as
+  // long as the document.
+  void setAttributes(Node& element, std::span<const Attribute> attributes);
 
   // The bytes parsed, or the UTF-8 they were converted to; held apart so that views into them survive
   // moves of the document.
@@ -107,6 +127,8 @@ class Document {
   std::unique_ptr<Arena> arena_;
   Node* top_;
   mutable std::size_t lastFileSize_ = 0;  // only a size hint for the next buffer
+  // The texts textOf() joined, by element.
+  std::unordered_map<const Node*, std::string_view> joinedTexts_;
 };
 
 }  // namespace vandrel::xml

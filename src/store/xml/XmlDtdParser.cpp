@@ -23,11 +23,12 @@ bool isPublicIdChar(char c) {
 }  // namespace
 
 DtdParser::DtdParser(Scanner& scanner, EntityTable& entities, AttributeDeclarations& attributes,
-                     bool standalone)
+                     bool standalone, Arena& memory)
     : scanner_(scanner),
       entities_(entities),
       attributes_(attributes),
       standalone_(standalone),
+      memory_(memory),
       defaultValueRule_(Mode::Fail) {}
 
 bool DtdParser::entitiesMustBeDeclared() const {
@@ -160,13 +161,14 @@ void DtdParser::readChildrenModel() {
   const auto readOccurrence = [&] {
     if (s.at('?') || s.at('*') || s.at('+')) ++s.p;
   };
-  // The separator of each open group, 0 until its second particle; nested groups are a loop, not
-  // recursion, so that deep nesting cannot exhaust the stack.
-  std::vector<char> separators{0};
+  // Nested groups are a loop, not recursion, so that deep nesting cannot exhaust the stack.
+  std::vector<char>& separators = groupSeparators_;
+  separators.clear();
+  pushCounted(separators, char{0}, memory_);
   for (;;) {
     s.skipSpace();
     if (s.consume('(')) {
-      separators.push_back(0);
+      pushCounted(separators, char{0}, memory_);
       continue;
     }
     s.readName("in the content model");
@@ -281,11 +283,15 @@ void DtdParser::readEntityDeclaration() {
 
 void DtdParser::readEntityValue(std::string& out) {
   Scanner& s = scanner_;
+  const char* start = s.p;
   const char quote = *s.p++;
   for (;;) {
     const char* run = s.p;
     s.p = s.scan(run, kEntityValueStops);
-    out.append(run, static_cast<std::size_t>(s.p - run));
+    // Also what the steps below added since the last run.
+    const auto length = static_cast<std::size_t>(s.p - run);
+    s.limitLength(out.size() + length, start, "the entity value");
+    out.append(run, length);
     if (s.atEnd()) s.fail("the entity value is not closed");
     const char c = *s.p;
     if (c == quote) {

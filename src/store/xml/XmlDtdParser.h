@@ -21,7 +21,9 @@ namespace vandrel::xml {
 
 class DtdParser {
  public:
-  DtdParser(Scanner& scanner, EntityTable& entities, AttributeDeclarations& attributes, bool standalone);
+  // `memory` is charged for the parser's own working lists.
+  DtdParser(Scanner& scanner, EntityTable& entities, AttributeDeclarations& attributes, bool standalone,
+            Arena& memory);
 
   // At "<!DOCTYPE": reads up to and including the closing '>'.
   void parse();
@@ -52,12 +54,15 @@ class DtdParser {
   EntityTable& entities_;
   AttributeDeclarations& attributes_;
   bool standalone_;
+  Arena& memory_;
   bool hasExternalSubset_ = false;
   bool hasParameterEntityReferences_ = false;
   bool processDeclarations_ = true;
   UndeclaredEntityRule defaultValueRule_;
   // Open INCLUDE sections in each parameter entity being read; they must close in the same entity.
   std::vector<int> openIncludes_;
+  // The separator of each open group of the content model being read, 0 until its second particle.
+  std::vector<char> groupSeparators_;
 };
 
 }  // namespace vandrel::xml

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/xml/XmlArena.h"
+
 namespace vandrel::xml {
 
 struct Entity {
@@ -21,12 +23,16 @@ struct Entity {
 
 class EntityTable {
  public:
+  // `memory` is charged for what the table holds (XmlArena.h).
+  explicit EntityTable(Arena& memory) : memory_(memory) {}
+
   // The first declaration of a name binds; later ones are ignored, as XML prescribes.
   void declare(Entity entity);
   Entity* findGeneral(std::string_view name);
   Entity* findParameter(std::string_view name);
 
  private:
+  Arena& memory_;
   std::map<std::string, Entity, std::less<>> general_;
   std::map<std::string, Entity, std::less<>> parameter_;
 };

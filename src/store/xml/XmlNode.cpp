@@ -49,14 +49,15 @@ bool Node::hasElementChildren() const {
   return false;
 }
 
-std::string Node::text() const {
-  if (kind() == NodeKind::Text) return std::string(value());
-  std::string out(inlineText());
+template <typename Visit>
+bool Node::visitText(Visit visit) const {
+  if (kind() == NodeKind::Text) return visit(value());
+  if (!visit(inlineText())) return false;
   // Depth-first walk without recursion; only text nodes and inline texts contribute.
   const Node* n = firstChild();
   while (n) {
-    if (n->kind() == NodeKind::Text) out += n->value();
-    out += n->inlineText();
+    if (n->kind() == NodeKind::Text && !visit(n->value())) return false;
+    if (!visit(n->inlineText())) return false;
     if (n->firstChild_) {
       n = n->firstChild();
       continue;
@@ -65,7 +66,26 @@ std::string Node::text() const {
     if (!n || n == this) break;
     n = n->nextSibling();
   }
+  return true;
+}
+
+std::string Node::text() const {
+  std::string out;
+  visitText([&](std::string_view piece) {
+    out += piece;
+    return true;
+  });
   return out;
+}
+
+bool Node::textEquals(std::string_view text) const {
+  std::size_t matched = 0;
+  const bool same = visitText([&](std::string_view piece) {
+    if (text.substr(matched, piece.size()) != piece) return false;
+    matched += piece.size();
+    return true;
+  });
+  return same && matched == text.size();
 }
 
 Node& Node::appendChild(Node& child) { return insertBefore(nullptr, child); }

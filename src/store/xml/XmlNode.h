@@ -77,6 +77,8 @@ class Node {
   // The concatenated text of all descendant text nodes and inline texts; an element without content
   // reads as "".
   std::string text() const;
+  // Whether text() would give `text`, told without building it.
+  bool textEquals(std::string_view text) const;
 
   // Appends `child`, which belongs to no parent, after the last child and returns it.
   Node& appendChild(Node& child);
@@ -106,6 +108,9 @@ class Node {
   // Made only by the table, in one of its slots; `name` is an interned name's number.
   Node(NodeKind kind, std::uint32_t name, std::string_view value);
 
+  // Calls `visit` with each piece of text() in order until it gives false; gives whether none did.
+  template <typename Visit>
+  bool visitText(Visit visit) const;
   const NodeTable& table() const { return NodeTable::of(this); }
   Node* at(std::uint32_t number) const { return number ? NodeTable::nodeNear(this, number) : nullptr; }
   bool hasInlineText() const { return (nameAndKind_ & kInlineTextBit) != 0; }

@@ -38,7 +38,9 @@ void NodeTable::startChunk() {
   if (spare_ == spareEnd_) {
     // One chunk more than asked for, as aligning the start may cost up to one.
     const std::size_t size = (nextAllocationChunks_ + 1) * kChunkBytes;
-    allocations_.emplace_back(static_cast<char*>(::operator new(size)));
+    bytes_.charge(size);
+    std::unique_ptr<char, FreeAllocation> allocation(static_cast<char*>(::operator new(size)));
+    pushCounted(allocations_, std::move(allocation), bytes_);
     const auto start = reinterpret_cast<std::uintptr_t>(allocations_.back().get());
     const std::uintptr_t aligned = (start + kChunkBytes - 1) & ~std::uintptr_t{kChunkBytes - 1};
     spare_ = allocations_.back().get() + (aligned - start);
@@ -46,9 +48,9 @@ void NodeTable::startChunk() {
     nextAllocationChunks_ = std::min(kLargestAllocationChunks, chunks_.size() + nextAllocationChunks_);
   }
   char* chunk = spare_;
+  pushCounted(chunks_, chunk, bytes_);
   spare_ += kChunkBytes;
-  new (chunk) ChunkHeader{this, static_cast<std::uint32_t>(chunks_.size() << kSlotBits)};
-  chunks_.push_back(chunk);
+  new (chunk) ChunkHeader{this, static_cast<std::uint32_t>((chunks_.size() - 1) << kSlotBits)};
   nextSlot_ = chunk + kSlotBytes;
   chunkEnd_ = chunk + kChunkBytes;
 }
@@ -57,6 +59,9 @@ std::uint32_t NodeTable::internInMap(std::string_view name) {
   const auto found = numbers_.find(name);
   if (found != numbers_.end()) return found->second;
   if (names_.size() == kNameLimit) throw std::length_error("the document has too many names");
+  // Its slot in names_ with the room that list grows by, and its entry in numbers_ with its bucket.
+  bytes_.charge(2 * sizeof(std::string_view) + sizeof(std::pair<const std::string_view, std::uint32_t>) +
+                2 * sizeof(void*) + kContainerEntryBytes);
   const auto number = static_cast<std::uint32_t>(names_.size());
   names_.push_back(bytes_.copy(name));
   numbers_.emplace(names_.back(), number);

@@ -30,15 +30,31 @@ bool isVersionNumber(std::string_view v) {
 }  // namespace
 
 Parser::Parser(const DecodedText& text, const ParseOptions& options, Document& document)
-    : scanner_(text.text()),
+    : scanner_(text.text(), options.maxTextBytes),
       text_(text),
       options_(options),
+      entities_(document.arena()),
+      attributeDeclarations_(document.arena()),
       undeclared_(UndeclaredEntityRule::Mode::Fail),
       document_(document),
       arena_(document.arena()),
       nodes_(arena_.nodes()) {}
 
 void Parser::parse(Node& top) {
+  try {
+    // The text read is the document's until it lets its bytes go.
+    arena_.charge(text_.text().size());
+    readDocument(top);
+    if (options_.releaseSourceBytes) document_.releaseSource();
+  } catch (const MemoryLimitExceeded&) {
+    scanner_.failAt(scanner_.p,
+                    "the document needs more than " + std::to_string(arena_.limit() >> 20) +
+                        " MB of memory, the most one of its size may take",
+                    ParseError::Kind::LimitExceeded);
+  }
+}
+
+void Parser::readDocument(Node& top) {
   Scanner& s = scanner_;
   if (s.startsWith("<?xml") && (s.end - s.p == 5 || isXmlSpace(s.p[5]) || s.p[5] == '?'))
     readXmlDeclaration();
@@ -47,7 +63,7 @@ void Parser::parse(Node& top) {
     if (s.startsWith("<!DOCTYPE")) {
       if (sawDocumentType) s.fail("a document can have only one document type declaration");
       sawDocumentType = true;
-      DtdParser dtd(s, entities_, attributeDeclarations_, standalone_);
+      DtdParser dtd(s, entities_, attributeDeclarations_, standalone_, arena_);
       dtd.parse();
       undeclared_.setMode(dtd.entitiesMustBeDeclared() ? UndeclaredEntityRule::Mode::Fail
                                                        : UndeclaredEntityRule::Mode::Skip);
@@ -180,16 +196,17 @@ void Parser::readStartTag(Node& parent) {
   const char* start = s.p++;  // '<'
   const std::string_view name = s.readName("after '<'");
   Node& element = nodes_.make(NodeKind::Element, nodes_.intern(name));
-  attributeNames_.clear();
+  attributes_.clear();
   if (!manyAttributeNames_.empty()) manyAttributeNames_.clear();
   for (;;) {
     const bool space = s.skipSpace();
     const bool empty = s.consume("/>");
     if (empty || s.consume('>')) {
+      if (!attributes_.empty()) document_.setAttributes(element, attributes_);
       if (!attributeDeclarations_.empty())
         s.chargeExpansion(attributeDeclarations_.apply(element, document_), start);
       parent.appendChild(element);
-      if (!empty) open_.push_back(&element);
+      if (!empty) pushCounted(open_, &element, arena_);
       return;
     }
     if (!s.atNameStart())
@@ -202,22 +219,28 @@ void Parser::readStartTag(Node& parent) {
     s.skipSpace();
     readAttributeValue(s, entities_, undeclared_, attributeValue_);
     checkUniqueAttribute(attribute, attributeStart);
-    document_.addAttribute(element, attribute, attributeValue_);
+    pushCounted(attributes_, Attribute{arena_.copy(attribute), arena_.copy(attributeValue_)}, arena_);
   }
 }
 
 void Parser::checkUniqueAttribute(std::string_view name, const char* where) {
+  const auto named = [&](const Attribute& attribute) { return attribute.name == name; };
   bool repeated;
-  if (attributeNames_.size() < kAttributesSearchedInLine) {
-    repeated = std::find(attributeNames_.begin(), attributeNames_.end(), name) != attributeNames_.end();
+  if (attributes_.size() < kAttributesSearchedInLine) {
+    repeated = std::find_if(attributes_.begin(), attributes_.end(), named) != attributes_.end();
   } else {
+    // Its entry and bucket, charged for the most names it ever held, since the same room serves each tag.
+    if (attributes_.size() + 1 > manyAttributeNamesCharged_) {
+      arena_.charge((attributes_.size() + 1 - manyAttributeNamesCharged_) *
+                    (sizeof(std::string_view) + 2 * sizeof(void*) + kContainerEntryBytes));
+      manyAttributeNamesCharged_ = attributes_.size() + 1;
+    }
     if (manyAttributeNames_.empty())
-      manyAttributeNames_.insert(attributeNames_.begin(), attributeNames_.end());
+      for (const Attribute& attribute : attributes_) manyAttributeNames_.insert(attribute.name);
     repeated = !manyAttributeNames_.insert(name).second;
   }
   if (repeated)
     scanner_.failAt(where, "attribute " + Scanner::quote(name) + " appears twice in the start tag");
-  attributeNames_.push_back(name);
 }
 
 void Parser::readEndTag() {
@@ -239,7 +262,7 @@ void Parser::readEndTag() {
 void Parser::expandReference() {
   const Reference reference = readReference(scanner_, entities_, undeclared_);
   if (reference.character) {
-    AppendUtf8(editablePendingText(), reference.character);
+    appendCharacter(reference.character, reference.start);
     pendingTextIsData_ = pendingTextIsData_ || reference.isCharacterReference;
   } else if (reference.entity && !reference.entity->isExternal) {
     // External parsed entities are never read (no file is opened, nothing fetched): a reference to
@@ -257,7 +280,7 @@ void Parser::readText() {
     appendRun(run, static_cast<std::size_t>(s.p - run));
     if (s.atEnd()) return;
     if (*s.p == '\r') {
-      s.appendCarriageReturn(editablePendingText());
+      appendLineEnd();
     } else if (*s.p == ']') {
       if (s.startsWith("]]>")) s.fail("']]>' is not allowed in text");
       appendRun(s.p++, 1);
@@ -278,7 +301,7 @@ void Parser::readCdataSection() {
     appendRun(run, static_cast<std::size_t>(s.p - run));
     if (s.atEnd()) s.failAt(start, "the CDATA section is not closed");
     if (*s.p == '\r') {
-      s.appendCarriageReturn(editablePendingText());
+      appendLineEnd();
     } else if (s.consume("]]>")) {
       return;
     } else {
@@ -290,9 +313,7 @@ void Parser::readCdataSection() {
 void Parser::appendRun(const char* run, std::size_t length) {
   if (length == 0) return;
   const std::size_t pending = pendingRun_.empty() ? pendingText_.size() : pendingRun_.size();
-  if (pending + length > options_.maxTextBytes)
-    scanner_.failAt(run, "a text is longer than " + std::to_string(options_.maxTextBytes >> 10) + " KB",
-                    ParseError::Kind::LimitExceeded);
+  scanner_.limitLength(pending + length, run, "a text");
   const bool inDocument = scanner_.inDocument();
   if (inDocument && pendingText_.empty() && pendingRun_.empty()) {
     pendingRun_ = {run, length};
@@ -301,6 +322,17 @@ void Parser::appendRun(const char* run, std::size_t length) {
   } else {
     editablePendingText().append(run, length);
   }
+}
+
+void Parser::appendCharacter(char32_t character, const char* where) {
+  AppendUtf8(editablePendingText(), character);
+  scanner_.limitLength(pendingText_.size(), where, "a text");
+}
+
+void Parser::appendLineEnd() {
+  const char* where = scanner_.p;
+  scanner_.appendCarriageReturn(editablePendingText());
+  scanner_.limitLength(pendingText_.size(), where, "a text");
 }
 
 std::string& Parser::editablePendingText() {

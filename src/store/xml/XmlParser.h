@@ -8,6 +8,8 @@
 //
 // Texts that appear in the document as they are read are views into the document's text; what a
 // reference, a line end or an entity changed is copied into the document's arena. Names are interned.
+// The parser's tables and working lists are charged to the arena, so that its limit (kMemoryFactor) holds
+// for all the parse takes; a charge that would pass it fails the parse where it is.
 
 #include <cstddef>
 #include <string>
@@ -29,10 +31,12 @@ class Parser {
   // `document` is the one being read, whose arena takes the nodes; `text` must live as long as it.
   Parser(const DecodedText& text, const ParseOptions& options, Document& document);
 
-  // Reads the whole document, appending what it holds to `top`.
+  // Reads the whole document, appending what it holds to `top`, and lets the document's bytes go when
+  // the options ask for it.
   void parse(Node& top);
 
  private:
+  void readDocument(Node& top);
   void readXmlDeclaration();
   std::string_view readPseudoAttribute(std::string_view name);
   // Comments, processing instructions and white space around the root; gives false at the end.
@@ -46,9 +50,11 @@ class Parser {
   void readText();
   void readCdataSection();
   void leaveEntity();
-  // Adds a run of the current input to the pending text, within the text limit: kept as a view while the
-  // runs are contiguous in the document.
+  // Each adds to the pending text, within the text limit. A run of the current input is kept as a view
+  // while the runs are contiguous in the document.
   void appendRun(const char* run, std::size_t length);
+  void appendCharacter(char32_t character, const char* where);
+  void appendLineEnd();
   // The pending text from here on is built in pendingText_.
   std::string& editablePendingText();
   // Adds the pending text to the open element; `beforeEndTag` when the element's end tag follows.
@@ -76,9 +82,10 @@ class Parser {
   std::string pendingText_;
   bool pendingTextIsData_ = false;  // it holds a character reference or CDATA, so it is never layout
   std::string attributeValue_;
-  std::string markupText_;  // of a comment or processing instruction
-  std::vector<std::string_view> attributeNames_;
+  std::string markupText_;             // of a comment or processing instruction
+  std::vector<Attribute> attributes_;  // of the start tag being read, their texts in the arena
   std::unordered_set<std::string_view> manyAttributeNames_;
+  std::size_t manyAttributeNamesCharged_ = 0;  // the most names the set held, which were charged
 };
 
 }  // namespace vandrel::xml

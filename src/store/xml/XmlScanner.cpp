@@ -24,10 +24,11 @@ constexpr std::array<std::uint8_t, 128> kAsciiName = [] {
 
 }  // namespace
 
-Scanner::Scanner(std::string_view document)
+Scanner::Scanner(std::string_view document, std::size_t textLimit)
     : p(document.data()),
       end(document.data() + document.size()),
       document_(document),
+      textLimit_(textLimit),
       expansionLimit_(std::max(kMinExpansionLimit, kExpansionFactor * document.size())) {}
 
 bool Scanner::consume(char c) {
@@ -175,22 +176,33 @@ void Scanner::appendAttributeSpace(std::string& out) {
 
 void Scanner::readUntil(std::string_view terminator, const StopSet& stops, std::string* out,
                         const char* start, std::string_view what) {
+  std::size_t length = 0;  // of the text, kept or not
   for (;;) {
     const char* run = p;
     p = scan(run, stops);
+    length += static_cast<std::size_t>(p - run);
+    limitLength(length, start, what);
     if (out) out->append(run, static_cast<std::size_t>(p - run));
     if (p == end) failAt(start, std::string(what) + " is not closed");
     if (*p == '\r') {
       ++p;
       consume('\n');
+      ++length;
       if (out) *out += '\n';
       continue;
     }
     if (consume(terminator)) return;
     if (terminator == "-->" && startsWith("--")) fail("'--' is not allowed inside a comment");
+    ++length;
     if (out) *out += *p;
     ++p;
   }
+}
+
+void Scanner::failLength(const char* where, std::string_view what) const {
+  const std::string limit = textLimit_ % 1024 == 0 ? std::to_string(textLimit_ >> 10) + " KB"
+                                                   : std::to_string(textLimit_) + " bytes";
+  failAt(where, std::string(what) + " is longer than " + limit, ParseError::Kind::LimitExceeded);
 }
 
 void Scanner::readComment(std::string* text) {

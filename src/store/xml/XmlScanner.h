@@ -37,7 +37,9 @@ class StopSet {
 
 class Scanner {
  public:
-  explicit Scanner(std::string_view document);
+  // `textLimit` is the most bytes any one text, attribute value, comment, processing instruction or
+  // entity value may hold (ParseOptions::maxTextBytes).
+  Scanner(std::string_view document, std::size_t textLimit);
 
   // The unread part of the current input.
   const char* p;
@@ -71,10 +73,17 @@ class Scanner {
   // document counts as one.
   void appendAttributeSpace(std::string& out);
 
-  // At "<!--": reads the comment, appending its text to `text` unless that is null.
+  // Fails at `where` when `what` (such as "the comment") would hold `length` bytes, more than the text
+  // limit.
+  void limitLength(std::size_t length, const char* where, std::string_view what) const {
+    if (length > textLimit_) failLength(where, what);
+  }
+
+  // At "<!--": reads the comment, appending its text to `text` unless that is null. Kept or not, it must
+  // be within the text limit, so that whether a document is read does not depend on what is kept.
   void readComment(std::string* text);
   // At "<?": reads a processing instruction; gives its target and appends its data to `data` unless that
-  // is null.
+  // is null. Its data must be within the text limit, as a comment's.
   std::string_view readProcessingInstruction(std::string* data);
 
   // Entities being expanded.
@@ -111,13 +120,15 @@ class Scanner {
   };
 
   [[noreturn]] void failBadChar(const char* where) const;
+  [[noreturn]] void failLength(const char* where, std::string_view what) const;
   // Reads up to `terminator` (whose first byte is in `stops`, with CR), keeping the text in `out` unless
   // that is null. Line ends read as LF even in replacement text: comments and processing instructions
-  // have no way to write a CR, so one must not be kept there.
+  // have no way to write a CR, so one must not be kept there. `what` names the construct for errors.
   void readUntil(std::string_view terminator, const StopSet& stops, std::string* out, const char* start,
                  std::string_view what);
 
   std::string_view document_;
+  std::size_t textLimit_;
   std::vector<Frame> frames_;
   std::size_t expandedBytes_ = 0;
   std::size_t expansionLimit_;
