@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/MemoryFailure.h"
 #include "platform/TemporaryName.h"
 #include "store/CommandsFileFormat.h"
 #include "store/xml/XmlDocument.h"
@@ -46,11 +47,13 @@ struct ReadCopy {
 
 ReadCopy readCopy(FileSystem& files, const std::string& path) {
   try {
-    std::optional<std::string> bytes = files.readFile(path, store::kCommandsFileSizeLimit);
-    if (!bytes) return {std::nullopt, "it is gone"};
-    // With the store's limit, so that a copy put in place is one the store opens.
-    xml::Document::parse(*bytes, {.maxTextBytes = store::kTextSizeLimit});
-    return {std::move(bytes), {}};
+    return WithMemoryFailureNamed(path, [&]() -> ReadCopy {
+      std::optional<std::string> bytes = files.readFile(path, store::kCommandsFileSizeLimit);
+      if (!bytes) return {std::nullopt, "it is gone"};
+      // With the store's limit, so that a copy put in place is one the store opens.
+      xml::Document::parse(*bytes, {.maxTextBytes = store::kTextSizeLimit});
+      return {std::move(bytes), {}};
+    });
   } catch (const xml::ParseError& error) {
     return {std::nullopt, error.what(), true};
   } catch (const Error& error) {
@@ -114,22 +117,26 @@ std::string keepDamaged(FileSystem& files, const std::string& dataDir, const std
 
 std::optional<std::string> RecoverCommandsFile(FileSystem& files, const std::string& dataDir,
                                                const std::string& commandsPath) {
-  if (files.folderExists(commandsPath))
-    throw Error("Cannot open file \"" + commandsPath + "\". A folder has that name");
-  if (files.fileExists(commandsPath)) return std::nullopt;
+  // A copy too large for the memory left is told as a copy that cannot be read; what else runs out is
+  // told naming commands.xml.
+  return WithMemoryFailureNamed(commandsPath, [&]() -> std::optional<std::string> {
+    if (files.folderExists(commandsPath))
+      throw Error("Cannot open file \"" + commandsPath + "\". A folder has that name");
+    if (files.fileExists(commandsPath)) return std::nullopt;
 
-  std::string backupFailure;
-  std::optional<Copy> copy = newestCopyThatParses(
-      files, dataDir,
-      listed(files, dataDir, "commands.xml is missing, and no copy of it can be looked for: "),
-      &backupFailure);
-  // The backup is the last copy of the shortcuts: a new empty document must not rotate it away.
-  if (!copy && !backupFailure.empty())
-    throw Error("commands.xml is missing, and its backup \"" + dataDir + std::string(kBackupName) +
-                "\" cannot be read: " + backupFailure);
-  if (!copy) return std::nullopt;
-  files.putNewFile(commandsPath, copy->bytes);
-  return "commands.xml was missing. The shortcuts were restored from " + restoredFrom(*copy) + ".";
+    std::string backupFailure;
+    std::optional<Copy> copy = newestCopyThatParses(
+        files, dataDir,
+        listed(files, dataDir, "commands.xml is missing, and no copy of it can be looked for: "),
+        &backupFailure);
+    // The backup is the last copy of the shortcuts: a new empty document must not rotate it away.
+    if (!copy && !backupFailure.empty())
+      throw Error("commands.xml is missing, and its backup \"" + dataDir + std::string(kBackupName) +
+                  "\" cannot be read: " + backupFailure);
+    if (!copy) return std::nullopt;
+    files.putNewFile(commandsPath, copy->bytes);
+    return "commands.xml was missing. The shortcuts were restored from " + restoredFrom(*copy) + ".";
+  });
 }
 
 bool RestoreDamagedCommandsFile(FileSystem& files, Dialogs& dialogs, Clock& clock, const std::string& dataDir,

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
 #include <set>
-#include <stdexcept>
 
 #include "platform/Error.h"
 #include "platform/FileOnDisk.h"
+#include "platform/MemoryFailure.h"
 #include "store/CommandWord.h"
 #include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
@@ -25,19 +24,6 @@ std::string loadErrorText(const std::string& path, const xml::ParseError& error)
 std::string refusalText(const std::string& reason) {
   return "The shortcut file was changed and cannot be read: " + reason +
          ". The shortcuts stay as they were, and nothing is written over the file while it cannot be read.";
-}
-
-// Gives what `read` gives; an allocation that fails in it is raised as the program's error naming the file.
-template <typename Read>
-auto withMemoryFailureNamed(const std::string& path, Read read) {
-  const auto failure = [&] { return Error(path + ": there is not enough memory to read the file"); };
-  try {
-    return read();
-  } catch (const std::bad_alloc&) {
-    throw failure();
-  } catch (const std::length_error&) {  // a size past what a container can hold
-    throw failure();
-  }
 }
 
 std::unique_ptr<ShortcutIndex> IndexOf(xml::Document& document) {
@@ -72,7 +58,7 @@ ShortcutStore::ShortcutStore(FileSystem& files, Collation& collation)
 PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
   std::optional<FileIdentity> identity;
   try {
-    return withMemoryFailureNamed(commandsPath, [&] {
+    return WithMemoryFailureNamed(commandsPath, [&] {
       PreparedDocument prepared;
       std::optional<FileOnDisk> file = ReadFileOnDisk(files_, commandsPath, kCommandsFileSizeLimit, identity);
       if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
@@ -123,7 +109,7 @@ void ShortcutStore::requireOpen() const {
 }
 
 xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
-  return withMemoryFailureNamed(path, [&] {
+  return WithMemoryFailureNamed(path, [&] {
     try {
       // Comments of a hand-edited file are kept so that saving does not lose them.
       return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "AllocationCounter.h"
 #include "commandbar/DataFolderRecovery.h"
 #include "fakes/FixedClock.h"
 #include "fakes/MemoryFileSystem.h"
@@ -204,6 +205,43 @@ TEST_F(DataFolderRecoveryTest, AFolderThatCannotBeListedIsNeverTakenForAnEmptyOn
     EXPECT_EQ(namesAndBytes(), before);
     EXPECT_TRUE(dialogs.shown.empty());
   }
+}
+
+// Memory that runs out anywhere in the restore, the backup's parse included, is the program's own error
+// and writes nothing but the whole copy: a backup that could not be read for want of memory is never taken
+// for no backup.
+TEST_F(DataFolderRecoveryTest, MemoryThatRunsOutWhileRestoringIsToldAndWritesNothing) {
+  const std::string dataDir = kDataDir;  // made here, not in the call the counter watches
+  std::size_t failures = 0;
+  for (std::size_t allocation = 1;; ++allocation) {
+    files = {};
+    put({{"commands.xml.bak", {kOld}}});
+    bool failed = false;
+    std::optional<std::string> message;
+    std::string error;
+    {
+      AllocationCounter counter;
+      counter.failAllocation(allocation);
+      try {
+        message = RecoverCommandsFile(files, dataDir, kCommandsPath);
+      } catch (const Error& e) {
+        error = e.what();
+      }
+      failed = counter.failed();
+    }
+    if (!failed) {
+      EXPECT_EQ(message, kFromBackup);
+      break;
+    }
+    ++failures;
+    SCOPED_TRACE("allocation " + std::to_string(allocation));
+    EXPECT_NE(error.find("not enough memory"), std::string::npos) << error;
+    // Run out after the copy was put in place, the restore is done all the same.
+    const Files after = namesAndBytes();
+    EXPECT_TRUE(after == (Files{{"commands.xml.bak", kOld}}) ||
+                after == (Files{{"commands.xml", kOld}, {"commands.xml.bak", kOld}}));
+  }
+  EXPECT_GT(failures, 5u) << "every allocation of the restore was made to fail in turn";
 }
 
 TEST_F(DataFolderRecoveryTest, ADamagedCommandsFileIsKeptAsideAndTheNewestCopyThatParsesPutInItsPlace) {
