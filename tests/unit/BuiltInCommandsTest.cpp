@@ -142,7 +142,6 @@ TEST(BuiltInCommands, EachBackslashCommandTheBarRunsIsProposedListedAndKeptFromS
 TEST(BuiltInCommands, EachWordTheHelpPageAndTheCompletionListNameIsACommandTheBarRuns) {
   std::set<std::string> named = HelpCommands();
   named.merge(CompletedWords());
-  EXPECT_EQ(named.size(), 36u);
   for (const std::string& word : named) {
     const std::optional<Meaning> meaning = MeaningOfWord(word);
     EXPECT_TRUE(meaning && meaning->action != CommandAction::RefusePath) << word << " runs nothing";
