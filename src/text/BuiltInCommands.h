@@ -46,7 +46,7 @@ enum class CommandArgument {
 
 struct BuiltInWord {
   // As the line holds it; a word whose argument follows a blank ends with that blank ("\\k ").
-  std::string_view text;
+  std::string_view text = {};
   // Its place among the built-in words the completion list begins with, from 1; 0: never proposed.
   int completionPlace = 0;
 };
@@ -72,10 +72,10 @@ struct BuiltInHelp {
   // The command's place on the help page, from 1; 0: not listed.
   int place = 0;
   HelpSection section = HelpSection::SystemCommands;
-  std::string_view title;
-  std::string_view argumentHint;  // shown after each word
-  std::string_view example;       // a line under the words, or nothing
-  bool afterEmptyLine = true;     // false: the title follows the command above it directly
+  std::string_view title = {};
+  std::string_view argumentHint = {};  // shown after each word
+  std::string_view example = {};       // a line under the words, or nothing
+  bool afterEmptyLine = true;          // false: the title follows the command above it directly
 };
 
 struct BuiltInCommand {
@@ -85,7 +85,7 @@ struct BuiltInCommand {
   // Tried in this order; the first that matches selects the command.
   BuiltInWords words;
   CommandArgument argument = CommandArgument::None;
-  BuiltInHelp help;
+  BuiltInHelp help = {};
 };
 
 // Rules 2 to 19 in the order they are tried; the shortcuts of rule 1 come before them, the shell after.
