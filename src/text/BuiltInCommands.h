@@ -1,8 +1,8 @@
 #pragma once
 // The bar's own commands, each named once: the rule it is, what it does, the words that select it and how
 // they are matched, where each word stands in the completion list and what the help page says of it. The
-// interpreter, the completion list, the help page and the checks on shortcut words all read this table,
-// so that no command is known to one of them and missing from another.
+// interpreter, the completion list, the help page and the checks on shortcut and command-file words all
+// read this table, so that no command is known to one of them and missing from another.
 
 #include <array>
 #include <cstddef>
@@ -12,8 +12,9 @@
 
 namespace vandrel {
 
+// What the bar does with a line: the kind of the interpreter's Command (CommandInterpreter.h).
 enum class CommandAction {
-  Launch,          // the shell request and the popup below (rules 1, 9, 17 to 20)
+  Launch,          // the Command's shell request and popup (rules 1, 9, 17 to 20)
   RefusePath,      // rule 1: `message` in a plain message box, nothing opened: a path that fails the check,
                    // or typed or copied text that cannot be passed on
   OpenEditPage,    // 2
@@ -54,15 +55,16 @@ struct BuiltInWord {
 // A command's words, held in the table itself so that the table is a constant.
 class BuiltInWords {
  public:
+  static constexpr std::size_t kMost = 5;
   constexpr BuiltInWords(std::initializer_list<BuiltInWord> words) {
-    if (words.size() > words_.size()) throw "a command has at most five words";
+    if (words.size() > kMost) throw "more words than a command holds";
     for (const BuiltInWord& word : words) words_[count_++] = word;
   }
   constexpr const BuiltInWord* begin() const { return words_.data(); }
   constexpr const BuiltInWord* end() const { return words_.data() + count_; }
 
  private:
-  std::array<BuiltInWord, 5> words_{};
+  std::array<BuiltInWord, kMost> words_{};
   std::size_t count_ = 0;
 };
 
@@ -82,7 +84,7 @@ struct BuiltInCommand {
   int rule = 0;
   CommandAction action = CommandAction::Launch;
   WordMatch match = WordMatch::Exact;
-  // Tried in this order; the first that matches selects the command.
+  // Tried in this order, the first that matches selecting the command; listed in it on the help page.
   BuiltInWords words;
   CommandArgument argument = CommandArgument::None;
   BuiltInHelp help = {};

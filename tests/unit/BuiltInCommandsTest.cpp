@@ -1,7 +1,7 @@
 // The built-in commands as the interpreter runs them, held against the completion list, the help page,
 // the claims on command-file words and the store's check on shortcut words: each command the bar runs is
 // proposed, listed and kept from shortcuts, and nothing else is proposed or listed. What the bar runs is
-// found by asking the interpreter, never by reading its table.
+// found by asking the interpreter; the command table only adds words to ask it about.
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,8 @@ std::optional<Meaning> MeaningOfWord(const std::string& word) {
   return MeaningOf(word + " ");
 }
 
-// Whether a shorter line that runs the same command claims `line` only by beginning it ("\t" claims
-// "\turnoff" and "\tools"): such a line is no command of its own.
+// Whether a shorter line runs the same command and claims every line it begins, as "\t" claims "\turnoff"
+// and "\tools": `line` is then no command of its own.
 bool TakenByShorterLine(const std::string& line, const Meaning& meaning) {
   for (std::size_t length = 1; length < line.size(); ++length) {
     const std::string shorter = line.substr(0, length);
@@ -84,9 +84,7 @@ std::vector<std::string> HelpSearchLines() {
   return lines;
 }
 
-std::set<std::string> CompletedWords() {
-  return {store::kBuiltInWords.begin(), store::kBuiltInWords.end()};
-}
+std::set<std::string> CompletedWords() { return {store::kBuiltInWords.begin(), store::kBuiltInWords.end()}; }
 
 // Every line of a backslash and up to three characters of those a typed line holds (the input line is
 // in lower case), and every backslash word the readers and the table name, with and without a blank
