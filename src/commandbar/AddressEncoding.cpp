@@ -1,6 +1,7 @@
 #include "commandbar/AddressEncoding.h"
 
 #include "text/AsciiCase.h"
+#include "text/BuiltInCommands.h"
 
 namespace vandrel {
 namespace {
@@ -37,7 +38,7 @@ std::string PercentEncodedWhere(std::string_view text, bool (*encoded)(unsigned 
 }  // namespace
 
 bool HasAddressScheme(std::string_view text) {
-  const std::size_t end = text.find("://");
+  const std::size_t end = text.find(kAddressSchemeEnd);
   if (end == std::string_view::npos || end < 2 || !isAsciiLetter(text.front())) return false;
   for (char c : text.substr(0, end))
     if (!isSchemeCharacter(c)) return false;

@@ -1,13 +1,15 @@
 #include "commandbar/BuiltInClaims.h"
 
 #include "text/AsciiCase.h"
+#include "text/BuiltInCommands.h"
 
 namespace vandrel {
 
 bool ClaimedByBuiltInRule(std::string_view word) {
   const std::string line = foldAsciiCase(word);
-  return line.starts_with('\\') || line.starts_with("www.") || line.starts_with("g ") ||
-         line.starts_with("y ") || line.find("://") != std::string::npos;
+  // Every backslash word, not only the commands': the store binds none of them.
+  return line.starts_with(kBuiltInCommandMark) || BuiltInCommandClaiming(line) ||
+         line.find(kAddressSchemeEnd) != std::string::npos;
 }
 
 }  // namespace vandrel

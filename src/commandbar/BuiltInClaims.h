@@ -8,8 +8,8 @@
 namespace vandrel {
 
 // `word` as it is stored (trimmed), compared as the typed line is: the input line is lower case, the
-// rules compare exactly, so A to Z are folded. Backslash commands, "www." addresses, "g " and "y "
-// searches, and anything holding "://".
+// rules compare exactly, so A to Z are folded. Backslash words, what rules 2 to 19 take
+// (BuiltInCommands.h: "www." addresses, "g " and "y " searches, too), and anything holding "://".
 bool ClaimedByBuiltInRule(std::string_view word);
 
 }  // namespace vandrel

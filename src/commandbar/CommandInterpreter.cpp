@@ -1,7 +1,6 @@
 #include "commandbar/CommandInterpreter.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
 
 #include "commandbar/AddressEncoding.h"
@@ -12,73 +11,24 @@
 namespace vandrel {
 namespace {
 
-enum class Match { Exact, BeginsWith };
-
-// What a rule's action takes from the line.
-enum class Argument {
-  None,
-  AfterWord,        // everything after the word that matched
-  AfterFirstSpace,  // everything after the line's first space
-};
-
-struct BuiltInRule {
-  int rule;
-  CommandAction action;
-  Match match;
-  std::initializer_list<std::string_view> words;
-  Argument argument = Argument::None;
-};
-
-// Rules 2 to 16. Rule 9 opens the control panel through the shell; the others name the bar's action.
-const BuiltInRule kBuiltInRules[] = {
-    {2, CommandAction::OpenEditPage, Match::Exact, {"\\edit", "\\e"}},
-    {3, CommandAction::OpenAddPage, Match::Exact, {"\\add", "\\a"}},
-    {4, CommandAction::OpenNotesPage, Match::Exact, {"\\notes", "\\n"}},
-    {5, CommandAction::OpenHelpPage, Match::Exact, {"\\help", "\\?", "\\h", "\\hlp"}},
-    {6, CommandAction::UpdateCheck, Match::Exact, {"\\update", "\\u"}},
-    {7, CommandAction::ShowAboutBox, Match::Exact, {"\\about", "\\"}},
-    {8, CommandAction::CloseBar, Match::Exact, {"\\exit", "\\x"}},
-    {9, CommandAction::Launch, Match::Exact, {"\\control panel", "\\c"}},
-    {10, CommandAction::RunAtLogon, Match::Exact, {"\\+"}},
-    {11, CommandAction::StopRunAtLogon, Match::Exact, {"\\-"}},
-    {12, CommandAction::SetHotKey, Match::BeginsWith, {"\\k ", "\\key "}, Argument::AfterWord},
-    {13, CommandAction::OpenInfoPage, Match::Exact, {"\\i", "\\info"}},
-    {14,
-     CommandAction::TurnOff,
-     Match::BeginsWith,
-     {"\\turnoff", "\\shutdown", "\\t", "\\s"},
-     Argument::AfterFirstSpace},
-    {15,
-     CommandAction::Restart,
-     Match::BeginsWith,
-     {"\\restart", "\\reboot", "\\r"},
-     Argument::AfterFirstSpace},
-    {16, CommandAction::LogOff, Match::Exact, {"\\log off", "\\logoff", "\\log out", "\\logout", "\\l"}},
-};
-
+// The rules that open a target of their own.
 constexpr int kControlPanelRule = 9;
+constexpr int kGoogleSearchRule = 17;
+constexpr int kYahooSearchRule = 18;
+constexpr int kWebAddressRule = 19;
 
 // What "{clipboard}" takes at most: 32 KB of the clipboard's own UTF-16 text.
 constexpr std::size_t kClipboardUnits = 16 * 1024;
 // The longest command line a program is started with, in UTF-16 code units, its ending zero included.
 constexpr std::size_t kCommandLineUnits = 32767;
 
-// The rule's word that claims the line; nothing when none does.
-std::optional<std::string_view> ClaimingWord(const BuiltInRule& rule, std::string_view line) {
-  const auto word = std::find_if(rule.words.begin(), rule.words.end(), [&](std::string_view word) {
-    return rule.match == Match::Exact ? line == word : line.starts_with(word);
-  });
-  if (word == rule.words.end()) return std::nullopt;
-  return *word;
-}
-
-std::string ArgumentOf(const BuiltInRule& rule, std::string_view word, std::string_view line) {
-  switch (rule.argument) {
-    case Argument::None:
+std::string ArgumentOf(const BuiltInClaim& claim, std::string_view line) {
+  switch (claim.command->argument) {
+    case CommandArgument::None:
       break;
-    case Argument::AfterWord:
-      return std::string(line.substr(word.size()));
-    case Argument::AfterFirstSpace:
+    case CommandArgument::AfterWord:
+      return std::string(line.substr(claim.word.size()));
+    case CommandArgument::AfterFirstSpace:
       if (const std::size_t space = line.find(' '); space != std::string_view::npos)
         return std::string(line.substr(space + 1));
       break;
@@ -107,10 +57,9 @@ Command LaunchAddress(std::string_view address, std::string parameters, PopupPic
   return Launch(ShellSafeAddress(address), std::move(parameters), popup);
 }
 
-std::string SearchTerms(const std::string& line) {
-  std::string terms = line.substr(2);
-  std::replace(terms.begin(), terms.end(), ' ', '+');
-  return terms;
+std::string SearchTerms(std::string typed) {
+  std::replace(typed.begin(), typed.end(), ' ', '+');
+  return typed;
 }
 
 // By its full path, so that no rundll32.exe in the current folder or on the search path runs instead.
@@ -228,13 +177,38 @@ Command OpenWithShell(const std::string& line, LaunchMode mode, CommandLookups& 
   return LaunchTarget(path, "", std::move(iconPath), mode, lookups);
 }
 
+// Rules 2 to 19.
+Command BuiltInCommandFor(const BuiltInClaim& claim, const std::string& line, CommandLookups& lookups,
+                          const SearchHosts& hosts) {
+  switch (claim.command->rule) {
+    case kControlPanelRule:
+      return Launch(ControlPanelProgram(lookups), "shell32.dll,Control_RunDLL", PopupPicture::None);
+    case kGoogleSearchRule:
+      return LaunchAddress("http://" + hosts.google + "/search?q=" + SearchTerms(ArgumentOf(claim, line)) +
+                               "&ie=utf-8&oe=utf-8",
+                           "", PopupPicture::Google);
+    case kYahooSearchRule:
+      return LaunchAddress(
+          "http://" + hosts.yahoo + "/search?p=" + SearchTerms(ArgumentOf(claim, line)) + "&ei=UTF-8", "",
+          PopupPicture::Yahoo);
+    case kWebAddressRule:
+      return LaunchAddress("http://" + line, "", PopupPicture::Html);
+    default:
+      break;
+  }
+  Command command;
+  command.action = claim.command->action;
+  command.argument = ArgumentOf(claim, line);
+  return command;
+}
+
 }  // namespace
 
 bool IsBackslashCommandWord(std::string_view word) {
-  for (const BuiltInRule& rule : kBuiltInRules)
-    for (std::string_view ruleWord : rule.words)
-      // A word that takes an argument is written with the blank before it.
-      if (word == (ruleWord.ends_with(' ') ? ruleWord.substr(0, ruleWord.size() - 1) : ruleWord)) return true;
+  if (!word.starts_with(kBuiltInCommandMark)) return false;
+  for (const BuiltInCommand& command : kBuiltInCommands)
+    for (const BuiltInWord& commandWord : command.words)
+      if (word == ListedWord(commandWord.text)) return true;
   return false;
 }
 
@@ -244,24 +218,8 @@ Command InterpretCommand(const std::string& line, CommandLookups& lookups, const
   if (const store::ShortcutTarget shortcut = lookups.findPathByCommand(line); !shortcut.path.empty())
     return OpenShortcut(shortcut, "", mode, lookups);
 
-  for (const BuiltInRule& rule : kBuiltInRules) {
-    const std::optional<std::string_view> word = ClaimingWord(rule, line);
-    if (!word) continue;
-    if (rule.rule == kControlPanelRule)
-      return Launch(ControlPanelProgram(lookups), "shell32.dll,Control_RunDLL", PopupPicture::None);
-    Command command;
-    command.action = rule.action;
-    command.argument = ArgumentOf(rule, *word, line);
-    return command;
-  }
-
-  if (line.starts_with("g "))
-    return LaunchAddress("http://" + hosts.google + "/search?q=" + SearchTerms(line) + "&ie=utf-8&oe=utf-8",
-                         "", PopupPicture::Google);
-  if (line.starts_with("y "))
-    return LaunchAddress("http://" + hosts.yahoo + "/search?p=" + SearchTerms(line) + "&ei=UTF-8", "",
-                         PopupPicture::Yahoo);
-  if (line.starts_with("www.")) return LaunchAddress("http://" + line, "", PopupPicture::Html);
+  if (const std::optional<BuiltInClaim> claim = BuiltInCommandClaiming(line))
+    return BuiltInCommandFor(*claim, line, lookups, hosts);
   if (std::optional<Command> shortcut = OpenShortcutWithArguments(line, mode, lookups)) return *shortcut;
   return OpenWithShell(line, mode, lookups);
 }

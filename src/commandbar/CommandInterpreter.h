@@ -1,6 +1,7 @@
 #pragma once
-// The decision of ExecuteCommand: which of the twenty rules claims a typed line, and what the command bar
-// then does. The bar performs the result: first the shell request, then the popup, or the named action.
+// The decision of ExecuteCommand: which of the twenty rules claims a typed line (rules 2 to 19 as
+// BuiltInCommands.h gives them), and what the command bar then does. The bar performs the result: first the
+// shell request, then the popup, or the named action.
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/ports/Clipboard.h"
 #include "settings/SearchHosts.h"
 #include "store/ShortcutStore.h"
+#include "text/BuiltInCommands.h"
 
 namespace vandrel {
 
@@ -29,26 +31,6 @@ class CommandLookups {
   virtual std::string expandEnvironment(const std::string& text) = 0;
   // Asked only for a shortcut that holds "{clipboard}" (Clipboard.h).
   virtual ClipboardText clipboardText(std::size_t maxUnits) = 0;
-};
-
-enum class CommandAction {
-  Launch,          // the shell request and the popup below (rules 1, 9, 17 to 20)
-  RefusePath,      // rule 1: `message` in a plain message box, nothing opened: a path that fails the check,
-                   // or typed or copied text that cannot be passed on
-  OpenEditPage,    // 2
-  OpenAddPage,     // 3
-  OpenNotesPage,   // 4
-  OpenHelpPage,    // 5
-  UpdateCheck,     // 6
-  ShowAboutBox,    // 7, without waiting
-  CloseBar,        // 8: the main window closes, the program ends
-  RunAtLogon,      // 10: RunAtLogon (SettingsCommands.h)
-  StopRunAtLogon,  // 11: StopRunAtLogon
-  SetHotKey,       // 12: SetHotKeyFromText with `argument`
-  OpenInfoPage,    // 13
-  TurnOff,         // 14: TurnOffRestart, kind shutdown, with `argument`
-  Restart,         // 15: TurnOffRestart, kind restart, with `argument`
-  LogOff,          // 16: log off after confirmation
 };
 
 enum class PopupPicture { None, Html, Google, Yahoo, AssociatedIcon };

@@ -1,6 +1,11 @@
 #include "panel/HelpText.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
+
+#include "text/BuiltInCommands.h"
 
 namespace vandrel {
 
@@ -8,83 +13,50 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kLines = {
-    "****SYSTEM COMMANDS****"sv,
-    ""sv,
-    "  Help (this page)"sv,
-    "      \\help"sv,
-    "      \\hlp"sv,
-    "      \\h"sv,
-    "      \\?"sv,
-    ""sv,
-    "  Check for updates"sv,
-    "      \\update"sv,
-    "      \\u"sv,
-    ""sv,
-    "  Add commands"sv,
-    "      \\add"sv,
-    "      \\a"sv,
-    ""sv,
-    "  Edit commands"sv,
-    "      \\edit"sv,
-    "      \\e"sv,
-    ""sv,
-    "  Notes"sv,
-    "      \\notes"sv,
-    "      \\n"sv,
-    ""sv,
-    "  Computer Info"sv,
-    "      \\info"sv,
-    "      \\i"sv,
-    ""sv,
-    "  Windows Control Panel"sv,
-    "      \\control panel"sv,
-    "      \\c"sv,
-    ""sv,
-    "  Run on startup (default)"sv,
-    "      \\+"sv,
-    ""sv,
-    "  Don't run on startup"sv,
-    "      \\-"sv,
-    ""sv,
-    "  Set HotKey"sv,
-    "      \\k [ctrl, alt, shift, key]"sv,
-    "      \\key [ctrl, alt, shift, key]"sv,
-    "      EXAMPLE: To register new HotKey type \\k ctrl+alt+r"sv,
-    ""sv,
-    "  System shutdown"sv,
-    "      \\turnoff optional[time(sec)]"sv,
-    "      \\shutdown optional[time(sec)]"sv,
-    "      \\t optional[time(sec)]"sv,
-    "      \\s optional[time(sec)]"sv,
-    "      EXAMPLE: To shutdown after 2min type \\s 120"sv,
-    ""sv,
-    "  System restart"sv,
-    "      \\restart optional[time(sec)]"sv,
-    "      \\reboot optional[time(sec)]"sv,
-    "      \\r optional[time(sec)]"sv,
-    ""sv,
-    "  Log Off"sv,
-    "      \\log off"sv,
-    "      \\logoff"sv,
-    "      \\log out"sv,
-    "      \\logout"sv,
-    "      \\l"sv,
-    "  About Vandel"sv,
-    "      \\about"sv,
-    "      \\"sv,
-    ""sv,
-    "  Exit application"sv,
-    "      \\exit"sv,
-    "      \\x"sv,
-    ""sv,
-    "****WEB SEARCH COMMANDS****"sv,
-    ""sv,
-    "    For Google web search in default Web Browser type:"sv,
-    "      g yourkeyword"sv,
-    ""sv,
-    "    For Yahoo web search in default Web Browser type:"sv,
-    "      y yourkeyword"sv,
+struct SectionLayout {
+  HelpSection section;
+  std::string_view heading;
+  std::string_view titleIndent;
+};
+
+constexpr SectionLayout kSections[] = {
+    {HelpSection::SystemCommands, "****SYSTEM COMMANDS****", "  "},
+    {HelpSection::WebSearch, "****WEB SEARCH COMMANDS****", "    "},
+};
+
+constexpr std::string_view kWordIndent = "      ";
+
+std::string Indented(std::string_view indent, std::string_view text) {
+  return std::string(indent).append(text);
+}
+
+// The built-in commands' part of the page, their order that of their help places.
+void AddCommands(std::vector<std::string>& lines) {
+  std::vector<const BuiltInCommand*> listed;
+  for (const BuiltInCommand& command : kBuiltInCommands)
+    if (command.help.place > 0) listed.push_back(&command);
+  std::sort(listed.begin(), listed.end(),
+            [](const BuiltInCommand* a, const BuiltInCommand* b) { return a->help.place < b->help.place; });
+  for (const SectionLayout& section : kSections) {
+    if (!lines.empty()) lines.emplace_back();
+    lines.emplace_back(section.heading);
+    for (const BuiltInCommand* command : listed) {
+      const BuiltInHelp& help = command->help;
+      if (help.section != section.section) continue;
+      if (help.afterEmptyLine) lines.emplace_back();
+      lines.push_back(Indented(section.titleIndent, help.title));
+      for (const BuiltInWord& word : command->words) {
+        std::string line = Indented(kWordIndent, ListedWord(word.text));
+        if (!help.argumentHint.empty()) line.append(" ").append(help.argumentHint);
+        lines.push_back(std::move(line));
+      }
+      if (!help.example.empty()) lines.push_back(Indented(kWordIndent, help.example));
+    }
+  }
+}
+
+// What the page says after the commands.
+constexpr std::array kMoreLines = {
     ""sv,
     "****SHORTCUTS THAT TAKE WORDS****"sv,
     ""sv,
@@ -107,8 +79,19 @@ constexpr std::array kLines = {
     "    Ctrl+Shift+Enter runs the target as administrator"sv,
 };
 
+std::vector<std::string> HelpText() {
+  std::vector<std::string> lines;
+  AddCommands(lines);
+  lines.insert(lines.end(), kMoreLines.begin(), kMoreLines.end());
+  return lines;
+}
+
 }  // namespace
 
-std::span<const std::string_view> HelpTextLines() { return kLines; }
+std::span<const std::string_view> HelpTextLines() {
+  static const std::vector<std::string> text = HelpText();
+  static const std::vector<std::string_view> lines(text.begin(), text.end());
+  return lines;
+}
 
 }  // namespace vandrel

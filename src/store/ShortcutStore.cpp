@@ -12,6 +12,7 @@
 #include "store/CompletionWords.h"
 #include "store/StorableText.h"
 #include "text/AsciiCase.h"
+#include "text/BuiltInCommands.h"
 
 namespace vandrel::store {
 
@@ -268,7 +269,7 @@ ShortcutTarget ShortcutStore::FindPathByCommand(std::string_view word) const {
 }
 
 bool ShortcutStore::CommandValid(std::string_view word) const {
-  if (word.empty() || word.front() == '\\') return false;
+  if (word.empty() || word.front() == kBuiltInCommandMark) return false;
   // Asked of the index rather than through the path found: a word bound to a record whose path is empty
   // is bound all the same.
   return !open_ || !firstWithWord(word);
