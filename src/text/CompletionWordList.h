@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ports/TextCase.h"
+#include "text/TextCase.h"
 
 namespace vandrel {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ports/TextCase.h"
 #include "text/BoxEdit.h"
 #include "text/CompletionWordList.h"
+#include "text/TextCase.h"
 
 namespace vandrel {
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/ports/TextCase.h"
+#include "text/TextCase.h"
 
 namespace vandrel::fakes {
 

@@ -18,6 +18,9 @@ folder=$(winepath -w "$data")
 
 wine "$exe" seed "$folder" 2000 || { echo "could not seed the document"; exit 1; }
 
+# The beginning of what a run printed, for a message.
+printed() { local text; text=$(head -c 300 "$1" | tr -d '\r'); echo "${text:-nothing printed}"; }
+
 whole=0 lost=0 torn=0 leftovers=0 started=$SECONDS
 for trial in $(seq 1 "$trials"); do
   out=$work/loop-$trial.out
@@ -26,15 +29,19 @@ for trial in $(seq 1 "$trials"); do
     pid=$!
     # Into its loop first: the kill is to fall among saves, not during start-up.
     for _ in $(seq 1 300); do grep -q '^saved' "$out" && break; kill -0 $pid 2>/dev/null || break; sleep 0.02; done
-    # Wine itself, now and then, loses its server connection before the program runs: started again.
-    kill -0 $pid 2>/dev/null || ! grep -q '^wine client error' "$out" || { echo "trial $trial: $(head -c 200 "$out"), started again"; continue; }
-    break
+    grep -qa -E '^(start|saved) ' "$out" && break
+    # Wine itself, now and then, loses its server connection before the program runs, or stalls before it
+    # and prints nothing through the whole wait: either is ended and started again, a third time at most.
+    if [ -s "$out" ] && ! grep -q '^wine client error' "$out"; then break; fi
+    kill -KILL $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    [ "$attempt" -lt 3 ] && echo "trial $trial: $(printed "$out"), started again"
   done
   sleep "0.$(printf '%03d' $((RANDOM % 400)))"
   kill -KILL $pid 2>/dev/null
   wait $pid 2>/dev/null
   confirmed=$(grep -a -E '^(start|saved) [0-9]+' "$out" | tail -n 1 | tr -dc 0-9)
-  [ -n "$confirmed" ] || { echo "trial $trial: the loop never started: $(head -c 300 "$out")"; exit 1; }
+  [ -n "$confirmed" ] || { echo "trial $trial: the loop never started (start $attempt): $(printed "$out")"; exit 1; }
   # Every way through the check prints a line, so a check that printed nothing gave no verdict on the
   # file: it is asked again, and a third silence counts as a loss.
   for attempt in 1 2 3; do

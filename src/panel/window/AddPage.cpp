@@ -51,14 +51,15 @@ bool AddPage::buildControls() {
   const ui::Colours caption{ui::palette::CaptionGrey, ui::palette::WindowBackground};
   const ui::Colours box{ui::palette::BoxText, ui::palette::Box};
   // Every place is set by layOut before the page is first shown.
-  Shape1_ = ui::Panel::Create({Panel3, {}, ui::palette::Box});
+  Shape1_ = ui::Panel::Create({.parent = Panel3, .bounds = {}, .background = ui::palette::Box});
   if (!Shape1_) return false;
   Image3_ = ui::PictureButton::Create({.parent = Shape1_->hwnd(),
                                        .bounds = {},
                                        .pictureSize = layout_.iconSize,
                                        .background = ui::palette::Box,
                                        .name = "Icon of the path"});
-  Label1_ = ui::StaticText::Create({Panel3, {}, "Path:", caption, caption_.get()});
+  Label1_ = ui::StaticText::Create(
+      {.parent = Panel3, .bounds = {}, .text = "Path:", .colours = caption, .font = caption_.get()});
   Edit1_ = ui::EditBox::Create({.parent = Panel3,
                                 .bounds = {},
                                 .style = WS_TABSTOP,
@@ -71,12 +72,15 @@ bool AddPage::buildControls() {
                                    .fileHint = "Browse file/application...",
                                    .folderHint = "Browse directory...",
                                    .onChosen = [this](const std::string& path) { TakeDroppedPath(path); }});
-  Label2_ = ui::StaticText::Create({Panel3, {}, "Parameters:", caption, caption_.get()});
+  Label2_ = ui::StaticText::Create(
+      {.parent = Panel3, .bounds = {}, .text = "Parameters:", .colours = caption, .font = caption_.get()});
   Edit2_ = ui::EditBox::Create(
       {.parent = Panel3, .bounds = {}, .style = WS_TABSTOP, .colours = box, .font = box_.get()});
-  Label3_ = ui::StaticText::Create({Panel3, {}, "Commands:", caption, caption_.get()});
-  ScrollBox1_ = ui::Panel::Create({Panel3, {}, ui::palette::WindowBackground});
-  Panel5_ = ui::Panel::Create({Panel3, {}, ui::palette::WindowBackground});
+  Label3_ = ui::StaticText::Create(
+      {.parent = Panel3, .bounds = {}, .text = "Commands:", .colours = caption, .font = caption_.get()});
+  ScrollBox1_ =
+      ui::Panel::Create({.parent = Panel3, .bounds = {}, .background = ui::palette::WindowBackground});
+  Panel5_ = ui::Panel::Create({.parent = Panel3, .bounds = {}, .background = ui::palette::WindowBackground});
   if (!Image3_ || !Label1_ || !Edit1_ || !browse_ || !Label2_ || !Edit2_ || !Label3_ || !ScrollBox1_ ||
       !Panel5_)
     return false;

@@ -80,7 +80,7 @@ bool EditPage::buildControls() {
   LoadEntryIcons();
   // In the order of the tab stops: the find box, the list, then the editing area.
   if (!MakeFindStrip(Panel1) || !MakeList(Panel1)) return false;
-  Panel4_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
+  Panel4_ = ui::Panel::Create({.parent = Panel1, .bounds = {}, .background = ui::palette::WindowBackground});
   if (!Panel4_ || !MakePathControls(Panel4_->hwnd()) || !MakeGrid(Panel4_->hwnd()) ||
       !MakeCommandButtons(Panel4_->hwnd()))
     return false;
@@ -89,9 +89,13 @@ bool EditPage::buildControls() {
 }
 
 bool EditPage::MakeFindStrip(HWND Panel1) {
-  Panel8_ = ui::Panel::Create({Panel1, {}, ui::palette::WindowBackground});
+  Panel8_ = ui::Panel::Create({.parent = Panel1, .bounds = {}, .background = ui::palette::WindowBackground});
   if (!Panel8_) return false;
-  findLabel_ = ui::StaticText::Create({Panel8_->hwnd(), {}, "Find:", kCaption, labelFont_.get()});
+  findLabel_ = ui::StaticText::Create({.parent = Panel8_->hwnd(),
+                                       .bounds = {},
+                                       .text = "Find:",
+                                       .colours = kCaption,
+                                       .font = labelFont_.get()});
   LabeledEdit3_ = ui::EditBox::Create(
       {.parent = Panel8_->hwnd(),
        .bounds = {},
@@ -122,7 +126,8 @@ bool EditPage::MakeList(HWND Panel1) {
 }
 
 bool EditPage::MakePathControls(HWND area) {
-  pathLabel_ = ui::StaticText::Create({area, {}, "Path:", kCaption, labelFont_.get()});
+  pathLabel_ = ui::StaticText::Create(
+      {.parent = area, .bounds = {}, .text = "Path:", .colours = kCaption, .font = labelFont_.get()});
   LabeledEdit1_ = ui::EditBox::Create(
       {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = kBox, .font = boxFont_.get()});
   browse_ = BrowseButtons::Create(
@@ -132,7 +137,8 @@ bool EditPage::MakePathControls(HWND area) {
        .fileHint = "Browse file...",
        .folderHint = "Browse directory",
        .onChosen = [this](const std::string& path) { LabeledEdit1_->setText(win32::toUtf16(path)); }});
-  paramLabel_ = ui::StaticText::Create({area, {}, "Parameters:", kCaption, labelFont_.get()});
+  paramLabel_ = ui::StaticText::Create(
+      {.parent = area, .bounds = {}, .text = "Parameters:", .colours = kCaption, .font = labelFont_.get()});
   LabeledEdit2_ = ui::EditBox::Create(
       {.parent = area, .bounds = {}, .style = WS_TABSTOP, .colours = kBox, .font = boxFont_.get()});
   Label7_ = ui::LabelButton::Create({.parent = area,
@@ -146,7 +152,8 @@ bool EditPage::MakePathControls(HWND area) {
 }
 
 bool EditPage::MakeGrid(HWND area) {
-  Label8_ = ui::StaticText::Create({area, {}, "Commands:", kCaption, captionFont_.get()});
+  Label8_ = ui::StaticText::Create(
+      {.parent = area, .bounds = {}, .text = "Commands:", .colours = kCaption, .font = captionFont_.get()});
   ValueListEditor2_ = ui::ReportListView::Create(
       {.parent = area,
        .bounds = {},

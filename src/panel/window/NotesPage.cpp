@@ -32,9 +32,11 @@ bool NotesPage::buildControls() {
   HWND NotesPanel = hwnd();
   const ui::Colours windowText{ui::palette::Silver, ui::palette::WindowBackground};
   // Every place is set by layOut before the page is first shown.
-  Panel6_ = ui::Panel::Create({NotesPanel, {}, ui::palette::WindowBackground});
-  Panel7_ = ui::Panel::Create({NotesPanel, {}, ui::palette::WindowBackground});
-  Panel9_ = ui::Panel::Create({NotesPanel, {}, ui::palette::Box});
+  Panel6_ =
+      ui::Panel::Create({.parent = NotesPanel, .bounds = {}, .background = ui::palette::WindowBackground});
+  Panel7_ =
+      ui::Panel::Create({.parent = NotesPanel, .bounds = {}, .background = ui::palette::WindowBackground});
+  Panel9_ = ui::Panel::Create({.parent = NotesPanel, .bounds = {}, .background = ui::palette::Box});
   if (!Panel6_ || !Panel7_ || !Panel9_) return false;
   CheckBox1_ = ui::CheckBox::Create({.parent = Panel6_->hwnd(),
                                      .bounds = {},

@@ -1,7 +1,7 @@
 #pragma once
 // The system's upper-casing table (CompareStringOrdinal ignoring case).
 
-#include "platform/ports/TextCase.h"
+#include "text/TextCase.h"
 
 namespace vandrel::win32 {
 
