@@ -1,8 +1,9 @@
 #include "platform/LoggedText.h"
 
 #include <algorithm>
-#include <array>
 
+#include "platform/LogFile.h"
+#include "platform/TemporaryName.h"
 #include "text/AsciiCase.h"
 
 namespace vandrel {
@@ -33,16 +34,17 @@ bool InOwnFolder(std::string_view path, const std::vector<std::string>& ownFolde
   });
 }
 
-// commands.xml and notes.txt with what the program keeps beside them (.bak, .lock, temporary and damaged
-// copies), the log's two files, and the schema.
+// commands.xml and notes.txt with what the program keeps beside them (the backup, the lock, the
+// temporary copy of a save and a damaged file kept), the log's two files, and the schema.
 bool IsOwnFileName(std::string_view name) {
-  static constexpr std::array kFamilies = {std::string_view("commands.xml"), std::string_view("notes.txt"),
-                                           std::string_view("vandrel.log")};
   const std::string folded = foldAsciiCase(name);
-  if (folded == "structure.xsd") return true;
-  return std::any_of(kFamilies.begin(), kFamilies.end(), [&](std::string_view family) {
-    return folded == family || (folded.starts_with(family) && folded[family.size()] == '.');
-  });
+  for (const std::string family : {"commands.xml", "notes.txt"}) {
+    if (folded == family || folded == family + ".bak" || folded == family + ".lock" ||
+        folded.starts_with(family + ".damaged-") || IsTemporaryNameOf(name, family))
+      return true;
+  }
+  return folded == "structure.xsd" || folded == foldAsciiCase(kLogFileName) ||
+         folded == foldAsciiCase(kOldLogFileName);
 }
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
