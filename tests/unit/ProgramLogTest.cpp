@@ -76,6 +76,29 @@ TEST_F(ProgramLogTest, WritesEachReportAsItsLineOnceTheFirstWriteIsDue) {
   EXPECT_NE(expected.find("(withheld)"), std::string::npos);
 }
 
+// A writer that found nothing more to write has ended; the next report starts another, which writes on
+// in the same place.
+TEST_F(ProgramLogTest, AReportAfterTheWriterHasEndedIsWrittenAllTheSame) {
+  ProgramLog log({.files = files,
+                  .findPlace =
+                      [this] {
+                        ++placesFound;
+                        return kPlace;
+                      },
+                  .traceFailure = traced.sink(),
+                  .linger = 1ms});
+  const LogReport first = BoxSaying("first");
+  const LogReport later = BoxSaying("later");
+  log.add(first);
+  for (int tries = 0; tries < 500 && LogNow().empty(); ++tries) std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(100ms);
+  log.add(later);
+  const std::string expected = LogLine(first, kPlace.ownFolders) + LogLine(later, kPlace.ownFolders);
+  for (int tries = 0; tries < 500 && LogNow() != expected; ++tries) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(LogNow(), expected);
+  EXPECT_EQ(placesFound, 1);
+}
+
 // The end does not wait for the first write to be due: what waits for it is written, and the writer joined.
 TEST_F(ProgramLogTest, ItsEndWritesWhatWaitsAtOnce) {
   const LogReport report = BoxSaying("Nothing was saved.");
