@@ -35,12 +35,14 @@ case_log_keeps_no_typed_or_copied_text() {
   e2e_run_line runc
   e2e_answer Vandel \
     'Not run: the copied text holds a quotation mark, which cmd.exe would read as the end of its quotes.' Return
+  # The last box's line: those before it are written by then.
   _wait_user_log 'message box: Not run: the copied text holds a quotation mark'
-  _wait_user_log 'message box: Not run: the typed text holds "(withheld)", which cmd.exe reads as part of a variable'
-  _wait_user_log "error box: '(withheld)' is not a valid integer value."
+  cp "$(_user_log)" "$E2E_DIR/Vandrel.log"
   local leaked
   for leaked in typedsecret copiedsecret pwned 98765432109876 '"%"'; do
     e2e_check "the log holds $leaked" _user_log_lacks "$leaked"
   done
-  cp "$(_user_log)" "$E2E_DIR/Vandrel.log"
+  e2e_check "the log lacks the typed refusal" _user_log_has \
+    'message box: Not run: the typed text holds "(withheld)", which cmd.exe reads as part of a variable'
+  e2e_check "the log lacks the error box" _user_log_has "error box: '(withheld)' is not a valid integer value."
 }
