@@ -23,6 +23,8 @@ SetCompressor /SOLID lzma
 !define SETTINGS_KEY "SOFTWARE\Vandrel"
 !define CLASSES_KEY "Software\Classes"
 !define DATA_FOLDER "$APPDATA\Vandrel1.0"
+; The log, on this machine only.
+!define LOG_FOLDER "$LOCALAPPDATA\Vandrel1.0"
 !define SYNCHRONIZE_AND_QUERY 0x00101000 ; SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION
 
 Name "${PRODUCT} ${VERSION}"
@@ -233,5 +235,8 @@ Section /o "un.Also remove my shortcuts, notes and settings" UnSecUserData
   Delete "${DATA_FOLDER}\notes.txt"
   Delete "${DATA_FOLDER}\structure.xsd"
   RMDir "${DATA_FOLDER}"
+  Delete "${LOG_FOLDER}\Vandrel.log"
+  Delete "${LOG_FOLDER}\Vandrel.log.1"
+  RMDir "${LOG_FOLDER}"
   DeleteRegKey HKCU "${SETTINGS_KEY}"
 SectionEnd

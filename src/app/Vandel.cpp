@@ -26,6 +26,7 @@
 #include "platform/win32/SingleInstance.h"
 #include "platform/win32/StartFolder.h"
 #include "platform/win32/StartupTrace.h"
+#include "platform/win32/UserLog.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32AnsiCodePage.h"
 #include "platform/win32/Win32Clock.h"
@@ -91,6 +92,7 @@ int Run() {
     return 1;
   }
   win32::TraceStartupStep(L"instance claimed");
+  win32::LogProgramStart();
 
   // With it comes the thread's first window, and so the display driver's start.
   win32::ComApartment com;
@@ -158,6 +160,7 @@ int Run() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Before anything can load a DLL by name.
   win32::KeepDllSearchInSystemFolder();
+  const win32::UserLog log;
   win32::TraceStartupStep(L"program entry");
   // Errors inside the loop are reported where each message is handled; one here means the program could
   // not be set up at all.

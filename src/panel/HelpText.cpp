@@ -77,6 +77,13 @@ constexpr std::array kMoreLines = {
     "    Enter opens; Esc closes and gives the focus back"sv,
     "    Ctrl+Enter opens the target's folder, the target selected"sv,
     "    Ctrl+Shift+Enter runs the target as administrator"sv,
+    ""sv,
+    "****WHEN SOMETHING GOES WRONG****"sv,
+    ""sv,
+    "    What failed, and its codes, is kept in the log:"sv,
+    "      %LOCALAPPDATA%\\Vandrel1.0\\Vandrel.log"sv,
+    "    It holds nothing you typed or copied: send it"sv,
+    "    with your report of the fault."sv,
 };
 
 std::vector<std::string> HelpText() {

@@ -115,6 +115,12 @@ void TempFolderFileSystem::putNewFile(const std::string& path, std::string_view 
   if (error) throw Error("Cannot create \"" + path + "\": " + error.message());
 }
 
+void TempFolderFileSystem::appendToFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw Error("Cannot write \"" + path + "\"");
+}
+
 bool TempFolderFileSystem::renameIfAbsent(const std::string& from, const std::string& to) {
   std::error_code error;
   std::filesystem::create_hard_link(from, to, error);

@@ -37,6 +37,8 @@ class TempFolderFileSystem : public FileSystem {
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
   // A second name made with a hard link, which refuses a taken name, as the Windows rename does.
   void putNewFile(const std::string& path, std::string_view bytes) override;
+  // Not flushed to the disk, as replaceFile is not.
+  void appendToFile(const std::string& path, std::string_view bytes) override;
   bool renameIfAbsent(const std::string& from, const std::string& to) override;
   PathEntry probePath(const std::string& path) override;
 

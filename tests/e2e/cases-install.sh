@@ -119,8 +119,8 @@ case_portable_zip() {
   e2e_wait_opened 'C:\e2e\doc.vtest'
 }
 
-# Ticked on the uninstaller's page, the box removes the program's own files from the data folder and
-# its settings; a file of the user's own there stays, and with it the folder.
+# Ticked on the uninstaller's page, the box removes the program's own files from the data folder, its
+# log and its settings; a file of the user's own there stays, and with it the folder.
 case_uninstall_removing_data() {
   _setup /S || e2e_fail "the silent install failed ($?)"
   E2E_PROGRAM=$INSTALLED_PROGRAM
@@ -128,6 +128,9 @@ case_uninstall_removing_data() {
   printf 'an older list\r\n' >"$E2E_DATA/commands.xml.bak"
   printf '<vandel/>' >"$E2E_DATA/commands.xml.0123456789abcdef.tmp"
   echo "the user's own file" >"$E2E_DATA/export.xml"
+  local log_folder=$E2E_C/users/$(id -un)/AppData/Local/Vandrel1.0
+  mkdir -p "$log_folder"
+  printf 'a line\r\n' | tee "$log_folder/Vandrel.log" >"$log_folder/Vandrel.log.1"
   wine "$(_installed_dir)/Uninstall.exe" >>"$E2E_DIR/setup.out" 2>&1 &
   _uninstaller_shown() { xdotool search --onlyvisible --name '^Vandrel 1.001 Uninstall' >/dev/null 2>&1; }
   e2e_wait "the uninstaller" _uninstaller_shown
@@ -143,6 +146,7 @@ case_uninstall_removing_data() {
     [ -e "$E2E_DATA/$f" ] && e2e_fail "$f is still there"
   done
   e2e_check "the user's own file kept" test -s "$E2E_DATA/export.xml"
+  e2e_check "the log's folder is still there" test ! -e "$log_folder"
 }
 
 # Installed over a running copy: the installer asks it to end with a second start's "\x", waits for it,

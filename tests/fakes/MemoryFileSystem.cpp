@@ -176,6 +176,17 @@ void MemoryFileSystem::putNewFile(const std::string& path, std::string_view byte
   write(path, bytes);
 }
 
+void MemoryFileSystem::appendToFile(const std::string& path, std::string_view bytes) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  if (folders.count(path) != 0) throw Error("Cannot write file \"" + path + "\". A folder has that name");
+  examine(path);
+  const auto it = files.find(path);
+  if (it == files.end()) return write(path, bytes);
+  const std::uint64_t fileId = fileIds[path];  // written in place
+  write(path, it->second + std::string(bytes));
+  fileIds[path] = fileId;
+}
+
 bool MemoryFileSystem::renameIfAbsent(const std::string& from, const std::string& to) {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
   examine(from);

@@ -1,7 +1,7 @@
 #pragma once
-// In-memory files for tests. `failNextWrites` makes the next replaceFile and putNewFile calls fail as a
-// full disk would, leaving the stored file whole. A path in `unreachable` cannot be examined: its
-// queries and reads raise the reason given there, and probePath finds nothing; a folder in `unlistable`
+// In-memory files for tests. `failNextWrites` makes the next replaceFile, putNewFile and appendToFile
+// calls fail as a full disk would, leaving the stored file whole. A path in `unreachable` cannot be examined:
+// its queries and reads raise the reason given there, and probePath finds nothing; a folder in `unlistable`
 // is there, but listing it raises the reason given. Each replaceFile puts a
 // new file in place (a new file id); writeByHand changes a file in place, as an editor does, so that only
 // its size and last-write time tell. A network path's examination waits `networkProbeDelay` and, while
@@ -53,6 +53,8 @@ class MemoryFileSystem : public FileSystem {
   void createFolder(const std::string& path) override;
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
   void putNewFile(const std::string& path, std::string_view bytes) override;
+  // Whole or not at all: one that `failNextWrites` fails leaves the file as it was.
+  void appendToFile(const std::string& path, std::string_view bytes) override;
   bool renameIfAbsent(const std::string& from, const std::string& to) override;
   PathEntry probePath(const std::string& path) override;
 

@@ -3,15 +3,18 @@
 #include "commandbar/CommandInterpreter.h"
 #include "commandbar/HotKey.h"
 #include "fakes/FakeKeyNames.h"
+#include "fakes/FixedKnownFolders.h"
 #include "fakes/MemoryCommandLookups.h"
 #include "panel/HelpText.h"
+#include "platform/LogFile.h"
+#include "platform/LogPlace.h"
 
 namespace vandrel {
 namespace {
 
-TEST(HelpText, HasTheNinetySixLinesWithTheirIndents) {
+TEST(HelpText, HasTheHundredAndThreeLinesWithTheirIndents) {
   auto lines = HelpTextLines();
-  ASSERT_EQ(lines.size(), 96u);
+  ASSERT_EQ(lines.size(), 103u);
   struct Line {
     size_t number;
     std::string_view text;
@@ -30,6 +33,7 @@ TEST(HelpText, HasTheNinetySixLinesWithTheirIndents) {
       {78, "****SHORTCUTS THAT TAKE WORDS****"},
       {92, "****KEYS****"},
       {95, "    Ctrl+Enter opens the target's folder, the target selected"},
+      {98, "****WHEN SOMETHING GOES WRONG****"},
   };
   for (const Line& sample : kSamples)
     EXPECT_EQ(lines[sample.number - 1], sample.text) << "line " << sample.number;
@@ -66,6 +70,14 @@ TEST(HelpText, TypedWordsExampleOpensTheAddress) {
   lookups.validPaths = {path};
   EXPECT_EQ(InterpretCommand("wiki red fox", lookups, SearchHosts{}).shell,
             (ShellRequest{"http://wiki.example/red%20fox", ""}));
+}
+
+// Where the help says the log is, the program writes it.
+TEST(HelpText, NamesTheLogThatTheProgramWrites) {
+  fakes::FixedKnownFolders folders("%APPDATA%", "C:\\windows\\system32", "%LOCALAPPDATA%");
+  auto lines = HelpTextLines();
+  ASSERT_GT(lines.size(), 100u);
+  EXPECT_EQ(lines[100], "      " + LogPlaceOf(folders).folder + std::string(kLogFileName));
 }
 
 TEST(HelpText, HotKeyExampleNamesARealKey) {

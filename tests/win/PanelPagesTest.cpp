@@ -440,9 +440,10 @@ TEST_F(PagesTest, HelpPageShowsTheCommandsAndOpensTheHelpFile) {
     if (end == std::wstring::npos) break;
     start = end + 2;
   }
-  ASSERT_EQ(lines.size(), 96u);
+  ASSERT_EQ(lines.size(), 103u);
   EXPECT_EQ(lines[41], L"      EXAMPLE: To register new HotKey type \\k ctrl+alt+r");
-  EXPECT_EQ(lines.back(), L"    Ctrl+Shift+Enter runs the target as administrator");
+  EXPECT_EQ(lines[100], L"      %LOCALAPPDATA%\\Vandrel1.0\\Vandrel.log");
+  EXPECT_EQ(lines.back(), L"    with your report of the fault.");
   panel.notesPage().JvImage1Click();
   ASSERT_EQ(ports.shell.requests.size(), 1u);
   EXPECT_EQ(ports.shell.requests[0].file, "C:\\vandrel\\Help\\Vandrel_Help.chm");

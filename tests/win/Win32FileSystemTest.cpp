@@ -437,4 +437,37 @@ TEST_F(Win32FileSystemTest, ALockThatCannotBeHadIsNamedAndOnlyAHeldOneIsWaitedFo
   }
 }
 
+// The log's appends: one writer at a time, each write whole at the end of what is there.
+TEST_F(Win32FileSystemTest, AppendsAtTheEndAndMakesAMissingFile) {
+  const std::string path = folder.path(kDiary);
+  files.appendToFile(path, "one\r\n");
+  folder.write("other", "");
+  files.appendToFile(path, std::string(100000, 'x'));
+  EXPECT_EQ(folder.contents(kDiary), "one\r\n" + std::string(100000, 'x'));
+}
+
+TEST_F(Win32FileSystemTest, AnAppendWaitsForAnotherWriterOnlySoBrieflyAndThenAddsNothing) {
+  folder.write("Vandrel.log", "held\r\n");
+  const std::string path = folder.path("Vandrel.log");
+  {
+    // Even one that would share its writing: the append shares with no other writer.
+    const FileHandle writer(CreateFileW(toUtf16(path).c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                        nullptr));
+    ASSERT_TRUE(writer);
+    const ULONGLONG started = GetTickCount64();
+    EXPECT_EQ(errorText([&] { files.appendToFile(path, "lost\r\n"); }),
+              "Cannot open file \"" + path + "\". " + systemMessage(ERROR_SHARING_VIOLATION));
+    EXPECT_GE(GetTickCount64() - started, 400u);
+    EXPECT_LE(GetTickCount64() - started, 3000u);
+  }
+  // A reader, such as the user's editor showing the log, is no writer.
+  const FileHandle reader(CreateFileW(toUtf16(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(reader);
+  files.appendToFile(path, "added\r\n");
+  EXPECT_EQ(folder.contents("Vandrel.log"), "held\r\nadded\r\n");
+}
+
 }  // namespace vandrel::win32

@@ -91,6 +91,10 @@ class FileSystem {
   // does not replace, so a file that appeared meanwhile stays as it is. Throws vandrel::Error on failure,
   // also when the name is taken.
   virtual void putNewFile(const std::string& path, std::string_view bytes) = 0;
+  // Adds `bytes` at the end of the file at `path`, made when there is none, in one write that is flushed:
+  // all of them, or none (raises vandrel::Error, the file cut back to where it ended). A kill in the
+  // middle may leave the first part of them.
+  virtual void appendToFile(const std::string& path, std::string_view bytes) = 0;
   // Gives the file `from` the name `to` in one rename; false, moving nothing, when `to` is taken. Throws
   // vandrel::Error on any other failure.
   virtual bool renameIfAbsent(const std::string& from, const std::string& to) = 0;

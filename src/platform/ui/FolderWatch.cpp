@@ -38,7 +38,7 @@ std::unique_ptr<FolderWatch> FolderWatch::Start(const std::string& folder, HWND 
   const std::wstring path = win32::extendedLengthPath(folder).value_or(win32::toUtf16(folder));
   watch->change.reset(FindFirstChangeNotificationW(path.c_str(), FALSE, kChanges));
   if (!watch->change) {
-    win32::traceFailure(L"FindFirstChangeNotificationW " + path, GetLastError());
+    win32::traceFailure(L"FindFirstChangeNotificationW", path, GetLastError());
     return nullptr;
   }
   watch->stop.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/ErrorReportText.h"
+#include "platform/ProcessLog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/ProgramFile.h"
@@ -16,7 +17,9 @@ namespace {
 // The box breaks lines only at blanks: a longer run, such as a deep path, is broken here.
 constexpr std::size_t kLongestLine = 80;
 
-void ShowBox(const std::string& text, UINT icon) {
+// Logged first, so that the log has it however the box ends.
+void ShowBox(const std::string& text, UINT icon, LogKind kind) {
+  ReportToLog({.kind = kind, .text = text});
   // No owner but task-modal: every window of the program waits for the answer, as for a dialog of its own.
   if (!MessageBoxW(nullptr, win32::toUtf16(WrapLongRuns(text, kLongestLine)).c_str(), ProgramTitle().c_str(),
                    MB_OK | icon | MB_TASKMODAL | MB_SETFOREGROUND))
@@ -32,7 +35,7 @@ std::wstring ProgramTitle() {
   return name;
 }
 
-void ShowPlainMessage(const std::string& text) { ShowBox(text, 0); }
+void ShowPlainMessage(const std::string& text) { ShowBox(text, 0, LogKind::MessageBox); }
 
 bool AskYesNo(const std::string& question) {
   return ShowMessageDialog(question, {.caption = L"Confirm",
@@ -40,6 +43,6 @@ bool AskYesNo(const std::string& question) {
                                       .escapeAnswer = IDNO}) == IDYES;
 }
 
-void ShowErrorBox(const std::string& text) { ShowBox(ErrorReportText(text), MB_ICONSTOP); }
+void ShowErrorBox(const std::string& text) { ShowBox(ErrorReportText(text), MB_ICONSTOP, LogKind::ErrorBox); }
 
 }  // namespace vandrel::ui

@@ -1,6 +1,7 @@
 #pragma once
 // The program's two standard boxes. Both carry the program's title (the program file's name without its
-// extension) and are modal to all of the program's windows.
+// extension) and are modal to all of the program's windows. What the plain box and the error box say
+// goes to the log as well (ReportToLog); a question does not.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Win32Dialogs.h"
 
+#include "platform/ProcessLog.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Palette.h"
@@ -10,6 +11,7 @@ namespace vandrel::ui {
 void Win32Dialogs::showPlain(const std::string& text) { ShowPlainMessage(text); }
 
 void Win32Dialogs::showError(const std::string& text) {
+  ReportToLog({.kind = LogKind::ErrorBox, .text = text});
   const std::wstring title = ProgramTitle();
   ShowMessageDialog(text, {.caption = title.c_str(), .buttonsAndIcon = MB_OK | MB_ICONERROR});
 }

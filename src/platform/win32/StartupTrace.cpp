@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/ProcessLog.h"
+#include "platform/win32/DebugTrace.h"
+#include "platform/win32/Utf16.h"
+
 namespace vandrel::win32 {
 
 namespace {
@@ -47,13 +51,10 @@ void TraceStartupStep(std::wstring_view step) {
   clock.previous = counter;
   clock.previousMs += sinceBefore;
   wchar_t times[64];
-  std::swprintf(times, 64, L"%.1f ms (+%.1f)", clock.previousMs, sinceBefore);
-  std::wstring line = L"Vandel: start-up ";
-  line += times;
-  line += L": ";
-  line += step;
-  line += L"\n";
-  OutputDebugStringW(line.c_str());
+  std::swprintf(times, 64, L"%.1f ms (+%.1f): ", clock.previousMs, sinceBefore);
+  const std::wstring text = times + std::wstring(step);
+  traceToDebugger(L"start-up " + text);
+  ReportToLog({.kind = LogKind::StartupStep, .text = toUtf8(text)});
 }
 
 }  // namespace vandrel::win32

@@ -109,7 +109,7 @@ bool TemporaryFile::move(const std::wstring& target, DWORD flags) {
 
 TemporaryFile::~TemporaryFile() {
   handle_.reset();
-  if (!path_.empty() && !DeleteFileW(path_.c_str())) traceFailure(L"DeleteFileW " + path_, GetLastError());
+  if (!path_.empty() && !DeleteFileW(path_.c_str())) traceFailure(L"DeleteFileW", path_, GetLastError());
 }
 
 }  // namespace vandrel::win32

@@ -28,7 +28,7 @@ std::optional<std::uint32_t> askSecurityManager(const std::wstring& path) {
   // A path, not an address: no "file:" before it, and a '%' in a file name is no escape.
   result = manager->MapUrlToZone(path.c_str(), &zone, MUTZ_ISFILE | MUTZ_DONT_UNESCAPE);
   if (FAILED(result)) {
-    traceFailure(L"MapUrlToZone(" + path + L")", static_cast<unsigned long>(result));
+    traceFailure(L"MapUrlToZone", path, static_cast<unsigned long>(result));
     return std::nullopt;
   }
   return zone;

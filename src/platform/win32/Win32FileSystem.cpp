@@ -41,7 +41,7 @@ bool volumeKeepsStreams(const std::string& path) {
   DWORD flags = 0;
   if (!GetVolumePathNameW(full.c_str(), root.data(), static_cast<DWORD>(root.size())) ||
       !GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0)) {
-    traceFailure(L"GetVolumeInformationW(" + full + L")", GetLastError());
+    traceFailure(L"GetVolumeInformationW", full, GetLastError());
     return true;
   }
   return (flags & FILE_NAMED_STREAMS) != 0;
@@ -238,8 +238,26 @@ std::optional<FileIdentity> replace(const std::string& path, std::string_view by
   if (!replacement.file.moveTo(*target)) failSaving(path, GetLastError());
   // The save itself is done: a backup that cannot take its name (a read-only .bak) is traced, not raised.
   if (backup && !backup->moveTo(*target + L".bak"))
-    traceFailure(L"keeping " + *target + L".bak", GetLastError());
+    traceFailure(L"keeping the replaced version", *target + L".bak", GetLastError());
   return replacement.identity.value_or(FileIdentity{});
+}
+
+// Another copy's append holds the file for a moment: one held longer is not waited for.
+constexpr ULONGLONG kAppendWaitMs = 500;
+
+// Open for one writer at a time, so that a write that fails can be cut back without cutting another's.
+FileHandle openForAppending(const std::string& path) {
+  const std::wstring name = systemPath(path);
+  const ULONGLONG started = GetTickCount64();
+  for (;;) {
+    FileHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file) return file;
+    const DWORD error = GetLastError();
+    if (error != ERROR_SHARING_VIOLATION || GetTickCount64() - started >= kAppendWaitMs)
+      fail("open", path, systemMessage(error));
+    Sleep(kSaveLockStepMs);
+  }
 }
 
 }  // namespace
@@ -275,7 +293,7 @@ StreamReading Win32FileSystem::readStream(const std::string& path, const std::st
   if (!file) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || refusedForWantOfStreams(path, error)) return {Outcome::Absent, {}};
-    traceFailure(L"CreateFileW(" + name + L")", error);
+    traceFailure(L"CreateFileW", name, error);
     return {Outcome::Unreadable, {}};
   }
   StreamReading reading{Outcome::Read, {}};
@@ -287,7 +305,7 @@ StreamReading Win32FileSystem::readStream(const std::string& path, const std::st
     case ReadEnd::Failed:
       break;
   }
-  traceFailure(L"reading " + name, GetLastError());
+  traceFailure(L"ReadFile", name, GetLastError());
   return {Outcome::Unreadable, {}};
 }
 
@@ -350,19 +368,21 @@ std::vector<FolderEntry> Win32FileSystem::listFolder(const std::string& folder) 
 bool Win32FileSystem::removeFile(const std::string& path) {
   const std::wstring file = systemPath(path);
   if (DeleteFileW(file.c_str())) return true;
-  traceFailure(L"DeleteFileW " + file, GetLastError());
+  traceFailure(L"DeleteFileW", file, GetLastError());
   return false;
 }
 
 void Win32FileSystem::createFolder(const std::string& path) {
   const std::wstring folder = systemPath(path);
-  if (!CreateDirectoryW(folder.c_str(), nullptr)) traceFailure(L"CreateDirectoryW " + folder, GetLastError());
+  if (!CreateDirectoryW(folder.c_str(), nullptr)) traceFailure(L"CreateDirectoryW", folder, GetLastError());
 }
 
 void Win32FileSystem::copyFileIfAbsent(const std::string& from, const std::string& to) {
   const std::wstring source = systemPath(from);
-  if (!CopyFileW(source.c_str(), systemPath(to).c_str(), TRUE))
-    traceFailure(L"CopyFileW " + source, GetLastError());
+  if (CopyFileW(source.c_str(), systemPath(to).c_str(), TRUE)) return;
+  // A copy already there is what "if absent" leaves alone, no failure.
+  if (const DWORD error = GetLastError(); error != ERROR_FILE_EXISTS)
+    traceFailure(L"CopyFileW", source, error);
 }
 
 void Win32FileSystem::putNewFile(const std::string& path, std::string_view bytes) {
@@ -370,6 +390,19 @@ void Win32FileSystem::putNewFile(const std::string& path, std::string_view bytes
   if (!target) failSaving(path, GetLastError());
   TemporaryFile file = writtenBeside(*target, bytes, path).file;
   if (!file.moveToNewName(*target)) failSaving(path, GetLastError());
+}
+
+void Win32FileSystem::appendToFile(const std::string& path, std::string_view bytes) {
+  const FileHandle file = openForAppending(path);
+  LARGE_INTEGER end{};
+  if (!GetFileSizeEx(file.get(), &end) || !SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN))
+    fail("write", path, systemMessage(GetLastError()));
+  if (const DWORD error = writeAndFlush(file.get(), bytes)) {
+    // What went in of them goes again: the file ends where it ended.
+    if (!SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get()))
+      traceFailure(L"SetEndOfFile", GetLastError());
+    fail("write", path, systemMessage(error));
+  }
 }
 
 bool Win32FileSystem::renameIfAbsent(const std::string& from, const std::string& to) {
@@ -384,8 +417,7 @@ PathEntry Win32FileSystem::probePath(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES)
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? PathEntry::Folder : PathEntry::File;
-  if (const DWORD error = GetLastError(); !isAbsence(error))
-    traceFailure(L"GetFileAttributesW " + name, error);
+  if (const DWORD error = GetLastError(); !isAbsence(error)) traceFailure(L"GetFileAttributesW", name, error);
   return PathEntry::Nothing;
 }
 

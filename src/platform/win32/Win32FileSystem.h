@@ -32,6 +32,9 @@ class Win32FileSystem : public FileSystem {
   void copyFileIfAbsent(const std::string& from, const std::string& to) override;
   // MoveFileExW without MOVEFILE_REPLACE_EXISTING.
   void putNewFile(const std::string& path, std::string_view bytes) override;
+  // Open without sharing for writing, one copy of the program's append waiting for another's; a write
+  // that fails is cut back with SetEndOfFile.
+  void appendToFile(const std::string& path, std::string_view bytes) override;
   bool renameIfAbsent(const std::string& from, const std::string& to) override;
   PathEntry probePath(const std::string& path) override;
 };

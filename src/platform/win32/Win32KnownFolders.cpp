@@ -28,6 +28,8 @@ std::string Win32KnownFolders::roamingAppData() {
   return knownFolder(FOLDERID_RoamingAppData, L"RoamingAppData");
 }
 
+std::string Win32KnownFolders::localAppData() { return knownFolder(FOLDERID_LocalAppData, L"LocalAppData"); }
+
 std::string Win32KnownFolders::system() { return knownFolder(FOLDERID_System, L"System"); }
 
 }  // namespace vandrel::win32

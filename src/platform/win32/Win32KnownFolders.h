@@ -8,6 +8,7 @@ namespace vandrel::win32 {
 class Win32KnownFolders : public KnownFolders {
  public:
   std::string roamingAppData() override;
+  std::string localAppData() override;
   std::string system() override;
 };
 
