@@ -28,14 +28,17 @@ std::unique_ptr<ProgramWindows> ProgramWindows::Create(HWND owner, ProgramServic
   windows->bar_ = TForm2::Create(owner, windows->services_.bar, *windows);
   win32::TraceStartupStep(L"command bar made");
   if (!windows->bar_) return nullptr;
+  windows->services_.bar.store.setListsChanged(
+      [made = windows.get()](const store::LoadResult& lists) { made->showLists(lists); });
   return windows;
 }
+
+ProgramWindows::~ProgramWindows() { services_.bar.store.setListsChanged({}); }
 
 TForm1& ProgramWindows::panel() {
   if (panel_) return *panel_;
   panel_ = TForm1::Create(owner_, services_.panel);
   TForm1& made = Made(panel_);
-  made.setReload([this](const store::LoadResult& lists) { listsChanged(lists); });
   made.ShowLists(lists_);
   if (notesLoaded_) made.LoadNotes();
   return made;
@@ -94,7 +97,7 @@ void ProgramWindows::showImported() {
   popup().Show(kImportMode);
 }
 
-void ProgramWindows::listsChanged(const store::LoadResult& lists) {
+void ProgramWindows::showLists(const store::LoadResult& lists) {
   bar_->showCompletionWords(lists);
   lists_.commandBarWords = lists.commandBarWords;
   if (lists.findBoxWords) lists_.findBoxWords = lists.findBoxWords;

@@ -1,7 +1,7 @@
 #pragma once
 // The program's four windows (command bar, manager panel, launch popup, about box), all hidden, and
-// wired together: what the bar's commands open, the about box's update check, and the one notice that
-// the lists changed, which reaches the bar and the panel from here. The bar is made first and at once;
+// wired together: what the bar's commands open, the about box's update check, and the store's notice
+// that the lists changed, which reaches the bar and the panel from here. The bar is made first and at once;
 // the other three only when first wanted, since nothing at start shows them and making the panel's
 // pages would keep the bar from being ready.
 
@@ -27,6 +27,10 @@ class ProgramWindows final : private OtherWindows {
  public:
   // `owner`: the hidden application window. Nothing when the bar cannot be made.
   static std::unique_ptr<ProgramWindows> Create(HWND owner, ProgramServices services);
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
+  // The store, which outlives the windows, tells no one any more.
+  ~ProgramWindows();
 
   TForm2& bar() { return *bar_; }
   // Made at the first call; a window that cannot be made raises vandrel::Error (the error box of the
@@ -47,7 +51,8 @@ class ProgramWindows final : private OtherWindows {
   void showLaunched(PopupPicture picture, const std::string& iconPath) override;
   void showImported() override;
   void showAboutBox() override { about().Show(); }
-  void listsChanged(const store::LoadResult& lists) override;
+  // The store's notice: every window that shows the lists shows these.
+  void showLists(const store::LoadResult& lists);
 
   HWND owner_;
   ProgramServices services_;

@@ -131,8 +131,6 @@ void CommandFileImport::apply(store::ShortcutStore& shortcuts, Deadline deadline
       return;
     }
     const CommandGroup group = groupAt(groups_[next_++]);
-    // The group's path passed: the lists are reloaded whether or not it adds anything.
-    applied_ = true;
     // Asked again: the store may have changed while the paths were checked.
     const std::vector<std::string> words = newWords(group.commands, shortcuts);
     if (words.empty()) continue;
@@ -150,7 +148,6 @@ void CommandFileImport::releaseSaves(store::ShortcutStore& shortcuts) {
 std::optional<std::string> CommandFileImport::finish(store::ShortcutStore& shortcuts, ImportWindow& window) {
   releaseSaves(shortcuts);
   if (added_) window.showNewShortcuts();
-  if (applied_) window.reloadLists();
   if (refusal_) return refusal_;
   if (wordsLeftOut_ == 0 || declined_) return std::nullopt;
   return CountOf(wordsLeftOut_, "command word", "command words") + " of the command file \"" + path_ + "\" " +
@@ -159,10 +156,9 @@ std::optional<std::string> CommandFileImport::finish(store::ShortcutStore& short
          "that hold \"://\", since the bar gives them a meaning of its own.";
 }
 
-void CommandFileImport::abandon(store::ShortcutStore& shortcuts, ImportWindow& window) {
+void CommandFileImport::abandon(store::ShortcutStore& shortcuts) {
   stage_ = Stage::Done;
   releaseSaves(shortcuts);
-  if (applied_) window.reloadLists();
 }
 
 std::optional<std::string> ImportCommandFile(const std::string& path, const CommandFileImportPorts& ports,
@@ -192,7 +188,7 @@ std::optional<std::string> ImportCommandFile(const std::string& path, const Comm
       }
     }
   } catch (...) {
-    import.abandon(ports.shortcuts, window);
+    import.abandon(ports.shortcuts);
     throw;
   }
 }

@@ -28,8 +28,6 @@ namespace vandrel {
 class ImportWindow {
  public:
   virtual ~ImportWindow() = default;
-  // Load: the shortcut list and both completion lists from the document.
-  virtual void reloadLists() = 0;
   // The launch popup with the "new" picture, for 5 seconds.
   virtual void showNewShortcuts() = 0;
 };
@@ -68,12 +66,12 @@ class CommandFileImport {
   // A group the store refuses (a path XML cannot hold) raises vandrel::Error; `abandon` then.
   void apply(store::ShortcutStore& shortcuts, Deadline deadline);
 
-  // At Done: the saves made, the popup and the lists reloaded when anything changed, and the text of a
-  // plain message when there is one to give (a file refused unread, words left out).
+  // At Done: the saves made (the store then announces its lists), the popup when anything was added, and
+  // the text of a plain message when there is one to give (a file refused unread, words left out).
   std::optional<std::string> finish(store::ShortcutStore& shortcuts, ImportWindow& window);
   // Stops at any interface stage (after an error, or as the program closes), keeping and saving what
   // was applied.
-  void abandon(store::ShortcutStore& shortcuts, ImportWindow& window);
+  void abandon(store::ShortcutStore& shortcuts);
 
  private:
   CommandGroup groupAt(std::uint32_t start) const;
@@ -97,7 +95,6 @@ class CommandFileImport {
   std::optional<std::string> refusal_;
   bool declined_ = false;
   bool holdingSaves_ = false;
-  bool applied_ = false;
   bool added_ = false;
 };
 

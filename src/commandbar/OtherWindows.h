@@ -1,11 +1,10 @@
 #pragma once
-// The program's other windows as the command bar knows them: what its commands and start-up open there,
-// and the one notice that the lists changed. The program's owner of the windows implements it.
+// The program's other windows as the command bar knows them: what its commands and start-up open there.
+// The program's owner of the windows implements it.
 
 #include <string>
 
 #include "commandbar/CommandInterpreter.h"
-#include "store/LoadResult.h"
 
 namespace vandrel {
 
@@ -28,9 +27,6 @@ class OtherWindows {
   // Its long showing: a command file added shortcuts.
   virtual void showImported() = 0;
   virtual void showAboutBox() = 0;
-  // The store's lists changed (an import, a page's edit, the file on disk): every window showing them
-  // shows these, the command bar's completion words included.
-  virtual void listsChanged(const store::LoadResult& lists) = 0;
 };
 
 }  // namespace vandrel

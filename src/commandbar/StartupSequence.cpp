@@ -49,19 +49,18 @@ std::string DataFolder(const StartupPorts& ports) {
   return ApplicationDataFolder(ports) + "\\Vandrel1.0\\";
 }
 
-// Step 11, giving the lists of step 13. A damaged file may be put right from a copy.
-store::LoadResult OpenCommandsFile(store::PreparedDocument prepared, const StartupPorts& ports,
-                                   const ProgramPaths& paths, store::ShortcutStore& store) {
-  store::LoadResult lists;
+// Step 11, and with it 13: the store announces the lists of the document it opened. A damaged file may
+// be put right from a copy.
+void OpenCommandsFile(store::PreparedDocument prepared, const StartupPorts& ports, const ProgramPaths& paths,
+                      store::ShortcutStore& store) {
   try {
-    lists = store.open(paths.CommandsPath, std::move(prepared));
+    store.open(paths.CommandsPath, std::move(prepared));
   } catch (const Error& failure) {
     if (!RestoreDamagedCommandsFile(ports.files, ports.dialogs, ports.clock, paths.DataDir,
                                     paths.CommandsPath, failure.what()))
       throw;
-    lists = store.open(paths.CommandsPath, store.prepare(paths.CommandsPath));
+    store.open(paths.CommandsPath, store.prepare(paths.CommandsPath));
   }
-  return lists;
 }
 
 // Our temporary files go only once the document is open, since until then they may be the last copies
@@ -106,10 +105,9 @@ void BeginStartupSequence(const std::string& programPath, const std::vector<std:
 void FinishStartupSequence(store::PreparedDocument prepared, const std::string& programPath,
                            const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,
                            const ProgramPaths& paths) {
-  const store::LoadResult lists = OpenCommandsFile(std::move(prepared), ports, paths, store);  // 11
+  OpenCommandsFile(std::move(prepared), ports, paths, store);  // 11 and 13
   RemoveLeftovers(ports, window, paths);
   ports.files.copyFileIfAbsent(paths.ProgramDir + "structure.xsd", paths.DataDir + "structure.xsd");  // 12
-  window.showLists(lists);                                                                            // 13
   window.stepDone("word lists shown");
 
   window.loadNotes();  // 14

@@ -17,7 +17,6 @@
 #include "platform/ports/ShellNotifications.h"
 #include "settings/ProgramPaths.h"
 #include "settings/SearchHosts.h"
-#include "store/LoadResult.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {
@@ -33,8 +32,6 @@ class StartupWindow : public BarHotKey {
   virtual void dockBar() = 0;
   // The bar opens with "\help" selected and the balloon "Press ENTER to start.".
   virtual void showWelcome() = 0;
-  // Load's completion word lists, to be shown.
-  virtual void showLists(const store::LoadResult& lists) = 0;
   // The notes editor loads notes.txt from the data folder, or creates it empty.
   virtual void loadNotes() = 0;
   virtual void setSearchHosts(const SearchHosts& hosts) = 0;
@@ -60,8 +57,8 @@ struct StartupPorts {
 // docked, its hot key registered and commands.xml there to be read, at `paths.CommandsPath`.
 void BeginStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
                           const StartupPorts& ports, StartupWindow& window, ProgramPaths& paths);
-// Steps 11 to 14, with commands.xml as `store.prepare(paths.CommandsPath)` gave it: opens `store` on it
-// and hands its lists to the window; then step 6, the file type. A commands file that is not
+// Steps 11 to 14, with commands.xml as `store.prepare(paths.CommandsPath)` gave it: opens `store` on it,
+// which announces its lists; then step 6, the file type. A commands file that is not
 // well-formed, and not restored from a copy when that is offered, raises vandrel::Error.
 void FinishStartupSequence(store::PreparedDocument prepared, const std::string& programPath,
                            const StartupPorts& ports, store::ShortcutStore& store, StartupWindow& window,

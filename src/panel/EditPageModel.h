@@ -38,9 +38,9 @@ class EditPageModel {
   bool SavePathAndParams();
   // "Incorrect path!" when the path box holds no valid path; empty otherwise.
   std::string SaveCommands(bool& changed);
-  // After the user confirmed; empties the boxes and the grid and leaves nothing selected. The lists as
-  // the store reloads them; nothing when nothing was selected or the document is not open.
-  std::optional<store::LoadResult> Delete();
+  // After the user confirmed; empties the boxes and the grid and leaves nothing selected. False when
+  // nothing was selected.
+  bool Delete();
   void Reselect();
 
   // The entry of the shortcut that owns `word`; nothing when none does.

@@ -103,7 +103,6 @@ std::string CommandFileOf(const std::vector<std::string>& words) {
 
 class NoWindow : public ImportWindow {
  public:
-  void reloadLists() override {}
   void showNewShortcuts() override {}
 };
 

@@ -32,7 +32,6 @@ std::string commandFile() {
 
 class NoWindow : public ImportWindow {
  public:
-  void reloadLists() override {}
   void showNewShortcuts() override {}
 };
 

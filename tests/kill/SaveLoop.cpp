@@ -34,8 +34,8 @@ struct Store {
 
 std::string recordPath(int k) { return "C:\\kill\\" + std::to_string(k); }
 
-bool addRecord(store::ShortcutStore& shortcuts, int k) {
-  return shortcuts.AddShortcut(recordPath(k), "", {"w" + std::to_string(k)});
+void addRecord(store::ShortcutStore& shortcuts, int k) {
+  shortcuts.AddShortcut(recordPath(k), "", {"w" + std::to_string(k)});
 }
 
 // The number of records when they are exactly records 0, 1, ...; -1 (with the reason printed) otherwise.

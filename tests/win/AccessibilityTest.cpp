@@ -71,7 +71,7 @@ class AccessibilityTest : public ::testing::Test {
         "</commands></shortcut></vandel>\r\n";
     ports.computer.facts.computerName = "DESK-7";
     ports.shortcuts.open(kCommands);
-    panel.setReload([this](const store::LoadResult& lists) { panel.ShowLists(lists); });
+    ports.shortcuts.setListsChanged([this](const store::LoadResult& lists) { panel.ShowLists(lists); });
     panel.ShowLists(ports.shortcuts.Load());
   }
 

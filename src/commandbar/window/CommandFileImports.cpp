@@ -130,7 +130,7 @@ void CommandFileImports::advance() {
     }
   } catch (...) {
     if (const std::shared_ptr<Job> failed = std::exchange(job_, nullptr))
-      failed->import.abandon(services_.store, services_.window);
+      failed->import.abandon(services_.store);
     // The next file once the error has been told.
     if (!waiting_.empty() && !ui::PostOwnMessage(owner_.hwnd(), message_, 0))
       win32::traceFailure(L"PostMessageW(next import)", GetLastError());
@@ -189,8 +189,7 @@ void CommandFileImports::stop() {
   const std::shared_ptr<Job> stopped = std::exchange(job_, nullptr);
   if (stopped) stopped->stopped.store(true, std::memory_order_relaxed);
   // A worker stage has applied nothing, and its import is the worker's until it ends.
-  if (stopped && !std::exchange(workerRunning_, false))
-    stopped->import.abandon(services_.store, services_.window);
+  if (stopped && !std::exchange(workerRunning_, false)) stopped->import.abandon(services_.store);
 }
 
 }  // namespace vandrel

@@ -279,11 +279,8 @@ void TForm2::DataFolderChanged() {
   const store::FileOnDiskCheck check =
       services_.store.followFileOnDisk(std::chrono::milliseconds(GetTickCount64()));
   if (check.lookAgainIn) dataFolderSettling_.start(static_cast<UINT>(check.lookAgainIn->count()));
-  if (check.reloaded) others_.listsChanged(services_.store.Load());
   if (check.problem) ui::ShowPlainMessage(*check.problem);
 }
-
-void TForm2::showLists(const store::LoadResult& lists) { others_.listsChanged(lists); }
 
 void TForm2::showCompletionWords(const store::LoadResult& lists) {
   AutoComplete().setWords(lists.commandBarWords);

@@ -105,7 +105,6 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   void hideApplicationWindow() override;
   void dockBar() override;
   void showWelcome() override;
-  void showLists(const store::LoadResult& lists) override;
   void loadNotes() override;
   void setSearchHosts(const SearchHosts& hosts) override { searchHosts_ = hosts; }
   void showMessage(const std::string& text) override;
@@ -113,7 +112,7 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   void switchHotKeyOff() override;
   void setHotKey(const HotKey& key) override;
 
-  // The input line's completion words, from the lists the owner of the windows shows everywhere.
+  // The input line's completion words, from the lists the store announced.
   void showCompletionWords(const store::LoadResult& lists);
 
   bool isOpen() const;
@@ -153,11 +152,10 @@ class TForm2 : public ui::PaintedWindow, public StartupWindow, private ImportWin
   void TellUpdateCheck(const HttpOutcome& outcome);
   // From the start-up sequence on, whether or not it got as far as opening the document.
   void WatchDataFolder();
-  // commands.xml changed by another program is followed by the lists once it has settled, or told once
-  // when it cannot be read. Also the settling timer's tick.
+  // commands.xml changed by another program is taken in once it has settled (the store then announces
+  // its lists), or told once when it cannot be read. Also the settling timer's tick.
   void DataFolderChanged();
   // ImportWindow
-  void reloadLists() override { others_.listsChanged(services_.store.Load()); }
   void showNewShortcuts() override;
   // Whether a point of the client area is on the bar's own surface, not on one of its children.
   bool onFormSurface(POINT client) const;

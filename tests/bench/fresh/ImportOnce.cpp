@@ -19,7 +19,6 @@ namespace {
 
 class NoWindow : public vandrel::ImportWindow {
  public:
-  void reloadLists() override {}
   void showNewShortcuts() override {}
 };
 
