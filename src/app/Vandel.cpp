@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/ProgramWindows.h"
-#include "commandbar/HandOver.h"
 #include "platform/Error.h"
 #include "platform/HandOverMessage.h"
 #include "platform/ui/ApplicationWindow.h"
@@ -41,6 +40,7 @@
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32ShellLinks.h"
 #include "platform/win32/Win32ShellNotifications.h"
+#include "session/HandOver.h"
 #include "store/ShortcutStore.h"
 
 namespace {

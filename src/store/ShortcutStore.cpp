@@ -109,17 +109,11 @@ void ShortcutStore::requireOpen() const {
 }
 
 xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
-  return WithMemoryFailureNamed(path, [&] {
-    try {
-      // Comments of a hand-edited file are kept so that saving does not lose them.
-      return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
-                                                     .keepComments = true,
-                                                     .maxTextBytes = kTextSizeLimit,
-                                                     .releaseSourceBytes = true});
-    } catch (const xml::ParseError& error) {
-      throw Error(loadErrorText(path, error));
-    }
-  });
+  try {
+    return ParseCommandsFile(path, std::move(bytes));
+  } catch (const xml::ParseError& error) {
+    throw Error(loadErrorText(path, error));
+  }
 }
 
 void ShortcutStore::adopt(const FileIdentity& identity, xml::Document document) {

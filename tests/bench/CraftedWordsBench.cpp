@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "BenchStore.h"
-#include "commandbar/CommandFileImport.h"
 #include "fakes/FixedFileOrigin.h"
+#include "session/CommandFileImport.h"
 
 namespace vandrel::bench {
 namespace {

@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "BenchStore.h"
-#include "commandbar/CommandFileImport.h"
 #include "fakes/FixedFileOrigin.h"
+#include "session/CommandFileImport.h"
 
 namespace vandrel::bench {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "StoreRig.h"
 #include "commandbar/BuiltInClaims.h"
-#include "commandbar/CommandFileImport.h"
-#include "commandbar/ImportQuestionText.h"
 #include "fakes/FixedFileOrigin.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
+#include "session/CommandFileImport.h"
+#include "session/ImportQuestionText.h"
 #include "store/PathChecks.h"
 
 namespace vandrel {

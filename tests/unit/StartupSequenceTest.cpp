@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "WordListAsUtf8.h"
-#include "commandbar/StartupSequence.h"
 #include "fakes/CountingShellNotifications.h"
 #include "fakes/FakeKeyNames.h"
 #include "fakes/FixedClock.h"
@@ -14,6 +13,7 @@
 #include "fakes/MemoryRegistry.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
+#include "session/StartupSequence.h"
 #include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
 

@@ -4,9 +4,7 @@
 #include <chrono>
 #include <utility>
 
-#include "commandbar/HandOver.h"
 #include "commandbar/SettingsCommands.h"
-#include "commandbar/UpdateCheck.h"
 #include "platform/Error.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
@@ -22,6 +20,8 @@
 #include "platform/win32/StartupTrace.h"
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
+#include "session/HandOver.h"
+#include "session/UpdateCheck.h"
 
 namespace vandrel {
 

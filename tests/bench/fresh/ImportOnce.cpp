@@ -11,8 +11,8 @@
 #include <filesystem>
 
 #include "../BenchStore.h"
-#include "commandbar/CommandFileImport.h"
 #include "fakes/FixedFileOrigin.h"
+#include "session/CommandFileImport.h"
 #include "store/PathChecks.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "commandbar/DataFolderRecovery.h"
+#include "store/DataFolderRecovery.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,9 +10,8 @@
 #include "platform/MemoryFailure.h"
 #include "platform/TemporaryName.h"
 #include "store/CommandsFileFormat.h"
-#include "store/xml/XmlDocument.h"
 
-namespace vandrel {
+namespace vandrel::store {
 namespace {
 
 constexpr std::string_view kCommandsName = "commands.xml";
@@ -48,10 +47,9 @@ struct ReadCopy {
 ReadCopy readCopy(FileSystem& files, const std::string& path) {
   try {
     return WithMemoryFailureNamed(path, [&]() -> ReadCopy {
-      std::optional<std::string> bytes = files.readFile(path, store::kCommandsFileSizeLimit);
+      std::optional<std::string> bytes = files.readFile(path, kCommandsFileSizeLimit);
       if (!bytes) return {std::nullopt, "it is gone"};
-      // With the store's limit, so that a copy put in place is one the store opens.
-      xml::Document::parse(*bytes, {.maxTextBytes = store::kTextSizeLimit});
+      ParseCommandsFile(path, *bytes);
       return {std::move(bytes), {}};
     });
   } catch (const xml::ParseError& error) {
@@ -165,4 +163,4 @@ void RemoveOurTemporaryFiles(FileSystem& files, const std::string& dataDir) {
     if (isOurTemporaryFile(entry)) files.removeFile(dataDir + entry.name);
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::store

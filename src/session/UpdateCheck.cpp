@@ -1,4 +1,4 @@
-#include "commandbar/UpdateCheck.h"
+#include "session/UpdateCheck.h"
 
 #include <string_view>
 

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "commandbar/CommandFileImport.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/Environment.h"
 #include "platform/ports/FileOrigin.h"
 #include "platform/ports/FileSystem.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
+#include "session/CommandFileImport.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {

@@ -1,4 +1,4 @@
-#include "commandbar/ImportQuestionText.h"
+#include "session/ImportQuestionText.h"
 
 #include "text/CountOf.h"
 #include "text/VisibleMarks.h"

@@ -1,4 +1,4 @@
-#include "commandbar/FileTypeRegistration.h"
+#include "session/FileTypeRegistration.h"
 
 #include "settings/RegistryLayout.h"
 

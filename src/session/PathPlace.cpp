@@ -1,4 +1,4 @@
-#include "commandbar/PathPlace.h"
+#include "session/PathPlace.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "commandbar/JoinedUpdateCheck.h"
+#include "session/JoinedUpdateCheck.h"
 
 #include <utility>
 

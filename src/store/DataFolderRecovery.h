@@ -1,8 +1,9 @@
 #pragma once
-// What start-up does about a data folder that a crash, a full disk or a user's hand left in an odd state:
-// a missing commands.xml is restored from its backup or from a whole temporary file of ours, a damaged
-// one is offered the same restore and kept beside it, and our temporary files are cleared away once
-// commands.xml opens. Nothing here writes over a file.
+// What start-up does about a data folder that a crash, a full disk or a user's hand left in an odd state,
+// the other half of the store's saves: a missing commands.xml is restored from its backup or from a whole
+// temporary file of ours, a damaged one is offered the same restore and kept beside it, and our temporary
+// files are cleared away once commands.xml opens. A copy is read as the store reads commands.xml. Nothing
+// here writes over a file.
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/FileSystem.h"
 
-namespace vandrel {
+namespace vandrel::store {
 
 // `dataDir` ends with a backslash; `commandsPath` is dataDir + "commands.xml". When commands.xml is
 // missing, the newest of commands.xml.bak and our temporary files of commands.xml that parses is put in
@@ -34,4 +35,4 @@ bool RestoreDamagedCommandsFile(FileSystem& files, Dialogs& dialogs, Clock& cloc
 // Throws vandrel::Error, removing nothing, when the folder cannot be listed.
 void RemoveOurTemporaryFiles(FileSystem& files, const std::string& dataDir);
 
-}  // namespace vandrel
+}  // namespace vandrel::store

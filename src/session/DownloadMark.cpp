@@ -1,4 +1,4 @@
-#include "commandbar/DownloadMark.h"
+#include "session/DownloadMark.h"
 
 #include <algorithm>
 #include <string>

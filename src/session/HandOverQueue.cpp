@@ -1,4 +1,4 @@
-#include "commandbar/HandOverQueue.h"
+#include "session/HandOverQueue.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "commandbar/ProgramScriptOrAddress.h"
+#include "session/ProgramScriptOrAddress.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "commandbar/StartupDocumentLoad.h"
+#include "session/StartupDocumentLoad.h"
 
 #include <system_error>
 #include <utility>

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "commandbar/CommandFile.h"
-#include "commandbar/CommandFileProvenance.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/FileOrigin.h"
 #include "platform/ports/FileSystem.h"
+#include "session/CommandFile.h"
+#include "session/CommandFileProvenance.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {

@@ -1,7 +1,7 @@
-#include "commandbar/CommandFileProvenance.h"
+#include "session/CommandFileProvenance.h"
 
-#include "commandbar/DownloadMark.h"
-#include "commandbar/PathPlace.h"
+#include "session/DownloadMark.h"
+#include "session/PathPlace.h"
 
 namespace vandrel {
 

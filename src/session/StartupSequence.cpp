@@ -1,12 +1,12 @@
-#include "commandbar/StartupSequence.h"
+#include "session/StartupSequence.h"
 
-#include "commandbar/DataFolderRecovery.h"
-#include "commandbar/FileTypeRegistration.h"
 #include "commandbar/SettingsCommands.h"
 #include "platform/Error.h"
+#include "session/FileTypeRegistration.h"
 #include "settings/DataFolderSetting.h"
 #include "settings/RegistryLayout.h"
 #include "store/CommandsFileFormat.h"
+#include "store/DataFolderRecovery.h"
 
 namespace vandrel {
 namespace {
@@ -56,8 +56,8 @@ void OpenCommandsFile(store::PreparedDocument prepared, const StartupPorts& port
   try {
     store.open(paths.CommandsPath, std::move(prepared));
   } catch (const Error& failure) {
-    if (!RestoreDamagedCommandsFile(ports.files, ports.dialogs, ports.clock, paths.DataDir,
-                                    paths.CommandsPath, failure.what()))
+    if (!store::RestoreDamagedCommandsFile(ports.files, ports.dialogs, ports.clock, paths.DataDir,
+                                           paths.CommandsPath, failure.what()))
       throw;
     store.open(paths.CommandsPath, store.prepare(paths.CommandsPath));
   }
@@ -67,7 +67,7 @@ void OpenCommandsFile(store::PreparedDocument prepared, const StartupPorts& port
 // of the shortcuts. A folder that cannot be listed keeps them: told, it costs no other step.
 void RemoveLeftovers(const StartupPorts& ports, StartupWindow& window, const ProgramPaths& paths) {
   try {
-    RemoveOurTemporaryFiles(ports.files, paths.DataDir);
+    store::RemoveOurTemporaryFiles(ports.files, paths.DataDir);
   } catch (const Error& error) {
     window.showMessage(error.what());
   }
@@ -95,7 +95,7 @@ void BeginStartupSequence(const std::string& programPath, const std::vector<std:
   if (!ports.files.folderExists(paths.DataDir)) ports.files.createFolder(paths.DataDir);  // 9
   // 10, after a crash or a lost file: restored from a copy when there is one, with a word to the user.
   if (std::optional<std::string> restored =
-          RecoverCommandsFile(ports.files, paths.DataDir, paths.CommandsPath))
+          store::RecoverCommandsFile(ports.files, paths.DataDir, paths.CommandsPath))
     window.showMessage(*restored);
   if (!ports.files.fileExists(paths.CommandsPath))
     ports.files.putNewFile(paths.CommandsPath, store::kNewCommandsFile);

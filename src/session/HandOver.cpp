@@ -1,4 +1,4 @@
-#include "commandbar/HandOver.h"
+#include "session/HandOver.h"
 
 #include "commandbar/CommandInterpreter.h"
 

@@ -1,4 +1,4 @@
-#include "commandbar/CommandFile.h"
+#include "session/CommandFile.h"
 
 #include <utility>
 

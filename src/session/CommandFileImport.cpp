@@ -1,10 +1,10 @@
-#include "commandbar/CommandFileImport.h"
+#include "session/CommandFileImport.h"
 
 #include <limits>
 
 #include "commandbar/BuiltInClaims.h"
-#include "commandbar/ImportQuestionText.h"
-#include "commandbar/ProgramScriptOrAddress.h"
+#include "session/ImportQuestionText.h"
+#include "session/ProgramScriptOrAddress.h"
 #include "store/CommandWord.h"
 #include "store/Explode.h"
 #include "text/CountOf.h"

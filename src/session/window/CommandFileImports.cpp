@@ -1,4 +1,4 @@
-#include "commandbar/window/CommandFileImports.h"
+#include "session/window/CommandFileImports.h"
 
 #include <atomic>
 #include <exception>

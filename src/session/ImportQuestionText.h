@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commandbar/CommandFileProvenance.h"
 #include "platform/ports/Dialogs.h"
+#include "session/CommandFileProvenance.h"
 
 namespace vandrel {
 
