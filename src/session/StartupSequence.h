@@ -21,7 +21,8 @@
 
 namespace vandrel {
 
-// What the sequence asks of the windows (the command bar, and through it the manager panel).
+// What the sequence asks of the program's windows (the command bar, the application window and the
+// manager panel).
 class StartupWindow : public BarHotKey {
  public:
   // Closes the main window: the message loop ends once the sequence has run.
@@ -47,7 +48,7 @@ struct StartupPorts {
   KnownFolders& knownFolders;
   KeyNames& keyNames;
   ShellNotifications& notifications;
-  Dialogs& dialogs;  // the offer to restore a damaged commands file
+  Dialogs& dialogs;  // the offer to restore a damaged commands file, and the update check's answers
   Clock& clock;      // the name the damaged file is kept under
 };
 
