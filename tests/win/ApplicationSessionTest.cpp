@@ -28,9 +28,9 @@ using testing::TypeChars;
 
 namespace {
 
-using ProgramSessionTest = testing::ProgramTest;
+using ApplicationSessionTest = testing::ProgramTest;
 
-TEST_F(ProgramSessionTest, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
+TEST_F(ApplicationSessionTest, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
   for (HWND other : {panel().hwnd(), popup().hwnd(), about().hwnd()}) {
     ShowWindow(other, SW_SHOW);
     SendMessageW(other, WM_CLOSE, 0, 0);
@@ -44,7 +44,7 @@ TEST_F(ProgramSessionTest, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
   EXPECT_TRUE(QuitPosted());
 }
 
-TEST_F(ProgramSessionTest, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
+TEST_F(ApplicationSessionTest, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
   registry.createKey(RunKey);
   registry.set(ShellFolders, "AppData", "C:\\roaming");
   program->show();
@@ -63,7 +63,7 @@ TEST_F(ProgramSessionTest, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
 
 // commands.xml is read while the bar already answers; a line entered before it is in waits for it and
 // finds its shortcut, and the lists come with it.
-TEST_F(ProgramSessionTest, ALineEnteredWhileTheDocumentIsReadWaitsForIt) {
+TEST_F(ApplicationSessionTest, ALineEnteredWhileTheDocumentIsReadWaitsForIt) {
   registry.createKey(RunKey);
   registry.set(ShellFolders, "AppData", "C:\\roaming");
   registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
@@ -85,7 +85,7 @@ TEST_F(ProgramSessionTest, ALineEnteredWhileTheDocumentIsReadWaitsForIt) {
 
 // Start-up makes only the bar. The notes file is created all the same, and a panel made later shows the
 // notes and the lists that came before it.
-TEST_F(ProgramSessionTest, ThePanelIsMadeWhenFirstWantedWithTheNotesAndListsOfTheStart) {
+TEST_F(ApplicationSessionTest, ThePanelIsMadeWhenFirstWantedWithTheNotesAndListsOfTheStart) {
   files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] =
       "<vandel><shortcut><path>C:\\np.exe</path><param/><commands><command>np</command>"
       "</commands></shortcut></vandel>";
@@ -114,7 +114,7 @@ TEST_F(ProgramSessionTest, ThePanelIsMadeWhenFirstWantedWithTheNotesAndListsOfTh
   EXPECT_EQ(panel().editPage().AutoComplete().words(), bar.AutoComplete().words()) << "one list, shared";
 }
 
-TEST_F(ProgramSessionTest, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) {
+TEST_F(ApplicationSessionTest, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) {
   registry.createKey(RunKey);
   registry.set(ShellFolders, "AppData", "C:\\roaming");
   registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
@@ -140,7 +140,7 @@ TEST_F(ProgramSessionTest, AFailingStartUpStepIsReportedAndTheRemainingStepsAreS
   EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
 }
 
-TEST_F(ProgramSessionTest, AHandOverDuringAFailingStartUpIsStillActedOn) {
+TEST_F(ApplicationSessionTest, AHandOverDuringAFailingStartUpIsStillActedOn) {
   registry.createKey(RunKey);
   registry.set(ShellFolders, "AppData", "C:\\roaming");
   registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
@@ -154,7 +154,7 @@ TEST_F(ProgramSessionTest, AHandOverDuringAFailingStartUpIsStillActedOn) {
   EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(bar.hwnd()); }));
 }
 
-TEST_F(ProgramSessionTest, OnlyTheEndOfTheRunningUpdateCheckIsActedOnWhoeverPostsIt) {
+TEST_F(ApplicationSessionTest, OnlyTheEndOfTheRunningUpdateCheckIsActedOnWhoeverPostsIt) {
   // Nothing listens on port 1: the check fails at once.
   registry.set("SOFTWARE\\Vandrel", "VandrelUpdateUrl", "http://127.0.0.1:1/u.php");
   constexpr UINT kUpdateAnswered = WM_APP + 2;
@@ -175,7 +175,7 @@ TEST_F(ProgramSessionTest, OnlyTheEndOfTheRunningUpdateCheckIsActedOnWhoeverPost
                 "error: Updating faild!\rPlease check your internet connection and try again."});
 }
 
-TEST_F(ProgramSessionTest, TheProgramsOwnMessagesActOnlyWhenTheProgramPostedThem) {
+TEST_F(ApplicationSessionTest, TheProgramsOwnMessagesActOnlyWhenTheProgramPostedThem) {
   ASSERT_TRUE(StartedAfterAnEarlierRun());
   // The start-up sequence, run again, would make the notes file anew.
   const std::string notes = "C:\\roaming\\Vandrel1.0\\notes.txt";
@@ -193,7 +193,7 @@ TEST_F(ProgramSessionTest, TheProgramsOwnMessagesActOnlyWhenTheProgramPostedThem
 }
 
 // The question of a downloaded file is a modal box whose loop runs the program's messages.
-TEST_F(ProgramSessionTest, WhileADownloadsQuestionIsOpenOnlyItsAnswerMovesTheImportOn) {
+TEST_F(ApplicationSessionTest, WhileADownloadsQuestionIsOpenOnlyItsAnswerMovesTheImportOn) {
   ASSERT_TRUE(StartedAfterAnEarlierRun());
   constexpr UINT kImport = WM_APP + 3;
   constexpr UINT_PTR kImportSliceTimer = 1;
@@ -224,7 +224,7 @@ TEST_F(ProgramSessionTest, WhileADownloadsQuestionIsOpenOnlyItsAnswerMovesTheImp
   EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "C:\\np.exe");
 }
 
-TEST_F(ProgramSessionTest, AnImportsWorkerLeftWaitingOnAShareSharesTheFilesUntilItEnds) {
+TEST_F(ApplicationSessionTest, AnImportsWorkerLeftWaitingOnAShareSharesTheFilesUntilItEnds) {
   ASSERT_TRUE(StartedAfterAnEarlierRun());
   const auto gate = std::make_shared<fakes::Gate>();
   files.networkGate = gate;
@@ -267,7 +267,7 @@ class BarPinger {
 
 // A large file, and one whose paths name unreachable network hosts: the bar answers throughout, and
 // the import still does what it did.
-TEST_F(ProgramSessionTest, AnImportLeavesTheBarAnsweringThroughout) {
+TEST_F(ApplicationSessionTest, AnImportLeavesTheBarAnsweringThroughout) {
   ASSERT_TRUE(StartedAfterAnEarlierRun());
   files.files["C:\\np.exe"] = "MZ";
   std::string large;
@@ -300,7 +300,7 @@ TEST_F(ProgramSessionTest, AnImportLeavesTheBarAnsweringThroughout) {
 }
 
 // A command file's path with a variable is checked expanded, stored as written, and opened expanded.
-TEST_F(ProgramSessionTest, VariablesInAnImportedPathAreExpandedWhenCheckedAndOpened) {
+TEST_F(ApplicationSessionTest, VariablesInAnImportedPathAreExpandedWhenCheckedAndOpened) {
   ASSERT_TRUE(StartedAfterAnEarlierRun());
   environment.variables["VANDREL_TEST_TOOLS"] = "C:\\tools";
   files.files["C:\\tools\\np.exe"] = "MZ";
@@ -315,7 +315,7 @@ TEST_F(ProgramSessionTest, VariablesInAnImportedPathAreExpandedWhenCheckedAndOpe
 }
 
 // Whoever changes the document, the bar's completion words and the panel's list both show the change.
-TEST_F(ProgramSessionTest, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
+TEST_F(ApplicationSessionTest, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
   ASSERT_TRUE(StartedAfterAnEarlierRun());
   files.files["C:\\np.exe"] = "MZ";
   files.files["C:\\new.rcf"] = "C:\\np.exe\r\n-i\r\nzqimported\r\n";
@@ -357,7 +357,7 @@ TEST_F(ProgramSessionTest, ChangedListsReachTheBarAndThePanelWhoeverChangedThem)
 }
 
 // "\x" handed over while a file is imported still closes the program.
-TEST_F(ProgramSessionTest, ExitHandedOverDuringAnImportClosesTheProgram) {
+TEST_F(ApplicationSessionTest, ExitHandedOverDuringAnImportClosesTheProgram) {
   ASSERT_TRUE(StartedAfterAnEarlierRun());
   std::string hosts = "www.first.example\r\n\r\nfirst\r\n";
   for (int i = 0; i < 100; ++i)
