@@ -1,7 +1,7 @@
 #pragma once
 // The start-up sequence, run once when the command bar is first shown. An error raised by a step goes
-// to the caller (the bar's general error report) and the remaining steps do not run; what the earlier
-// steps set up stays.
+// to the caller (the general error report of the message that ran it) and the remaining steps do not
+// run; what the earlier steps set up stays.
 
 #include <string>
 #include <string_view>

@@ -39,6 +39,7 @@ class TForm2 : public ui::PaintedWindow, public BarHotKey {
   // `owner`: the hidden application window; `actions`: what its commands do beyond the bar. Created
   // hidden, docked closed at the top of the work area. Nothing when a window cannot be made.
   static std::unique_ptr<TForm2> Create(HWND owner, BarServices services, BarActions& actions);
+  // Made visible where it is docked.
   void Show();
 
   // Published operations.

@@ -1,8 +1,8 @@
 #pragma once
 // The command files handed over, imported one after the other without holding up the bar: the stages
 // that may wait on the file system (a file or paths on an unreachable network host) run on a worker
-// thread, the stages that touch the store run on the bar's thread in slices of a few milliseconds, between
-// its other messages.
+// thread, the stages that touch the store run on the interface thread in slices of a few milliseconds,
+// between the other messages.
 
 #include <windows.h>
 
