@@ -33,8 +33,8 @@ class EditPageModel {
   CommandGrid& grid() { return grid_; }
   CommandGrid::BoundCheck boundCheck() const;
 
-  // Each returns whether the document changed, so the list must be refilled; the page then selects the
-  // same entry again (Reselect).
+  // Each returns whether the store was asked for the change (its notice then refills the list); the page
+  // then selects the same entry again (Reselect).
   bool SavePathAndParams();
   // "Incorrect path!" when the path box holds no valid path; empty otherwise.
   std::string SaveCommands(bool& changed);
