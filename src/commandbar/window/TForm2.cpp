@@ -39,8 +39,11 @@ std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services, BarActi
 TForm2::TForm2(HWND owner, BarServices services, BarActions& actions)
     : services_(services),
       actions_(actions),
-      lookups_(services.store,
-               {services.files, services.drives, services.knownFolders, services.environment, clipboard_}),
+      lookups_(services.store, {.files = services.files,
+                                .drives = services.drives,
+                                .knownFolders = services.knownFolders,
+                                .environment = services.environment,
+                                .clipboard = clipboard_}),
       owner_(owner),
       JvApplicationHotKey1_(*this) {}
 
