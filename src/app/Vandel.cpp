@@ -1,6 +1,6 @@
 // Program entry: the start folder left, one instance per program file (a later start hands its arguments
-// over, or says that it could not, and ends), the platform services, the program's windows, and the one
-// message loop, which ends when the command bar closes.
+// over, or says that it could not, and ends), the platform services, the program (its session and
+// windows), and the one message loop, which ends when the command bar closes.
 #include <windows.h>
 
 #include <cstdlib>
@@ -8,41 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramWindows.h"
-#include "commandbar/HandOver.h"
+#include "app/Program.h"
+#include "app/Win32Services.h"
 #include "platform/Error.h"
 #include "platform/HandOverMessage.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/InstanceWindow.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/TabNavigation.h"
-#include "platform/ui/Win32Dialogs.h"
-#include "platform/ui/Win32Shell.h"
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/DebugTrace.h"
-#include "platform/win32/FontDescription.h"
-#include "platform/win32/GdiTextWidth.h"
 #include "platform/win32/ProgramFile.h"
 #include "platform/win32/SingleInstance.h"
 #include "platform/win32/StartFolder.h"
 #include "platform/win32/StartupTrace.h"
 #include "platform/win32/UserLog.h"
 #include "platform/win32/Utf16.h"
-#include "platform/win32/Win32AnsiCodePage.h"
-#include "platform/win32/Win32Clock.h"
-#include "platform/win32/Win32Collation.h"
-#include "platform/win32/Win32ComputerInformation.h"
-#include "platform/win32/Win32Drives.h"
-#include "platform/win32/Win32Environment.h"
-#include "platform/win32/Win32FileOrigin.h"
-#include "platform/win32/Win32FileSystem.h"
-#include "platform/win32/Win32KeyNames.h"
-#include "platform/win32/Win32KnownFolders.h"
-#include "platform/win32/Win32Power.h"
-#include "platform/win32/Win32Registry.h"
-#include "platform/win32/Win32ShellLinks.h"
-#include "platform/win32/Win32ShellNotifications.h"
-#include "store/ShortcutStore.h"
+#include "session/HandOver.h"
 
 namespace {
 
@@ -97,54 +79,18 @@ int Run() {
   // With it comes the thread's first window, and so the display driver's start.
   win32::ComApartment com;
   win32::TraceStartupStep(L"COM apartment");
-  win32::Win32Registry registry;
-  // Shared with the workers that a share that does not answer may keep past the end of this function.
-  const auto files = std::make_shared<win32::Win32FileSystem>();
-  win32::Win32KnownFolders knownFolders;
-  win32::Win32KeyNames keyNames;
-  win32::Win32ShellNotifications notifications;
-  win32::Win32Drives drives;
-  const auto origin = std::make_shared<win32::Win32FileOrigin>();
-  // The shortcut list's detail lines are Arial 8 pt.
-  win32::GdiTextWidth listWidth(win32::FontDescription{"Arial", 11, FW_NORMAL});
-  win32::Win32Collation collation;
-  store::ShortcutStore shortcuts(*files, collation);
-  ui::Win32Shell shell;
-  win32::Win32Power power;
-  ui::Win32Dialogs dialogs;
-  win32::Win32Clock clock;
-  const StartupPorts startupPorts{registry, *files, knownFolders, keyNames, notifications, dialogs, clock};
-  ProgramPaths paths;
-
-  win32::Win32ShellLinks links;
-  win32::Win32ComputerInformation computer;
-  win32::Win32AnsiCodePage codePage;
-  const auto environment = std::make_shared<win32::Win32Environment>();
+  Win32Services services;
   win32::TraceStartupStep(L"services made");
   auto application = Required(ui::ApplicationWindow::Create());
   win32::TraceStartupStep(L"application window made");
-  auto windows = Required(ProgramWindows::Create(
-      application->hwnd(),
-      {.bar = {.ports = startupPorts,
-               .importFiles = files,
-               .drives = drives,
-               .origin = origin,
-               .store = shortcuts,
-               .shell = shell,
-               .power = power,
-               .dialogs = dialogs,
-               .paths = paths,
-               .programPath = programPath,
-               .arguments = arguments},
-       .panel = {shortcuts, files, links, computer, codePage, shell, paths, listWidth, environment, clock}}));
-  TForm2& bar = windows->bar();
+  auto program = Required(Program::Create(*application, services.services(), {programPath, arguments}));
   auto instanceWindow =
-      Required(ui::InstanceWindow::Create(identity, [&bar](const std::vector<std::string>& handedOver) {
-        bar.JvAppInstances1CmdLineReceived(handedOver);
+      Required(ui::InstanceWindow::Create(identity, [&program](const std::vector<std::string>& handedOver) {
+        program->JvAppInstances1CmdLineReceived(handedOver);
       }));
 
   win32::TraceStartupStep(L"windows made");
-  bar.Show();
+  program->show();
   win32::TraceStartupStep(L"bar shown");
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -13,7 +13,7 @@ namespace vandrel::panel {
 
 struct AddOutcome {
   std::string message;  // for a plain message box; empty: none
-  bool stored = false;  // the store was asked: the page reloads the lists and is reset
+  bool stored = false;  // the store was asked (it announces its lists): the page is reset
 };
 
 inline constexpr char kIncorrectPath[] = "Incorrect path!";

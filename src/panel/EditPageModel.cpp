@@ -47,11 +47,11 @@ std::string EditPageModel::SaveCommands(bool& changed) {
   return {};
 }
 
-std::optional<store::LoadResult> EditPageModel::Delete() {
-  if (!selected_) return std::nullopt;
-  std::optional<store::LoadResult> lists = store_.DeleteShortcut(rememberedPath_, rememberedParam_);
+bool EditPageModel::Delete() {
+  if (!selected_) return false;
+  store_.DeleteShortcut(rememberedPath_, rememberedParam_);
   Open();
-  return lists;
+  return true;
 }
 
 void EditPageModel::Reselect() {

@@ -33,14 +33,14 @@ class EditPageModel {
   CommandGrid& grid() { return grid_; }
   CommandGrid::BoundCheck boundCheck() const;
 
-  // Each returns whether the document changed, so the list must be refilled; the page then selects the
-  // same entry again (Reselect).
+  // Each returns whether the store was asked for the change (its notice then refills the list); the page
+  // then selects the same entry again (Reselect).
   bool SavePathAndParams();
   // "Incorrect path!" when the path box holds no valid path; empty otherwise.
   std::string SaveCommands(bool& changed);
-  // After the user confirmed; empties the boxes and the grid and leaves nothing selected. The lists as
-  // the store reloads them; nothing when nothing was selected or the document is not open.
-  std::optional<store::LoadResult> Delete();
+  // After the user confirmed; empties the boxes and the grid and leaves nothing selected. False when
+  // nothing was selected.
+  bool Delete();
   void Reselect();
 
   // The entry of the shortcut that owns `word`; nothing when none does.

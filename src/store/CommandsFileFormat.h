@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "store/xml/XmlDocument.h"
@@ -30,6 +31,13 @@ inline constexpr std::size_t kTextSizeLimit = 1u << 20;
 static_assert(std::max<std::uint64_t>(xml::kMinMemoryLimit, xml::kMemoryFactor* kCommandsFileSizeLimit) <=
                   2ull << 30,
               "the document of the largest file holds at most 2 GB");
+
+// `bytes`, read from `path`, as the document every reading of commands.xml makes: the store's opens and
+// reloads, and start-up's look at the copies a missing or damaged file may be restored from, so that a
+// copy put in place is one the store opens. Comments and processing instructions are kept, so that a save
+// does not lose those of a hand-edited file. Raises xml::ParseError for bytes that are not a well-formed
+// document within the limits above, and vandrel::Error naming `path` when memory runs out.
+xml::Document ParseCommandsFile(const std::string& path, std::string bytes);
 
 // Element names, matched exactly with their case. Reading takes the root and the records whatever their
 // names; only writing uses kShortcut and kCommand.

@@ -77,7 +77,7 @@ PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
   }
 }
 
-LoadResult ShortcutStore::open(const std::string& commandsPath, PreparedDocument prepared) {
+void ShortcutStore::open(const std::string& commandsPath, PreparedDocument prepared) {
   open_ = false;
   commandsPath_ = commandsPath;
   refused_.reset();
@@ -97,7 +97,7 @@ LoadResult ShortcutStore::open(const std::string& commandsPath, PreparedDocument
   index_ = std::move(prepared.index);
   identity_ = prepared.identity;
   open_ = true;
-  return std::move(prepared.lists);
+  announce(prepared.lists);
 }
 
 void ShortcutStore::open(const std::string& commandsPath) { open(commandsPath, prepare(commandsPath)); }
@@ -110,17 +110,11 @@ void ShortcutStore::requireOpen() const {
 }
 
 xml::Document ShortcutStore::parseCommands(const std::string& path, std::string bytes) {
-  return WithMemoryFailureNamed(path, [&] {
-    try {
-      // Comments of a hand-edited file are kept so that saving does not lose them.
-      return xml::Document::parse(std::move(bytes), {.dropWhitespaceText = true,
-                                                     .keepComments = true,
-                                                     .maxTextBytes = kTextSizeLimit,
-                                                     .releaseSourceBytes = true});
-    } catch (const xml::ParseError& error) {
-      throw Error(loadErrorText(path, error));
-    }
-  });
+  try {
+    return ParseCommandsFile(path, std::move(bytes));
+  } catch (const xml::ParseError& error) {
+    throw Error(loadErrorText(path, error));
+  }
 }
 
 void ShortcutStore::adopt(const FileIdentity& identity, xml::Document document) {
@@ -139,8 +133,17 @@ void ShortcutStore::save() {
     savePutOff_ = true;
     return;
   }
-  // Each round either writes, or finds the file changed and takes it in; a file that keeps changing under
-  // every attempt is given up on for now.
+  try {
+    writeToFile();
+  } catch (const Error&) {
+    announce();
+    throw;
+  }
+  announce();
+}
+
+void ShortcutStore::writeToFile() {
+  // A file that keeps changing under every attempt is given up on for now.
   constexpr int kAttempts = 4;
   for (int attempt = 1;; ++attempt) {
     if (const std::optional<FileIdentity> written = files_.replaceFileIfUnchanged(
@@ -208,6 +211,7 @@ FileOnDiskCheck ShortcutStore::followFileOnDisk(std::chrono::milliseconds now) {
     refused_ = seen;
     return {.reloaded = false, .problem = refusalText(error.what()), .lookAgainIn = std::nullopt};
   }
+  announce();
   return {.reloaded = true, .problem = std::nullopt, .lookAgainIn = std::nullopt};
 }
 
@@ -287,23 +291,18 @@ void ShortcutStore::makeAddition(std::string_view path, std::string_view param,
   });
 }
 
-bool ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
+void ShortcutStore::AddShortcut(std::string_view path, std::string_view param,
                                 const std::vector<std::string>& words) {
   makeAddition(path, param, words, &ShortcutStore::addShortcut);
-  return true;
 }
 
-bool ShortcutStore::AddCommands(std::string_view path, std::string_view param,
+void ShortcutStore::AddCommands(std::string_view path, std::string_view param,
                                 const std::vector<std::string>& words) {
   requireOpen();
-  if (!firstWithPathAndParam(path, param)) {
-    save();
-    return false;
-  }
+  if (!firstWithPathAndParam(path, param)) return save();
   make([this, path = std::string(path), param = std::string(param), words] {
     addCommands(path, param, words);
   });
-  return true;
 }
 
 void ShortcutStore::AddWordsToShortcut(std::string_view path, std::string_view param,
@@ -344,10 +343,9 @@ void ShortcutStore::EditCommands(std::string_view path, std::string_view param,
   });
 }
 
-std::optional<LoadResult> ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param) {
+void ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param) {
   requireOpen();
   make([this, path = std::string(path), param = std::string(param)] { deleteShortcut(path, param); });
-  return Load();
 }
 
 // The changes themselves, as they are made the first time and again on a file read anew: each finds its

@@ -5,6 +5,11 @@
 // second copy of this one) has changed it, reads it again and makes the changes not yet saved once more
 // on what it holds. Until `open` succeeds the document is not open: lookups find nothing, a change raises
 // an error that says why, and the file is never written.
+//
+// Whoever changes the document, the store tells its owner once that the lists changed, with the lists of
+// the document in use; the owner passes that on to every window that shows them. The changes return
+// nothing: what they did is seen in the lists, and what went wrong raises vandrel::Error, which the
+// general error report tells.
 
 #include <chrono>
 #include <functional>
@@ -40,7 +45,7 @@ struct ShortcutFields {
 
 // What a look at commands.xml after a change in its folder found.
 struct FileOnDiskCheck {
-  bool reloaded = false;  // the document is the file's now: the lists are shown again
+  bool reloaded = false;  // the document is the file's now (the lists have been announced)
   // The changed file cannot be read: told once for each version of it, nothing taken from it.
   std::optional<std::string> problem;
   // The file has changed and may still be changing: to be looked at again after this long, whether or
@@ -68,7 +73,14 @@ struct PreparedDocument {
 
 class ShortcutStore {
  public:
+  // Told with the lists of the document in use after `open`, after every save, made or failed (the
+  // document in memory holds the change either way), and after the file on disk was taken in; never
+  // while saves are held.
+  using ListsChanged = std::function<void(const LoadResult& lists)>;
+
   ShortcutStore(FileSystem& files, Collation& collation);
+  // The one listener, the store's owner; an empty one tells no one.
+  void setListsChanged(ListsChanged listsChanged) { listsChanged_ = std::move(listsChanged); }
 
   // Reads and parses `commandsPath`, which every later save writes. Throws vandrel::Error when the file
   // cannot be read, is not well-formed or passes a limit of CommandsFileFormat.h (the text names the
@@ -80,8 +92,8 @@ class ShortcutStore {
   // store is used, as long as nothing else asks those two from two threads at once. A failure, memory
   // that runs out included, is kept in the result as the text of open's error.
   PreparedDocument prepare(const std::string& commandsPath) const;
-  // open, with the document `prepare` made of `commandsPath`; gives its lists.
-  LoadResult open(const std::string& commandsPath, PreparedDocument prepared);
+  // open, with the document `prepare` made of `commandsPath`; its lists are the ones announced.
+  void open(const std::string& commandsPath, PreparedDocument prepared);
   bool isOpen() const { return open_; }
   // Writes the whole document to the commands path, crash-safely, keeping the replaced file as ".bak".
   // A file changed meanwhile is read again first and the unsaved changes made on it; one that then does
@@ -122,13 +134,13 @@ class ShortcutStore {
   // Each change raises vandrel::Error when the document is not open, saying that nothing was saved and
   // why the file could not be opened.
 
-  // Appends a record and gives it the words that may be bound; true.
+  // Appends a record and gives it the words that may be bound.
   // A path or parameters that XML cannot hold (StorableText.h) raise vandrel::Error and change nothing;
   // such a word is refused like a bound one.
-  bool AddShortcut(std::string_view path, std::string_view param, const std::vector<std::string>& words);
-  // Gives the record with this path and parameters the words that may be bound; false when there is no such
-  // record.
-  bool AddCommands(std::string_view path, std::string_view param, const std::vector<std::string>& words);
+  void AddShortcut(std::string_view path, std::string_view param, const std::vector<std::string>& words);
+  // Gives the record with this path and parameters the words that may be bound; without such a record it
+  // adds nothing, and saves all the same.
+  void AddCommands(std::string_view path, std::string_view param, const std::vector<std::string>& words);
   // Gives the words that may be bound to the first record with this path and parameters (ignoring case,
   // untrimmed), or to a new one appended when there is none: one change, so that made again on a file
   // that another program changed, it extends the record that file holds. A path or parameters that XML
@@ -145,15 +157,23 @@ class ShortcutStore {
   // `wordsToAdd`: a word the other program added stays, and one it removed is not put back.
   void EditCommands(std::string_view path, std::string_view param, const std::vector<std::string>& wordsToAdd,
                     const std::vector<std::string>& wordsToKeep);
-  // Removes the first record with exactly this path and parameters, saves, and reloads the word lists
-  // (the shortcut list then asks for Shortcuts).
-  std::optional<LoadResult> DeleteShortcut(std::string_view path, std::string_view param);
+  // Removes the first record with exactly this path and parameters, and saves.
+  void DeleteShortcut(std::string_view path, std::string_view param);
 
  private:
   // A change made on the document, kept until it is saved, so that it can be made again on the file
   // another program wrote meanwhile.
   using Change = std::function<void()>;
   void requireOpen() const;
+  // The writing of save: each round either writes, or finds the file changed and takes it in.
+  void writeToFile();
+  // The lists are made only for a listener: without one a change costs no sorting of the words.
+  void announce() {
+    if (listsChanged_) listsChanged_(Load());
+  }
+  void announce(const LoadResult& lists) {
+    if (listsChanged_) listsChanged_(lists);
+  }
   // Makes `change` and saves it.
   void make(Change change);
   // An addition of words to the record with this path and parameters, which may append it.
@@ -191,6 +211,7 @@ class ShortcutStore {
 
   FileSystem& files_;
   Collation& collation_;
+  ListsChanged listsChanged_;
   std::string commandsPath_;
   xml::Document document_;
   std::unique_ptr<ShortcutIndex> index_;  // never null; apart, as the tables point into it

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "BenchStore.h"
-#include "commandbar/CommandFileImport.h"
 #include "fakes/FixedFileOrigin.h"
+#include "session/CommandFileImport.h"
 
 namespace vandrel::bench {
 namespace {
@@ -103,7 +103,6 @@ std::string CommandFileOf(const std::vector<std::string>& words) {
 
 class NoWindow : public ImportWindow {
  public:
-  void reloadLists() override {}
   void showNewShortcuts() override {}
 };
 

@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "BenchStore.h"
-#include "commandbar/CommandFileImport.h"
 #include "fakes/FixedFileOrigin.h"
+#include "session/CommandFileImport.h"
 
 namespace vandrel::bench {
 namespace {
@@ -32,7 +32,6 @@ std::string commandFile() {
 
 class NoWindow : public ImportWindow {
  public:
-  void reloadLists() override {}
   void showNewShortcuts() override {}
 };
 

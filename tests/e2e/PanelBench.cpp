@@ -11,13 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fakes/FixedClock.h"
-#include "fakes/FixedComputerInformation.h"
-#include "fakes/Latin1CodePage.h"
-#include "fakes/MemoryEnvironment.h"
-#include "fakes/MemoryFileSystem.h"
-#include "fakes/MemoryShellLinks.h"
-#include "fakes/RecordingShell.h"
+#include "fakes/FakeServices.h"
 #include "panel/window/TForm1.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/GdiTextWidth.h"
@@ -91,21 +85,14 @@ int main(int argc, char** argv) {
   std::printf("%-9s %9s %9s %9s %9s %9s %10s %9s %9s %9s %9s\n", "shortcuts", "open", "Load", "first", "fill",
               "part", "notes page", "edit page", "select", "keystroke", "rescale");
   for (int count : sizes) {
-    const auto sharedFiles = std::make_shared<fakes::MemoryFileSystem>();
-    fakes::MemoryFileSystem& files = *sharedFiles;
-    files.files[kCommands] = Document(count);
+    // The list's texts measured and its words sorted as on the machine, over the document in memory.
     win32::GdiTextWidth width(win32::FontDescription{"Arial", 11, FW_NORMAL});
     win32::Win32Collation collation;
-    store::ShortcutStore shortcuts(files, collation);
-    fakes::MemoryShellLinks links;
-    fakes::FixedComputerInformation computer;
-    fakes::Latin1CodePage codePage;
-    fakes::RecordingShell shell;
-    const auto environment = std::make_shared<fakes::MemoryEnvironment>();
-    ProgramPaths paths{"C:\\vandrel\\", "C:\\data\\", kCommands};
-    fakes::FixedClock clock;
-    const PanelServices services{shortcuts, sharedFiles, links, computer,    codePage,
-                                 shell,     paths,       width, environment, clock};
+    fakes::FakeServices fakes(&width, &collation);
+    fakes.files.files[kCommands] = Document(count);
+    fakes.paths = {"C:\\vandrel\\", "C:\\data\\", kCommands};
+    store::ShortcutStore& shortcuts = fakes.shortcuts;
+    const PanelServices services = PanelServicesOf(fakes.services());
     std::unique_ptr<TForm1> panel;
     std::vector<double> open, load, first, fill, part, notes, page, select, key, rescale;
     for (int run = 0; run < 5; ++run) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "commandbar/BuiltInClaims.h"
-#include "commandbar/CommandFile.h"
+#include "session/CommandFile.h"
 #include "text/LineReader.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "commandbar/DownloadMark.h"
-#include "commandbar/ImportQuestionText.h"
-#include "commandbar/PathPlace.h"
-#include "commandbar/ProgramScriptOrAddress.h"
+#include "session/DownloadMark.h"
+#include "session/ImportQuestionText.h"
+#include "session/PathPlace.h"
+#include "session/ProgramScriptOrAddress.h"
 #include "text/Utf8Text.h"
 #include "text/VisibleMarks.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "commandbar/UpdateCheck.h"
+#include "session/UpdateCheck.h"
 #include "text/AsciiCase.h"
 #include "text/Utf8Text.h"
 

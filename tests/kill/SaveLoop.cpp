@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "commandbar/DataFolderRecovery.h"
 #include "fakes/LatinCollation.h"
 #include "platform/Error.h"
 #include "platform/TemporaryName.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "store/DataFolderRecovery.h"
 #include "store/ShortcutStore.h"
 #include "store/xml/XmlDocument.h"
 
@@ -34,8 +34,8 @@ struct Store {
 
 std::string recordPath(int k) { return "C:\\kill\\" + std::to_string(k); }
 
-bool addRecord(store::ShortcutStore& shortcuts, int k) {
-  return shortcuts.AddShortcut(recordPath(k), "", {"w" + std::to_string(k)});
+void addRecord(store::ShortcutStore& shortcuts, int k) {
+  shortcuts.AddShortcut(recordPath(k), "", {"w" + std::to_string(k)});
 }
 
 // The number of records when they are exactly records 0, 1, ...; -1 (with the reason printed) otherwise.
@@ -65,9 +65,9 @@ int seed(const std::string& folder, int count) {
 
 int loop(const std::string& folder) {
   Store s;
-  RecoverCommandsFile(s.files, folder, folder + "commands.xml");
+  store::RecoverCommandsFile(s.files, folder, folder + "commands.xml");
   s.shortcuts.open(folder + "commands.xml");
-  RemoveOurTemporaryFiles(s.files, folder);
+  store::RemoveOurTemporaryFiles(s.files, folder);
   int count = consistentRecords(s.shortcuts);
   if (count < 0) return 1;
   std::printf("start %d\n", count);
@@ -104,9 +104,9 @@ int check(const std::string& folder, int confirmed) {
     return 1;
   }
   // The next start.
-  RecoverCommandsFile(s.files, folder, commandsPath);
+  store::RecoverCommandsFile(s.files, folder, commandsPath);
   s.shortcuts.open(commandsPath);
-  RemoveOurTemporaryFiles(s.files, folder);
+  store::RemoveOurTemporaryFiles(s.files, folder);
   const int count = consistentRecords(s.shortcuts);
   if (count < 0) return 1;
   if (count != confirmed && count != confirmed + 1) {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "commandbar/CommandFileProvenance.h"
-#include "commandbar/DownloadMark.h"
-#include "commandbar/PathPlace.h"
 #include "fakes/FixedFileOrigin.h"
 #include "fakes/MemoryFileSystem.h"
+#include "session/CommandFileProvenance.h"
+#include "session/DownloadMark.h"
+#include "session/PathPlace.h"
 
 namespace vandrel {
 namespace {

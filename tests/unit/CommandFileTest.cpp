@@ -4,11 +4,11 @@
 
 #include "StoreRig.h"
 #include "commandbar/BuiltInClaims.h"
-#include "commandbar/CommandFileImport.h"
-#include "commandbar/ImportQuestionText.h"
 #include "fakes/FixedFileOrigin.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
+#include "session/CommandFileImport.h"
+#include "session/ImportQuestionText.h"
 #include "store/PathChecks.h"
 
 namespace vandrel {
@@ -95,9 +95,7 @@ TEST(ClaimedByBuiltInRule, TheWordsTheBarsOwnRulesWouldTakeAsTyped) {
 
 class RecordingImportWindow : public ImportWindow {
  public:
-  void reloadLists() override { ++reloads; }
   void showNewShortcuts() override { ++popups; }
-  int reloads = 0;
   int popups = 0;
 };
 
@@ -107,6 +105,8 @@ class CommandFileImporting : public ::testing::Test {
  protected:
   void prepare(const std::vector<Shortcut>& shortcuts, const std::string& file) {
     rig = std::make_unique<StoreRig>(shortcuts);
+    listsAnnounced = 0;
+    rig->store.setListsChanged([this](const store::LoadResult&) { ++listsAnnounced; });
     for (const char* existing : {"C:\\np.exe", "C:\\calc.exe", "C:\\\xD0\xB4\\x.exe"})
       rig->files.files[existing] = "MZ";
     rig->files.files[kFile] = file;
@@ -129,6 +129,7 @@ class CommandFileImporting : public ::testing::Test {
   fakes::FixedFileOrigin origin;
   fakes::ScriptedDialogs dialogs;
   int pathChecks = 0;
+  int listsAnnounced = 0;  // by the store
 };
 
 TEST_F(CommandFileImporting, AddsTheWordsNoShortcutHasYet) {
@@ -138,7 +139,7 @@ TEST_F(CommandFileImporting, AddsTheWordsNoShortcutHasYet) {
     std::string file;
     std::vector<Shortcut> after;
     int popups;
-    int reloads;
+    int announced;
   } cases[] = {
       {"two groups, new shortcuts",
        {},
@@ -177,13 +178,13 @@ TEST_F(CommandFileImporting, AddsTheWordsNoShortcutHasYet) {
        {{"C:\\calc.exe", "", {"c"}}},
        1,
        1},
-      {"every word bound already: skipped unchecked, nothing to reload",
+      {"every word bound already: skipped unchecked, nothing to announce",
        {{"C:\\calc.exe", "", {"c"}}},
        "C:\\np.exe\n\nC\n",
        {{"C:\\calc.exe", "", {"c"}}},
        0,
        0},
-      {"a bound word and a new one: the group's path passes, it is reloaded",
+      {"a bound word and a new one: the group's path passes, the lists are announced",
        {{"C:\\calc.exe", "", {"c"}}},
        "C:\\np.exe\n\nC,n\n",
        {{"C:\\calc.exe", "", {"c"}}, {"C:\\np.exe", "", {"n"}}},
@@ -195,7 +196,7 @@ TEST_F(CommandFileImporting, AddsTheWordsNoShortcutHasYet) {
        {{"C:\\np.exe", "", {"np"}}},
        1,
        1},
-      {"only failing paths: not even reloaded", {}, "C:\\missing.exe\n\nm\n", {}, 0, 0},
+      {"only failing paths: nothing announced", {}, "C:\\missing.exe\n\nm\n", {}, 0, 0},
       {"a non-Latin path and word in UTF-8",
        {},
        "C:\\\xD0\xB4\\x.exe\n\n\xD0\xB4\xD0\xBE\xD0\xBC\n",
@@ -210,7 +211,7 @@ TEST_F(CommandFileImporting, AddsTheWordsNoShortcutHasYet) {
     EXPECT_EQ(import(), std::nullopt);
     EXPECT_EQ(rig->savedItems(), StoreRig(c.after).items());
     EXPECT_EQ(window.popups, c.popups);
-    EXPECT_EQ(window.reloads, c.reloads);
+    EXPECT_EQ(listsAnnounced, c.announced);
   }
 }
 
@@ -221,7 +222,7 @@ TEST_F(CommandFileImporting, WhatNamesNoFileImportsNothing) {
     EXPECT_EQ(ImportCommandFile(path, {rig->files, origin, rig->store, pathValid(), FakeAnsi}, window),
               std::nullopt);
     EXPECT_EQ(rig->files.writes, 0) << path;
-    EXPECT_EQ(window.reloads, 0) << path;
+    EXPECT_EQ(listsAnnounced, 0) << path;
   }
 }
 
@@ -238,7 +239,7 @@ TEST_F(CommandFileImporting, AGroupThatRaisesKeepsTheGroupsBeforeItSaved) {
   prepare({}, "C:\\np.exe\n\nnp\nwww.a\x01.example\n\nbad\nC:\\calc.exe\n\nc\n");
   EXPECT_THROW(import(), Error);
   EXPECT_EQ(rig->savedItems(), StoreRig({{"C:\\np.exe", "", {"np"}}}).items());
-  EXPECT_EQ(window.reloads, 1);
+  EXPECT_EQ(listsAnnounced, 1);
 }
 
 TEST_F(CommandFileImporting, IntoADocumentThatCouldNotBeOpenedRaisesWhyAndWritesNothing) {
@@ -262,7 +263,7 @@ TEST_F(CommandFileImporting, AFileOver16MegabytesIsRefusedUnread) {
       import(),
       "The command file \"C:\\Users\\me\\Desktop\\tools.rcf\" is larger than 16 MB and was not imported.");
   EXPECT_EQ(rig->files.writes, 0);
-  EXPECT_EQ(window.reloads, 0);
+  EXPECT_EQ(listsAnnounced, 0);
 }
 
 TEST_F(CommandFileImporting, WordsOfTheBarsOwnRulesAreLeftOutAndCounted) {
@@ -297,7 +298,7 @@ TEST_F(CommandFileImporting, GroupsWithoutNewWordsAreSkippedBeforeAnyPathCheck) 
   import();
   EXPECT_EQ(pathChecks, 0);
   EXPECT_EQ(rig->files.writes, 0);
-  EXPECT_EQ(window.reloads, 0);
+  EXPECT_EQ(listsAnnounced, 0);
 }
 
 TEST_F(CommandFileImporting, AFileFromElsewhereIsImportedOnlyAfterYesToWhatItAdds) {
@@ -469,7 +470,7 @@ TEST_F(CommandFileImporting, SlicesOfOneGroupGiveTheWholeImport) {
   EXPECT_EQ(rig->savedItems(),
             StoreRig({{"C:\\calc.exe", "", {"c", "d"}}, {"C:\\np.exe", "", {"np"}}}).items());
   EXPECT_EQ(window.popups, 1);
-  EXPECT_EQ(window.reloads, 1);
+  EXPECT_EQ(listsAnnounced, 1);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 #include <map>
 
 #include "AllocationCounter.h"
-#include "commandbar/DataFolderRecovery.h"
 #include "fakes/FixedClock.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
 #include "platform/TemporaryName.h"
+#include "store/DataFolderRecovery.h"
 
-namespace vandrel {
+namespace vandrel::store {
 namespace {
 
 using Files = std::map<std::string, std::string>;
@@ -344,4 +344,4 @@ TEST(TemporaryNameTest, OnlyTheNamesOfOurOwnSchemeAreRecognised) {
 }
 
 }  // namespace
-}  // namespace vandrel
+}  // namespace vandrel::store

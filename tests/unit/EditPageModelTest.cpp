@@ -94,15 +94,14 @@ TEST(EditPageModel, SavesCommandWordsWithTheirLookups) {
 
 TEST(EditPageModel, DeletesTheRememberedShortcutEvenWhenTheBoxesChanged) {
   EditRig edit;
-  EXPECT_EQ(edit.page.Delete(), std::nullopt);
+  EXPECT_FALSE(edit.page.Delete());
   edit.page.Select(2);
   edit.page.setPathBox("C:\\odd params: dir");
-  std::optional<store::LoadResult> lists = edit.page.Delete();
-  ASSERT_TRUE(lists);
+  ASSERT_TRUE(edit.page.Delete());
   EXPECT_EQ(edit.rig.items().size(), 2u);
   EXPECT_EQ(edit.rig.savedItems()[1], "C:\\odd params: dir\rparams: commands: x\rcommands: odd, twin");
   EXPECT_EQ(edit.page.selected(), std::nullopt);
-  EXPECT_EQ(edit.page.Delete(), std::nullopt);  // again: nothing selected, nothing happens
+  EXPECT_FALSE(edit.page.Delete());  // again: nothing selected, nothing happens
 }
 
 }  // namespace

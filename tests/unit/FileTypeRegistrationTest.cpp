@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "commandbar/FileTypeRegistration.h"
 #include "fakes/CountingShellNotifications.h"
 #include "fakes/MemoryRegistry.h"
 #include "platform/Error.h"
+#include "session/FileTypeRegistration.h"
 
 namespace vandrel {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commandbar/HandOverQueue.h"
+#include "session/HandOverQueue.h"
 
 namespace vandrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "commandbar/HandOver.h"
+#include "session/HandOver.h"
 
 namespace vandrel {
 namespace {

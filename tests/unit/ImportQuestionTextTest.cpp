@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "commandbar/ImportQuestionText.h"
-#include "commandbar/ProgramScriptOrAddress.h"
+#include "session/ImportQuestionText.h"
+#include "session/ProgramScriptOrAddress.h"
 #include "text/VisibleMarks.h"
 
 namespace vandrel {

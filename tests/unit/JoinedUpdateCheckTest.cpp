@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commandbar/JoinedUpdateCheck.h"
+#include "session/JoinedUpdateCheck.h"
 
 namespace vandrel {
 namespace {

@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "commandbar/CommandInterpreter.h"
-#include "commandbar/HandOver.h"
 #include "commandbar/ShutdownDelay.h"
 #include "fakes/MemoryCommandLookups.h"
 #include "fakes/MemoryRegistry.h"
 #include "panel/CommandGrid.h"
 #include "platform/Error.h"
 #include "platform/LoggedText.h"
+#include "session/HandOver.h"
 #include "settings/DataFolderSetting.h"
 #include "settings/RegistryLayout.h"
 

@@ -14,6 +14,13 @@ namespace {
 
 using Items = std::vector<std::string>;
 
+// Whether AddCommands finds a record with this path and parameters: `probe` is then bound to it.
+bool AddCommandsFinds(ShortcutStore& store, const std::string& path, const std::string& param,
+                      const std::string& probe) {
+  store.AddCommands(path, param, {probe});
+  return !store.CommandValid(probe);
+}
+
 TEST(ShortcutOperations, EachOperationSavesAsOftenAsItShould) {
   const struct {
     const char* name;
@@ -76,7 +83,7 @@ TEST(ShortcutOperations, AddShortcutAppendsTheRecordAndBindsEachWordThatIsStillF
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StoreRig rig({{"C:\\m.exe", "", {"mail"}}});
-    EXPECT_TRUE(rig.store.AddShortcut("C:\\n", "", c.words));
+    rig.store.AddShortcut("C:\\n", "", c.words);
     const Items expected = {"C:\\m.exe\rcommands: mail", c.item};
     EXPECT_EQ(rig.items(), expected);
     EXPECT_EQ(rig.savedItems(), expected);
@@ -85,7 +92,7 @@ TEST(ShortcutOperations, AddShortcutAppendsTheRecordAndBindsEachWordThatIsStillF
 
 TEST(ShortcutOperations, AddShortcutDoesNotLookForARecordWithTheSamePath) {
   StoreRig rig({{"C:\\x", "", {"a"}}});
-  EXPECT_TRUE(rig.store.AddShortcut("c:\\X", "", {"b"}));
+  rig.store.AddShortcut("c:\\X", "", {"b"});
   EXPECT_EQ(rig.items(), (Items{"C:\\x\rcommands: a", "c:\\X\rcommands: b"}));
   EXPECT_EQ(rig.store.FindPathByCommand("b").path, "c:\\X");
 }
@@ -113,14 +120,13 @@ TEST(ShortcutOperations, AddingRefusesAPathOrParametersThatXmlCannotHold) {
 
 TEST(ShortcutOperations, AddCommandsAddsToTheRecordFoundIgnoringCase) {
   StoreRig rig({{"C:\\x", "y", {"a"}}, {"C:\\z", "", {"z"}}});
-  EXPECT_TRUE(rig.store.AddCommands("c:\\X", "Y", {"b", "z", "B", " c "}));
+  rig.store.AddCommands("c:\\X", "Y", {"b", "z", "B", " c "});
   EXPECT_EQ(rig.savedItems(), (Items{"C:\\x\rparams: y\rcommands: a, b, c", "C:\\z\rcommands: z"}));
-  EXPECT_TRUE(rig.store.AddCommands("C:\\x", "y", {"a"})) << "true although no word was accepted";
 }
 
-TEST(ShortcutOperations, AddCommandsForAnUnknownRecordGivesFalseAndAddsNothing) {
+TEST(ShortcutOperations, AddCommandsForAnUnknownRecordAddsNothing) {
   StoreRig rig({{"C:\\x", "y", {"a"}}});
-  EXPECT_FALSE(rig.store.AddCommands("C:\\x", "", {"b"}));
+  rig.store.AddCommands("C:\\x", "", {"b"});
   EXPECT_EQ(rig.savedItems(), Items{"C:\\x\rparams: y\rcommands: a"});
   EXPECT_TRUE(rig.store.CommandValid("b"));
 }
@@ -216,8 +222,8 @@ TEST(ShortcutOperations, EditShortcut) {
 TEST(ShortcutOperations, EditShortcutRefilesTheRecordUnderItsNewPathAndParameters) {
   StoreRig rig({{"C:\\x", "y", {"a"}}, {"C:\\x", "", {"b"}}, {"C:\\z", "", {"c"}}});
   rig.store.EditShortcut("C:\\z", "C:\\q", "", "w");
-  EXPECT_FALSE(rig.store.AddCommands("C:\\z", "", {}));
-  EXPECT_TRUE(rig.store.AddCommands("c:\\Q", "W", {}));
+  EXPECT_FALSE(AddCommandsFinds(rig.store, "C:\\z", "", "z1"));
+  EXPECT_TRUE(AddCommandsFinds(rig.store, "c:\\Q", "W", "q1"));
   EXPECT_EQ(rig.store.FindPathByCommand("c").param, "w");
 
   // A change of the parameters alone may give the first record the second one's path and parameters;
@@ -225,10 +231,10 @@ TEST(ShortcutOperations, EditShortcutRefilesTheRecordUnderItsNewPathAndParameter
   rig.store.EditShortcut("C:\\x", "C:\\x", "y", "");
   rig.store.AddCommands("C:\\x", "", {"d"});
   EXPECT_EQ(rig.items(),
-            (Items{"C:\\x\rcommands: a, d", "C:\\x\rcommands: b", "C:\\q\rparams: w\rcommands: c"}));
+            (Items{"C:\\x\rcommands: a, d", "C:\\x\rcommands: b", "C:\\q\rparams: w\rcommands: c, q1"}));
   rig.store.DeleteShortcut("C:\\x", "");
   rig.store.AddCommands("C:\\x", "", {"e"});
-  EXPECT_EQ(rig.items(), (Items{"C:\\x\rcommands: b, e", "C:\\q\rparams: w\rcommands: c"}));
+  EXPECT_EQ(rig.items(), (Items{"C:\\x\rcommands: b, e", "C:\\q\rparams: w\rcommands: c, q1"}));
 }
 
 TEST(ShortcutOperations, EditShortcutRefusesParametersThatXmlCannotHold) {
@@ -265,11 +271,11 @@ TEST(ShortcutOperations, EditCommandsUnbindsTheRemovedWords) {
   rig.store.EditCommands("C:\\x", "", {}, {"b"});
   EXPECT_EQ(rig.store.FindPathByCommand("a").path, "");
   EXPECT_TRUE(rig.store.CommandValid("a"));
-  EXPECT_TRUE(rig.store.AddCommands("C:\\y", "", {"A"}));
+  rig.store.AddCommands("C:\\y", "", {"A"});
   EXPECT_EQ(rig.store.FindPathByCommand("a").path, "C:\\y");
 }
 
-TEST(ShortcutOperations, DeleteShortcutRemovesTheFirstExactMatchThenReloads) {
+TEST(ShortcutOperations, DeleteShortcutRemovesTheFirstExactMatchThenAnnouncesTheLists) {
   const struct {
     const char* name;
     const char *path, *param;
@@ -295,12 +301,14 @@ TEST(ShortcutOperations, DeleteShortcutRemovesTheFirstExactMatchThenReloads) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StoreRig rig({{"C:\\x", "y", {"a"}}, {"C:\\x", "Y", {"b"}}, {"C:\\x", "y", {"c"}}});
-    const std::optional<LoadResult> reloaded = rig.store.DeleteShortcut(c.path, c.param);
-    ASSERT_TRUE(reloaded.has_value());
+    std::vector<LoadResult> announced;
+    rig.store.setListsChanged([&](const LoadResult& lists) { announced.push_back(lists); });
+    rig.store.DeleteShortcut(c.path, c.param);
+    ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(rig.items(), c.items);
-    EXPECT_EQ(vandrel::testing::WordListAsUtf8(*reloaded->commandBarWords),
+    EXPECT_EQ(vandrel::testing::WordListAsUtf8(*announced[0].commandBarWords),
               vandrel::testing::WordListAsUtf8(*rig.store.Load().commandBarWords));
-    EXPECT_TRUE(reloaded->findBoxWords.has_value());
+    EXPECT_TRUE(announced[0].findBoxWords.has_value());
     EXPECT_EQ(rig.savedItems(), c.items);
     EXPECT_EQ(rig.files.writes, 1);
   }
@@ -312,7 +320,7 @@ TEST(ShortcutOperations, DeletingARecordUnbindsItsWordsSoALaterRecordsSameWordIs
   rig.store.DeleteShortcut("C:\\first", "");
   EXPECT_EQ(rig.store.FindPathByCommand("MAIL").path, "C:\\second");
   EXPECT_EQ(rig.store.FindPathByCommand("f").path, "");
-  EXPECT_FALSE(rig.store.AddCommands("C:\\first", "", {}));
+  EXPECT_FALSE(AddCommandsFinds(rig.store, "C:\\first", "", "probe"));
   rig.store.DeleteShortcut("C:\\second", "");
   EXPECT_TRUE(rig.store.CommandValid("mail"));
 }

@@ -68,7 +68,7 @@ TEST(ShortcutStoreFileOnDisk, AChangedFileIsReadAgainAndTheChangeMadeOnItSoNeith
     StoreRig rig({{"C:\\x", "", {"a"}}});
     c.changeOnDisk(rig);
     const std::string changedOnDisk = rig.file();
-    EXPECT_TRUE(rig.store.AddShortcut("C:\\n", "", c.words));
+    rig.store.AddShortcut("C:\\n", "", c.words);
     EXPECT_EQ(rig.savedItems(), c.saved);
     EXPECT_EQ(rig.items(), c.saved) << "the document in use is the one saved";
     EXPECT_EQ(rig.files.files[kBackupPath], changedOnDisk) << "the other program's file is the backup";
@@ -324,7 +324,7 @@ TEST(ShortcutStoreFileOnDisk, ADocumentThatCouldNotBeOpenedOpensOnceTheFileIsPut
   rig.files.writeByHand(kCommandsPath, commandsXml({{"C:\\h", "", {"h"}}}));
   EXPECT_TRUE(rig.followFileOnDisk().reloaded);
   EXPECT_TRUE(rig.store.isOpen());
-  EXPECT_TRUE(rig.store.AddShortcut("C:\\n", "", {"n"}));
+  rig.store.AddShortcut("C:\\n", "", {"n"});
   EXPECT_EQ(rig.savedItems(), (Items{"C:\\h\rcommands: h", "C:\\n\rcommands: n"}));
 }
 

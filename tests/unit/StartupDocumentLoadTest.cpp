@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "StoreRig.h"
-#include "commandbar/StartupDocumentLoad.h"
 #include "platform/Error.h"
+#include "session/StartupDocumentLoad.h"
 
 namespace vandrel {
 namespace {

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "WordListAsUtf8.h"
-#include "commandbar/StartupSequence.h"
 #include "fakes/CountingShellNotifications.h"
 #include "fakes/FakeKeyNames.h"
 #include "fakes/FixedClock.h"
@@ -14,6 +13,7 @@
 #include "fakes/MemoryRegistry.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Error.h"
+#include "session/StartupSequence.h"
 #include "store/CommandsFileFormat.h"
 #include "store/CompletionWords.h"
 
@@ -42,7 +42,8 @@ class RecordingWindow : public StartupWindow {
   void hideApplicationWindow() override { events.push_back("hideApplicationWindow"); }
   void dockBar() override { events.push_back("dockBar"); }
   void showWelcome() override { events.push_back("showWelcome"); }
-  void showLists(const store::LoadResult& lists) override {
+  // The store's notice, which the rig brings here among the window's own events.
+  void showLists(const store::LoadResult& lists) {
     // Counted past the built-in words: the command words that the document gave.
     events.push_back("showLists " +
                      std::to_string(lists.commandBarWords->size() - store::kBuiltInWords.size()));
@@ -77,6 +78,7 @@ struct StartupRig {
   void run(const std::vector<std::string>& arguments = {}) { runWith(window, arguments); }
   // Both halves, with the document prepared between them as the bar's worker thread does.
   void runWith(RecordingWindow& shown, const std::vector<std::string>& arguments) {
+    store.setListsChanged([&shown](const store::LoadResult& lists) { shown.showLists(lists); });
     BeginStartupSequence(kProgram, arguments, ports, shown, paths);
     FinishStartupSequence(store.prepare(paths.CommandsPath), kProgram, ports, store, shown, paths);
   }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "commandbar/UpdateCheck.h"
 #include "fakes/MemoryRegistry.h"
 #include "fakes/ScriptedDialogs.h"
+#include "session/UpdateCheck.h"
 
 namespace vandrel {
 namespace {

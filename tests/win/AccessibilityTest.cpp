@@ -7,8 +7,6 @@
 #include "AccessibleTree.h"
 #include "PanelRig.h"
 #include "WindowTesting.h"
-#include "fakes/MemoryRegistry.h"
-#include "fakes/RecordingShell.h"
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm3.h"
@@ -71,7 +69,7 @@ class AccessibilityTest : public ::testing::Test {
         "</commands></shortcut></vandel>\r\n";
     ports.computer.facts.computerName = "DESK-7";
     ports.shortcuts.open(kCommands);
-    panel.setReload([this](const store::LoadResult& lists) { panel.ShowLists(lists); });
+    ports.shortcuts.setListsChanged([this](const store::LoadResult& lists) { panel.ShowLists(lists); });
     panel.ShowLists(ports.shortcuts.Load());
   }
 
@@ -243,12 +241,11 @@ class WinEventRecorder {
 TEST(Popups, AreAnnouncedOnceAsTheyShowAndNeverTakeTheFocus) {
   win32::ComApartment com;
   testing::DesktopLock desktop;
-  fakes::RecordingShell shell;
-  fakes::MemoryRegistry registry;
-  registry.set("SOFTWARE\\Vandrel", "VandrelWebHost", "vandrel.test");
+  fakes::FakeServices fakes;
+  fakes.registry.set("SOFTWARE\\Vandrel", "VandrelWebHost", "vandrel.test");
   std::unique_ptr<TForm3> popup = testing::Made(TForm3::Create(nullptr));
-  std::unique_ptr<TForm4> about =
-      testing::Made(TForm4::Create(nullptr, {shell, registry, [](std::function<void()> told) { told(); }}));
+  std::unique_ptr<TForm4> about = testing::Made(
+      TForm4::Create(nullptr, AboutServicesOf(fakes.services(), [](std::function<void()> told) { told(); })));
   // The focus stays where the user is typing.
   HWND focused = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 20, nullptr, nullptr,
                                  nullptr, nullptr);

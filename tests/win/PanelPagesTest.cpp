@@ -37,8 +37,8 @@ class PagesTest : public ::testing::Test {
         "<shortcut><path>C:\\Tools</path><param>-v</param><commands><command>verbose</command></commands>"
         "</shortcut>");
     ports.shortcuts.open(kCommands);
-    panel.setReload([this](const store::LoadResult& lists) {
-      ++reloads;
+    ports.shortcuts.setListsChanged([this](const store::LoadResult& lists) {
+      ++announced;
       panel.ShowLists(lists);
     });
     panel.ShowLists(ports.shortcuts.Load());
@@ -49,7 +49,7 @@ class PagesTest : public ::testing::Test {
   testing::PanelPorts ports;
   std::unique_ptr<TForm1> panelWindow = testing::Made(TForm1::Create(nullptr, ports.services()));
   TForm1& panel = *panelWindow;
-  int reloads = 0;
+  int announced = 0;  // the store's notices
 };
 
 std::string Text(const ui::TextBox& box) { return win32::toUtf8(box.text()); }
@@ -93,7 +93,7 @@ TEST_F(PagesTest, AddPageGrowsAndRenamesItsRowsAndAdds) {
                          "<command>b2</command></commands>"),
             std::string::npos)
       << Saved();
-  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(announced, 1);
   panel.OpenEditPage();
   EXPECT_EQ(panel.editPage().JvListBox1().count(), 4) << "the edit page's list holds it";
   EXPECT_EQ(add.rows().count(), 1);
@@ -143,7 +143,7 @@ TEST_F(PagesTest, AddPageIntoADocumentThatCouldNotBeOpenedTellsWhyAndKeepsWhatWa
   EXPECT_EQ(Saved(), "<vandel>");
   EXPECT_EQ(Text(add.Edit1()), "C:\\Tools");
   EXPECT_EQ(Text(add.Cmd(1)), "new");
-  EXPECT_EQ(reloads, 0);
+  EXPECT_EQ(announced, 0);
 }
 
 // Where row k's box sits in the scroll box's client area, top and bottom.

@@ -1,51 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <map>
-#include <thread>
-
 #include "AccessibleTree.h"
+#include "ProgramRig.h"
 #include "WindowTesting.h"
-#include "app/ProgramWindows.h"
-#include "fakes/CountingShellNotifications.h"
-#include "fakes/FakePower.h"
-#include "fakes/FixedClock.h"
-#include "fakes/FixedComputerInformation.h"
-#include "fakes/FixedFileOrigin.h"
-#include "fakes/FixedKnownFolders.h"
-#include "fakes/FixedTextWidth.h"
-#include "fakes/Latin1CodePage.h"
-#include "fakes/LatinCollation.h"
-#include "fakes/MemoryDrives.h"
-#include "fakes/MemoryEnvironment.h"
-#include "fakes/MemoryFileSystem.h"
-#include "fakes/MemoryRegistry.h"
-#include "fakes/MemoryShellLinks.h"
-#include "fakes/RecordingShell.h"
-#include "fakes/ScriptedDialogs.h"
-#include "platform/Error.h"
-#include "platform/ErrorReportText.h"
-#include "platform/ui/ApplicationWindow.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/ui/OwnMessage.h"
 #include "platform/ui/WorkArea.h"
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/Utf16.h"
-#include "platform/win32/Win32KeyNames.h"
 
 namespace vandrel {
 
+using testing::Height;
 using testing::PumpUntil;
+using testing::QuitPosted;
+using testing::SetKeysHeld;
 using testing::TypeChars;
 
 namespace {
-
-int Height(HWND window) {
-  RECT r;
-  GetWindowRect(window, &r);
-  return r.bottom - r.top;
-}
 
 RECT ClientRectOf(HWND child) {
   RECT r;
@@ -54,88 +25,9 @@ RECT ClientRectOf(HWND child) {
   return r;
 }
 
-bool QuitPosted() {
-  MSG message;
-  return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
-}
-
-void SetKeysHeld(std::initializer_list<int> keys) {
-  BYTE state[256] = {};
-  for (int key : keys) state[key] = 0x80;
-  SetKeyboardState(state);
-}
-
-constexpr const char* RunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr const char* ShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
-class TForm2Test : public ::testing::Test {
+class TForm2Test : public testing::ProgramTest {
  protected:
-  TForm2Test() {
-    // Shown as the program shows it, without the first showing's start-up sequence.
-    ShowWindow(bar.hwnd(), SW_SHOWNORMAL);
-    SetForegroundWindow(bar.hwnd());
-  }
-  ~TForm2Test() override { SetKeysHeld({}); }
-
-  std::wstring Text() { return bar.Edit3().text(); }
-  ui::Selection Selection() { return bar.Edit3().selection(); }
-  void Type(const std::wstring& text) { TypeChars(bar.Edit3().hwnd(), text); }
-  void Press(wchar_t key) { SendMessageW(bar.Edit3().hwnd(), WM_CHAR, key, 1); }
   void KeyDown(UINT key) { SendMessageW(bar.Edit3().hwnd(), WM_KEYDOWN, key, 1); }
-  // The first showing after an earlier run: the start-up sequence opens an empty document.
-  bool StartedAfterAnEarlierRun() {
-    registry.createKey(RunKey);
-    registry.set(ShellFolders, "AppData", "C:\\roaming");
-    registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-    bar.Show();
-    return PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); });
-  }
-
-  testing::DesktopLock desktop;
-  std::unique_ptr<ui::ApplicationWindow> applicationWindow = testing::Made(ui::ApplicationWindow::Create());
-  ui::ApplicationWindow& application = *applicationWindow;
-  fakes::MemoryRegistry registry;
-  // Shared, as the bar and the panel share them with their workers.
-  std::shared_ptr<fakes::MemoryFileSystem> sharedFiles = std::make_shared<fakes::MemoryFileSystem>();
-  fakes::MemoryFileSystem& files = *sharedFiles;
-  fakes::FixedKnownFolders knownFolders{"C:\\users\\me\\AppData\\Roaming"};
-  win32::Win32KeyNames keyNames;
-  fakes::CountingShellNotifications notifications;
-  fakes::FixedTextWidth textWidth;
-  fakes::LatinCollation collation;
-  store::ShortcutStore shortcuts{files, collation};
-  fakes::MemoryDrives drives;
-  const std::shared_ptr<fakes::FixedFileOrigin> origin = std::make_shared<fakes::FixedFileOrigin>();
-  fakes::RecordingShell shell;
-  fakes::FakePower power;
-  fakes::ScriptedDialogs dialogs;
-  fakes::FixedClock clock;
-  ProgramPaths paths;
-  fakes::MemoryShellLinks links;
-  fakes::FixedComputerInformation computer;
-  fakes::Latin1CodePage codePage;
-  std::shared_ptr<fakes::MemoryEnvironment> sharedEnvironment = std::make_shared<fakes::MemoryEnvironment>();
-  std::vector<std::string> arguments;
-  std::unique_ptr<ProgramWindows> windows = testing::Made(ProgramWindows::Create(
-      application.hwnd(),
-      {.bar = {.ports = {registry, files, knownFolders, keyNames, notifications, dialogs, clock},
-               .importFiles = sharedFiles,
-               .drives = drives,
-               .origin = origin,
-               .store = shortcuts,
-               .shell = shell,
-               .power = power,
-               .dialogs = dialogs,
-               .paths = paths,
-               .programPath = "C:\\vandrel\\Vandel.exe",
-               .arguments = arguments},
-       .panel = {shortcuts, sharedFiles, links, computer, codePage, shell, paths, textWidth,
-                 sharedEnvironment, clock}}));
-  TForm2& bar = windows->bar();
-  // Made when first asked for, as in the program.
-  TForm1& panel() { return windows->panel(); }
-  TForm3& popup() { return windows->popup(); }
-  TForm4& about() { return windows->about(); }
 };
 
 TEST_F(TForm2Test, IsAnAlwaysOnTopStripAcrossTheWorkAreaOneOrSeventeenPixelsHigh) {
@@ -360,20 +252,6 @@ TEST_F(TForm2Test, CtrlEnterShowsTheTargetInItsFolderAndCtrlShiftEnterRunsItAsAd
   EXPECT_FALSE(IsWindowVisible(popup().hwnd()));
 }
 
-TEST_F(TForm2Test, ClosingAWindowHidesItAndOnlyTheBarEndsTheProgram) {
-  for (HWND other : {panel().hwnd(), popup().hwnd(), about().hwnd()}) {
-    ShowWindow(other, SW_SHOW);
-    SendMessageW(other, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(IsWindow(other));
-    EXPECT_FALSE(IsWindowVisible(other));
-  }
-  EXPECT_FALSE(QuitPosted());
-  SendMessageW(bar.hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_TRUE(IsWindow(bar.hwnd()));
-  EXPECT_FALSE(IsWindowVisible(bar.hwnd()));
-  EXPECT_TRUE(QuitPosted());
-}
-
 TEST_F(TForm2Test, CompletesFromTheFirstMatchingWordWithTheRestSelected) {
   bar.AutoComplete().setWords(std::make_shared<const CompletionWordList>(
       CompletionWordList{u"\\help", u"\\hlp", u"\\h", u"notepad"}));
@@ -516,6 +394,7 @@ TEST_F(TForm2Test, FollowsTheWorkArea) {
 }
 
 TEST_F(TForm2Test, HotKeyRegistrationIsReplacedAndARefusalIsReportedAndRetried) {
+  keyNames.names = {{'Q', "Q"}};  // as the keyboard layout names it
   const HotKey first{.ctrl = true, .alt = true, .virtualKey = 'Q'},
       second{.ctrl = true, .alt = true, .virtualKey = 'W'};
   auto othersMayRegister = [](const HotKey& key, int id) {
@@ -575,23 +454,6 @@ TEST_F(TForm2Test, HotKeyBringsTheBarOpenWithTheFocusInTheInputLine) {
   DestroyWindow(other);
 }
 
-TEST_F(TForm2Test, FirstShowingRunsTheStartUpSequenceAndWelcomes) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  bar.Show();
-  ASSERT_TRUE(PumpUntil([&] { return files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"); }));
-  EXPECT_EQ(registry.readString("SOFTWARE\\Vandrel", "VandrelLocation"), "C:\\vandrel\\Vandel.exe");
-  EXPECT_EQ(paths.CommandsPath, "C:\\roaming\\Vandrel1.0\\commands.xml");
-  EXPECT_EQ(Height(bar.hwnd()), 17);
-  EXPECT_EQ(Text(), L"\\help");
-  EXPECT_TRUE(bar.JvBalloonHint1().showing());
-  EXPECT_FALSE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'R'));  // the default hot key is the bar's
-  // Load gave the input line its completion words: the built-in commands first.
-  Type(L"\\");
-  EXPECT_EQ(Text(), L"\\help");
-  EXPECT_EQ(Selection().start, 1);
-}
-
 // The input line is the bar's one window of the common controls, which take long to load: the bar shows
 // and takes its hot key without it, and it comes once they are in, or with an opening before that.
 TEST_F(TForm2Test, TheInputLineComesAfterTheHotKey) {
@@ -613,324 +475,6 @@ TEST_F(TForm2Test, AnOpeningBeforeTheStartUpMakesTheInputLine) {
   EXPECT_EQ(GetFocus(), line);
   EXPECT_EQ(ClientRectOf(line).bottom, 17);
   EXPECT_EQ(SendMessageW(line, EM_GETMARGINS, 0, 0), 0);
-}
-
-// commands.xml is read while the bar already answers; a line entered before it is in waits for it and
-// finds its shortcut, and the lists come with it.
-TEST_F(TForm2Test, ALineEnteredWhileTheDocumentIsReadWaitsForIt) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-  files.files["C:\\tools\\np.exe"] = "";
-  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] =
-      "<vandel><shortcut><path>C:\\tools\\np.exe</path><param/><commands><command>np</command>"
-      "</commands></shortcut></vandel>";
-  bar.FormShow();  // as the first showing runs it, without the message loop in between
-  EXPECT_FALSE(shortcuts.isOpen());
-  bar.ExecuteCommand("np");
-  EXPECT_TRUE(shortcuts.isOpen());
-  ASSERT_EQ(shell.requests.size(), 1u);
-  EXPECT_EQ(shell.requests[0].file, "C:\\tools\\np.exe");
-  EXPECT_TRUE(files.fileExists("C:\\roaming\\Vandrel1.0\\notes.txt"));  // the whole sequence ran
-  bar.FormClick();
-  Type(L"n");
-  EXPECT_EQ(Text(), L"np");
-}
-
-// Start-up makes only the bar. The notes file is created all the same, and a panel made later shows the
-// notes and the lists that came before it.
-TEST_F(TForm2Test, ThePanelIsMadeWhenFirstWantedWithTheNotesAndListsOfTheStart) {
-  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] =
-      "<vandel><shortcut><path>C:\\np.exe</path><param/><commands><command>np</command>"
-      "</commands></shortcut></vandel>";
-  ASSERT_TRUE(StartedAfterAnEarlierRun());
-  ASSERT_TRUE(PumpUntil([&] { return shortcuts.isOpen(); }));
-  bool panelMade = false;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM made) {
-        wchar_t name[16];
-        if (GetClassNameW(window, name, 16) && std::wstring_view(name) == L"TForm1")
-          *reinterpret_cast<bool*>(made) = true;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&panelMade));
-  EXPECT_FALSE(panelMade);
-  EXPECT_EQ(files.files.at("C:\\roaming\\Vandrel1.0\\notes.txt"), "");
-  files.files["C:\\roaming\\Vandrel1.0\\notes.txt"] = "a note\r\n";
-
-  bar.ExecuteCommand("\\e");
-  EXPECT_TRUE(IsWindowVisible(panel().hwnd()));
-  EXPECT_GT(GetWindowTextLengthW(panel().Memo1().hwnd()), 0);
-  panel().editPage().LabeledEdit3().setText(L"");
-  TypeChars(panel().editPage().LabeledEdit3().hwnd(), L"n");
-  EXPECT_EQ(panel().editPage().LabeledEdit3().text(), L"np");
-  EXPECT_EQ(panel().editPage().AutoComplete().words(), bar.AutoComplete().words()) << "one list, shared";
-}
-
-TEST_F(TForm2Test, AFailingStartUpStepIsReportedAndTheRemainingStepsAreSkipped) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] = "<vandel><shortcut>";
-  files.files["C:\\roaming\\Vandrel1.0\\notes.txt"] = "a note\r\n";
-  testing::MessageBoxWatcher boxes;
-  bar.Show();
-  ASSERT_TRUE(PumpUntil([&] { return !boxes.seen().empty(); }));
-  const testing::SeenMessageBox box = boxes.seen()[0];
-  EXPECT_TRUE(box.hasIcon);
-  EXPECT_EQ(box.caption, ui::ProgramTitle());
-  std::string reason;
-  try {
-    store::ShortcutStore(files, collation).open("C:\\roaming\\Vandrel1.0\\commands.xml");
-  } catch (const Error& error) {
-    reason = error.what();
-  }
-  ASSERT_FALSE(reason.empty());
-  EXPECT_EQ(box.text, win32::toUtf16(ErrorReportText(reason)));
-  EXPECT_EQ(GetWindowTextLengthW(panel().Memo1().hwnd()), 0);  // step 14 did not run
-  EXPECT_TRUE(IsWindow(bar.hwnd()));
-  EXPECT_EQ(Height(bar.hwnd()), 1);
-  EXPECT_EQ(files.files["C:\\roaming\\Vandrel1.0\\commands.xml"], "<vandel><shortcut>");
-}
-
-TEST_F(TForm2Test, AHandOverDuringAFailingStartUpIsStillActedOn) {
-  registry.createKey(RunKey);
-  registry.set(ShellFolders, "AppData", "C:\\roaming");
-  registry.set("SOFTWARE\\Vandrel", "VandrelLocation", "C:\\vandrel\\Vandel.exe");
-  files.files["C:\\roaming\\Vandrel1.0\\commands.xml"] = "<vandel><shortcut>";
-  testing::MessageBoxWatcher boxes;
-  // Arrives while the start-up sequence runs: it waits for its end.
-  bar.JvAppInstances1CmdLineReceived({"\\x"});
-  EXPECT_FALSE(QuitPosted());
-  bar.Show();
-  // The bar closes, ending the program (the error box then ends with the message loop).
-  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(bar.hwnd()); }));
-}
-
-TEST_F(TForm2Test, OnlyTheEndOfTheRunningUpdateCheckIsActedOnWhoeverPostsIt) {
-  // Nothing listens on port 1: the check fails at once.
-  registry.set("SOFTWARE\\Vandrel", "VandrelUpdateUrl", "http://127.0.0.1:1/u.php");
-  constexpr UINT kUpdateAnswered = WM_APP + 2;
-  // What another program could post, before, during and after the one check: any number, any lParam.
-  const auto forge = [&] {
-    for (WPARAM job = 0; job < 8; ++job) SendMessageW(bar.hwnd(), kUpdateAnswered, job, 0x12345678);
-  };
-  forge();
-  EXPECT_TRUE(dialogs.shown.empty());
-  bool told = false;
-  bar.UpdateCheck([&] { told = true; });
-  forge();
-  ASSERT_TRUE(PumpUntil([&] { return told; }, 10000));
-  forge();
-  PumpUntil([] { return false; }, 200);
-  EXPECT_EQ(dialogs.shown,
-            std::vector<std::string>{
-                "error: Updating faild!\rPlease check your internet connection and try again."});
-}
-
-TEST_F(TForm2Test, TheBarsOwnMessagesActOnlyWhenTheProgramPostedThem) {
-  ASSERT_TRUE(StartedAfterAnEarlierRun());
-  // The start-up sequence, run again, would make the notes file anew.
-  const std::string notes = "C:\\roaming\\Vandrel1.0\\notes.txt";
-  files.files.erase(notes);
-  // Another program's messages of the numbers the bar posts itself, with any parameters.
-  for (UINT message = WM_APP + 1; message <= WM_APP + 6; ++message)
-    for (LPARAM lParam : {LPARAM(0), LPARAM(1), LPARAM(-1)}) {
-      SendMessageW(bar.hwnd(), message, 1, lParam);
-      PostMessageW(bar.hwnd(), message, 0, lParam);
-    }
-  EXPECT_FALSE(PumpUntil([&] { return files.fileExists(notes); }, 500)) << "the start-up sequence ran again";
-  ASSERT_TRUE(ui::PostOwnMessage(bar.hwnd(), WM_APP + 1));
-  EXPECT_TRUE(PumpUntil([&] { return files.fileExists(notes); }));
-}
-
-// The question of a downloaded file is a modal box whose loop runs the bar's messages.
-TEST_F(TForm2Test, WhileADownloadsQuestionIsOpenOnlyItsAnswerMovesTheImportOn) {
-  ASSERT_TRUE(StartedAfterAnEarlierRun());
-  constexpr UINT kImport = WM_APP + 3;
-  constexpr UINT_PTR kImportSliceTimer = 1;
-  files.files["C:\\np.exe"] = "MZ";
-  const char* kMark = "[ZoneTransfer]\r\nZoneId=3\r\n";
-  for (const std::string name : {"first", "second"}) {
-    files.files["C:\\" + name + ".rcf"] = "C:\\np.exe\r\n\r\n" + name + "\r\n";
-    files.streams["C:\\" + name + ".rcf:Zone.Identifier"] = kMark;
-  }
-  int open = 0, deepest = 0, questions = 0;
-  dialogs.whileOpen = [&] {
-    deepest = std::max(deepest, ++open);
-    if (++questions == 1) {
-      // The import's messages with every job number it has had, its timer's tick, and another file
-      // handed over, all while the question waits.
-      for (WPARAM job = 0; job < 8; ++job) ui::PostOwnMessage(bar.hwnd(), kImport, job);
-      PostMessageW(bar.hwnd(), WM_TIMER, kImportSliceTimer, 0);
-      bar.JvAppInstances1CmdLineReceived({"C:\\second.rcf"});
-      testing::PumpMessages(300);
-    }
-    --open;
-  };
-  dialogs.answers = {true, true};
-  bar.JvAppInstances1CmdLineReceived({"C:\\first.rcf"});
-  ASSERT_TRUE(PumpUntil([&] { return !shortcuts.FindPathByCommand("second").path.empty(); }, 10000));
-  EXPECT_EQ(deepest, 1) << "a question was asked inside another";
-  EXPECT_EQ(questions, 2);
-  EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "C:\\np.exe");
-}
-
-TEST_F(TForm2Test, AnImportsWorkerLeftWaitingOnAShareSharesTheFilesUntilItEnds) {
-  ASSERT_TRUE(StartedAfterAnEarlierRun());
-  const auto gate = std::make_shared<fakes::Gate>();
-  files.networkGate = gate;
-  files.files["C:\\share.rcf"] = "\\\\host\\share\\tool.exe\r\n\r\nshared\r\n";
-  bar.JvAppInstances1CmdLineReceived({"C:\\share.rcf"});
-  ASSERT_TRUE(PumpUntil([&] { return gate->waitUntilReached(std::chrono::milliseconds(0)); }));
-  // The program's windows end while the share does not answer.
-  windows.reset();
-  EXPECT_GT(sharedFiles.use_count(), 1) << "the worker waits in files it does not share";
-  gate->open();
-  EXPECT_TRUE(PumpUntil([&] { return sharedFiles.use_count() == 1; })) << "the ended worker holds the files";
-}
-
-// Asks the bar for an answer (WM_NULL, 100 ms at most) every 10 ms from a thread of its own, as a
-// program looking for a hung window does, for as long as it lives.
-class BarPinger {
- public:
-  explicit BarPinger(HWND bar)
-      : thread_([this, bar] {
-          while (!stop_) {
-            DWORD_PTR result = 0;
-            if (!SendMessageTimeoutW(bar, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result)) ++unanswered_;
-            ++asked_;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-          }
-        }) {}
-  ~BarPinger() { stopNow(); }
-  void stopNow() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-  int asked() const { return asked_; }
-  int unanswered() const { return unanswered_; }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::atomic<int> asked_{0}, unanswered_{0};
-  std::thread thread_;
-};
-
-// A large file, and one whose paths name unreachable network hosts: the bar answers throughout, and
-// the import still does what it did.
-TEST_F(TForm2Test, AnImportLeavesTheBarAnsweringThroughout) {
-  ASSERT_TRUE(StartedAfterAnEarlierRun());
-  files.files["C:\\np.exe"] = "MZ";
-  std::string large;
-  for (int i = 0; large.size() < kMaxCommandFileBytes - 64; ++i)
-    large += "C:\\missing\\" + std::to_string(i) + "\r\n\r\nw" + std::to_string(i) + "\r\n";
-  files.files["C:\\large.rcf"] = large + "C:\\np.exe\r\n\r\nnp\r\n";
-  std::string hosts;
-  for (int i = 0; i < 40; ++i)
-    hosts += "\\\\host" + std::to_string(i) + "\\share\\x.exe\r\n\r\nh" + std::to_string(i) + "\r\n";
-  files.files["C:\\hosts.rcf"] = hosts + "C:\\np.exe\r\n\r\nhost-free\r\n";
-  files.networkProbeDelay = std::chrono::milliseconds(50);
-
-  const struct {
-    const char* file;
-    const char* word;
-  } cases[] = {{"C:\\large.rcf", "np"}, {"C:\\hosts.rcf", "host-free"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
-    BarPinger pinger(bar.hwnd());
-    const int writes = files.writes;
-    bar.JvAppInstances1CmdLineReceived({c.file});
-    ASSERT_TRUE(PumpUntil([&] { return files.writes > writes; }, 120000)) << "saved once at the end";
-    pinger.stopNow();
-    EXPECT_GE(pinger.asked(), 10);
-    EXPECT_EQ(pinger.unanswered(), 0);
-    EXPECT_EQ(shortcuts.FindPathByCommand(c.word).path, "C:\\np.exe");
-  }
-  EXPECT_EQ(shortcuts.FindPathByCommand("w0").path, "");
-  EXPECT_EQ(shortcuts.FindPathByCommand("h0").path, "");
-}
-
-// A command file's path with a variable is checked expanded, stored as written, and opened expanded.
-TEST_F(TForm2Test, VariablesInAnImportedPathAreExpandedWhenCheckedAndOpened) {
-  ASSERT_TRUE(StartedAfterAnEarlierRun());
-  ASSERT_TRUE(SetEnvironmentVariableW(L"VANDREL_TEST_TOOLS", L"C:\\tools"));
-  files.files["C:\\tools\\np.exe"] = "MZ";
-  files.files["C:\\vars.rcf"] = "%VANDREL_TEST_TOOLS%\\np.exe\r\n\r\nnp\r\n";
-  const int writes = files.writes;
-  bar.JvAppInstances1CmdLineReceived({"C:\\vars.rcf"});
-  ASSERT_TRUE(PumpUntil([&] { return files.writes > writes; })) << "saved once at the end";
-  EXPECT_EQ(shortcuts.FindPathByCommand("np").path, "%VANDREL_TEST_TOOLS%\\np.exe");
-  bar.ExecuteCommand("np");
-  ASSERT_FALSE(shell.requests.empty());
-  EXPECT_EQ(shell.requests.back().file, "C:\\tools\\np.exe");
-  SetEnvironmentVariableW(L"VANDREL_TEST_TOOLS", nullptr);
-}
-
-// Whoever changes the document, the bar's completion words and the panel's list both show the change.
-TEST_F(TForm2Test, ChangedListsReachTheBarAndThePanelWhoeverChangedThem) {
-  ASSERT_TRUE(StartedAfterAnEarlierRun());
-  files.files["C:\\np.exe"] = "MZ";
-  files.files["C:\\new.rcf"] = "C:\\np.exe\r\n-i\r\nzqimported\r\n";
-  const struct {
-    const char* by;
-    std::function<void()> change;
-    const wchar_t* typed;
-    const wchar_t* completed;
-  } cases[] = {
-      {"the add page",
-       [&] {
-         panel().OpenAddPage();
-         panel().addPage().Edit1().setText(L"C:\\np.exe");
-         panel().addPage().Cmd(1).setText(L"zqadded");
-         testing::MessageBoxWatcher boxes;
-         panel().addPage().Label6Click();
-         ASSERT_TRUE(PumpUntil([&] { return boxes.seen().size() == 1; }));
-       },
-       L"zqa", L"zqadded"},
-      {"a command file handed over",
-       [&] {
-         const int writes = files.writes;
-         bar.JvAppInstances1CmdLineReceived({"C:\\new.rcf"});
-         ASSERT_TRUE(PumpUntil([&] { return files.writes > writes; }, 20000));
-       },
-       L"zqi", L"zqimported"},
-  };
-  int shortcutsListed = 0;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.by);
-    c.change();
-    panel().OpenEditPage();
-    EXPECT_EQ(panel().editPage().JvListBox1().count(), ++shortcutsListed);
-    bar.FormClick();
-    Type(c.typed);
-    EXPECT_EQ(Text(), c.completed);
-    Press(27);
-  }
-}
-
-// "\x" handed over while a file is imported still closes the program.
-TEST_F(TForm2Test, ExitHandedOverDuringAnImportClosesTheProgram) {
-  ASSERT_TRUE(StartedAfterAnEarlierRun());
-  std::string hosts = "www.first.example\r\n\r\nfirst\r\n";
-  for (int i = 0; i < 100; ++i)
-    hosts += "\\\\host" + std::to_string(i) + "\\x\r\n\r\nh" + std::to_string(i) + "\r\n";
-  files.files["C:\\hosts.rcf"] = hosts;
-  files.networkProbeDelay = std::chrono::milliseconds(50);
-  bar.JvAppInstances1CmdLineReceived({"C:\\hosts.rcf"});
-  // A second file waits its turn.
-  bar.JvAppInstances1CmdLineReceived({"C:\\hosts.rcf"});
-  ASSERT_TRUE(PumpUntil([&] { return files.networkExaminations.value > 0; }))
-      << "the paths are being checked";
-  bar.JvAppInstances1CmdLineReceived({"\\x"});
-  EXPECT_TRUE(QuitPosted());
-  // The worker ends the probe under way (one may begin as the exit comes) and tries no further path;
-  // what it posts then is not acted on, nor is the file that waited.
-  const int examined = files.networkExaminations.value;
-  testing::PumpMessages(400);
-  EXPECT_LE(files.networkExaminations.value, examined + 1);
-  EXPECT_EQ(shortcuts.FindPathByCommand("first").path, "");
 }
 
 TEST_F(TForm2Test, ScreenReadersFindTheInputLineNamedAfterTheBarAndThePictureAsAButton) {

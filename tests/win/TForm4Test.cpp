@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 #include "WindowTesting.h"
-#include "fakes/MemoryRegistry.h"
-#include "fakes/RecordingShell.h"
+#include "fakes/FakeServices.h"
 #include "platform/win32/Utf16.h"
 #include "popups/window/TForm4.h"
 
@@ -18,7 +17,7 @@ BYTE AlphaOf(HWND window) {
   return alpha;
 }
 
-class TForm4Test : public ::testing::Test {
+class TForm4Test : public ::testing::Test, protected fakes::FakeServices {
  protected:
   TForm4Test() { registry.set("SOFTWARE\\Vandrel", "VandrelWebHost", "vandrel.test"); }
   bool FadedIn() {
@@ -36,11 +35,10 @@ class TForm4Test : public ::testing::Test {
     return *label;
   }
 
-  fakes::RecordingShell shell;
-  fakes::MemoryRegistry registry;
   std::vector<std::function<void()>> checks;  // the update checks asked for, with what follows them
   std::unique_ptr<TForm4> aboutWindow = testing::Made(TForm4::Create(
-      nullptr, {shell, registry, [this](std::function<void()> whenTold) { checks.push_back(whenTold); }}));
+      nullptr,
+      AboutServicesOf(services(), [this](std::function<void()> whenTold) { checks.push_back(whenTold); })));
   TForm4& about = *aboutWindow;
 };
 

@@ -1,11 +1,11 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include "commandbar/FileTypeRegistration.h"
 #include "platform/Error.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32ShellNotifications.h"
+#include "session/FileTypeRegistration.h"
 
 namespace vandrel::win32 {
 namespace {

@@ -8,8 +8,6 @@
 
 #include "PanelRig.h"
 #include "WindowTesting.h"
-#include "fakes/MemoryRegistry.h"
-#include "fakes/RecordingShell.h"
 #include "panel/ShortcutListText.h"
 #include "panel/window/TForm1.h"
 #include "platform/ui/WindowScale.h"
@@ -292,10 +290,9 @@ TEST_F(PanelPagesAtScale, NotesAndHelpStripsFollowThePanel) {
 }
 
 TEST(WindowScale, AboutBoxTakesTheSuggestedPlaceWithItsPictureAndLabelsAtTheNewSize) {
-  fakes::RecordingShell shell;
-  fakes::MemoryRegistry registry;
+  fakes::FakeServices fakes;
   std::unique_ptr<TForm4> made =
-      testing::Made(TForm4::Create(nullptr, {shell, registry, [](std::function<void()>) {}}));
+      testing::Made(TForm4::Create(nullptr, AboutServicesOf(fakes.services(), [](std::function<void()>) {})));
   TForm4& about = *made;
   ChangeDpi(about.hwnd(), 144, {40, 30, 790, 630});
   RECT r = WindowRect(about.hwnd());

@@ -1,12 +1,8 @@
 #include "commandbar/window/TForm2.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
-#include "commandbar/HandOver.h"
-#include "commandbar/SettingsCommands.h"
-#include "commandbar/UpdateCheck.h"
 #include "platform/Error.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/MessageBoxes.h"
@@ -20,7 +16,6 @@
 #include "platform/win32/DetachedWork.h"
 #include "platform/win32/FontDescription.h"
 #include "platform/win32/StartupTrace.h"
-#include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
 
 namespace vandrel {
@@ -30,42 +25,27 @@ namespace {
 constexpr wchar_t Escape = 27;
 // The bar's title, which also names its input line to screen readers.
 constexpr char kTitle[] = "Vandrel 1.001";
-// Posted by the first showing, so that the start-up sequence runs from the message loop, under the
-// general error report, before any input.
-constexpr UINT FormShowMessage = WM_APP + 1;
-// Posted by the update check's worker thread with its job's number.
-constexpr UINT UpdateAnsweredMessage = WM_APP + 2;
-// The command-file import's own messages and timer.
-constexpr UINT ImportMessage = WM_APP + 3;
-constexpr UINT_PTR ImportSliceTimer = 1;
-// Posted by the data folder's watch when something in the folder changed.
-constexpr UINT DataFolderChangedMessage = WM_APP + 4;
-// Ticks when a changed commands.xml is to be looked at again, to see whether it has settled.
-constexpr UINT_PTR DataFolderSettleTimer = 2;
-// Posted by the start-up's document load once commands.xml is prepared.
-constexpr UINT DocumentPreparedMessage = WM_APP + 5;
-// Posted once the input line's DLL is loaded.
-constexpr UINT InputLineMessage = WM_APP + 6;
+// Posted once the input line's DLL is loaded: the bar's one message of its own.
+constexpr UINT InputLineMessage = WM_APP + 1;
 
 bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 }  // namespace
 
-std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services, OtherWindows& others) {
-  return ui::MakeWhole(std::unique_ptr<TForm2>(new TForm2(owner, services, others)));
+std::unique_ptr<TForm2> TForm2::Create(HWND owner, BarServices services, BarActions& actions) {
+  return ui::MakeWhole(std::unique_ptr<TForm2>(new TForm2(owner, services, actions)));
 }
 
-TForm2::TForm2(HWND owner, BarServices services, OtherWindows& others)
+TForm2::TForm2(HWND owner, BarServices services, BarActions& actions)
     : services_(services),
-      lookups_(services.store, {services.ports.files, services.drives, services.ports.knownFolders,
-                                *environment_, clipboard_}),
+      actions_(actions),
+      lookups_(services.store, {.files = services.files,
+                                .drives = services.drives,
+                                .knownFolders = services.knownFolders,
+                                .environment = services.environment,
+                                .clipboard = clipboard_}),
       owner_(owner),
-      others_(others),
-      JvApplicationHotKey1_(*this),
-      commandFiles_(
-          *this, ImportMessage, ImportSliceTimer,
-          {services.importFiles, services.origin, environment_, services.store, services.dialogs, *this}),
-      dataFolderSettling_(*this, DataFolderSettleTimer) {}
+      JvApplicationHotKey1_(*this) {}
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");
@@ -91,7 +71,6 @@ bool TForm2::build() {
   if (!Label1_ || !Image1_) return false;
   win32::TraceStartupStep(L"bar: controls made");
   ApplyScale(ui::WindowScale(hwnd()));
-  FormCreate();
   return true;
 }
 
@@ -110,8 +89,6 @@ void TForm2::ApplyScale(DisplayScale scale) {
   DockToWorkArea(open ? layout_.openHeight : layout_.closedHeight);
   Layout();
 }
-
-void TForm2::FormCreate() { mutexes_ = win32::CreateMutexes("VandrelMutex"); }
 
 // Hidden until the bar opens, and the first window of the common controls, whose loading would keep
 // the bar from showing: made once the hot key is registered, or when first wanted before that.
@@ -194,108 +171,28 @@ void TForm2::DockToWorkArea(int height) {
 void TForm2::dockBar() { DockToWorkArea(layout_.closedHeight); }
 
 void TForm2::closeBar() {
-  closed_ = true;
   ShowWindow(hwnd(), SW_HIDE);
-  // What an import has applied so far is kept; a failed save is told before the program ends.
-  try {
-    commandFiles_.stop();
-  } catch (const Error& error) {
-    ui::ShowErrorBox(error.what());
-  }
-  PostQuitMessage(0);
+  actions_.barClosed();
 }
 
-void TForm2::Show() {
-  ShowWindow(hwnd(), SW_SHOWNORMAL);
-  if (shown_) return;
-  shown_ = true;
-  // Without it the start-up sequence never runs: that is the user's to hear.
-  if (!ui::PostOwnMessage(hwnd(), FormShowMessage))
-    throw Error("Cannot start up: " + win32::systemMessage(GetLastError()));
-}
+void TForm2::Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
 
-void TForm2::FormShow() {
-  try {
-    BeginStartupSequence(services_.programPath, services_.arguments, services_.ports, *this, services_.paths);
-  } catch (...) {
-    StartupEnded(false);
-    throw;
-  }
-  documentLoad_ =
-      std::make_unique<StartupDocumentLoad>(services_.store, services_.paths.CommandsPath, [window = hwnd()] {
-        if (!ui::PostOwnMessage(window, DocumentPreparedMessage))
-          win32::traceFailure(L"PostMessageW(document prepared)", GetLastError());
-      });
-  // The input line's common controls are loaded beside the message loop, after the document's worker
-  // has started (a thread starts only between two loads); a hot key pressed meanwhile is answered all
-  // the same, its opening making the input line once they are in.
+void TForm2::prepareInputLine() {
   win32::RunDetached([window = hwnd()] {
     if (!LoadLibraryW(L"comctl32.dll")) win32::traceFailure(L"LoadLibraryW(comctl32)", GetLastError());
     if (!ui::PostOwnMessage(window, InputLineMessage))
       win32::traceFailure(L"PostMessageW(input line)", GetLastError());
   });
-  // Closed by "\x": the message loop ends before that message could come, and the sequence is to run
-  // whole.
-  if (closed_) FormShowDocumentPrepared();
 }
 
-void TForm2::FormShowDocumentPrepared() {
-  if (!documentLoad_) return;
-  const std::unique_ptr<StartupDocumentLoad> load = std::move(documentLoad_);
-  try {
-    FinishStartupSequence(load->take(), services_.programPath, services_.ports, services_.store, *this,
-                          services_.paths);
-  } catch (...) {
-    StartupEnded(false);
-    throw;
-  }
-  StartupEnded(true);
-  win32::TraceStartupStep(L"start-up sequence done");
+void TForm2::comeToFront() {
+  if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
+  if (!SetForegroundWindow(hwnd())) win32::traceFailure(L"SetForegroundWindow", GetLastError());
 }
-
-void TForm2::StartupEnded(bool documentOpen) {
-  // A commands.xml that could not be opened is still watched, to be taken in once it is put right.
-  WatchDataFolder();
-  // A command file opened from the shell started the program: it is imported now that the document is open.
-  if (documentOpen && HandOverActionFor(services_.arguments) == HandOverAction::ImportCommandFile)
-    ImportCommandFile(services_.arguments.front());
-  // What came meanwhile is acted on now: a "\x" handed over must close the program all the same.
-  handOvers_.started();
-}
-
-void TForm2::WatchDataFolder() {
-  if (services_.paths.DataDir.empty() || dataFolderWatch_) return;
-  // Without it the program works on; a change by another program is then found when the next save is made.
-  dataFolderWatch_ = ui::FolderWatch::Start(services_.paths.DataDir, hwnd(), DataFolderChangedMessage);
-  // A change made between the open and the watch's start would wait for the next one; a document that
-  // could not be opened has had its box already.
-  if (services_.store.isOpen()) DataFolderChanged();
-}
-
-void TForm2::DataFolderChanged() {
-  if (dataFolderWatch_) dataFolderWatch_->handled();
-  dataFolderSettling_.stop();
-  others_.dataFolderChanged();
-  const store::FileOnDiskCheck check =
-      services_.store.followFileOnDisk(std::chrono::milliseconds(GetTickCount64()));
-  if (check.lookAgainIn) dataFolderSettling_.start(static_cast<UINT>(check.lookAgainIn->count()));
-  if (check.reloaded) others_.listsChanged(services_.store.Load());
-  if (check.problem) ui::ShowPlainMessage(*check.problem);
-}
-
-void TForm2::showLists(const store::LoadResult& lists) { others_.listsChanged(lists); }
 
 void TForm2::showCompletionWords(const store::LoadResult& lists) {
   AutoComplete().setWords(lists.commandBarWords);
 }
-
-void TForm2::loadNotes() { others_.loadNotes(); }
-
-void TForm2::showMessage(const std::string& text) { ui::ShowPlainMessage(text); }
-
-void TForm2::stepDone(std::string_view step) { win32::TraceStartupStep(win32::toUtf16(step)); }
-
-void TForm2::hideApplicationWindow() { ShowWindow(owner_, SW_HIDE); }
 
 ui::BalloonTip& TForm2::JvBalloonHint1() {
   if (!JvBalloonHint1_) JvBalloonHint1_ = ui::BalloonTip::Create(hwnd());
@@ -356,7 +253,7 @@ void TForm2::setHotKey(const HotKey& key) {
   }
   UINT modifiers = (key.alt ? MOD_ALT : 0) | (key.ctrl ? MOD_CONTROL : 0) | (key.shift ? MOD_SHIFT : 0);
   if (!JvApplicationHotKey1_.replace(modifiers, key.virtualKey))
-    ui::ShowPlainMessage("The hot key " + HotKeyText(key, services_.ports.keyNames) +
+    ui::ShowPlainMessage("The hot key " + HotKeyText(key, services_.keyNames) +
                          " could not be registered. Another program may hold it.");
 }
 
@@ -398,7 +295,7 @@ bool TForm2::onFormSurface(POINT client) const {
 
 void TForm2::Image1Click() {
   if (!isOpen()) return;
-  others_.showAboutBox();
+  actions_.showAboutBox();
   CloseInputLine();
   GiveFocusBack(BarClosing::WindowOpened);
 }
@@ -410,135 +307,14 @@ bool TForm2::Zel_ShellExecute(const std::string& file, const std::string& parame
 }
 
 void TForm2::ExecuteCommand(const std::string& line, LaunchMode mode) {
-  // A line entered while commands.xml is still being read waits for it, so that it finds every shortcut;
-  // a document that cannot be opened has its box first, and the line then runs without the shortcuts.
+  // A document that cannot be opened has its box first, and the line then runs without the shortcuts.
   ui::RunReportingErrors([this] {
-    FormShowDocumentPrepared();
+    actions_.waitForDocument();
     return 0;
   });
-  Command command = InterpretCommand(line, lookups_, searchHosts_, mode);
-  // Whether the shell took a Launch's request: a target that did not start leaves the focus to give back.
-  bool started = true;
-  switch (command.action) {
-    case CommandAction::Launch:
-      if (command.shell && command.shell->runAsAdministrator) {
-        // A prompt refused or cancelled must not look like a start.
-        started = services_.shell.execute(
-            {hwnd(), L"runas", command.shell->file, command.shell->parameters, SW_SHOWNORMAL});
-        if (!started) {
-          ui::ShowPlainMessage("Not run as administrator: the request was refused or cancelled.");
-          break;
-        }
-      } else if (command.shell) {
-        started = Zel_ShellExecute(command.shell->file, command.shell->parameters);
-      }
-      if (command.popup != PopupPicture::None) others_.showLaunched(command.popup, command.iconPath);
-      break;
-    case CommandAction::RefusePath:
-      ui::ShowPlainMessage(command.message);
-      break;
-    case CommandAction::OpenEditPage:
-      others_.openEditPage();
-      break;
-    case CommandAction::OpenAddPage:
-      others_.openAddPage();
-      break;
-    case CommandAction::OpenNotesPage:
-      others_.openNotesPage();
-      break;
-    case CommandAction::OpenHelpPage:
-      others_.openHelpPage();
-      break;
-    case CommandAction::OpenInfoPage:
-      others_.openInfoPage();
-      break;
-    case CommandAction::UpdateCheck:
-      UpdateCheck();
-      break;
-    case CommandAction::ShowAboutBox:
-      others_.showAboutBox();
-      break;
-    case CommandAction::CloseBar:
-      closeBar();
-      break;
-    case CommandAction::RunAtLogon:
-      RunAtLogon(services_.ports.registry, services_.programPath);
-      break;
-    case CommandAction::StopRunAtLogon:
-      StopRunAtLogon(services_.ports.registry);
-      break;
-    case CommandAction::SetHotKey:
-      SetHotKeyFromText(command.argument, services_.ports.registry, services_.ports.keyNames, *this);
-      break;
-    case CommandAction::TurnOff:
-      TurnOffRestart(PowerKind::Shutdown, command.argument);
-      break;
-    case CommandAction::Restart:
-      TurnOffRestart(PowerKind::Restart, command.argument);
-      break;
-    case CommandAction::LogOff:
-      LogOff();
-      break;
-  }
-  GiveFocusBack(ClosingAfter(command.action, started));
+  const Command command = InterpretCommand(line, lookups_, searchHosts_, mode);
+  GiveFocusBack(ClosingAfter(command.action, commands_.perform(command)));
 }
-
-void TForm2::TurnOffRestart(PowerKind kind, const std::string& delayText) {
-  vandrel::TurnOffRestart(
-      kind, delayText, services_.paths.ProgramDir,
-      {services_.power, services_.dialogs, services_.ports.files, [this](const std::string& path) {
-         services_.shell.execute({hwnd(), L"open", path, "", SW_SHOWMINIMIZED});
-       }});
-}
-
-void TForm2::LogOff() { vandrel::LogOff(services_.power, services_.dialogs); }
-
-// --- the update check ----------------------------------------------------------------------------
-
-void TForm2::UpdateCheck(std::function<void()> whenTold) {
-  if (!updateCheck_.join(std::move(whenTold))) return;
-  if (!IdHTTP1_.start(hwnd(), UpdateAnsweredMessage,
-                      UpdateRequest(ReadProductAddresses(services_.ports.registry))))
-    TellUpdateCheck(std::nullopt);
-}
-
-void TForm2::UpdateCheckAnswered(WPARAM job) {
-  std::optional<HttpOutcome> outcome = IdHTTP1_.finish(job);
-  if (!outcome) return;  // not the check that runs, or not ended
-  TellUpdateCheck(*outcome);
-}
-
-void TForm2::TellUpdateCheck(const HttpOutcome& outcome) {
-  const std::vector<JoinedUpdateCheck::WhenTold> callers = updateCheck_.ended();
-  TellUpdateOutcome(outcome, services_.dialogs,
-                    [this](const std::string& address) { Zel_ShellExecute(address, ""); });
-  for (const JoinedUpdateCheck::WhenTold& then : callers) then();
-}
-
-// --- later starts and command files --------------------------------------------------------------
-
-void TForm2::JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments) {
-  if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
-  if (!SetForegroundWindow(hwnd())) win32::traceFailure(L"SetForegroundWindow", GetLastError());
-  handOvers_.received(arguments);
-}
-
-void TForm2::ActOnArguments(const std::vector<std::string>& arguments) {
-  switch (HandOverActionFor(arguments)) {
-    case HandOverAction::CloseProgram:
-      closeBar();
-      break;
-    case HandOverAction::ImportCommandFile:
-      ImportCommandFile(arguments.front());
-      break;
-    case HandOverAction::Nothing:
-      break;
-  }
-}
-
-void TForm2::ImportCommandFile(const std::string& path) { commandFiles_.add(path); }
-
-void TForm2::showNewShortcuts() { others_.showImported(); }
 
 // --- the window ----------------------------------------------------------------------------------
 
@@ -556,7 +332,6 @@ void TForm2::Paint(HDC dc) {
 }
 
 LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (commandFiles_.handleMessage(message, wParam, lParam)) return 0;
   switch (message) {
     case WM_SIZE:
       Layout();
@@ -566,22 +341,6 @@ LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:  // Alt+F4 and the system's requests: the main window closing ends the program
       closeBar();
-      return 0;
-    case FormShowMessage:
-      FormShow();
-      return 0;
-    case UpdateAnsweredMessage:
-      UpdateCheckAnswered(wParam);
-      return 0;
-    case DataFolderChangedMessage:
-      DataFolderChanged();
-      return 0;
-    case WM_TIMER:
-      if (!dataFolderSettling_.ticked(wParam)) return PaintedWindow::handleMessage(message, wParam, lParam);
-      DataFolderChanged();
-      return 0;
-    case DocumentPreparedMessage:
-      FormShowDocumentPrepared();
       return 0;
     case InputLineMessage:
       Edit3();

@@ -35,8 +35,7 @@ AddPage::AddPage(PageArgs args)
     : Page(PagePanel(args)),
       owner_(args.parent),
       layout_(AddPageLayoutAt(args.scale)),
-      services_(args.services),
-      reload_(std::move(args.reload)) {}
+      services_(args.services) {}
 
 void AddPage::MakeFonts() {
   caption_ = win32::FontDescription{"MS Sans Serif", layout_.captionFontHeight, FW_BOLD}.create();
@@ -272,9 +271,7 @@ void AddPage::Label6Click() {
       panel::AddShortcutFromPage(services_.shortcuts, *services_.files, *services_.environment,
                                  Edit1_->utf8Text(), Edit2_->utf8Text(), words);
   if (!outcome.message.empty()) ui::ShowPlainMessage(outcome.message);
-  if (!outcome.stored) return;
-  reload_(services_.shortcuts.Load());
-  ClearAddPanel();
+  if (outcome.stored) ClearAddPanel();
 }
 
 }  // namespace vandrel

@@ -2,7 +2,6 @@
 // The add page (Panel3): the target's path with its icon and browse buttons, the parameters, the growing
 // list of command rows, and the Add button.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/StaticText.h"
-#include "store/LoadResult.h"
 
 namespace vandrel {
 
@@ -77,7 +75,6 @@ class AddPage : public ui::Page {
   AddPageLayout layout_;
   ui::UniqueFont caption_, box_, boxBold_, button_;
   PanelServices services_;
-  std::function<void(const store::LoadResult&)> reload_;
   std::unique_ptr<ui::Panel> Shape1_, ScrollBox1_, Panel5_;
   std::unique_ptr<ui::PictureButton> Image3_;
   std::unique_ptr<BrowseButtons> browse_;  // Image1 and Image2

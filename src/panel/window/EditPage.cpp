@@ -39,7 +39,6 @@ EditPage::EditPage(PageArgs args)
       owner_(args.parent),
       layout_(EditPageLayoutAt(args.scale)),
       services_(args.services),
-      reload_(std::move(args.reload)),
       model_(services_.shortcuts, *services_.files, *services_.environment),
       shortcutList_(services_.shortcuts, services_.listTextWidth,
                     panel::PathLookAt({services_.files, services_.environment, &ui::ShellIconIndex})) {}
@@ -440,9 +439,7 @@ void EditPage::GridKeyDown(UINT key) {
   if (result.edit) ValueListEditor2_->editRow(model_.grid().current());
 }
 
-void EditPage::Reloaded() {
-  // Every window shows the reloaded lists, this page's part coming back through ShowLists.
-  reload_(services_.shortcuts.Load());
+void EditPage::ShowChanged() {
   FillAll();
   model_.Reselect();
   if (model_.selected()) {
@@ -454,7 +451,7 @@ void EditPage::Reloaded() {
 void EditPage::Label7Click() {
   model_.setPathBox(LabeledEdit1_->utf8Text());
   model_.setParamBox(LabeledEdit2_->utf8Text());
-  if (model_.SavePathAndParams()) Reloaded();
+  if (model_.SavePathAndParams()) ShowChanged();
 }
 
 void EditPage::Label10Click() {
@@ -462,13 +459,12 @@ void EditPage::Label10Click() {
   bool changed = false;
   std::string message = model_.SaveCommands(changed);
   if (!message.empty()) ui::ShowPlainMessage(message);
-  if (changed) Reloaded();
+  if (changed) ShowChanged();
 }
 
 void EditPage::Label9Click() {
   if (!model_.selected() || !ui::AskYesNo(kDeleteQuestion)) return;
-  // The delete has reloaded the lists already.
-  if (const std::optional<store::LoadResult> lists = model_.Delete()) reload_(*lists);
+  model_.Delete();
   Open();
 }
 

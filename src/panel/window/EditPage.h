@@ -35,9 +35,9 @@ class EditPage : public ui::Page {
   // Opening the page: nothing selected, the boxes, the grid and the find box empty. The list shows its
   // top at once; the rest of a long list comes while the program waits for input.
   void Open();
-  // The lists from Load. The shortcut list is filled by FillSome, called again while it returns true
-  // (`fillLater` asks for that), or at once when the page needs it. FillSome also shows the entries'
-  // looks as the worker finds them, and goes on returning true until every one is in.
+  // The lists the store announced. The shortcut list is filled by FillSome, called again while it
+  // returns true (`fillLater` asks for that), or at once when the page needs it. FillSome also shows the
+  // entries' looks as the worker finds them, and goes on returning true until every one is in.
   void ShowLists(const store::LoadResult& lists);
   void setFillLater(std::function<void()> fillLater) { fillLater_ = std::move(fillLater); }
   bool FillSome();
@@ -100,14 +100,15 @@ class EditPage : public ui::Page {
   std::optional<ui::Colours> GridCellColours(int row, int column);
   void GridKeyDown(UINT key);
   bool GridEditEnd(int row, const std::string& word);
-  void Reloaded();
+  // After a change, once the store's notice has emptied the list: the list filled, and the entry that was
+  // selected selected again.
+  void ShowChanged();
   // A character typed in the find box: Enter finds, others complete.
   bool LabeledEdit3KeyPress(wchar_t character);
 
   HWND owner_;
   EditPageLayout layout_;
   PanelServices services_;
-  std::function<void(const store::LoadResult&)> reload_;
   panel::EditPageModel model_;
   panel::ShortcutList shortcutList_;
   win32::Win32TextCase textCase_;

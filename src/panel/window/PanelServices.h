@@ -2,7 +2,6 @@
 // What the manager panel's pages work with: the shortcut store, the machine through the ports, the shell,
 // the program's paths, the clock, and the width of a text in the shortcut list's detail lines (its wrapping).
 
-#include <functional>
 #include <memory>
 
 #include "platform/DisplayScale.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Shell.h"
 #include "settings/ProgramPaths.h"
-#include "store/LoadResult.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {
@@ -42,8 +40,6 @@ struct PageArgs {
   RECT bounds;         // in the panel's client area
   DisplayScale scale;  // the panel's, which the page's places, fonts and pictures follow
   PanelServices services;
-  // The pages that change the shortcuts: shows the lists reloaded from the document after a change.
-  std::function<void(const store::LoadResult&)> reload = {};
 };
 
 // A page's own panel: in its place, on the window's background, hidden until it is opened.

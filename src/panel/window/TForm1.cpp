@@ -67,10 +67,7 @@ P& TForm1::MadePage(std::unique_ptr<P>& page) {
   page = P::Create({.parent = hwnd(),
                     .bounds = PageBounds(layout_, client.right, client.bottom),
                     .scale = scale_,
-                    .services = services_,
-                    .reload = [this](const store::LoadResult& lists) {
-                      if (reload_) reload_(lists);
-                    }});
+                    .services = services_});
   if (!page) throw Error("Cannot create a window");
   page->setEnabled(false);
   pages_.push_back(page.get());

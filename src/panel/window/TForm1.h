@@ -4,7 +4,6 @@
 // command interpreter opens one of its pages; the "x" of the title strip hides it again. Files dropped
 // on it go to the add page.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,10 +30,8 @@ class TForm1 : public ui::PaintedWindow {
   // Docked right below the closed command bar. Nothing when a window cannot be made.
   static std::unique_ptr<TForm1> Create(HWND owner, PanelServices services);
 
-  // After a page changed the document: the owner shows the lists of its reload in every window (the
-  // panel's part comes back through ShowLists).
-  void setReload(std::function<void(const store::LoadResult&)> reload) { reload_ = std::move(reload); }
-  // The shortcut list and the find box's words, from Load; kept for the edit page until it is made.
+  // The shortcut list and the find box's words, as the store announced them; kept for the edit page until
+  // it is made.
   void ShowLists(const store::LoadResult& lists);
 
   // The page openings; each ends by showing the window in front of the others.
@@ -93,7 +90,6 @@ class TForm1 : public ui::PaintedWindow {
   DisplayScale scale_;
   PanelLayout layout_ = PanelLayoutAt(scale_);
   PanelServices services_;
-  std::function<void(const store::LoadResult&)> reload_;
   int width_ = 0;
   std::wstring Panel2Caption_;
   ui::PaletteBrush background_{ui::palette::WindowBackground}, titleStrip_{ui::palette::TitleStrip};

@@ -11,4 +11,9 @@ bool ApplicationWindow::build() {
   return createWindow({.className = L"VandrelApplication", .style = WS_POPUP});
 }
 
+LRESULT ApplicationWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (handler_ && handler_(message, wParam, lParam)) return 0;
+  return Window::handleMessage(message, wParam, lParam);
+}
+
 }  // namespace vandrel::ui

@@ -22,7 +22,7 @@ namespace vandrel {
 struct AboutServices {
   ui::Shell& shell;
   Registry& registry;  // the web site's host, read at each showing
-  // The bar's UpdateCheck: `whenTold` runs once its boxes are closed.
+  // The program's update check: `whenTold` runs once its boxes are closed.
   std::function<void(std::function<void()> whenTold)> updateCheck;
 };
 

@@ -11,15 +11,14 @@
 #include <filesystem>
 
 #include "../BenchStore.h"
-#include "commandbar/CommandFileImport.h"
 #include "fakes/FixedFileOrigin.h"
+#include "session/CommandFileImport.h"
 #include "store/PathChecks.h"
 
 namespace {
 
 class NoWindow : public vandrel::ImportWindow {
  public:
-  void reloadLists() override {}
   void showNewShortcuts() override {}
 };
 

@@ -1,0 +1,196 @@
+#include "session/CommandFileImport.h"
+
+#include <limits>
+
+#include "commandbar/BuiltInClaims.h"
+#include "session/ImportQuestionText.h"
+#include "session/ProgramScriptOrAddress.h"
+#include "store/CommandWord.h"
+#include "store/Explode.h"
+#include "text/CountOf.h"
+
+namespace vandrel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The items of a commands line that a file may bind, as written: not empty once trimmed, and claimed by
+// no built-in rule. Gives the number of the claimed ones.
+template <typename Visit>
+std::size_t forEachImportableItem(std::string_view commands, Visit visit) {
+  store::TStrArray items;
+  store::Explode(items, ",", commands);
+  std::size_t claimed = 0;
+  for (const std::string& item : items) {
+    const std::string_view word = store::trimCommandWord(item);
+    if (word.empty()) continue;
+    if (ClaimedByBuiltInRule(word))
+      ++claimed;
+    else
+      visit(item);
+  }
+  return claimed;
+}
+
+}  // namespace
+
+void CommandFileImport::read(FileSystem& files, FileOrigin& origin, const AnsiToUtf8& ansiToUtf8) {
+  stage_ = Stage::Done;
+  // A hand-over that names no file (a folder, a mistyped name) does nothing.
+  if (!files.fileExists(path_)) return;
+  if (files.fileSize(path_).value_or(0) > kMaxCommandFileBytes) {
+    refusal_ = "The command file \"" + path_ + "\" is larger than 16 MB and was not imported.";
+    return;
+  }
+  // The limit again: the file may have grown since.
+  std::optional<std::string> bytes = files.readFile(path_, kMaxCommandFileBytes);
+  if (!bytes) return;
+  text_ = CommandFileText(std::move(*bytes), ansiToUtf8);
+  // Offsets into the text: a UTF-8 text converted from 16 MB of ANSI stays far below 4 GB.
+  static_assert(3 * kMaxCommandFileBytes < std::numeric_limits<std::uint32_t>::max());
+  CommandGroupReader reader(text_);
+  if (!reader.valid()) return;
+  while (std::optional<CommandGroup> group = reader.next()) {
+    ++groupsInFile_;
+    bool offers = false;
+    wordsLeftOut_ += forEachImportableItem(group->commands, [&](const std::string&) { offers = true; });
+    if (offers) groups_.push_back(static_cast<std::uint32_t>(group->path.data() - text_.data()));
+  }
+  if (groups_.empty()) return;
+  provenance_ = ProvenanceOf(path_, files, origin);
+  stage_ = Stage::DropBound;
+}
+
+CommandGroup CommandFileImport::groupAt(std::uint32_t start) const {
+  LineReader lines(std::string_view(text_).substr(start));
+  const std::string_view path = lines.next().value_or("");
+  const std::string_view param = lines.next().value_or("");
+  return {path, param, lines.next().value_or("")};
+}
+
+std::vector<std::string> CommandFileImport::newWords(std::string_view commands,
+                                                     const store::ShortcutStore& shortcuts) const {
+  std::vector<std::string> words;
+  forEachImportableItem(commands, [&](const std::string& item) {
+    if (shortcuts.FindPathByCommand(item).path.empty()) words.emplace_back(store::trimCommandWord(item));
+  });
+  return words;
+}
+
+void CommandFileImport::dropBound(const store::ShortcutStore& shortcuts, Deadline deadline) {
+  do {
+    if (next_ == groups_.size()) {
+      groups_.resize(kept_);
+      next_ = kept_ = 0;
+      if (groups_.empty()) {
+        stage_ = Stage::Done;
+      } else if (provenance_ != Provenance::ThisComputer) {
+        question_ = ImportQuestionText(path_, provenance_, groupsInFile_, wordsOffered_, listed_,
+                                       std::move(entries_));
+        stage_ = Stage::Ask;
+      } else {
+        stage_ = Stage::CheckPaths;
+      }
+      return;
+    }
+    const std::uint32_t start = groups_[next_++];
+    const CommandGroup group = groupAt(start);
+    const std::vector<std::string> words = newWords(group.commands, shortcuts);
+    if (words.empty()) continue;
+    groups_[kept_++] = start;
+    wordsOffered_ += words.size();
+    if (provenance_ != Provenance::ThisComputer && OpensProgramScriptOrAddress(group.path)) {
+      if (entries_.size() < kMostListedEntries)
+        entries_.push_back(ImportQuestionEntry(words, group.path, group.param));
+      ++listed_;
+    }
+  } while (Clock::now() < deadline);
+}
+
+void CommandFileImport::answer(bool importIt) {
+  declined_ = !importIt;
+  stage_ = importIt ? Stage::CheckPaths : Stage::Done;
+}
+
+void CommandFileImport::checkPaths(const PathCheck& pathValid) {
+  std::size_t kept = 0;
+  for (const std::uint32_t start : groups_)
+    if (pathValid(std::string(groupAt(start).path))) groups_[kept++] = start;
+  groups_.resize(kept);
+  stage_ = groups_.empty() ? Stage::Done : Stage::Apply;
+}
+
+void CommandFileImport::apply(store::ShortcutStore& shortcuts, Deadline deadline) {
+  if (!holdingSaves_) {
+    shortcuts.holdSaves();
+    holdingSaves_ = true;
+  }
+  do {
+    if (next_ == groups_.size()) {
+      stage_ = Stage::Done;
+      return;
+    }
+    const CommandGroup group = groupAt(groups_[next_++]);
+    // Asked again: the store may have changed while the paths were checked.
+    const std::vector<std::string> words = newWords(group.commands, shortcuts);
+    if (words.empty()) continue;
+    shortcuts.AddWordsToShortcut(group.path, group.param, words);
+    added_ = true;
+  } while (Clock::now() < deadline);
+}
+
+void CommandFileImport::releaseSaves(store::ShortcutStore& shortcuts) {
+  if (!holdingSaves_) return;
+  holdingSaves_ = false;
+  shortcuts.releaseSaves();
+}
+
+std::optional<std::string> CommandFileImport::finish(store::ShortcutStore& shortcuts, ImportWindow& window) {
+  releaseSaves(shortcuts);
+  if (added_) window.showNewShortcuts();
+  if (refusal_) return refusal_;
+  if (wordsLeftOut_ == 0 || declined_) return std::nullopt;
+  return CountOf(wordsLeftOut_, "command word", "command words") + " of the command file \"" + path_ + "\" " +
+         (wordsLeftOut_ == 1 ? "was" : "were") +
+         " left out: a command file cannot bind words that begin with \"\\\", \"www.\", \"g \" or \"y \", or "
+         "that hold \"://\", since the bar gives them a meaning of its own.";
+}
+
+void CommandFileImport::abandon(store::ShortcutStore& shortcuts) {
+  stage_ = Stage::Done;
+  releaseSaves(shortcuts);
+}
+
+std::optional<std::string> ImportCommandFile(const std::string& path, const CommandFileImportPorts& ports,
+                                             ImportWindow& window) {
+  CommandFileImport import(path);
+  const CommandFileImport::Deadline noDeadline = CommandFileImport::Deadline::max();
+  try {
+    for (;;) {
+      switch (import.stage()) {
+        case CommandFileImport::Stage::Read:
+          import.read(ports.files, ports.origin, ports.ansiToUtf8);
+          break;
+        case CommandFileImport::Stage::DropBound:
+          import.dropBound(ports.shortcuts, noDeadline);
+          break;
+        case CommandFileImport::Stage::Ask:
+          import.answer(ports.confirm(import.question()));
+          break;
+        case CommandFileImport::Stage::CheckPaths:
+          import.checkPaths(ports.pathValid);
+          break;
+        case CommandFileImport::Stage::Apply:
+          import.apply(ports.shortcuts, noDeadline);
+          break;
+        case CommandFileImport::Stage::Done:
+          return import.finish(ports.shortcuts, window);
+      }
+    }
+  } catch (...) {
+    import.abandon(ports.shortcuts);
+    throw;
+  }
+}
+
+}  // namespace vandrel
