@@ -232,7 +232,12 @@ Section /o "un.Also remove my shortcuts, notes and settings" UnSecUserData
   Delete "${DATA_FOLDER}\commands.xml"
   Delete "${DATA_FOLDER}\commands.xml.bak"
   Delete "${DATA_FOLDER}\commands.xml.*.tmp" ; what a save cut short leaves
+  Delete "${DATA_FOLDER}\commands.xml.damaged-*" ; damaged copies that a restore kept aside
+  Delete "${DATA_FOLDER}\commands.xml.lock"
   Delete "${DATA_FOLDER}\notes.txt"
+  Delete "${DATA_FOLDER}\notes.txt.bak"
+  Delete "${DATA_FOLDER}\notes.txt.*.tmp"
+  Delete "${DATA_FOLDER}\notes.txt.lock"
   Delete "${DATA_FOLDER}\structure.xsd"
   RMDir "${DATA_FOLDER}"
   Delete "${LOG_FOLDER}\Vandrel.log"

@@ -127,6 +127,9 @@ case_uninstall_removing_data() {
   _settings_of_an_earlier_run
   printf 'an older list\r\n' >"$E2E_DATA/commands.xml.bak"
   printf '<vandel/>' >"$E2E_DATA/commands.xml.0123456789abcdef.tmp"
+  printf '<vandel><sh' >"$E2E_DATA/commands.xml.damaged-20270104-120000"
+  printf 'older notes\r\n' >"$E2E_DATA/notes.txt.bak"
+  printf 'notes cut short' >"$E2E_DATA/notes.txt.0123456789abcdef.tmp"
   echo "the user's own file" >"$E2E_DATA/export.xml"
   local log_folder=$E2E_C/users/$(id -un)/AppData/Local/Vandrel1.0
   mkdir -p "$log_folder"
@@ -142,7 +145,8 @@ case_uninstall_removing_data() {
   # The settings go last, after the data files.
   e2e_wait "the settings removed" e2e_reg_key_absent "$SETTINGS"
   local f
-  for f in commands.xml commands.xml.bak commands.xml.0123456789abcdef.tmp notes.txt structure.xsd; do
+  for f in commands.xml commands.xml.bak commands.xml.0123456789abcdef.tmp commands.xml.damaged-20270104-120000 \
+    notes.txt notes.txt.bak notes.txt.0123456789abcdef.tmp structure.xsd; do
     [ -e "$E2E_DATA/$f" ] && e2e_fail "$f is still there"
   done
   e2e_check "the user's own file kept" test -s "$E2E_DATA/export.xml"
