@@ -12,7 +12,11 @@ namespace vandrel {
 ProgramLog::ProgramLog(ProgramLogArgs args) : args_(std::move(args)) {}
 
 ProgramLog::~ProgramLog() {
-  writer_.request_stop();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ending_ = true;
+  }
+  wake_.notify_all();
   if (writer_.joinable()) writer_.join();
 }
 
@@ -40,7 +44,7 @@ void ProgramLog::add(LogReport report) {
 void ProgramLog::startWriter() {
   if (writer_.joinable()) writer_.join();  // one that has ended: it takes the lock no more
   try {
-    writer_ = std::jthread([this](std::stop_token stopping) { write(stopping); });
+    writer_ = std::thread([this] { write(); });
     writing_ = true;
   } catch (const std::system_error& error) {
     tell(std::string("starting the log's writer: ") + error.what());
@@ -70,10 +74,10 @@ void ProgramLog::findPlace() {
   }
 }
 
-void ProgramLog::write(std::stop_token stopping) {
+void ProgramLog::write() {
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    wake_.wait_until(lock, stopping, made_ + args_.firstWrite, [] { return false; });
+    wake_.wait_until(lock, made_ + args_.firstWrite, [this] { return ending_; });
   }
   if (!place_) findPlace();
   for (;;) {
@@ -81,8 +85,8 @@ void ProgramLog::write(std::stop_token stopping) {
     std::size_t dropped = 0;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      if (!wake_.wait_for(lock, stopping, args_.linger,
-                          [this] { return !waiting_.empty() || dropped_ > 0; })) {
+      wake_.wait_for(lock, args_.linger, [this] { return ending_ || !waiting_.empty() || dropped_ > 0; });
+      if (waiting_.empty() && dropped_ == 0) {
         writing_ = false;  // nothing came, or the log ends
         return;
       }

@@ -14,7 +14,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,7 +48,7 @@ class ProgramLog {
 
  private:
   void startWriter();
-  void write(std::stop_token stopping);
+  void write();
   void findPlace();
   void tell(const std::string& failure) const noexcept;
   std::vector<std::string> linesOf(std::vector<LogReport> reports, std::size_t dropped) const;
@@ -57,7 +56,10 @@ class ProgramLog {
   ProgramLogArgs args_;
   const std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
   std::mutex mutex_;
-  std::condition_variable_any wake_;
+  // Its own flag rather than a stop token: a wait ended through a stop token waits in turn for the stop's
+  // callback on an atomic semaphore that, with the Windows build's runtime, now and then never wakes.
+  std::condition_variable wake_;
+  bool ending_ = false;
   std::vector<LogReport> waiting_;
   std::size_t dropped_ = 0;
   bool writing_ = false;  // a writer runs and will take what is added
@@ -65,7 +67,7 @@ class ProgramLog {
   std::optional<LogPlace> place_;
   std::optional<LogFile> file_;
   // Last, so that it is joined before what it uses goes.
-  std::jthread writer_;
+  std::thread writer_;
 };
 
 }  // namespace vandrel

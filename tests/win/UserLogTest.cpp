@@ -1,6 +1,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <thread>
 
 #include "TempFolder.h"
@@ -53,6 +55,28 @@ TEST(UserLog, TracesFromAnyThreadAreInTheFileOnceTheLogHasEnded) {
   EXPECT_TRUE(lines[2].ends_with(" trace: DeleteFileW " + logFolder + "Vandrel.log.1 failed: " +
                                  systemMessage(ERROR_FILE_NOT_FOUND) + " [error 2]"))
       << lines[2];
+}
+
+// An end that comes while the writer waits for its first write ends it at once, every time: with this
+// runtime, ending a wait through a stop token now and then hung the end.
+TEST(UserLog, AnEndWhileTheWriterWaitsNeverWaitsForTheFirstWrite) {
+  TempFolder folder;
+  Win32FileSystem files;
+  const std::string logFolder = folder.path() + "\\Vandrel1.0\\";
+  std::chrono::steady_clock::duration slowest{};
+  for (int round = 0; round < 300; ++round) {
+    std::optional<ProgramLog> log(std::in_place,
+                                  ProgramLogArgs{.files = files,
+                                                 .findPlace = [&] { return LogPlace{.folder = logFolder}; },
+                                                 .traceFailure = [](const std::string&) {},
+                                                 .firstWrite = std::chrono::seconds(3)});
+    log->add({.kind = LogKind::Trace, .text = "round " + std::to_string(round)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the writer waiting
+    const auto ending = std::chrono::steady_clock::now();
+    log.reset();
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - ending);
+  }
+  EXPECT_LT(slowest, std::chrono::seconds(1));
 }
 
 // The program's own log, in the local application-data folder the system names.
