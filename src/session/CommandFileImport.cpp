@@ -75,7 +75,12 @@ bool CommandFileImport::readLauncherFile() {
     skipped_ = std::move(content.skipped);
     std::string groups;
     for (const LauncherShortcut& shortcut : content.shortcuts)
-      groups.append(shortcut.path).append("\n").append(shortcut.param).append("\n").append(shortcut.word).append("\n");
+      groups.append(shortcut.path)
+          .append("\n")
+          .append(shortcut.param)
+          .append("\n")
+          .append(shortcut.word)
+          .append("\n");
     text_ = std::move(groups);
     return true;
   } catch (const LauncherFileRefused& refused) {
@@ -151,7 +156,8 @@ void CommandFileImport::checkPaths(const PathCheck& pathValid) {
     if (pathValid(std::string(group.path)))
       groups_[kept++] = start;
     else if (fromLauncher())
-      refused_.push_back({std::string(group.commands), "its target " + std::string(group.path) + " is not there"});
+      refused_.push_back(
+          {std::string(group.commands), "its target " + std::string(group.path) + " is not there"});
   }
   groups_.resize(kept);
   stage_ = groups_.empty() ? Stage::Done : Stage::Apply;
@@ -200,7 +206,8 @@ namespace {
 std::string Listed(const std::vector<LauncherSkip>& entries) {
   std::string text;
   for (const LauncherSkip& entry : entries)
-    text += (text.empty() ? "" : "; ") + WithInvisiblesMarked(entry.entry) + " (" + WithInvisiblesMarked(entry.reason) + ")";
+    text += (text.empty() ? "" : "; ") + WithInvisiblesMarked(entry.entry) + " (" +
+            WithInvisiblesMarked(entry.reason) + ")";
   return text;
 }
 
@@ -216,8 +223,10 @@ std::string CommandFileImport::launcherReport() const {
       text += (i == 0 ? " " : ", ") + WithInvisiblesMarked(wordsAdded_[i]);
     text += ".";
   }
-  if (!skipped_.empty()) text += "\nSkipped " + std::to_string(skipped_.size()) + ": " + Listed(skipped_) + ".";
-  if (!refused_.empty()) text += "\nRefused " + std::to_string(refused_.size()) + ": " + Listed(refused_) + ".";
+  if (!skipped_.empty())
+    text += "\nSkipped " + std::to_string(skipped_.size()) + ": " + Listed(skipped_) + ".";
+  if (!refused_.empty())
+    text += "\nRefused " + std::to_string(refused_.size()) + ": " + Listed(refused_) + ".";
   return text;
 }
 
@@ -228,7 +237,7 @@ void CommandFileImport::abandon(store::ShortcutStore& shortcuts) {
 
 std::optional<std::string> ImportCommandFile(const std::string& path, const CommandFileImportPorts& ports,
                                              ImportWindow& window) {
-  CommandFileImport import(path);
+  CommandFileImport import(path, ports.source);
   const CommandFileImport::Deadline noDeadline = CommandFileImport::Deadline::max();
   try {
     for (;;) {

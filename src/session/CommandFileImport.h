@@ -123,6 +123,7 @@ struct CommandFileImportPorts {
   AnsiToUtf8 ansiToUtf8;
   // Without one, a file from elsewhere is not imported.
   ImportQuestion confirm = [](const RiskQuestion&) { return false; };
+  ImportSource source = ImportSource::CommandFile;
 };
 
 // The whole import of `path` at once, on the calling thread. Gives the text of a plain message when there is

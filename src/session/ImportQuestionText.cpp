@@ -61,7 +61,8 @@ RiskQuestion LauncherImportQuestionText(const std::string& path, const std::stri
                                         std::vector<std::string> entries) {
   std::string text = "The file \"" + WithInvisiblesMarked(path) + "\" holds " + kind + ".";
   if (provenance != Provenance::ThisComputer)
-    text += std::string(" It ") + whereItCameFrom(provenance) + ". Import it only if you trust where it came from.";
+    text += std::string(" It ") + whereItCameFrom(provenance) +
+            ". Import it only if you trust where it came from.";
   text += "\n\nIt adds " + CountOf(words, "command word", "command words") + ", with these targets:";
   return {std::move(text), WithTheRestCounted(std::move(entries), listed), "Import them?"};
 }

@@ -25,25 +25,31 @@ std::string NoneOfTheFormats(const std::string& why) {
 
 nlohmann::json ParsedJson(std::string_view text) {
   try {
-    return nlohmann::json::parse(text.begin(), text.end(), [](int depth, nlohmann::json::parse_event_t,
-                                                              const nlohmann::json&) {
-      if (depth > kMostJsonDepth) throw TooDeep();
-      return true;
-    });
+    return nlohmann::json::parse(text.begin(), text.end(),
+                                 [](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
+                                   if (depth > kMostJsonDepth) throw TooDeep();
+                                   return true;
+                                 });
   } catch (const nlohmann::json::parse_error& error) {
     // The position is that of the byte after the one that does not read.
     const std::size_t at = error.byte == 0 ? 0 : error.byte - 1;
-    throw LauncherFileRefused(NoneOfTheFormats("It does not read as JSON at line " +
-                                               std::to_string(LineAt(text, at))));
+    throw LauncherFileRefused(
+        NoneOfTheFormats("It does not read as JSON at line " + std::to_string(LineAt(text, at))));
   } catch (const TooDeep&) {
     throw LauncherFileRefused(
         NoneOfTheFormats("Its JSON nests values more than " + std::to_string(kMostJsonDepth) + " deep"));
   }
 }
 
+// An INI file's first section begins with "[" too, but never with what a JSON array's first value does.
 bool LooksLikeJson(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+  if (first == std::string_view::npos) return false;
+  if (text[first] == '{') return true;
+  if (text[first] != '[') return false;
+  const std::size_t second = text.find_first_not_of(" \t\r\n", first + 1);
+  return second == std::string_view::npos ||
+         std::string_view("{[]\"-0123456789tfn").find(text[second]) != std::string_view::npos;
 }
 
 bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -98,8 +104,8 @@ LauncherFileContent ReadLauncherFile(std::string_view text) {
   try {
     values = ReadIniText(text);
   } catch (const IniError& error) {
-    throw LauncherFileRefused(NoneOfTheFormats("It reads neither as JSON nor as INI: at " +
-                                               std::string(error.what())));
+    throw LauncherFileRefused(
+        NoneOfTheFormats("It reads neither as JSON nor as INI: at " + std::string(error.what())));
   }
   if (std::optional<LauncherFileContent> content = ReadKeypirinhaCommands(values)) return std::move(*content);
   if (std::optional<LauncherFileContent> content = ReadLaunchyRunners(values)) return std::move(*content);

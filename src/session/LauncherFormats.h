@@ -2,10 +2,9 @@
 // The readers of each launcher's file, for ReadLauncherFile (LauncherFile.h). A JSON reader is given the
 // parsed document and says whether it is its format; an INI reader the values.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "session/LauncherFile.h"
 #include "text/IniText.h"

@@ -2,11 +2,10 @@
 // The fields of the launchers' JSON entries, by name: a missing one and one of another type are the same
 // to the import, nothing.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace vandrel {
 

@@ -79,7 +79,9 @@ bool IsPlaceholderName(std::string_view name) {
 std::optional<std::string> FromQueryPlaceholder(std::string_view text, std::string& why) {
   return Rewritten(
       text, "{", "}",
-      [](std::string_view name) { return name == "q" ? Mapped{Meaning::Bar, "{*}"} : Mapped{Meaning::Literal, {}}; },
+      [](std::string_view name) {
+        return name == "q" ? Mapped{Meaning::Bar, "{*}"} : Mapped{Meaning::Literal, {}};
+      },
       why);
 }
 
@@ -95,7 +97,12 @@ std::optional<std::string> FromDoubleBracePlaceholders(std::string_view text, st
 }
 
 std::optional<std::string> FromDollarPlaceholders(std::string_view text, std::string& why) {
-  return Rewritten(text, "$$", "", [](std::string_view) { return Mapped{Meaning::Bar, "{*}"}; }, why);
+  return Rewritten(
+      text, "$$", "",
+      [](std::string_view) {
+        return Mapped{Meaning::Bar, "{*}"};
+      },
+      why);
 }
 
 std::optional<std::string> FromNamedPlaceholders(std::string_view text, std::string& why) {

@@ -37,7 +37,8 @@ std::optional<LauncherFileContent> ReadPaletteBookmarks(const nlohmann::json& do
     if (filled->starts_with('"') || HoldsPlaceholder(*filled)) {
       ProgramAndArguments split = SplitProgram(*filled);
       if (HoldsPlaceholder(split.program)) {
-        entries.skip(*name, "its path holds a placeholder, which the bar fills only in an address or in parameters");
+        entries.skip(*name,
+                     "its path holds a placeholder, which the bar fills only in an address or in parameters");
         continue;
       }
       entries.add(*name, std::move(split.program), std::move(split.arguments));

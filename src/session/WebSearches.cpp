@@ -1,7 +1,7 @@
 // Flow Launcher's web searches (its WebSearch plugin's Settings.json), and Wox's of the same shape.
 #include "session/LauncherFormats.h"
-#include "session/LauncherPlaceholders.h"
 #include "session/LauncherJsonFields.h"
+#include "session/LauncherPlaceholders.h"
 
 namespace vandrel {
 

@@ -42,7 +42,8 @@ std::vector<IniValue> ReadIniText(std::string_view text) {
       continue;
     }
     const std::size_t equals = content.find('=');
-    if (equals == std::string_view::npos) throw IniError(number, "a line is neither a section nor \"key = value\"");
+    if (equals == std::string_view::npos)
+      throw IniError(number, "a line is neither a section nor \"key = value\"");
     if (!inSection) throw IniError(number, "a value stands before the first section");
     const std::string_view key = Trimmed(content.substr(0, equals));
     if (key.empty()) throw IniError(number, "a value has no key");

@@ -12,9 +12,9 @@
 namespace vandrel {
 
 struct IniValue {
-  std::string section;  // as written between the brackets, blanks around it removed
-  std::string key;      // blanks around it removed
-  std::string value;    // blanks around it removed; continuation lines joined with "\n"
+  std::string section;   // as written between the brackets, blanks around it removed
+  std::string key;       // blanks around it removed
+  std::string value;     // blanks around it removed; continuation lines joined with "\n"
   std::size_t line = 0;  // where the key stands, from 1
   bool operator==(const IniValue&) const = default;
 };
