@@ -35,6 +35,9 @@ nlohmann::json ParsedJson(std::string_view text) {
     const std::size_t at = error.byte == 0 ? 0 : error.byte - 1;
     throw LauncherFileRefused(
         NoneOfTheFormats("It does not read as JSON at line " + std::to_string(LineAt(text, at))));
+  } catch (const nlohmann::json::exception&) {
+    // A number too large for any type: the reader does not say where.
+    throw LauncherFileRefused(NoneOfTheFormats("It holds a number that does not read as JSON"));
   } catch (const TooDeep&) {
     throw LauncherFileRefused(
         NoneOfTheFormats("Its JSON nests values more than " + std::to_string(kMostJsonDepth) + " deep"));

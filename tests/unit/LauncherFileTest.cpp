@@ -118,21 +118,27 @@ TEST(LauncherFile, EachFormatsEntriesBecomeShortcutsWithTheBarsPlaceholders) {
 }
 
 TEST(LauncherFile, AFileThatIsNoneOfTheFormatsIsRefusedNamingWhyAndWhere) {
-  const std::string expected = ". It is none of the files Vandrel imports: " + std::string(kLauncherFilesExpected) + ".";
+  const std::string expected =
+      ". It is none of the files Vandrel imports: " + std::string(kLauncherFilesExpected) + ".";
   const struct {
     const char* name;
     std::string file;
     std::string reason;
   } cases[] = {
-      {"broken JSON", "{\"SearchSources\": [\n  {\"Title\": \"a\",}\n]}", "It does not read as JSON at line 2"},
+      {"broken JSON", "{\"SearchSources\": [\n  {\"Title\": \"a\",}\n]}",
+       "It does not read as JSON at line 2"},
       {"JSON of another shape", "{\"Sources\": []}", "Its JSON holds no list of web searches or bookmarks"},
-      {"a list of the wrong name in an array", "[{\"Data\": []}]", "Its JSON holds no list of web searches or bookmarks"},
+      {"a list of the wrong name in an array", "[{\"Data\": []}]",
+       "Its JSON holds no list of web searches or bookmarks"},
       {"JSON nested too deep", std::string(100, '[') + std::string(100, ']'),
        "Its JSON nests values more than 64 deep"},
-      {"ill-formed UTF-8 in JSON", "{\"Data\": [\n{\"Name\": \"\xFF\"}]}", "It does not read as JSON at line 2"},
+      {"a number too large", "{\"Data\": [1e4000]}", "It holds a number that does not read as JSON"},
+      {"ill-formed UTF-8 in JSON", "{\"Data\": [\n{\"Name\": \"\xFF\"}]}",
+       "It does not read as JSON at line 2"},
       {"broken INI", "[cmd/np]\ncmd = x.exe\nthis line means nothing\n",
        "It reads neither as JSON nor as INI: at line 3: a line is neither a section nor \"key = value\""},
-      {"INI of another program", "[Desktop Entry]\nName=x\n", "Its INI holds no [cmd/NAME] sections and no Runner commands"},
+      {"INI of another program", "[Desktop Entry]\nName=x\n",
+       "Its INI holds no [cmd/NAME] sections and no Runner commands"},
       {"a command file", "C:\\np.exe\n\nnp\n",
        "It reads neither as JSON nor as INI: at line 1: a line is neither a section nor \"key = value\""},
       {"an empty file", "", "Its INI holds no [cmd/NAME] sections and no Runner commands"},
@@ -149,13 +155,15 @@ TEST(LauncherFile, AFileThatIsNoneOfTheFormatsIsRefusedNamingWhyAndWhere) {
 }
 
 TEST(IniText, ReadsSectionsValuesAndContinuationsAndNamesTheLineThatDoesNot) {
-  EXPECT_EQ(ReadIniText("# c\n[ a ]\nk = v = w \n; c\nm=\n  more\n\tlines\n\n[b]\nn = 1\n"),
-            (std::vector<IniValue>{{"a", "k", "v = w", 3}, {"a", "m", "\nmore\nlines", 5}, {"b", "n", "1", 10}}));
+  EXPECT_EQ(
+      ReadIniText("# c\n[ a ]\nk = v = w \n; c\nm=\n  more\n\tlines\n\n[b]\nn = 1\n"),
+      (std::vector<IniValue>{{"a", "k", "v = w", 3}, {"a", "m", "\nmore\nlines", 5}, {"b", "n", "1", 10}}));
   const struct {
     std::string text;
     std::size_t line;
   } broken[] = {
-      {"k = v\n", 1}, {"[a]\nk = v\n\n  lost\n", 4}, {"[a\n", 1}, {"[]\n", 1}, {"[a]\n= v\n", 2}, {"[a]\nword\n", 2},
+      {"k = v\n", 1},     {"[a]\nk = v\n\n  lost\n", 4}, {"[a\n", 1}, {"[]\n", 1}, {"[a]\n= v\n", 2},
+      {"[a]\nword\n", 2},
   };
   for (const auto& c : broken) {
     try {
@@ -204,7 +212,8 @@ TEST(LauncherFilesFolder, IsTheFirstLaunchersFolderThatExists) {
   files.folders.insert("C:\\Roaming\\Launchy");
   EXPECT_EQ(LauncherFilesFolder(folders, files), "C:\\Roaming\\Launchy");
   files.folders.insert("C:\\Local\\Packages\\Microsoft.CommandPalette_8wekyb3d8bbwe\\LocalState");
-  EXPECT_EQ(LauncherFilesFolder(folders, files), "C:\\Local\\Packages\\Microsoft.CommandPalette_8wekyb3d8bbwe\\LocalState");
+  EXPECT_EQ(LauncherFilesFolder(folders, files),
+            "C:\\Local\\Packages\\Microsoft.CommandPalette_8wekyb3d8bbwe\\LocalState");
   files.folders.insert("C:\\Roaming\\FlowLauncher\\Settings\\Plugins\\Flow.Launcher.Plugin.WebSearch");
   EXPECT_EQ(LauncherFilesFolder(folders, files),
             "C:\\Roaming\\FlowLauncher\\Settings\\Plugins\\Flow.Launcher.Plugin.WebSearch");
@@ -225,15 +234,16 @@ struct LauncherImport {
     rig.files.writes = 0;
   }
   std::optional<std::string> run() {
-    return ImportCommandFile(kSettings,
-                             {.files = rig.files,
-                              .origin = origin,
-                              .shortcuts = rig.store,
-                              .pathValid = [this](const std::string& p) { return store::PathValid(rig.files, p); },
-                              .ansiToUtf8 = [](std::string_view ansi) { return std::string(ansi); },
-                              .confirm = [this](const RiskQuestion& q) { return dialogs.confirmRisk(q); },
-                              .source = ImportSource::LauncherFile},
-                             window);
+    return ImportCommandFile(
+        kSettings,
+        {.files = rig.files,
+         .origin = origin,
+         .shortcuts = rig.store,
+         .pathValid = [this](const std::string& p) { return store::PathValid(rig.files, p); },
+         .ansiToUtf8 = [](std::string_view ansi) { return std::string(ansi); },
+         .confirm = [this](const RiskQuestion& q) { return dialogs.confirmRisk(q); },
+         .source = ImportSource::LauncherFile},
+        window);
   }
   store::testing::StoreRig rig;
   fakes::FixedFileOrigin origin;
@@ -255,17 +265,20 @@ TEST(LauncherFileImport, AddsAfterAQuestionListingEveryTargetAndTellsWhatItAdded
   const std::optional<std::string> told = import.run();
   ASSERT_EQ(import.dialogs.risks.size(), 1u);
   EXPECT_EQ(import.dialogs.risks[0],
-            (RiskQuestion{"The file \"" + std::string(kSettings) +
-                              "\" holds Flow Launcher's web searches.\n\nIt adds 2 command words, with these targets:",
-                          {"gg -> https://www.google.com/search?q={*}", "np -> C:\\gone\\{*}"},
-                          "Import them?"}));
-  EXPECT_EQ(told, "From Flow Launcher's web searches in \"" + std::string(kSettings) +
-                      "\":\nAdded 1 command word: gg.\nSkipped 3: off (it is disabled); \\x (the bar's own commands "
-                      "claim it); mine (a shortcut has it already).\nRefused 1: np (its target C:\\gone\\{*} is not "
-                      "there).");
+            (RiskQuestion{
+                "The file \"" + std::string(kSettings) +
+                    "\" holds Flow Launcher's web searches.\n\nIt adds 2 command words, with these targets:",
+                {"gg -> https://www.google.com/search?q={*}", "np -> C:\\gone\\{*}"},
+                "Import them?"}));
+  EXPECT_EQ(
+      told,
+      "From Flow Launcher's web searches in \"" + std::string(kSettings) +
+          "\":\nAdded 1 command word: gg.\nSkipped 3: off (it is disabled); \\x (the bar's own commands "
+          "claim it); mine (a shortcut has it already).\nRefused 1: np (its target C:\\gone\\{*} is not "
+          "there).");
   EXPECT_EQ(import.rig.savedItems(),
-            store::testing::StoreRig({{"C:\\np.exe", "", {"Mine"}},
-                                      {"https://www.google.com/search?q={*}", "", {"gg"}}})
+            store::testing::StoreRig(
+                {{"C:\\np.exe", "", {"Mine"}}, {"https://www.google.com/search?q={*}", "", {"gg"}}})
                 .items());
   EXPECT_EQ(import.rig.files.writes, 1);
   EXPECT_EQ(import.window.popups, 1);
@@ -282,7 +295,8 @@ TEST(LauncherFileImport, AFileThatIsNoneOfTheFormatsIsToldAndChangesNothing) {
   LauncherImport import({}, "C:\\np.exe\n\nnp\n");
   const std::optional<std::string> told = import.run();
   ASSERT_TRUE(told);
-  EXPECT_TRUE(told->starts_with("The file \"" + std::string(kSettings) + "\" was not imported. It reads neither"))
+  EXPECT_TRUE(
+      told->starts_with("The file \"" + std::string(kSettings) + "\" was not imported. It reads neither"))
       << *told;
   EXPECT_TRUE(import.dialogs.risks.empty());
   EXPECT_EQ(import.rig.files.writes, 0);
