@@ -100,11 +100,13 @@ TEST(LauncherFile, EachFormatsEntriesBecomeShortcutsWithTheBarsPlaceholders) {
        "cmds\\3\\name=typed\ncmds\\3\\file=@Variant(\\0\\0\\0\\x7f)\n"
        "cmds\\4\\name=bare\ncmds\\4\\file=C:\\\\bare.exe\n"
        "cmds\\5\\name=a,b\ncmds\\5\\file=C:\\\\x.exe\n"
-       "cmds\\size=5\n",
+       "cmds\\6\\name=@@home\ncmds\\6\\file=C:\\\\home.exe\n"
+       "cmds\\size=6\n",
        "Launchy's Runner commands",
        {{"cmd", "C:\\Windows\\System32\\cmd.exe", "/K {*}"},
         {"both", "C:\\x.exe", "{*}, then {*}"},
-        {"bare", "C:\\bare.exe", ""}},
+        {"bare", "C:\\bare.exe", ""},
+        {"@home", "C:\\home.exe", ""}},
        {{"typed", "its file is not text"},
         {"a,b", "its keyword holds a comma, which separates a shortcut's words"}}},
   };

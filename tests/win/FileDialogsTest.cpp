@@ -2,7 +2,6 @@
 // test reads from the files the dialog lists.
 
 #include <windows.h>
-
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
