@@ -37,15 +37,22 @@ std::size_t forEachImportableItem(std::string_view commands, Visit visit) {
 
 void CommandFileImport::read(FileSystem& files, FileOrigin& origin, const AnsiToUtf8& ansiToUtf8) {
   stage_ = Stage::Done;
-  // A hand-over that names no file (a folder, a mistyped name) does nothing.
-  if (!files.fileExists(path_)) return;
+  // A hand-over that names no file (a folder, a mistyped name) does nothing; a typed line is told.
+  const std::string named = (fromLauncher() ? "The file \"" : "The command file \"") + path_ + "\"";
+  if (!files.fileExists(path_)) {
+    if (fromLauncher()) refusal_ = named + " was not imported: there is no such file.";
+    return;
+  }
   if (files.fileSize(path_).value_or(0) > kMaxCommandFileBytes) {
-    refusal_ = "The command file \"" + path_ + "\" is larger than 16 MB and was not imported.";
+    refusal_ = named + " is larger than 16 MB and was not imported.";
     return;
   }
   // The limit again: the file may have grown since.
   std::optional<std::string> bytes = files.readFile(path_, kMaxCommandFileBytes);
-  if (!bytes) return;
+  if (!bytes) {
+    if (fromLauncher()) refusal_ = named + " was not imported: there is no such file.";
+    return;
+  }
   text_ = CommandFileText(std::move(*bytes), ansiToUtf8);
   if (fromLauncher() && !readLauncherFile()) return;
   // Offsets into the text: a UTF-8 text converted from 16 MB of ANSI stays far below 4 GB.
@@ -203,11 +210,16 @@ std::optional<std::string> CommandFileImport::finish(store::ShortcutStore& short
 
 namespace {
 
+// A box shows what a screen can hold: the rest of a long list is counted.
+constexpr std::size_t kMostNamedInTheBox = 30;
+
 std::string Listed(const std::vector<LauncherSkip>& entries) {
   std::string text;
-  for (const LauncherSkip& entry : entries)
-    text += (text.empty() ? "" : "; ") + WithInvisiblesMarked(entry.entry) + " (" +
-            WithInvisiblesMarked(entry.reason) + ")";
+  for (std::size_t i = 0; i < entries.size() && i < kMostNamedInTheBox; ++i)
+    text += (i == 0 ? "" : "; ") + WithInvisiblesMarked(entries[i].entry) + " (" +
+            WithInvisiblesMarked(entries[i].reason) + ")";
+  if (entries.size() > kMostNamedInTheBox)
+    text += "; and " + std::to_string(entries.size() - kMostNamedInTheBox) + " more";
   return text;
 }
 
@@ -219,8 +231,10 @@ std::string CommandFileImport::launcherReport() const {
     text += "No command word was added.";
   } else {
     text += "Added " + CountOf(wordsAdded_.size(), "command word", "command words") + ":";
-    for (std::size_t i = 0; i < wordsAdded_.size(); ++i)
+    for (std::size_t i = 0; i < wordsAdded_.size() && i < kMostNamedInTheBox; ++i)
       text += (i == 0 ? " " : ", ") + WithInvisiblesMarked(wordsAdded_[i]);
+    if (wordsAdded_.size() > kMostNamedInTheBox)
+      text += " and " + std::to_string(wordsAdded_.size() - kMostNamedInTheBox) + " more";
     text += ".";
   }
   if (!skipped_.empty())

@@ -304,6 +304,39 @@ TEST(LauncherFileImport, AFileThatIsNoneOfTheFormatsIsToldAndChangesNothing) {
   EXPECT_EQ(import.rig.files.writes, 0);
 }
 
+TEST(LauncherFileImport, AFileThatIsNotThereOrTooLargeIsToldUnread) {
+  const struct {
+    const char* name;
+    std::optional<std::string> file;
+    std::string told;
+  } cases[] = {
+      {"not there", std::nullopt, "\" was not imported: there is no such file."},
+      {"above 16 MB", std::string(16 * 1024 * 1024 + 1, ' '),
+       "\" is larger than 16 MB and was not imported."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LauncherImport import({}, c.file.value_or(""));
+    if (!c.file) import.rig.files.files.erase(kSettings);
+    EXPECT_EQ(import.run(), "The file \"" + std::string(kSettings) + c.told);
+    EXPECT_TRUE(import.dialogs.risks.empty());
+    EXPECT_EQ(import.rig.files.writes, 0);
+  }
+}
+
+// A long list in the box names its first thirty and counts the rest.
+TEST(LauncherFileImport, TheBoxCountsWhatItCannotName) {
+  std::string searches = R"({"SearchSources": [)";
+  for (int i = 0; i < 40; ++i)
+    searches += std::string(i ? "," : "") + R"({"ActionKeyword": "w)" + std::to_string(i) +
+                R"(", "Url": "https://x.example/{q}", "Enabled": )" + (i < 35 ? "true" : "false") + "}";
+  LauncherImport import({}, searches + "]}");
+  import.dialogs.answers = {true};
+  const std::string told = import.run().value_or("");
+  EXPECT_NE(told.find("Added 35 command words: w0, w1, "), std::string::npos) << told;
+  EXPECT_NE(told.find(", w29 and 5 more.\nSkipped 5: w35 (it is disabled); "), std::string::npos) << told;
+}
+
 TEST(LauncherFileImport, ADownloadedFileSaysWhereItCameFrom) {
   LauncherImport import({}, kSearches);
   import.rig.files.streams[std::string(kSettings) + ":Zone.Identifier"] = "[ZoneTransfer]\r\nZoneId=3\r\n";
