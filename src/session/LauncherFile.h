@@ -4,8 +4,10 @@
 // Each entry becomes a word, a target and its parameters, its placeholders written as the bar's; an
 // entry that cannot become one is skipped, and why is kept for the box after the import.
 
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vandrel {

@@ -17,7 +17,7 @@ std::optional<LauncherFileContent> ReadWebSearches(const nlohmann::json& documen
     const std::string name = keyword.value_or(title);
     const std::optional<std::string> url = TextField(source, "Url");
     // As the launcher reads it: a source without the setting is not enabled.
-    const nlohmann::json* enabled = source.is_object() ? FieldOf(source, "Enabled") : nullptr;
+    const nlohmann::json* enabled = FieldOf(source, "Enabled");
     if (!enabled || !enabled->is_boolean() || !enabled->get<bool>()) {
       entries.skip(name, "it is disabled");
       continue;
