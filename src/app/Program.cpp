@@ -5,9 +5,11 @@
 
 #include "panel/NotesActions.h"
 #include "platform/Error.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/win32/StartupTrace.h"
 #include "platform/win32/Utf16.h"
+#include "session/LauncherFilesFolder.h"
 
 namespace vandrel {
 
@@ -121,6 +123,16 @@ void Program::showLaunched(PopupPicture picture, const std::string& iconPath) {
       break;
   }
   popup().Show(kLaunchMode);
+}
+
+void Program::importLauncherFile(const std::string& path) {
+  if (!path.empty()) return session_->importLauncherFile(path);
+  const std::optional<std::string> chosen = ui::ChooseFileToOpen(
+      {.owner = bar_->hwnd(),
+       .title = L"Import another launcher's keywords",
+       .filters = {{L"Launcher files (*.json; *.ini)", L"*.json;*.ini"}, {L"All files", L"*.*"}},
+       .startFolder = LauncherFilesFolder(services_.knownFolders, *services_.files)});
+  if (chosen) session_->importLauncherFile(*chosen);
 }
 
 void Program::showLists(const store::LoadResult& lists) {

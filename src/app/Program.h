@@ -77,6 +77,7 @@ class Program final : private SessionWindows, private BarActions {
   void showLaunched(PopupPicture picture, const std::string& iconPath) override;
   void showAboutBox() override { about().Show(); }
   void waitForDocument() override { session().FormShowDocumentPrepared(); }
+  void importLauncherFile(const std::string& path) override;
   void checkForUpdate() override { session().UpdateCheck(); }
   void barClosed() override { session().barClosed(); }
 

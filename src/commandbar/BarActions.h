@@ -25,6 +25,8 @@ class BarActions {
   // A typed line is about to run: commands.xml, when start-up is still reading it, is waited for, so that
   // the line finds every shortcut. A document that cannot be opened raises its error.
   virtual void waitForDocument() = 0;
+  // "\import": another launcher's file imported; with no path, the file dialog asks for one.
+  virtual void importLauncherFile(const std::string& path) = 0;
   // "\u": the update check, without waiting for its answer.
   virtual void checkForUpdate() = 0;
   // The main window has closed: the program ends.

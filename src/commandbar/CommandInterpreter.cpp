@@ -27,7 +27,9 @@ std::string ArgumentOf(const BuiltInClaim& claim, std::string_view line) {
     case CommandArgument::None:
       break;
     case CommandArgument::AfterWord:
-      return std::string(line.substr(claim.word.size()));
+      line.remove_prefix(claim.word.size());
+      if (claim.command->match == WordMatch::Alone && !line.empty()) line.remove_prefix(1);
+      return std::string(line);
     case CommandArgument::AfterFirstSpace:
       if (const std::size_t space = line.find(' '); space != std::string_view::npos)
         return std::string(line.substr(space + 1));

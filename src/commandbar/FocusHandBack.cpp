@@ -14,6 +14,7 @@ BarClosing ClosingAfter(CommandAction action, bool started) {
     case CommandAction::OpenHelpPage:
     case CommandAction::OpenInfoPage:
     case CommandAction::ShowAboutBox:
+    case CommandAction::ImportLauncherFile:  // the file dialog or the import's question
       return BarClosing::WindowOpened;
     case CommandAction::RefusePath:
     case CommandAction::UpdateCheck:  // its answer comes later, in a box of its own

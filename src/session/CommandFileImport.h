@@ -20,6 +20,7 @@
 #include "platform/ports/FileSystem.h"
 #include "session/CommandFile.h"
 #include "session/CommandFileProvenance.h"
+#include "session/LauncherFile.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {
@@ -33,6 +34,11 @@ class ImportWindow {
 };
 
 using PathCheck = std::function<bool(const std::string& path)>;
+
+// What is imported: a command file (.rcf), or another launcher's file (LauncherFile.h), whose entries
+// become groups of a command file and go the same way, with a question before every such import and a
+// box after it that names each word added, skipped and refused.
+enum class ImportSource { CommandFile, LauncherFile };
 
 // The question shown before a file from elsewhere is imported; true to go on.
 using ImportQuestion = std::function<bool(const RiskQuestion& question)>;
@@ -50,7 +56,8 @@ class CommandFileImport {
   };
 
   // `path`: what was handed over; anything but an existing file imports nothing.
-  explicit CommandFileImport(std::string path) : path_(std::move(path)) {}
+  explicit CommandFileImport(std::string path, ImportSource source = ImportSource::CommandFile)
+      : path_(std::move(path)), source_(source) {}
   Stage stage() const { return stage_; }
   bool onWorker() const { return stage_ == Stage::Read || stage_ == Stage::CheckPaths; }
 
@@ -77,8 +84,13 @@ class CommandFileImport {
   CommandGroup groupAt(std::uint32_t start) const;
   std::vector<std::string> newWords(std::string_view commands, const store::ShortcutStore& shortcuts) const;
   void releaseSaves(store::ShortcutStore& shortcuts);
+  bool fromLauncher() const { return source_ == ImportSource::LauncherFile; }
+  // The launcher file's entries as a command file's text; false when it is refused.
+  bool readLauncherFile();
+  std::string launcherReport() const;
 
   std::string path_;
+  ImportSource source_;
   Stage stage_ = Stage::Read;
   std::string text_;
   // Where each remaining group starts in the text: its three lines are read again from there.
@@ -96,6 +108,11 @@ class CommandFileImport {
   bool declined_ = false;
   bool holdingSaves_ = false;
   bool added_ = false;
+  // Of a launcher file: what it is, and each word the box after the import names.
+  std::string launcherKind_;
+  std::vector<std::string> wordsAdded_;
+  std::vector<LauncherSkip> skipped_;
+  std::vector<LauncherSkip> refused_;
 };
 
 struct CommandFileImportPorts {
@@ -106,6 +123,7 @@ struct CommandFileImportPorts {
   AnsiToUtf8 ansiToUtf8;
   // Without one, a file from elsewhere is not imported.
   ImportQuestion confirm = [](const RiskQuestion&) { return false; };
+  ImportSource source = ImportSource::CommandFile;
 };
 
 // The whole import of `path` at once, on the calling thread. Gives the text of a plain message when there is

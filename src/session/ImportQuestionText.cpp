@@ -47,6 +47,26 @@ std::string ImportQuestionEntry(const std::vector<std::string>& words, std::stri
   return entry;
 }
 
+namespace {
+
+std::vector<std::string> WithTheRestCounted(std::vector<std::string> entries, std::size_t listed) {
+  if (entries.size() < listed) entries.push_back("and " + std::to_string(listed - entries.size()) + " more");
+  return entries;
+}
+
+}  // namespace
+
+RiskQuestion LauncherImportQuestionText(const std::string& path, const std::string& kind,
+                                        Provenance provenance, std::size_t words, std::size_t listed,
+                                        std::vector<std::string> entries) {
+  std::string text = "The file \"" + WithInvisiblesMarked(path) + "\" holds " + kind + ".";
+  if (provenance != Provenance::ThisComputer)
+    text += std::string(" It ") + whereItCameFrom(provenance) +
+            ". Import it only if you trust where it came from.";
+  text += "\n\nIt adds " + CountOf(words, "command word", "command words") + ", with these targets:";
+  return {std::move(text), WithTheRestCounted(std::move(entries), listed), "Import them?"};
+}
+
 RiskQuestion ImportQuestionText(const std::string& path, Provenance provenance, std::size_t groups,
                                 std::size_t words, std::size_t listed, std::vector<std::string> entries) {
   std::string text =
@@ -54,8 +74,7 @@ RiskQuestion ImportQuestionText(const std::string& path, Provenance provenance, 
       ". Import it only if you trust where it came from.\n\nIt holds " + CountOf(groups, "group", "groups") +
       " and adds " + CountOf(words, "command word", "command words") + ". " +
       listedCount(listed, entries.size());
-  if (entries.size() < listed) entries.push_back("and " + std::to_string(listed - entries.size()) + " more");
-  return {std::move(text), std::move(entries), "Import it?"};
+  return {std::move(text), WithTheRestCounted(std::move(entries), listed), "Import it?"};
 }
 
 }  // namespace vandrel

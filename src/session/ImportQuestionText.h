@@ -28,4 +28,10 @@ inline constexpr std::size_t kMostListedEntries = 10000;
 RiskQuestion ImportQuestionText(const std::string& path, Provenance provenance, std::size_t groups,
                                 std::size_t words, std::size_t listed, std::vector<std::string> entries);
 
+// Before another launcher's file is imported: what it is, how many words it adds, where it came from
+// when that is not this computer, and every group it adds, as ImportQuestionEntry gives them.
+RiskQuestion LauncherImportQuestionText(const std::string& path, const std::string& kind,
+                                        Provenance provenance, std::size_t words, std::size_t listed,
+                                        std::vector<std::string> entries);
+
 }  // namespace vandrel

@@ -31,17 +31,19 @@ enum class CommandAction {
   TurnOff,         // 14: TurnOffRestart, kind shutdown, with `argument`
   Restart,         // 15: TurnOffRestart, kind restart, with `argument`
   LogOff,          // 16: log off after confirmation
+  ImportLauncherFile,  // another launcher's file: `argument` names it, or the file dialog asks for one
 };
 
 enum class WordMatch {
   Exact,       // the whole line is the word
   BeginsWith,  // the line starts with the word; anything, or nothing, may follow
+  Alone,       // the whole line is the word, or the word, a blank and anything
 };
 
 // What the command takes from the line.
 enum class CommandArgument {
   None,
-  AfterWord,        // everything after the word that matched
+  AfterWord,        // everything after the word that matched, and after its blank when it stands Alone
   AfterFirstSpace,  // everything after the line's first space
 };
 
@@ -90,8 +92,8 @@ struct BuiltInCommand {
   BuiltInHelp help = {};
 };
 
-// Rules 2 to 19 in the order they are tried; the shortcuts of rule 1 come before them, the shell after.
-// Rules 9 and 17 to 19 open their own targets through the shell; the others name the bar's action.
+// Rules 2 to 19 and 21 in the order they are tried; the shortcuts of rule 1 come before them, the shell
+// after. Rules 9 and 17 to 19 open their own targets through the shell; the others name the bar's action.
 inline constexpr BuiltInCommand kBuiltInCommands[] = {
     {.rule = 2,
      .action = CommandAction::OpenEditPage,
@@ -184,6 +186,16 @@ inline constexpr BuiltInCommand kBuiltInCommands[] = {
               .title = "For Yahoo web search in default Web Browser type:",
               .argumentHint = "yourkeyword"}},
     {.rule = 19, .match = WordMatch::BeginsWith, .words = {{"www."}}},
+    // Numbered after the twenty the bar began with; tried, as they are, before the shell's rule 20.
+    {.rule = 21,
+     .action = CommandAction::ImportLauncherFile,
+     .match = WordMatch::Alone,
+     .words = {{"\\import", 36}},
+     .argument = CommandArgument::AfterWord,
+     .help = {.place = 18,
+              .title = "Import another launcher's keywords",
+              .argumentHint = "optional[file]",
+              .example = "EXAMPLE: \\import %APPDATA%\\Launchy\\launchy.ini"}},
 };
 
 // Every word of rules 2 to 16 begins with it, and no shortcut word may: a shortcut is looked up first, so

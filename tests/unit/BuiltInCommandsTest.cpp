@@ -133,8 +133,9 @@ TEST(BuiltInCommands, EachBackslashCommandTheBarRunsIsProposedListedAndKeptFromS
     // The backslash alone is where completion starts: it has nothing to complete.
     if (word != "\\") EXPECT_TRUE(completed.contains(word)) << "missing from the completion list";
   }
-  // Rule 14's and 15's longer words are taken by "\t", "\s" and "\r".
-  EXPECT_EQ(commands, 32);
+  // Rule 14's and 15's longer words are taken by "\t", "\s" and "\r"; "\import" runs alone and with
+  // a blank after it.
+  EXPECT_EQ(commands, 34);
 }
 
 TEST(BuiltInCommands, EachWordTheHelpPageAndTheCompletionListNameIsACommandTheBarRuns) {

@@ -138,6 +138,12 @@ const Case kCases[] = {
     {"\\logoff", Action(CommandAction::LogOff)},
     {"\\log out", Action(CommandAction::LogOff)},
     {"\\logout", Action(CommandAction::LogOff)},
+    // "\import" alone asks for the file; with a blank, what follows names it, as typed.
+    {"\\import", Action(CommandAction::ImportLauncherFile, "")},
+    {"\\import ", Action(CommandAction::ImportLauncherFile, "")},
+    {"\\import c:\\my files\\launchy.ini",
+     Action(CommandAction::ImportLauncherFile, "c:\\my files\\launchy.ini")},
+    {"\\import  x ", Action(CommandAction::ImportLauncherFile, " x ")},
     // Not exact, or not followed by the space: the shell gets the line.
     {"\\k", Shell("\\k")},
     {"\\key", Shell("\\key")},
@@ -147,6 +153,8 @@ const Case kCases[] = {
     {"\\logoff 5", Shell("\\logoff 5")},
     {"\\c ", Shell("\\c ")},
     {"\\exit2", Shell("\\exit2")},
+    {"\\imports", Shell("\\imports")},
+    {"\\imp", Shell("\\imp")},
     // 17 and 18: spaces become "+"; a quote or a control character is percent-encoded.
     {"g red fox",
      Opens("http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},

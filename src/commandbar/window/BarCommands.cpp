@@ -55,6 +55,9 @@ bool BarCommands::perform(const Command& command) {
     case CommandAction::LogOff:
       LogOff();
       break;
+    case CommandAction::ImportLauncherFile:
+      actions_.importLauncherFile(command.argument);
+      break;
   }
   return true;
 }

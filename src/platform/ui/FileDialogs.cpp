@@ -3,6 +3,7 @@
 #include <shobjidl.h>
 
 #include "platform/Error.h"
+#include "platform/win32/DebugTrace.h"
 #include "platform/win32/SystemMessage.h"
 #include "platform/win32/Utf16.h"
 
@@ -41,6 +42,17 @@ std::optional<std::string> Run(REFCLSID kind, const FileDialogArgs& args, FILEOP
     Check(dialog->SetFileTypeIndex(1), "SetFileTypeIndex");
   }
   if (args.defaultExtension) Check(dialog->SetDefaultExtension(args.defaultExtension), "SetDefaultExtension");
+  if (!args.startFolder.empty()) {
+    // A folder that cannot be set leaves the dialog where the system starts it, which is no reason to
+    // refuse it.
+    ComPointer<IShellItem> folder;
+    const HRESULT made = SHCreateItemFromParsingName(win32::toUtf16(args.startFolder).c_str(), nullptr,
+                                                     IID_IShellItem, reinterpret_cast<void**>(&folder.p));
+    if (FAILED(made))
+      win32::traceFailure(L"SHCreateItemFromParsingName(dialog's folder)", static_cast<DWORD>(made));
+    else if (const HRESULT set = dialog->SetFolder(folder.p); FAILED(set))
+      win32::traceFailure(L"IFileDialog::SetFolder", static_cast<DWORD>(set));
+  }
 
   HRESULT shown = dialog->Show(args.owner);
   if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return std::nullopt;

@@ -20,6 +20,7 @@ struct FileDialogArgs {
   const wchar_t* title;
   std::vector<FileFilter> filters = {};       // the first is selected; none: every file
   const wchar_t* defaultExtension = nullptr;  // without the dot
+  std::string startFolder = {};               // empty: where the system starts it
 };
 
 // The path and the file must exist.

@@ -31,6 +31,8 @@ class ApplicationSession final : private SessionPlatform {
   // The start-up sequence runs from the message loop, under the general error report, before any input.
   // Raises vandrel::Error when it cannot be asked for.
   void Start();
+  // "\import": another launcher's file, queued with the command files.
+  void importLauncherFile(const std::string& path) { commandFiles_.add(path, ImportSource::LauncherFile); }
 
  private:
   bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -22,7 +22,7 @@ constexpr auto kSlice = std::chrono::milliseconds(5);
 }  // namespace
 
 struct CommandFileImports::Job {
-  explicit Job(std::string path) : import(std::move(path)) {}
+  Job(std::string path, ImportSource source) : import(std::move(path), source) {}
   CommandFileImport import;
   // Written by the worker before it sets `workerDone`.
   std::exception_ptr workerError;
@@ -73,14 +73,14 @@ CommandFileImports::CommandFileImports(const ui::Window& owner, UINT message, UI
                                        CommandFileImportServices services)
     : owner_(owner), message_(message), sliceTimer_(owner, timerId), services_(services) {}
 
-void CommandFileImports::add(std::string path) {
-  waiting_.push_back(std::move(path));
+void CommandFileImports::add(std::string path, ImportSource source) {
+  waiting_.emplace_back(std::move(path), source);
   startNext();
 }
 
 void CommandFileImports::startNext() {
   if (job_ || asking_ || waiting_.empty()) return;
-  job_ = std::make_shared<Job>(std::move(waiting_.front()));
+  job_ = std::make_shared<Job>(std::move(waiting_.front().first), waiting_.front().second);
   waiting_.pop_front();
   ++serial_;
   advance();

@@ -42,7 +42,7 @@ class CommandFileImports {
 
   // Starts the import of `path` (nothing when it names no file), or queues it behind the one that runs
   // or asks.
-  void add(std::string path);
+  void add(std::string path, ImportSource source = ImportSource::CommandFile);
   // True when the message was this object's. Raises the errors of the import (vandrel::Error), which
   // ends it; the next one in the queue starts after. While the question of a downloaded file is open,
   // the import's messages and timer do nothing: the answer alone moves it on.
@@ -63,7 +63,7 @@ class CommandFileImports {
   UINT message_;
   ui::Timer sliceTimer_;
   CommandFileImportServices services_;
-  std::deque<std::string> waiting_;
+  std::deque<std::pair<std::string, ImportSource>> waiting_;
   std::shared_ptr<Job> job_;
   WPARAM serial_ = 0;  // of the running job: messages of a stopped one are not its
   bool workerRunning_ = false;
