@@ -15,6 +15,7 @@
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/Http.h"
 #include "session/CommandFileImport.h"
+#include "session/ConflictCopyMerge.h"
 #include "session/HandOverQueue.h"
 #include "session/JoinedUpdateCheck.h"
 #include "session/SessionPlatform.h"
@@ -87,6 +88,9 @@ class ProgramSession {
   bool closed_ = false;
   HandOverQueue handOvers_{[this](const std::vector<std::string>& arguments) { actOnArguments(arguments); }};
   JoinedUpdateCheck updateCheck_;
+  ConflictCopyMerge conflictCopies_;
+  // The document opened at start-up is one taken in from the data folder, as a reload is.
+  bool documentTakenIn_ = true;
   // commands.xml being read while the bar already answers; gone once the start-up sequence has ended.
   // Last: its worker is joined before the rest goes.
   std::unique_ptr<StartupDocumentLoad> documentLoad_;

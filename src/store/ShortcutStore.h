@@ -25,6 +25,7 @@
 #include "store/FileSettling.h"
 #include "store/LoadResult.h"
 #include "store/ShortcutIndex.h"
+#include "store/ShortcutMerge.h"
 #include "store/xml/XmlDocument.h"
 
 namespace vandrel::store {
@@ -159,6 +160,12 @@ class ShortcutStore {
                     const std::vector<std::string>& wordsToKeep);
   // Removes the first record with exactly this path and parameters, and saves.
   void DeleteShortcut(std::string_view path, std::string_view param);
+  // Merges a sync engine's conflict copy of commands.xml (one that parses) into the document, against
+  // `base` (ShortcutMerge.h), and saves: one change, so that a file changed meanwhile is merged as it
+  // then is. Gives what the merge brought, as last made.
+  MergeReport MergeConflictCopy(const CommandsVersion& copy, const std::optional<std::string>& base);
+  // The document as a save writes it; empty when it is not open.
+  std::string DocumentBytes() const { return open_ ? document_.serialize() : std::string(); }
 
  private:
   // A change made on the document, kept until it is saved, so that it can be made again on the file

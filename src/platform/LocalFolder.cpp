@@ -1,0 +1,11 @@
+#include "platform/LocalFolder.h"
+
+namespace vandrel {
+
+std::string VandrelFolderIn(const std::string& appDataFolder) {
+  return appDataFolder.empty() ? "" : appDataFolder + "\\Vandrel1.0\\";
+}
+
+std::string LocalFolderOf(KnownFolders& folders) { return VandrelFolderIn(folders.localAppData()); }
+
+}  // namespace vandrel
