@@ -1,12 +1,10 @@
 #include "session/ConflictCopyMerge.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/Error.h"
 #include "platform/ProcessLog.h"
 #include "store/CommandsFileFormat.h"
-#include "store/ConflictCopyName.h"
 #include "store/xml/XmlParser.h"
 
 namespace vandrel {
@@ -14,34 +12,21 @@ namespace {
 
 constexpr char kCommandsFile[] = "commands.xml";
 
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : "\r\n\r\n") + part;
-  return text;
-}
-
 }  // namespace
 
 ConflictCopyMerge::ConflictCopyMerge(FileSystem& files, store::ShortcutStore& store, std::string localFolder)
-    : files_(files), store_(store), localFolder_(std::move(localFolder)) {}
+    : files_(files),
+      store_(store),
+      haveLocalFolder_(!localFolder.empty()),
+      folder_(files, std::move(localFolder)) {}
 
 std::optional<std::string> ConflictCopyMerge::look(const std::string& dataFolder, bool tookInFile) {
-  if (localFolder_.empty() || !store_.isOpen()) return std::nullopt;
-  std::vector<FolderEntry> copies;
-  // A folder that cannot be listed is told by the store's own look at commands.xml.
-  try {
-    for (FolderEntry& entry : files_.listFolder(dataFolder))
-      if (!entry.isFolder && store::ConflictCopyEngine(entry.name, kCommandsFile))
-        copies.push_back(std::move(entry));
-  } catch (const Error&) {
-    return std::nullopt;
-  }
+  if (!haveLocalFolder_ || !store_.isOpen()) return std::nullopt;
+  const std::vector<FolderEntry> copies = folder_.copiesOf(dataFolder, kCommandsFile);
   if (copies.empty()) {
     if (tookInFile) keepBase();
     return std::nullopt;
   }
-  std::sort(copies.begin(), copies.end(),
-            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
   std::vector<std::string> told;
   for (const FolderEntry& copy : copies) {
     if (told_.count({copy.name, copy.lastWriteTime})) continue;
@@ -53,29 +38,23 @@ std::optional<std::string> ConflictCopyMerge::look(const std::string& dataFolder
       store::ParseCommandsFile(copyPath, *bytes);
     } catch (const xml::ParseError& error) {
       told_.insert({copy.name, copy.lastWriteTime});
-      told.push_back("The copy \"" + copy.name +
-                     "\" that a sync program made of commands.xml cannot be read: " + error.reason() +
-                     " (line " + std::to_string(error.line()) + "). It is left as it is, and not merged.");
+      told.push_back(store::CopyUnreadText(copy.name, kCommandsFile,
+                                           error.reason() + ", line " + std::to_string(error.line())));
       continue;
     } catch (const Error& error) {
       told_.insert({copy.name, copy.lastWriteTime});
-      told.push_back("The copy \"" + copy.name +
-                     "\" that a sync program made of commands.xml cannot be read (" + error.what() +
-                     "). It is left as it is, and not merged.");
+      told.push_back(store::CopyUnreadText(copy.name, kCommandsFile, error.what()));
       continue;
     }
     const store::MergeReport report = store_.MergeConflictCopy({*bytes, copy.lastWriteTime}, readBase());
     keepBase();
-    if (!putAway(copyPath, copy.name, *bytes)) {
+    if (!folder_.putAway(copyPath, copy.name, *bytes)) {
       told_.insert({copy.name, copy.lastWriteTime});
-      told.push_back("The copy \"" + copy.name +
-                     "\" that a sync program made of commands.xml was merged, but cannot be moved out of the "
-                     "data folder.");
+      told.push_back(store::CopyStaysText(copy.name, kCommandsFile));
     }
     if (report.changesFile() || !report.clashes.empty()) told.push_back(store::MergeReportText(report));
   }
-  if (told.empty()) return std::nullopt;
-  return Joined(told);
+  return store::OneBox(told);
 }
 
 std::optional<std::string> ConflictCopyMerge::readBase() {
@@ -84,8 +63,16 @@ std::optional<std::string> ConflictCopyMerge::readBase() {
     std::optional<std::string> base = files_.readFile(basePath(), store::kCommandsFileSizeLimit);
     if (base) store::ParseCommandsFile(basePath(), *base);
     return base;
-  } catch (const xml::ParseError&) {
-  } catch (const Error&) {
+  } catch (const xml::ParseError& error) {
+    ReportToLog({.kind = LogKind::Trace,
+                 .text = "reading the base of a merge",
+                 .reason = error.reason(),
+                 .subject = basePath()});
+  } catch (const Error& error) {
+    ReportToLog({.kind = LogKind::Trace,
+                 .text = "reading the base of a merge",
+                 .reason = error.what(),
+                 .subject = basePath()});
   }
   return std::nullopt;
 }
@@ -94,8 +81,7 @@ void ConflictCopyMerge::keepBase() {
   const std::string bytes = store_.DocumentBytes();
   try {
     if (files_.readFile(basePath()) == bytes) return;
-    files_.createFolder(localFolder_);
-    files_.createFolder(syncFolder());
+    folder_.makeSyncFolder();
     files_.replaceFile(basePath(), bytes, /*keepBackup=*/false);
   } catch (const Error& error) {
     // Without a base the next merge keeps what either side deleted: nothing is lost.
@@ -104,31 +90,6 @@ void ConflictCopyMerge::keepBase() {
                  .reason = error.what(),
                  .subject = basePath()});
   }
-}
-
-bool ConflictCopyMerge::putAway(const std::string& copyPath, const std::string& name,
-                                const std::string& bytes) {
-  files_.createFolder(localFolder_);
-  files_.createFolder(syncFolder());
-  files_.createFolder(mergedCopiesFolder());
-  for (int attempt = 1;; ++attempt) {
-    const std::string kept =
-        mergedCopiesFolder() + name + (attempt == 1 ? "" : "." + std::to_string(attempt));
-    try {
-      if (files_.fileExists(kept)) {
-        if (files_.readFile(kept) != bytes) continue;
-      } else {
-        files_.putNewFile(kept, bytes);
-      }
-      break;
-    } catch (const Error& error) {
-      // Kept nowhere else: it stays in the data folder, merged.
-      ReportToLog(
-          {.kind = LogKind::Trace, .text = "keeping a merged copy", .reason = error.what(), .subject = kept});
-      return false;
-    }
-  }
-  return files_.removeFile(copyPath);
 }
 
 }  // namespace vandrel

@@ -2,11 +2,10 @@
 // The conflict copies a sync engine leaves of commands.xml in the data folder (ConflictCopyName.h),
 // merged into it and moved away, and the base each merge is made against: the last version of
 // commands.xml this machine took in from the folder while no conflict copy was there, kept with the
-// merged copies in the machine's local folder (LocalFolder.h), which no engine carries.
+// merged copies in the machine's local folder (ConflictCopyFolder.h), which no engine carries.
 //
 // A merge is saved as every change is (the file on disk wins, the lock, ".bak"); only then is the copy
-// moved into the local folder's "merged copies" (written there whole before it leaves the data folder,
-// so that a kill loses neither), and the base becomes the merged document. A copy that does not parse is
+// moved into the merged copies, and the base becomes the merged document. A copy that does not parse is
 // left where it is and told once for each version of it.
 
 #include <optional>
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "platform/ports/FileSystem.h"
+#include "store/ConflictCopyFolder.h"
 #include "store/ShortcutStore.h"
 
 namespace vandrel {
@@ -30,19 +30,17 @@ class ConflictCopyMerge {
   // when a merge cannot be saved; its copy then stays.
   std::optional<std::string> look(const std::string& dataFolder, bool tookInFile);
 
-  std::string basePath() const { return syncFolder() + "commands.xml"; }
-  std::string mergedCopiesFolder() const { return syncFolder() + "merged copies\\"; }
+  std::string basePath() const { return folder_.syncFolder() + "commands.xml"; }
+  std::string mergedCopiesFolder() const { return folder_.mergedCopiesFolder(); }
 
  private:
-  std::string syncFolder() const { return localFolder_ + "sync\\"; }
   std::optional<std::string> readBase();
   void keepBase();
-  // Moves the merged copy out of the data folder; false when it could not be removed there.
-  bool putAway(const std::string& copyPath, const std::string& name, const std::string& bytes);
 
   FileSystem& files_;
   store::ShortcutStore& store_;
-  std::string localFolder_;
+  bool haveLocalFolder_;
+  store::ConflictCopyFolder folder_;
   // Copies already told of, by name and last-write time: not read again until they change.
   std::set<std::pair<std::string, std::uint64_t>> told_;
 };

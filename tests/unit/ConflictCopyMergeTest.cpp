@@ -53,7 +53,7 @@ TEST(ConflictCopyMerge, ACopyThatDoesNotParseIsLeftAsItIsAndToldOnce) {
 
   const std::optional<std::string> told = rig.copies.look(kDataFolder, false);
   ASSERT_TRUE(told);
-  EXPECT_NE(told->find("\"" + kCopyName + "\" that a sync program made of commands.xml cannot be read"),
+  EXPECT_NE(told->find("\"" + kCopyName + "\" that a sync program made of commands.xml cannot be read ("),
             std::string::npos)
       << *told;
   EXPECT_EQ(rig.file(), before);
