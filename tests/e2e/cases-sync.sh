@@ -228,3 +228,95 @@ case_sync_adds_on_both_machines_while_apart() {
   _opens fromb --b
   _on_b _opens froma --a
 }
+
+# _quit: the running program ends, through a later start handed "\x".
+_quit() {
+  (cd "$E2E_C" && WINEDEBUG=-all wine "$E2E_PROGRAM" '\x' >>"$E2E_DIR/second.out" 2>&1)
+  e2e_wait "the program to end" eval '! e2e_bar_window >/dev/null'
+}
+
+# Both data folders hold the same commands.xml and a conflict copy of it.
+_copies_on_both() {
+  cmp -s "$E2E_DATA/commands.xml" "$(_b_data)/commands.xml" &&
+    ls "$E2E_DATA" | grep -qF 'commands.sync-conflict-' && ls "$(_b_data)" | grep -qF 'commands.sync-conflict-'
+}
+
+_add_uno() { _import uno --one; }
+_add_eins() { _import eins --one; }
+
+# Both machines merge the same conflict at once: the engines meet while neither program runs, and part
+# again once both folders hold the conflict copy; each program then merges it at its start, on its own,
+# and when the engines meet once more, the two merged files are one, with no new conflict copy.
+case_sync_words_added_to_one_shortcut_merged_on_both_machines_at_once() {
+  _two_machines "$(_shortcut 'C:\e2e\ShellLog.exe' '--one' one)"
+  _engine_stop b
+  _add_uno
+  _on_b _add_eins
+  _quit
+  _on_b _quit
+  _engine_start b
+  E2E_TIMEOUT=90 e2e_wait "the conflict copy in both folders" _copies_on_both
+  _engine_stop b
+  e2e_start_vandel_closed
+  _on_b e2e_start_vandel_closed
+  MERGE_TOLD='1 word from another machine was merged.'
+  _press_in_box "$MERGE_TOLD" Return
+  _on_b _press_in_box "$MERGE_TOLD" Return
+  e2e_check "the same merge on both machines" cmp -s "$E2E_DATA/commands.xml" "$(_b_data)/commands.xml"
+  local start
+  start=$(date +%s%N)
+  _engine_start b
+  E2E_TIMEOUT=90 e2e_wait "both machines to hold both words and no conflict copy" _converged "one eins uno "
+  e2e_note "converged $((($(date +%s%N) - start) / 1000000)) ms after machine B's engine started"
+  sleep 5
+  _converged "one eins uno " || e2e_fail "a new conflict: $(_conflict_copies | tr '\n' ' ')"
+  _opens eins --one
+  _on_b _opens uno --one
+}
+
+# The edit page's delete of the shortcut of WORD.
+_delete_shortcut_of() { # WORD
+  _open_page '\e'
+  e2e_type "$1"
+  e2e_key Return
+  e2e_key Tab Tab Tab Tab Tab Tab Tab Return # from the find box to the delete button's stand-in
+  e2e_answer Confirm 'Are you sure you want to delete this shortcut?' Return
+  e2e_wait "the shortcut of \"$1\" deleted" _commands_lacks "<command>$1</command>"
+  _close_panel
+}
+
+_delete_two() { _delete_shortcut_of two; }
+_add_three() { _import three --three; }
+
+case_sync_delete_on_one_machine_and_add_on_the_other() {
+  _two_machines "$(_shortcut 'C:\e2e\ShellLog.exe' '--one' one)$(_shortcut 'C:\e2e\ShellLog.exe' '--two' two)"
+  MERGE_TOLD='1 shortcut deleted on another machine stays deleted.'
+  _apart_then_meet "one three " _delete_two _add_three
+  _opens three --three
+  _on_b _opens one --one
+}
+
+_notes_from_a() { printf 'a note\r\nfrom a\r\n' >"$E2E_DATA/notes.txt"; }
+_notes_from_b() { printf 'a note\r\nfrom b\r\n' >"$E2E_DATA/notes.txt"; }
+
+_notes_merged() {
+  _folders_alike && ! _conflict_copies >/dev/null &&
+    python3 -c 'import re, sys
+text = open(sys.argv[1], "rb").read().decode()
+sys.exit(not re.fullmatch(r"a note\r\n\r\nnotes[^\r\n]*\.txt, saved \d{4}-\d\d-\d\d \d\d:\d\d UTC:\r\nfrom (a|b)\r\n\r\n"
+                          r"notes[^\r\n]*\.txt, saved \d{4}-\d\d-\d\d \d\d:\d\d UTC:\r\nfrom (?!\1)(a|b)\r\n", text))' \
+      "$E2E_DATA/notes.txt"
+}
+
+case_sync_notes_changed_on_both_machines_keep_both() {
+  _two_machines "$(_shortcut 'C:\e2e\ShellLog.exe' '--one' one)"
+  _engine_stop b
+  _notes_from_a
+  _on_b _notes_from_b
+  sleep 3
+  _engine_start b
+  E2E_TIMEOUT=90 e2e_wait "both machines to hold both notes and no conflict copy" _notes_merged
+  sleep 5
+  _notes_merged || e2e_fail "the notes changed again: $(_conflict_copies | tr '\n' ' ')"
+  e2e_note "notes: $(tr '\r\n' '|~' <"$E2E_DATA/notes.txt")"
+}
