@@ -80,8 +80,9 @@ _engine_share() {
 
 # --- machine B -----------------------------------------------------------------------------------------
 
-# _on_b COMMAND...: COMMAND run as on machine B: its prefix, its display, its files and its outputs.
-_on_b() {
+# _as_b COMMAND...: COMMAND run as on machine B: its prefix, its display, its files and its outputs; its
+# status is COMMAND's.
+_as_b() {
   (
     export WINEPREFIX=$B_PREFIX DISPLAY=$B_DISPLAY
     E2E_DIR=$B_DIR E2E_C=$B_PREFIX/drive_c
@@ -89,6 +90,8 @@ _on_b() {
     "$@"
   )
 }
+# _on_b COMMAND...: a step on machine B, whose failure fails the case.
+_on_b() { _as_b "$@" || e2e_fail "on machine B: $*"; }
 
 # A display of B's own, so that each machine's hot key and focus are its own.
 _b_display() {
@@ -190,7 +193,7 @@ _apart_then_meet() {
   _converged "$1" || e2e_fail "after converging: $(_conflict_copies | tr '\n' ' ') $(_stored_words | tr '\n' ' ')"
   local merged_on=
   _merged_here && merged_on+="A "
-  _on_b _merged_here && merged_on+="B "
+  _as_b _merged_here && merged_on+="B "
   [ -n "$merged_on" ] || e2e_fail "no merged copy kept in either machine's local folder"
   e2e_note "merged on: $merged_on"
 }
