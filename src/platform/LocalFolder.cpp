@@ -8,4 +8,9 @@ std::string VandrelFolderIn(const std::string& appDataFolder) {
 
 std::string LocalFolderOf(KnownFolders& folders) { return VandrelFolderIn(folders.localAppData()); }
 
+std::string SaveLockFolderOf(KnownFolders& folders) {
+  const std::string local = LocalFolderOf(folders);
+  return local.empty() ? "" : local + "locks\\";
+}
+
 }  // namespace vandrel
