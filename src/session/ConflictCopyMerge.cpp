@@ -21,7 +21,9 @@ ConflictCopyMerge::ConflictCopyMerge(FileSystem& files, store::ShortcutStore& st
       folder_(files, std::move(localFolder)) {}
 
 std::optional<std::string> ConflictCopyMerge::look(const std::string& dataFolder, bool tookInFile) {
-  if (!haveLocalFolder_ || !store_.isOpen()) return std::nullopt;
+  // While saves are held (an import), a merge would reach the file only later: the copy may not leave
+  // before it is saved, so it waits for the look that the held save's write brings.
+  if (!haveLocalFolder_ || !store_.isOpen() || store_.savesHeld()) return std::nullopt;
   const std::vector<FolderEntry> copies = folder_.copiesOf(dataFolder, kCommandsFile);
   if (copies.empty()) {
     if (tookInFile) keepBase();

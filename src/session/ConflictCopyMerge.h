@@ -26,8 +26,8 @@ class ConflictCopyMerge {
 
   // After the store has looked at commands.xml in `dataFolder` (with its trailing backslash):
   // `tookInFile` when it has just opened or reloaded it. Merges the copies there, oldest name first, and
-  // gives what one box is to tell of them, nothing when there is nothing to tell. Raises vandrel::Error
-  // when a merge cannot be saved; its copy then stays.
+  // gives what one box is to tell of them, nothing when there is nothing to tell. Nothing is merged while
+  // the store's saves are held. Raises vandrel::Error when a merge cannot be saved; its copy then stays.
   std::optional<std::string> look(const std::string& dataFolder, bool tookInFile);
 
   std::string basePath() const { return folder_.syncFolder() + "commands.xml"; }

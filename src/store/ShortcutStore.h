@@ -111,6 +111,8 @@ class ShortcutStore {
   // need (a long import then writes the file once, not once per change). Pairs may nest.
   void holdSaves() { ++heldSaves_; }
   void releaseSaves();
+  // Whether a change now would be saved only at releaseSaves.
+  bool savesHeld() const { return heldSaves_ > 0; }
 
   // Both completion word lists, which are one shared list.
   LoadResult Load();

@@ -47,6 +47,16 @@ TEST(ConflictCopyMerge, MergesTheCopySavesItAsEveryChangeAndMovesTheCopyAway) {
   EXPECT_EQ(rig.copies.look(kDataFolder, true), std::nullopt);
 }
 
+TEST(ConflictCopyMerge, WhileSavesAreHeldTheCopyWaitsForTheHeldSave) {
+  CopyRig rig({kMail}, {kMail, kCalc}, commandsXml({kMail, kNotepad}));
+  rig.store.holdSaves();
+  EXPECT_EQ(rig.copies.look(kDataFolder, false), std::nullopt);
+  EXPECT_EQ(rig.files.files.count(kCopyPath), 1u);
+  rig.store.releaseSaves();
+  EXPECT_EQ(rig.copies.look(kDataFolder, false), "1 shortcut from another machine was merged.");
+  EXPECT_EQ(rig.savedItems(), (StoreRig({kMail, kCalc, kNotepad}).items()));
+}
+
 TEST(ConflictCopyMerge, ACopyThatDoesNotParseIsLeftAsItIsAndToldOnce) {
   CopyRig rig({kMail}, {kMail, kCalc}, "<vandel><shortcut><path>C:\\x");
   const std::string before = rig.file();
