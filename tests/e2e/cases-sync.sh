@@ -191,6 +191,10 @@ _apart_then_meet() {
   # Two rescans later, still alike: the merges made no new conflict.
   sleep 5
   _converged "$1" || e2e_fail "after converging: $(_conflict_copies | tr '\n' ' ') $(_stored_words | tr '\n' ' ')"
+  # No save's temporary file or lock of ours was carried and left behind (the engine's own temporaries,
+  # ".syncthing.*.tmp", are its business).
+  ! ls -A "$E2E_DATA" "$(_b_data)" | grep -E '^(commands\.xml|notes\.txt)\..*\.(tmp|lock)$' ||
+    e2e_fail "a save's temporary file or lock is in a synced folder"
   local merged_on=
   _merged_here && merged_on+="A "
   _as_b _merged_here && merged_on+="B "
