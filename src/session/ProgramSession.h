@@ -1,9 +1,10 @@
 #pragma once
 // What the program does as a whole, beside its windows: the start-up sequence, with commands.xml read on
 // a worker while the bar already answers; the data folder followed, a changed commands.xml taken in once
-// it has settled; later starts' hand-overs and the command files they bring; the update check. The
-// windows' side of it is SessionWindows (the program's wiring gives it), the message loop's side
-// SessionPlatform; what the session's workers find comes back to it on the interface thread.
+// it has settled and a sync engine's conflict copies of it merged; later starts' hand-overs and the command
+// files they bring; the update check. The windows' side of it is SessionWindows (the program's wiring gives
+// it), the message loop's side SessionPlatform; what the session's workers find comes back to it on the
+// interface thread.
 
 #include <functional>
 #include <memory>
@@ -66,7 +67,7 @@ class ProgramSession {
   void JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments);
   // A change in the data folder, or the time to look again: a commands.xml changed by another program is
   // taken in once it has settled (the store then announces its lists), or told once when it cannot be
-  // read.
+  // read; then the conflict copies a sync engine left of it are merged (ConflictCopyMerge.h).
   void dataFolderChanged();
   // Asks the update script without waiting; its boxes come when the answer does, and `whenTold` runs
   // once they are closed. While a check runs, a second one joins it instead of starting.
