@@ -242,6 +242,12 @@ Section /o "un.Also remove my shortcuts, notes and settings" UnSecUserData
   RMDir "${DATA_FOLDER}"
   Delete "${LOG_FOLDER}\Vandrel.log"
   Delete "${LOG_FOLDER}\Vandrel.log.1"
+  Delete "${LOG_FOLDER}\locks\*.lock" ; left by a kill mid-save on a system that does not delete them
+  RMDir "${LOG_FOLDER}\locks"
+  Delete "${LOG_FOLDER}\sync\commands.xml" ; the base of the next merge
+  Delete "${LOG_FOLDER}\sync\merged copies\*" ; the sync programs' conflict copies, once merged
+  RMDir "${LOG_FOLDER}\sync\merged copies"
+  RMDir "${LOG_FOLDER}\sync"
   RMDir "${LOG_FOLDER}"
   DeleteRegKey HKCU "${SETTINGS_KEY}"
 SectionEnd

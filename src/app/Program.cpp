@@ -5,6 +5,7 @@
 
 #include "panel/NotesActions.h"
 #include "platform/Error.h"
+#include "platform/LocalFolder.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/win32/StartupTrace.h"
@@ -30,6 +31,7 @@ W& Made(std::unique_ptr<W>& window) {
 Program::Program(ui::ApplicationWindow& application, const ProgramServices& services, const ProgramRun& run)
     : application_(application),
       services_(services),
+      notesCopies_(*services.files, services.codePage, LocalFolderOf(services.knownFolders)),
       session_(std::make_unique<ApplicationSession>(application, SessionServicesOf(services, run),
                                                     static_cast<SessionWindows&>(*this))) {}
 
@@ -100,8 +102,11 @@ void Program::showNewShortcuts() {
   popup().Show(kImportMode);
 }
 
-// A panel not made yet reads the notes when it is.
+// The notes' conflict copies are merged first, so that the notes page shows the merge; a panel not made
+// yet reads the notes when it is.
 void Program::notesFileChanged() {
+  if (const std::optional<std::string> merged = notesCopies_.look(services_.paths.DataDir))
+    showMessage(*merged);
   if (panel_) panel_->NotesFileChanged();
 }
 

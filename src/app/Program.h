@@ -13,6 +13,7 @@
 #include "app/ProgramServices.h"
 #include "commandbar/BarActions.h"
 #include "commandbar/window/TForm2.h"
+#include "panel/NotesCopyMerge.h"
 #include "panel/window/TForm1.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "popups/window/TForm3.h"
@@ -83,6 +84,8 @@ class Program final : private SessionWindows, private BarActions {
 
   ui::ApplicationWindow& application_;
   ProgramServices services_;
+  // The notes' conflict copies, merged whether or not the notes page was ever opened.
+  panel::NotesCopyMerge notesCopies_;
   // What a panel made later starts from: the lists last shown, and whether start-up loaded the notes.
   store::LoadResult lists_;
   bool notesLoaded_ = false;

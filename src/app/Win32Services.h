@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ProgramServices.h"
+#include "platform/LocalFolder.h"
 #include "platform/ui/Win32Dialogs.h"
 #include "platform/ui/Win32Shell.h"
 #include "platform/win32/GdiTextWidth.h"
@@ -35,11 +36,12 @@ class Win32Services {
 
  private:
   win32::Win32Registry registry_;
+  win32::Win32KnownFolders knownFolders_;
   // Shared with the workers that a share that does not answer may keep past the end of the program.
-  const std::shared_ptr<win32::Win32FileSystem> files_ = std::make_shared<win32::Win32FileSystem>();
+  const std::shared_ptr<win32::Win32FileSystem> files_ =
+      std::make_shared<win32::Win32FileSystem>(SaveLockFolderOf(knownFolders_));
   const std::shared_ptr<win32::Win32Environment> environment_ = std::make_shared<win32::Win32Environment>();
   const std::shared_ptr<win32::Win32FileOrigin> origin_ = std::make_shared<win32::Win32FileOrigin>();
-  win32::Win32KnownFolders knownFolders_;
   win32::Win32KeyNames keyNames_;
   win32::Win32ShellNotifications notifications_;
   win32::Win32Drives drives_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/LocalFolder.h"
 #include "session/HandOver.h"
 #include "session/UpdateCheck.h"
 #include "settings/ProductAddresses.h"
@@ -10,7 +11,10 @@
 namespace vandrel {
 
 ProgramSession::ProgramSession(SessionServices services, SessionWindows& windows, SessionPlatform& platform)
-    : services_(std::move(services)), windows_(windows), platform_(platform) {}
+    : services_(std::move(services)),
+      windows_(windows),
+      platform_(platform),
+      conflictCopies_(services_.ports.files, services_.store, LocalFolderOf(services_.ports.knownFolders)) {}
 
 void ProgramSession::FormShow() {
   try {
@@ -67,6 +71,9 @@ void ProgramSession::dataFolderChanged() {
   const store::FileOnDiskCheck check = services_.store.followFileOnDisk(now);
   if (check.lookAgainIn) platform_.lookAtDataFolderAgain(check.lookAgainIn);
   if (check.problem) windows_.showMessage(*check.problem);
+  const bool tookIn = std::exchange(documentTakenIn_, false) || check.reloaded;
+  if (const std::optional<std::string> merged = conflictCopies_.look(services_.paths.DataDir, tookIn))
+    windows_.showMessage(*merged);
 }
 
 void ProgramSession::JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments) {

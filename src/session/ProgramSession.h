@@ -1,9 +1,10 @@
 #pragma once
 // What the program does as a whole, beside its windows: the start-up sequence, with commands.xml read on
 // a worker while the bar already answers; the data folder followed, a changed commands.xml taken in once
-// it has settled; later starts' hand-overs and the command files they bring; the update check. The
-// windows' side of it is SessionWindows (the program's wiring gives it), the message loop's side
-// SessionPlatform; what the session's workers find comes back to it on the interface thread.
+// it has settled and a sync engine's conflict copies of it merged; later starts' hand-overs and the command
+// files they bring; the update check. The windows' side of it is SessionWindows (the program's wiring gives
+// it), the message loop's side SessionPlatform; what the session's workers find comes back to it on the
+// interface thread.
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/ports/FileSystem.h"
 #include "platform/ports/Http.h"
 #include "session/CommandFileImport.h"
+#include "session/ConflictCopyMerge.h"
 #include "session/HandOverQueue.h"
 #include "session/JoinedUpdateCheck.h"
 #include "session/SessionPlatform.h"
@@ -65,7 +67,7 @@ class ProgramSession {
   void JvAppInstances1CmdLineReceived(const std::vector<std::string>& arguments);
   // A change in the data folder, or the time to look again: a commands.xml changed by another program is
   // taken in once it has settled (the store then announces its lists), or told once when it cannot be
-  // read.
+  // read; then the conflict copies a sync engine left of it are merged (ConflictCopyMerge.h).
   void dataFolderChanged();
   // Asks the update script without waiting; its boxes come when the answer does, and `whenTold` runs
   // once they are closed. While a check runs, a second one joins it instead of starting.
@@ -87,6 +89,9 @@ class ProgramSession {
   bool closed_ = false;
   HandOverQueue handOvers_{[this](const std::vector<std::string>& arguments) { actOnArguments(arguments); }};
   JoinedUpdateCheck updateCheck_;
+  ConflictCopyMerge conflictCopies_;
+  // The document opened at start-up is one taken in from the data folder, as a reload is.
+  bool documentTakenIn_ = true;
   // commands.xml being read while the bar already answers; gone once the start-up sequence has ended.
   // Last: its worker is joined before the rest goes.
   std::unique_ptr<StartupDocumentLoad> documentLoad_;

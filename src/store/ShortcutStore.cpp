@@ -348,6 +348,20 @@ void ShortcutStore::DeleteShortcut(std::string_view path, std::string_view param
   make([this, path = std::string(path), param = std::string(param)] { deleteShortcut(path, param); });
 }
 
+MergeReport ShortcutStore::MergeConflictCopy(const CommandsVersion& copy,
+                                             const std::optional<std::string>& base) {
+  requireOpen();
+  auto report = std::make_shared<MergeReport>();
+  make([this, copy, base, report] {
+    const CommandsVersion file{document_.serialize(), identity_ ? identity_->lastWriteTime : 0};
+    MergedCommands merged = MergeCommands(file, copy, base);
+    *report = std::move(merged.report);
+    document_ = std::move(merged.document);
+    index_ = IndexOf(document_);
+  });
+  return *report;
+}
+
 // The changes themselves, as they are made the first time and again on a file read anew: each finds its
 // record in the document in use, and one that is no longer there changes nothing.
 

@@ -25,6 +25,7 @@
 #include "store/FileSettling.h"
 #include "store/LoadResult.h"
 #include "store/ShortcutIndex.h"
+#include "store/ShortcutMerge.h"
 #include "store/xml/XmlDocument.h"
 
 namespace vandrel::store {
@@ -110,6 +111,8 @@ class ShortcutStore {
   // need (a long import then writes the file once, not once per change). Pairs may nest.
   void holdSaves() { ++heldSaves_; }
   void releaseSaves();
+  // Whether a change now would be saved only at releaseSaves.
+  bool savesHeld() const { return heldSaves_ > 0; }
 
   // Both completion word lists, which are one shared list.
   LoadResult Load();
@@ -159,6 +162,12 @@ class ShortcutStore {
                     const std::vector<std::string>& wordsToKeep);
   // Removes the first record with exactly this path and parameters, and saves.
   void DeleteShortcut(std::string_view path, std::string_view param);
+  // Merges a sync engine's conflict copy of commands.xml (one that parses) into the document, against
+  // `base` (ShortcutMerge.h), and saves: one change, so that a file changed meanwhile is merged as it
+  // then is. Gives what the merge brought, as last made.
+  MergeReport MergeConflictCopy(const CommandsVersion& copy, const std::optional<std::string>& base);
+  // The document as a save writes it; empty when it is not open.
+  std::string DocumentBytes() const { return open_ ? document_.serialize() : std::string(); }
 
  private:
   // A change made on the document, kept until it is saved, so that it can be made again on the file

@@ -134,6 +134,9 @@ case_uninstall_removing_data() {
   local log_folder=$E2E_C/users/$(id -un)/AppData/Local/Vandrel1.0
   mkdir -p "$log_folder"
   printf 'a line\r\n' | tee "$log_folder/Vandrel.log" >"$log_folder/Vandrel.log.1"
+  mkdir -p "$log_folder/locks" "$log_folder/sync/merged copies"
+  : >"$log_folder/locks/commands.xml.0123456789abcdef.lock"
+  printf '<vandel/>' | tee "$log_folder/sync/commands.xml" >"$log_folder/sync/merged copies/commands.sync-conflict-20270104-120000-ABCDEF7.xml"
   wine "$(_installed_dir)/Uninstall.exe" >>"$E2E_DIR/setup.out" 2>&1 &
   _uninstaller_shown() { xdotool search --onlyvisible --name '^Vandrel 1.001 Uninstall' >/dev/null 2>&1; }
   e2e_wait "the uninstaller" _uninstaller_shown

@@ -389,6 +389,36 @@ TEST_F(Win32FileSystemTest, ASaveWaitsWhileAnotherCopyHoldsTheSaveLock) {
   EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml"}));
 }
 
+// With a lock folder (the machine's local one, which no sync engine carries), a save's lock is there
+// and nothing of it in the file's folder; copies saving the same file, named in any case, take turns on
+// it, and another file has a lock of its own.
+TEST_F(Win32FileSystemTest, ALockFolderHoldsTheSaveLocksAwayFromTheFile) {
+  TempFolder local;
+  const Win32FileSystem withLocks(local.path("Vandrel1.0\\locks\\"));
+  Win32FileSystem saving(local.path("Vandrel1.0\\locks\\"));
+  const std::string path = folder.path("commands.xml");
+  folder.write("commands.xml", "old");
+  const std::wstring lock = withLocks.lockPathFor(*extendedLengthPath(path));
+  EXPECT_EQ(lock.rfind(toUtf16(local.path("Vandrel1.0\\locks\\commands.xml.")), 0), 0u) << toUtf8(lock);
+  EXPECT_EQ(withLocks.lockPathFor(*extendedLengthPath(folder.path("COMMANDS.XML"))), lock);
+  EXPECT_NE(withLocks.lockPathFor(*extendedLengthPath(folder.path("notes.txt"))), lock);
+
+  const std::optional<FileIdentity> current = saving.fileIdentity(path);
+  FileHandle held(
+      CreateFileW(lock.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  ASSERT_TRUE(held);
+  const ULONGLONG started = GetTickCount64();
+  std::thread release([&held] {
+    Sleep(300);
+    held.reset();
+  });
+  EXPECT_TRUE(saving.replaceFileIfUnchanged(path, "new", true, current).has_value());
+  EXPECT_GE(GetTickCount64() - started, 250u);
+  release.join();
+  EXPECT_EQ(folder.contents("commands.xml"), "new");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"commands.xml", "commands.xml.bak"}));
+}
+
 // What has the lock's name and will not go away by waiting is said at once, naming the lock; only a
 // lock held by another copy is waited for, and not for long.
 TEST_F(Win32FileSystemTest, ALockThatCannotBeHadIsNamedAndOnlyAHeldOneIsWaitedFor) {

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 #include "platform/Error.h"
 #include "platform/win32/DebugTrace.h"
@@ -173,24 +175,25 @@ std::optional<FileIdentity> identityAt(const std::string& path, const std::wstri
 constexpr ULONGLONG kSaveLockWaitMs = 2000;
 constexpr DWORD kSaveLockStepMs = 10;
 
-[[noreturn]] void failLocking(const std::string& path, const std::string& reason) {
-  throw Error("Cannot open the lock file \"" + path + ".lock\" to save \"" + path + "\". " + reason);
+[[noreturn]] void failLocking(const std::wstring& lock, const std::string& path, const std::string& reason) {
+  // A lock beside the file is named as the file is, without the long form's prefix.
+  const std::string shown = lock.rfind(L"\\\\?\\", 0) == 0 ? path + ".lock" : toUtf8(lock);
+  throw Error("Cannot open the lock file \"" + shown + "\" to save \"" + path + "\". " + reason);
 }
 
 // Held around the check and the rename, so that two copies of the program saving at the same instant
 // take turns, and the later one finds the file changed. The system deletes it when the handle closes,
 // also when the process is killed, so we never leave one behind; what else has its name (left by a
 // sync program, say) is said at once, naming it. Only another copy holding it is waited for.
-FileHandle takeSaveLock(const std::wstring& target, const std::string& path) {
-  const std::wstring lock = target + L".lock";
+FileHandle takeSaveLock(const std::wstring& lock, const std::string& path) {
   const ULONGLONG started = GetTickCount64();
   for (;;) {
     const DWORD attributes = GetFileAttributesW(lock.c_str());
     const bool named = attributes != INVALID_FILE_ATTRIBUTES;
-    if (named && (attributes & FILE_ATTRIBUTE_DIRECTORY)) failLocking(path, "A folder has that name");
+    if (named && (attributes & FILE_ATTRIBUTE_DIRECTORY)) failLocking(lock, path, "A folder has that name");
     // Windows refuses to open it for writing; said here, so that no file system opens it, and deletes
     // it on close.
-    if (named && (attributes & FILE_ATTRIBUTE_READONLY)) failLocking(path, "The file is read-only");
+    if (named && (attributes & FILE_ATTRIBUTE_READONLY)) failLocking(lock, path, "The file is read-only");
     FileHandle held(CreateFileW(lock.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
                                 nullptr));
@@ -200,7 +203,7 @@ FileHandle takeSaveLock(const std::wstring& target, const std::string& path) {
     // as access denied, and its name as nothing.
     const bool heldElsewhere = error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && !named);
     if (!heldElsewhere || GetTickCount64() - started >= kSaveLockWaitMs)
-      failLocking(path, systemMessage(error));
+      failLocking(lock, path, systemMessage(error));
     Sleep(kSaveLockStepMs);
   }
 }
@@ -211,7 +214,8 @@ FileHandle takeSaveLock(const std::wstring& target, const std::string& path) {
 // worst a temporary file of ours, which the next start clears away. With `expected`, the file in place
 // is compared with it under the save lock, right before the rename.
 std::optional<FileIdentity> replace(const std::string& path, std::string_view bytes, bool keepBackup,
-                                    const std::optional<FileIdentity>* expected) {
+                                    const std::optional<FileIdentity>* expected,
+                                    const std::function<std::wstring(const std::wstring&)>& lockPathFor) {
   const std::optional<std::wstring> target = extendedLengthPath(path);
   if (!target) failSaving(path, GetLastError());
   const DWORD targetAttributes = GetFileAttributesW(target->c_str());
@@ -227,7 +231,7 @@ std::optional<FileIdentity> replace(const std::string& path, std::string_view by
   WrittenFile replacement = writtenBeside(*target, bytes, path);
   FileHandle lock;
   if (expected) {
-    lock = takeSaveLock(*target, path);
+    lock = takeSaveLock(lockPathFor(*target), path);
     if (identityAt(path, *target) != *expected) return std::nullopt;
   }
   const bool replacing = GetFileAttributesW(target->c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -310,13 +314,32 @@ StreamReading Win32FileSystem::readStream(const std::string& path, const std::st
 }
 
 void Win32FileSystem::replaceFile(const std::string& path, std::string_view bytes, bool keepBackup) {
-  replace(path, bytes, keepBackup, nullptr);
+  replace(path, bytes, keepBackup, nullptr, {});
 }
 
 std::optional<FileIdentity> Win32FileSystem::replaceFileIfUnchanged(
     const std::string& path, std::string_view bytes, bool keepBackup,
     const std::optional<FileIdentity>& expected) {
-  return replace(path, bytes, keepBackup, &expected);
+  return replace(path, bytes, keepBackup, &expected,
+                 [this](const std::wstring& target) { return lockPathFor(target); });
+}
+
+std::wstring Win32FileSystem::lockPathFor(const std::wstring& target) const {
+  if (lockFolder_.empty()) return target + L".lock";
+  // Made at the first save; a folder that cannot be made fails the lock's opening, which says so.
+  const std::wstring parent =
+      lockFolder_.substr(0, lockFolder_.find_last_of(L'\\', lockFolder_.size() - 2) + 1);
+  for (const std::wstring& folder : {parent, lockFolder_})
+    if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+      traceFailure(L"CreateDirectoryW", folder, GetLastError());
+  // Folded as the system compares names, so that one file named in two cases has one lock.
+  std::wstring folded = target;
+  CharLowerBuffW(folded.data(), static_cast<DWORD>(folded.size()));
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const wchar_t unit : folded) hash = (hash ^ static_cast<std::uint16_t>(unit)) * 1099511628211ull;
+  wchar_t digits[17];
+  std::swprintf(digits, 17, L"%016llx", static_cast<unsigned long long>(hash));
+  return lockFolder_ + splitFolder(folded).second + L"." + digits + L".lock";
 }
 
 std::optional<FileIdentity> Win32FileSystem::fileIdentity(const std::string& path) {
