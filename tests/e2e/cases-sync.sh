@@ -211,9 +211,9 @@ _merged_here() {
   _press_in_box "$MERGE_TOLD" Return
 }
 
-# _import WORD PARAM: WORD given to the logger with PARAM, through a command file handed to the running
+# _hand_over WORD PARAM: WORD given to the logger with PARAM, through a command file handed to the running
 # program (one change of the store, as the add page makes it).
-_import() {
+_hand_over() {
   printf 'C:\\e2e\\ShellLog.exe\r\n%s\r\n%s\r\n' "$2" "$1" >"$E2E_C/e2e/$1.rcf"
   (cd "$E2E_C" && WINEDEBUG=-all wine "$E2E_PROGRAM" "C:\\e2e\\$1.rcf" >>"$E2E_DIR/second.out" 2>&1)
   e2e_wait "the word \"$1\" saved" _commands_has "<command>$1</command>"
@@ -225,8 +225,8 @@ _opens() {
   e2e_wait "\"$1\" to open its target" _e2e_log_has "\"$E2E_SHELLLOG\" $2"
 }
 
-_add_fromb() { _import fromb --b; }
-_add_froma() { _import froma --a; }
+_add_fromb() { _hand_over fromb --b; }
+_add_froma() { _hand_over froma --a; }
 
 case_sync_adds_on_both_machines_while_apart() {
   _two_machines "$(_shortcut 'C:\e2e\ShellLog.exe' '--one' one)"
@@ -248,8 +248,8 @@ _copies_on_both() {
     ls "$E2E_DATA" | grep -qF 'commands.sync-conflict-' && ls "$(_b_data)" | grep -qF 'commands.sync-conflict-'
 }
 
-_add_uno() { _import uno --one; }
-_add_eins() { _import eins --one; }
+_add_uno() { _hand_over uno --one; }
+_add_eins() { _hand_over eins --one; }
 
 # Both machines merge the same conflict at once: the engines meet while neither program runs, and part
 # again once both folders hold the conflict copy; each program then merges it at its start, on its own,
@@ -293,7 +293,7 @@ _delete_shortcut_of() { # WORD
 }
 
 _delete_two() { _delete_shortcut_of two; }
-_add_three() { _import three --three; }
+_add_three() { _hand_over three --three; }
 
 case_sync_delete_on_one_machine_and_add_on_the_other() {
   _two_machines "$(_shortcut 'C:\e2e\ShellLog.exe' '--one' one)$(_shortcut 'C:\e2e\ShellLog.exe' '--two' two)"

@@ -1,8 +1,6 @@
 # The manager panel's close label as the user meets it: drawn in its colours, the hover look under the
-# mouse, and a click that hides the panel.
+# mouse, and a click that hides the panel. Uses the helpers of cases-panel.sh.
 
-_panel_shown() { e2e_windows | awk '$2 == 0 && $3 == 1 && $4 == 376 { f = 1 } END { exit !f }'; }
-_panel_hidden() { ! _panel_shown; }
 # The 16 x 17 "x" at the right end of the panel's title strip.
 _close_label_colours() { e2e_colours "$1" 360 1 16 17; }
 
