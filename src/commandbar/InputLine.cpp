@@ -1,5 +1,7 @@
 #include "commandbar/InputLine.h"
 
+#include <utility>
+
 namespace vandrel {
 
 namespace {
@@ -12,25 +14,48 @@ LaunchMode ModeFor(HeldModifiers held) {
   return held.shift ? LaunchMode::RunAsAdministrator : LaunchMode::ShowInFolder;
 }
 
+// The whole text of `box` replaced by `shown`, as a line set as a whole is: not undoable.
+BoxEdit Showing(const BoxText& box, BoxText shown) {
+  return {.replacement = Replacement{.range = {0, static_cast<int>(box.text.size())},
+                                     .text = std::move(shown.text),
+                                     .undoable = false},
+          .selection = shown.selection};
+}
+
 }  // namespace
 
-InputLineKeyPress InputLine::keyPress(const BoxText& box, char16_t character, HeldModifiers held) const {
+InputLineKeyPress InputLine::keyPress(const BoxText& box, char16_t character, HeldModifiers held) {
   const int length = static_cast<int>(box.text.size());
   switch (character) {
     // The edit box has no use for these two but a beep; the completion has none either.
     case kEnter:
     case kLineFeed:
+      walk_.end();
+      if (!box.text.empty()) history_.entered(box.text);
       return {.consumed = true,
               .edit = BoxEdit{.selection = {0, length}},
               .action = box.text.empty() ? InputLineAction::Close : InputLineAction::Run,
               .mode = ModeFor(held)};
     case kEscape:
+      // Only a walk begun has anything to put back, so a bar closed with Esc never reads the history.
+      if (walk_.begun())
+        if (std::optional<BoxText> typed = walk_.leave(box, history_.history(), textCase_))
+          return {.consumed = true, .edit = Showing(box, std::move(*typed))};
       return {.consumed = true, .action = InputLineAction::Close};
     default: {
       CompletionStep step = AutoComplete_.complete(box, character);
       return {.consumed = step.consumed, .edit = std::move(step.edit)};
     }
   }
+}
+
+InputLineKeyDown InputLine::historyKey(const BoxText& box, HistoryKey key) {
+  const LineHistory& history = history_.history();
+  if (!history_.keeps()) return {};
+  std::optional<BoxText> shown =
+      key == HistoryKey::Up ? walk_.older(box, history, textCase_) : walk_.newer(box, history, textCase_);
+  if (!shown) return {.consumed = true};
+  return {.consumed = true, .edit = Showing(box, std::move(*shown))};
 }
 
 std::optional<BoxText> InputLine::keyDown(const std::u16string& text, HeldModifiers held) {

@@ -31,6 +31,7 @@ enum class CommandAction {
   TurnOff,         // 14: TurnOffRestart, kind shutdown, with `argument`
   Restart,         // 15: TurnOffRestart, kind restart, with `argument`
   LogOff,          // 16: log off after confirmation
+  ClearHistory,    // the lines Up and Down bring back are forgotten
 };
 
 enum class WordMatch {
@@ -184,6 +185,13 @@ inline constexpr BuiltInCommand kBuiltInCommands[] = {
               .title = "For Yahoo web search in default Web Browser type:",
               .argumentHint = "yourkeyword"}},
     {.rule = 19, .match = WordMatch::BeginsWith, .words = {{"www."}}},
+    // Tried before the shell, which would otherwise take the line.
+    {.rule = 20,
+     .action = CommandAction::ClearHistory,
+     .words = {{"\\history clear", 36}},
+     .help = {.place = 18,
+              .title = "Up and Down: the lines entered before; to forget them:",
+              .example = "EXAMPLE: Up, then Enter, runs the last line again"}},
 };
 
 // Every word of rules 2 to 16 begins with it, and no shortcut word may: a shortcut is looked up first, so

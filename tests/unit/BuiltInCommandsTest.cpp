@@ -134,7 +134,7 @@ TEST(BuiltInCommands, EachBackslashCommandTheBarRunsIsProposedListedAndKeptFromS
     if (word != "\\") EXPECT_TRUE(completed.contains(word)) << "missing from the completion list";
   }
   // Rule 14's and 15's longer words are taken by "\t", "\s" and "\r".
-  EXPECT_EQ(commands, 32);
+  EXPECT_EQ(commands, 33);
 }
 
 TEST(BuiltInCommands, EachWordTheHelpPageAndTheCompletionListNameIsACommandTheBarRuns) {

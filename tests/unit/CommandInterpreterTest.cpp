@@ -138,6 +138,7 @@ const Case kCases[] = {
     {"\\logoff", Action(CommandAction::LogOff)},
     {"\\log out", Action(CommandAction::LogOff)},
     {"\\logout", Action(CommandAction::LogOff)},
+    {"\\history clear", Action(CommandAction::ClearHistory)},
     // Not exact, or not followed by the space: the shell gets the line.
     {"\\k", Shell("\\k")},
     {"\\key", Shell("\\key")},
@@ -147,6 +148,7 @@ const Case kCases[] = {
     {"\\logoff 5", Shell("\\logoff 5")},
     {"\\c ", Shell("\\c ")},
     {"\\exit2", Shell("\\exit2")},
+    {"\\history", Shell("\\history")},
     // 17 and 18: spaces become "+"; a quote or a control character is percent-encoded.
     {"g red fox",
      Opens("http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},

@@ -9,14 +9,18 @@ namespace {
 
 using vandrel::testing::WordListAsUtf8;
 
-const std::vector<std::string> kExpectedBuiltIns = {
-    "\\help",    "\\hlp",      "\\h",       "\\?",      "\\update",
-    "\\u",       "\\info",     "\\i",       "\\edit",   "\\e",
-    "\\add",     "\\a",        "\\exit",    "\\x",      "\\control panel",
-    "\\c",       "\\+",        "\\-",       "\\key",    "\\k",
-    "\\turnoff", "\\shutdown", "\\t",       "\\s",      "\\restart",
-    "\\reboot",  "\\r",        "\\log off", "\\logoff", "\\log out",
-    "\\logout",  "\\l",        "\\notes",   "\\n",      "\\about"};
+const std::vector<std::string> kExpectedBuiltIns = {"\\help",     "\\hlp",    "\\h",
+                                                    "\\?",        "\\update", "\\u",
+                                                    "\\info",     "\\i",      "\\edit",
+                                                    "\\e",        "\\add",    "\\a",
+                                                    "\\exit",     "\\x",      "\\control panel",
+                                                    "\\c",        "\\+",      "\\-",
+                                                    "\\key",      "\\k",      "\\turnoff",
+                                                    "\\shutdown", "\\t",      "\\s",
+                                                    "\\restart",  "\\reboot", "\\r",
+                                                    "\\log off",  "\\logoff", "\\log out",
+                                                    "\\logout",   "\\l",      "\\notes",
+                                                    "\\n",        "\\about",  "\\history clear"};
 
 TEST(CompletionWords, WithoutCommandWordsHoldsExactlyTheBuiltInWords) {
   fakes::LatinCollation collation;
@@ -58,8 +62,8 @@ TEST(CompletionWords, BuiltInWordsAreNotComparedWithCommandWords) {
   fakes::LatinCollation collation;
   const std::vector<std::string> words = WordListAsUtf8(completionWords({"\\HELP", "\\a"}, collation));
   ASSERT_EQ(words.size(), kExpectedBuiltIns.size() + 2);
-  EXPECT_EQ(words[35], "\\a");
-  EXPECT_EQ(words[36], "\\HELP");
+  EXPECT_EQ(words[36], "\\a");
+  EXPECT_EQ(words[37], "\\HELP");
 }
 
 }  // namespace

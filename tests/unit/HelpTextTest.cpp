@@ -12,9 +12,9 @@
 namespace vandrel {
 namespace {
 
-TEST(HelpText, HasTheHundredAndThreeLinesWithTheirIndents) {
+TEST(HelpText, HasTheHundredAndSevenLinesWithTheirIndents) {
   auto lines = HelpTextLines();
-  ASSERT_EQ(lines.size(), 103u);
+  ASSERT_EQ(lines.size(), 107u);
   struct Line {
     size_t number;
     std::string_view text;
@@ -27,13 +27,14 @@ TEST(HelpText, HasTheHundredAndThreeLinesWithTheirIndents) {
       {61, "      \\l"},
       {62, "  About Vandel"},  // follows "\l" with no empty line
       {64, "      \\"},
-      {70, "****WEB SEARCH COMMANDS****"},
-      {72, "    For Google web search in default Web Browser type:"},
-      {76, "      y yourkeyword"},
-      {78, "****SHORTCUTS THAT TAKE WORDS****"},
-      {92, "****KEYS****"},
-      {95, "    Ctrl+Enter opens the target's folder, the target selected"},
-      {98, "****WHEN SOMETHING GOES WRONG****"},
+      {71, "      \\history clear"},
+      {74, "****WEB SEARCH COMMANDS****"},
+      {76, "    For Google web search in default Web Browser type:"},
+      {80, "      y yourkeyword"},
+      {82, "****SHORTCUTS THAT TAKE WORDS****"},
+      {96, "****KEYS****"},
+      {99, "    Ctrl+Enter opens the target's folder, the target selected"},
+      {102, "****WHEN SOMETHING GOES WRONG****"},
   };
   for (const Line& sample : kSamples)
     EXPECT_EQ(lines[sample.number - 1], sample.text) << "line " << sample.number;
@@ -56,15 +57,15 @@ TEST(HelpText, EveryListedCommandIsABuiltInCommand) {
         << command << " is no built-in command";
     ++commands;
   }
-  EXPECT_EQ(commands, 36);
+  EXPECT_EQ(commands, 37);
 }
 
 // The example of a shortcut that takes words does what it says.
 TEST(HelpText, TypedWordsExampleOpensTheAddress) {
   auto lines = HelpTextLines();
   const std::string path = "http://wiki.example/{*}";
-  ASSERT_EQ(lines[82], "      EXAMPLE: path " + path + ", word wiki:");
-  ASSERT_EQ(lines[83], "      type wiki red fox");
+  ASSERT_EQ(lines[86], "      EXAMPLE: path " + path + ", word wiki:");
+  ASSERT_EQ(lines[87], "      type wiki red fox");
   fakes::MemoryCommandLookups lookups;
   lookups.shortcuts["wiki"] = {path, ""};
   lookups.validPaths = {path};
@@ -77,7 +78,7 @@ TEST(HelpText, NamesTheLogThatTheProgramWrites) {
   fakes::FixedKnownFolders folders("%APPDATA%", "C:\\windows\\system32", "%LOCALAPPDATA%");
   auto lines = HelpTextLines();
   ASSERT_GT(lines.size(), 100u);
-  EXPECT_EQ(lines[100], "      " + LogPlaceOf(folders).folder + std::string(kLogFileName));
+  EXPECT_EQ(lines[104], "      " + LogPlaceOf(folders).folder + std::string(kLogFileName));
 }
 
 TEST(HelpText, HotKeyExampleNamesARealKey) {

@@ -55,6 +55,9 @@ bool BarCommands::perform(const Command& command) {
     case CommandAction::LogOff:
       LogOff();
       break;
+    case CommandAction::ClearHistory:
+      bar_.history().clear();
+      break;
   }
   return true;
 }

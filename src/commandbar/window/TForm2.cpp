@@ -45,7 +45,13 @@ TForm2::TForm2(HWND owner, BarServices services, BarActions& actions)
                                 .environment = services.environment,
                                 .clipboard = clipboard_}),
       owner_(owner),
-      JvApplicationHotKey1_(*this) {}
+      JvApplicationHotKey1_(*this),
+      history_({.files = services.files,
+                .registry = services.registry,
+                .knownFolders = services.knownFolders,
+                .traceProblem = [](std::string_view what, std::string_view reason) {
+                  win32::traceProblem(win32::toUtf16(what), reason);
+                }}) {}
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");
@@ -104,7 +110,7 @@ ui::EditBox& TForm2::Edit3() {
                                 // all, Esc included, so the form's own handler is left for the characters
                                 // typed while the bar itself has the focus.
                                 .onKeyPress = [this](wchar_t character) { return Edit3KeyPress(character); },
-                                .onKeyDown = [this](UINT virtualKey) { Edit3KeyDown(virtualKey); },
+                                .onKeyDown = [this](UINT virtualKey) { return Edit3KeyDown(virtualKey); },
                                 .accessibleName = kTitle});
   if (!Edit3_) throw Error("Cannot create a window");
   Edit3_->setVisible(false);
@@ -131,6 +137,7 @@ void TForm2::SetHeight(int height) {
 
 void TForm2::FormClick() {
   ui::EditBox& line = Edit3();
+  Edit3Line_.opened();
   SetHeight(layout_.openHeight);
   ShowWindow(line.hwnd(), SW_SHOW);
   SetFocus(line.hwnd());
@@ -229,12 +236,18 @@ bool TForm2::Edit3KeyPress(wchar_t key) {
   return press.consumed;
 }
 
-void TForm2::Edit3KeyDown(UINT) {
-  std::optional<BoxText> named =
-      InputLine::keyDown(Edit3_->boxText().text, {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
-  if (!named) return;
-  Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
-  Edit3_->select(named->selection.start, named->selection.end);
+bool TForm2::Edit3KeyDown(UINT virtualKey) {
+  const HeldModifiers held{KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)};
+  if (std::optional<BoxText> named = InputLine::keyDown(Edit3_->boxText().text, held)) {
+    Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
+    Edit3_->select(named->selection.start, named->selection.end);
+    return false;
+  }
+  if ((virtualKey != VK_UP && virtualKey != VK_DOWN) || held.ctrl || held.alt) return false;
+  InputLineKeyDown down =
+      Edit3Line_.historyKey(Edit3_->boxText(), virtualKey == VK_UP ? HistoryKey::Up : HistoryKey::Down);
+  if (down.edit) Edit3_->apply(*down.edit);
+  return down.consumed;
 }
 
 // --- the hot key ---------------------------------------------------------------------------------

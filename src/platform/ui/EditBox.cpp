@@ -57,7 +57,7 @@ LRESULT EditBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (args_.onKeyDown) args_.onKeyDown(*this, static_cast<UINT>(wParam));
+      if (args_.onKeyDown && args_.onKeyDown(*this, static_cast<UINT>(wParam))) return 0;
       break;
     case WM_SETFOCUS:
       if (args_.onFocus) {

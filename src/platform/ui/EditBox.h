@@ -25,8 +25,9 @@ struct EditBoxArgs {
   HFONT font = nullptr;
   // A character typed into the box (WM_CHAR); true when it is consumed and the box must not take it.
   Handler<bool(EditBox&, wchar_t character)> onKeyPress = {};
-  // Every key going down in the box (WM_KEYDOWN and WM_SYSKEYDOWN, auto-repeat included).
-  Handler<void(EditBox&, UINT virtualKey)> onKeyDown = {};
+  // Every key going down in the box (WM_KEYDOWN and WM_SYSKEYDOWN, auto-repeat included); true when it
+  // is consumed and the box must not act on it.
+  Handler<bool(EditBox&, UINT virtualKey)> onKeyDown = {};
   Handler<void(EditBox&)> onChange = {};  // after its text changed, by the user or the program
   Handler<void(EditBox&)> onFocus = {};   // after it took the keyboard focus
   std::string accessibleName = {};        // empty: that of the caption just before it
