@@ -20,7 +20,7 @@ class HistoryWalk {
   std::optional<BoxText> newer(const BoxText& box, const LineHistory& history, TextCase& textCase);
   // Esc: what was being typed, while the walk is on.
   std::optional<BoxText> leave(const BoxText& box, const LineHistory& history, TextCase& textCase);
-  // The line was entered, or the bar opened again.
+  // The bar opened again.
   void end() { at_.reset(); }
   // A line was shown and no key has ended the walk since; the text may have been typed over.
   bool begun() const { return at_.has_value(); }

@@ -30,7 +30,6 @@ InputLineKeyPress InputLine::keyPress(const BoxText& box, char16_t character, He
     // The edit box has no use for these two but a beep; the completion has none either.
     case kEnter:
     case kLineFeed:
-      walk_.end();
       if (!box.text.empty()) history_.entered(box.text);
       return {.consumed = true,
               .edit = BoxEdit{.selection = {0, length}},

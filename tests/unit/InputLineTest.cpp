@@ -206,6 +206,16 @@ TEST_F(InputLineTest, UpAndDownWalkTheHistoryAndEscPutsBackWhatWasTyped) {
   }
 }
 
+TEST_F(InputLineTest, AWalkTheBarClosedOnIsOverAtTheNextOpening) {
+  files.files[kHistoryPath] = "np\r\ng fox\r\n";
+  const Walked walked = Walk(line, {u"", {0, 0}}, {kUp, kUp});
+  line.opened();
+  // Esc closes with the line it shows, and Up begins from the newest.
+  EXPECT_TRUE(Walk(line, walked.box, {kEscape}).closed);
+  line.opened();
+  EXPECT_EQ(Walk(line, walked.box, {kUp}).box.text, u"np");
+}
+
 TEST_F(InputLineTest, AnEmptyHistoryBringsNothingBackAndEscClosesAtOnce) {
   const Walked walked = Walk(line, {u"note", {0, 4}}, {kUp, kDown, kEscape});
   EXPECT_EQ(walked.box.text, u"note");
