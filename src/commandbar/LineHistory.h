@@ -1,5 +1,6 @@
 #pragma once
-// The lines entered in the bar, most recent first: at most kMostLines, each line once. A blank line, one
+// The lines entered in the bar, most recent first: at most kMostLines, each line once (the letters A to Z
+// without regard to case, as the box holds them in lower case). A blank line, one
 // longer than kLongestLine or one holding a control character (which would break the file's lines) is
 // not kept.
 

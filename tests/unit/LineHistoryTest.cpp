@@ -32,7 +32,9 @@ TEST(LineHistory, KeepsTheMostRecentHundredLinesEachOnce) {
   const Case cases[] = {
       {"most recent first", {u"np", u"g fox"}, {u"g fox", u"np"}},
       {"a line entered again leaves its earlier place", {u"np", u"g fox", u"np"}, {u"np", u"g fox"}},
-      {"kept as typed: spaces and case count", {u"np", u"np ", u"NP"}, {u"NP", u"np ", u"np"}},
+      {"kept as typed: spaces count", {u"np", u"np "}, {u"np ", u"np"}},
+      // The box holds lower case; a line written in capitals by hand is the same line.
+      {"A to Z without regard to case", {u"NotePad", u"g fox", u"notepad"}, {u"notepad", u"g fox"}},
       {"nothing blank", {u"np", u"", u"   "}, {u"np"}},
       {"nothing that would break a line of the file", {u"a\tb", u"a\rb", u"a\nb", u"a\x7f"}, {}},
       {"nothing over-long",
@@ -71,7 +73,7 @@ TEST(HistoryFile, ReadsTheLinesItKeepsAndLeavesOutWhatIsDamaged) {
        "a\x01"
        "b\r\n\r\n  \r\nnp",
        {u"np"}},
-      {"a line given twice keeps its more recent place", "np\r\ng fox\r\nnp\r\n", {u"np", u"g fox"}},
+      {"a line given twice keeps its more recent place", "np\r\ng fox\r\nNP\r\n", {u"np", u"g fox"}},
       {"empty", "", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(HistoryFromFile(c.bytes).lines(), c.lines) << c.name;
