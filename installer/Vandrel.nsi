@@ -242,6 +242,8 @@ Section /o "un.Also remove my shortcuts, notes and settings" UnSecUserData
   RMDir "${DATA_FOLDER}"
   Delete "${LOG_FOLDER}\Vandrel.log"
   Delete "${LOG_FOLDER}\Vandrel.log.1"
+  Delete "${LOG_FOLDER}\history.txt"
+  Delete "${LOG_FOLDER}\history.txt.*.tmp" ; what a save cut short leaves
   RMDir "${LOG_FOLDER}"
   DeleteRegKey HKCU "${SETTINGS_KEY}"
 SectionEnd
