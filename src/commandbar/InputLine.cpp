@@ -57,12 +57,15 @@ InputLineKeyDown InputLine::historyKey(const BoxText& box, HistoryKey key) {
   return {.consumed = true, .edit = Showing(box, std::move(*shown))};
 }
 
-std::optional<BoxText> InputLine::keyDown(const std::u16string& text, HeldModifiers held) {
-  if (!text.starts_with(u"\\k ") && !text.starts_with(u"\\key ")) return std::nullopt;
+bool InputLine::ModifiersMatter(char16_t character) { return character == kEnter || character == kLineFeed; }
+
+std::optional<BoxText> InputLine::keyDown(HeldModifiers held, const std::function<std::u16string()>& text) {
   // Each name starts again from the text as it was, so only the last held modifier is added.
   const char16_t* name = held.shift ? u"Shift+" : held.alt ? u"Alt+" : held.ctrl ? u"Ctrl+" : nullptr;
   if (!name) return std::nullopt;
-  std::u16string named = text + name;
+  const std::u16string line = text();
+  if (!line.starts_with(u"\\k ") && !line.starts_with(u"\\key ")) return std::nullopt;
+  std::u16string named = line + name;
   const int end = static_cast<int>(named.size());
   return BoxText{std::move(named), {end, end}};
 }

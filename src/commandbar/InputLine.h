@@ -5,6 +5,7 @@
 // completion; a key going down after "\k " or "\key " names the held modifiers. The window feeds each
 // key in with the box's text and selection and applies what comes out.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,11 +54,15 @@ class InputLine {
   void opened() { walk_.end(); }
   // A character typed into the line (after the form has seen it), with the modifiers held then.
   InputLineKeyPress keyPress(const BoxText& box, char16_t character, HeldModifiers held = {});
+  // Whether keyPress looks at the held modifiers for `character`: only Enter and Ctrl+Enter do, to choose
+  // how the line runs, so that the window asks the keyboard for no other key.
+  static bool ModifiersMatter(char16_t character);
   // Up or Down going down with neither Ctrl nor Alt held; consumed while the history is kept.
   InputLineKeyDown historyKey(const BoxText& box, HistoryKey key);
   // Any key going down: the text with the last held modifier's name ("Ctrl+", "Alt+", "Shift+") added and
-  // the caret at its end; nothing when the line is no hot key command or no modifier is held.
-  static std::optional<BoxText> keyDown(const std::u16string& text, HeldModifiers held);
+  // the caret at its end; nothing when the line is no hot key command or no modifier is held. `text`
+  // gives the line's text, asked for only while a modifier is held: reading the box costs it messages.
+  static std::optional<BoxText> keyDown(HeldModifiers held, const std::function<std::u16string()>& text);
 
  private:
   TextCase& textCase_;

@@ -26,11 +26,6 @@ class InputLineTest : public ::testing::Test {
   InputLine line{textCase, history};
 };
 
-BoxEdit WholeLine(std::u16string text, int selectedFrom) {
-  const int length = static_cast<int>(text.size());
-  return {Replacement{{0, 0}, std::move(text), false}, {selectedFrom, length}};
-}
-
 struct KeyCase {
   const char* name;
   BoxText box;
@@ -40,21 +35,37 @@ struct KeyCase {
 };
 
 TEST_F(InputLineTest, CompletesAndDeletesAsTheCharactersComeIn) {
-  auto whole = [](std::u16string text, int replacedLength, int selectedFrom) {
-    BoxEdit edit = WholeLine(std::move(text), selectedFrom);
-    edit.replacement->range.end = replacedLength;
-    return edit;
+  // Only what follows the text before the typed character is replaced: the selection itself, when the
+  // last completion selected it.
+  auto rest = [](int from, int to, std::u16string text, TextRange selected) {
+    return BoxEdit{Replacement{{from, to}, std::move(text), false}, selected};
   };
   const KeyCase cases[] = {
-      {"a backslash brings the first built-in word", {u"", {0, 0}}, u'\\', true, whole(u"\\help", 0, 1)},
-      {"typing on narrows within the first match", {u"\\help", {2, 5}}, u'e', true, whole(u"\\help", 5, 3)},
+      {"a backslash brings the first built-in word",
+       {u"", {0, 0}},
+       u'\\',
+       true,
+       rest(0, 0, u"\\help", {1, 5})},
+      {"typing on narrows within the first match",
+       {u"\\help", {2, 5}},
+       u'e',
+       true,
+       rest(2, 5, u"elp", {3, 5})},
       {"the next match when the first no longer fits",
        {u"\\help", {2, 5}},
        u'l',
        true,
-       whole(u"\\hlp", 5, 3)},
-      {"a selection after the caret is replaced", {u"\\hxyz", {2, 5}}, u'e', true, whole(u"\\help", 5, 3)},
-      {"case is ignored, the word's own rest comes in", {u"n", {1, 1}}, u'o', true, whole(u"notePad", 1, 2)},
+       rest(2, 5, u"lp", {3, 4})},
+      {"a selection after the caret is replaced",
+       {u"\\hxyz", {2, 3}},
+       u'e',
+       true,
+       rest(2, 5, u"elp", {3, 5})},
+      {"case is ignored, the word's own rest comes in",
+       {u"n", {1, 1}},
+       u'o',
+       true,
+       rest(1, 1, u"otePad", {2, 7})},
       {"no word begins with it: typed as it is", {u"\\hx", {3, 3}}, u'q', false, std::nullopt},
       {"kTab is not completed", {u"\\", {1, 1}}, kTab, false, std::nullopt},
       {"kBackspace removes the selection",
@@ -261,7 +272,7 @@ TEST(InputLineKeyDown, AddsTheLastHeldModifiersNameAfterAHotKeyCommand) {
       {u"notepad", {.shift = true}, nullptr},
   };
   for (const Case& c : cases) {
-    std::optional<BoxText> named = InputLine::keyDown(c.text, c.held);
+    std::optional<BoxText> named = InputLine::keyDown(c.held, [&] { return std::u16string(c.text); });
     ASSERT_EQ(named.has_value(), c.named != nullptr);
     if (!named) continue;
     EXPECT_EQ(named->text, c.named);

@@ -28,7 +28,16 @@ constexpr char kTitle[] = "Vandrel 1.001";
 // Posted once the input line's DLL is loaded: the bar's one message of its own.
 constexpr UINT InputLineMessage = WM_APP + 1;
 
-bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+// One look at the keyboard for the three: under Wine each look is a round trip to the system.
+HeldModifiers HeldNow() {
+  BYTE keys[256];
+  if (!GetKeyboardState(keys)) {
+    win32::traceFailure(L"GetKeyboardState", GetLastError());
+    return {};
+  }
+  auto held = [&keys](int virtualKey) { return (keys[virtualKey] & 0x80) != 0; };
+  return {.ctrl = held(VK_CONTROL), .alt = held(VK_MENU), .shift = held(VK_SHIFT)};
+}
 
 }  // namespace
 
@@ -227,9 +236,11 @@ void TForm2::FormKeyPress(wchar_t key) {
 }
 
 bool TForm2::Edit3KeyPress(wchar_t key) {
-  InputLineKeyPress press = Edit3Line_.keyPress(Edit3_->boxText(), static_cast<char16_t>(key),
-                                                {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
-  if (press.edit) Edit3_->apply(*press.edit);
+  const char16_t character = static_cast<char16_t>(key);
+  const BoxText box = Edit3_->boxText();
+  InputLineKeyPress press = Edit3Line_.keyPress(
+      box, character, InputLine::ModifiersMatter(character) ? HeldNow() : HeldModifiers{});
+  if (press.edit) Edit3_->apply(*press.edit, box.selection);
   if (press.action != InputLineAction::None) CloseInputLine();  // the balloon goes with it
   if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()), press.mode);
   if (press.action == InputLineAction::Close) GiveFocusBack(BarClosing::NothingOpened);
@@ -237,16 +248,16 @@ bool TForm2::Edit3KeyPress(wchar_t key) {
 }
 
 bool TForm2::Edit3KeyDown(UINT virtualKey) {
-  const HeldModifiers held{KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)};
-  if (std::optional<BoxText> named = InputLine::keyDown(Edit3_->boxText().text, held)) {
+  const HeldModifiers held = HeldNow();
+  if (std::optional<BoxText> named = InputLine::keyDown(held, [this] { return Edit3_->boxText().text; })) {
     Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
     Edit3_->select(named->selection.start, named->selection.end);
     return false;
   }
   if ((virtualKey != VK_UP && virtualKey != VK_DOWN) || held.ctrl || held.alt) return false;
-  InputLineKeyDown down =
-      Edit3Line_.historyKey(Edit3_->boxText(), virtualKey == VK_UP ? HistoryKey::Up : HistoryKey::Down);
-  if (down.edit) Edit3_->apply(*down.edit);
+  const BoxText box = Edit3_->boxText();
+  InputLineKeyDown down = Edit3Line_.historyKey(box, virtualKey == VK_UP ? HistoryKey::Up : HistoryKey::Down);
+  if (down.edit) Edit3_->apply(*down.edit, box.selection);
   return down.consumed;
 }
 

@@ -45,9 +45,10 @@ class EditBox : public TextBox {
   void select(int start, int end);
   // Replaces the selection as typing over it would.
   void replaceSelection(std::wstring_view text, bool undoable = true);
-  // The text and selection as the core sees them, and a change the core decided.
+  // The text and selection as the core sees them, and a change the core decided. `selectionNow`, when
+  // given, is the selection the change was decided on: a replacement of just that needs no selecting.
   BoxText boxText() const;
-  void apply(const BoxEdit& edit);
+  void apply(const BoxEdit& edit, std::optional<Selection> selectionNow = std::nullopt);
 
  protected:
   bool build() override;
