@@ -48,7 +48,8 @@ InputLineKeyPress InputLine::keyPress(const BoxText& box, char16_t character, He
   }
 }
 
-InputLineKeyDown InputLine::historyKey(const BoxText& box, HistoryKey key) {
+InputLineKeyDown InputLine::historyKey(const BoxText& box, HistoryKey key, HeldModifiers held) {
+  if (held.ctrl || held.alt) return {};
   const LineHistory& history = history_.history();
   if (!history_.keeps()) return {};
   std::optional<BoxText> shown =
@@ -59,13 +60,14 @@ InputLineKeyDown InputLine::historyKey(const BoxText& box, HistoryKey key) {
 
 bool InputLine::ModifiersMatter(char16_t character) { return character == kEnter || character == kLineFeed; }
 
-std::optional<BoxText> InputLine::keyDown(HeldModifiers held, const std::function<std::u16string()>& text) {
+std::optional<BoxText> InputLine::keyDown(const std::u16string& text,
+                                          const std::function<HeldModifiers()>& held) {
+  if (!text.starts_with(u"\\k ") && !text.starts_with(u"\\key ")) return std::nullopt;
   // Each name starts again from the text as it was, so only the last held modifier is added.
-  const char16_t* name = held.shift ? u"Shift+" : held.alt ? u"Alt+" : held.ctrl ? u"Ctrl+" : nullptr;
+  const HeldModifiers now = held();
+  const char16_t* name = now.shift ? u"Shift+" : now.alt ? u"Alt+" : now.ctrl ? u"Ctrl+" : nullptr;
   if (!name) return std::nullopt;
-  const std::u16string line = text();
-  if (!line.starts_with(u"\\k ") && !line.starts_with(u"\\key ")) return std::nullopt;
-  std::u16string named = line + name;
+  std::u16string named = text + name;
   const int end = static_cast<int>(named.size());
   return BoxText{std::move(named), {end, end}};
 }

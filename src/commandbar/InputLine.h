@@ -57,12 +57,13 @@ class InputLine {
   // Whether keyPress looks at the held modifiers for `character`: only Enter and Ctrl+Enter do, to choose
   // how the line runs, so that the window asks the keyboard for no other key.
   static bool ModifiersMatter(char16_t character);
-  // Up or Down going down with neither Ctrl nor Alt held; consumed while the history is kept.
-  InputLineKeyDown historyKey(const BoxText& box, HistoryKey key);
+  // Up or Down going down: with neither Ctrl nor Alt held, consumed while the history is kept.
+  InputLineKeyDown historyKey(const BoxText& box, HistoryKey key, HeldModifiers held);
   // Any key going down: the text with the last held modifier's name ("Ctrl+", "Alt+", "Shift+") added and
-  // the caret at its end; nothing when the line is no hot key command or no modifier is held. `text`
-  // gives the line's text, asked for only while a modifier is held: reading the box costs it messages.
-  static std::optional<BoxText> keyDown(HeldModifiers held, const std::function<std::u16string()>& text);
+  // the caret at its end; nothing when the line is no hot key command or no modifier is held. `held` is
+  // asked only for a hot key command: under Wine each look at the keyboard is a round trip to the system.
+  static std::optional<BoxText> keyDown(const std::u16string& text,
+                                        const std::function<HeldModifiers()>& held);
 
  private:
   TextCase& textCase_;

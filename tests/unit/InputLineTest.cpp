@@ -157,7 +157,7 @@ struct Walked {
 Walked Walk(InputLine& line, BoxText box, const std::u16string& keys) {
   for (char16_t key : keys) {
     if (key == kUp || key == kDown) {
-      InputLineKeyDown down = line.historyKey(box, key == kUp ? HistoryKey::Up : HistoryKey::Down);
+      InputLineKeyDown down = line.historyKey(box, key == kUp ? HistoryKey::Up : HistoryKey::Down, {});
       EXPECT_TRUE(down.consumed);
       if (down.edit) Apply(box, *down.edit);
       continue;
@@ -227,6 +227,16 @@ TEST_F(InputLineTest, AWalkTheBarClosedOnIsOverAtTheNextOpening) {
   EXPECT_EQ(Walk(line, walked.box, {kUp}).box.text, u"np");
 }
 
+TEST_F(InputLineTest, UpOrDownWithCtrlOrAltHeldIsTheBoxsOwn) {
+  files.files[kHistoryPath] = "np\r\n";
+  for (const HeldModifiers held : {HeldModifiers{.ctrl = true}, HeldModifiers{.alt = true}}) {
+    const InputLineKeyDown down = line.historyKey({u"", {0, 0}}, HistoryKey::Up, held);
+    EXPECT_FALSE(down.consumed);
+    EXPECT_FALSE(down.edit);
+  }
+  EXPECT_TRUE(line.historyKey({u"", {0, 0}}, HistoryKey::Up, {.shift = true}).edit);
+}
+
 TEST_F(InputLineTest, AnEmptyHistoryBringsNothingBackAndEscClosesAtOnce) {
   const Walked walked = Walk(line, {u"note", {0, 4}}, {kUp, kDown, kEscape});
   EXPECT_EQ(walked.box.text, u"note");
@@ -249,7 +259,7 @@ TEST_F(InputLineTest, EnterKeepsTheLineAsTypedAndEndsTheWalk) {
 TEST_F(InputLineTest, WithTheSettingZeroUpAndDownAreTheBoxsOwnAndNothingIsKept) {
   registry.set("SOFTWARE\\Vandrel", "VandrelHistory", "0");
   files.files[kHistoryPath] = "np\r\n";
-  const InputLineKeyDown down = line.historyKey({u"", {0, 0}}, HistoryKey::Up);
+  const InputLineKeyDown down = line.historyKey({u"", {0, 0}}, HistoryKey::Up, {});
   EXPECT_FALSE(down.consumed);
   EXPECT_FALSE(down.edit);
   line.keyPress({u"calc", {4, 4}}, kEnter);
@@ -272,7 +282,7 @@ TEST(InputLineKeyDown, AddsTheLastHeldModifiersNameAfterAHotKeyCommand) {
       {u"notepad", {.shift = true}, nullptr},
   };
   for (const Case& c : cases) {
-    std::optional<BoxText> named = InputLine::keyDown(c.held, [&] { return std::u16string(c.text); });
+    std::optional<BoxText> named = InputLine::keyDown(c.text, [&] { return c.held; });
     ASSERT_EQ(named.has_value(), c.named != nullptr);
     if (!named) continue;
     EXPECT_EQ(named->text, c.named);

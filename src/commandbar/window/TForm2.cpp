@@ -248,15 +248,15 @@ bool TForm2::Edit3KeyPress(wchar_t key) {
 }
 
 bool TForm2::Edit3KeyDown(UINT virtualKey) {
-  const HeldModifiers held = HeldNow();
-  if (std::optional<BoxText> named = InputLine::keyDown(held, [this] { return Edit3_->boxText().text; })) {
+  const BoxText box = Edit3_->boxText();
+  if (std::optional<BoxText> named = InputLine::keyDown(box.text, HeldNow)) {
     Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
     Edit3_->select(named->selection.start, named->selection.end);
     return false;
   }
-  if ((virtualKey != VK_UP && virtualKey != VK_DOWN) || held.ctrl || held.alt) return false;
-  const BoxText box = Edit3_->boxText();
-  InputLineKeyDown down = Edit3Line_.historyKey(box, virtualKey == VK_UP ? HistoryKey::Up : HistoryKey::Down);
+  if (virtualKey != VK_UP && virtualKey != VK_DOWN) return false;
+  InputLineKeyDown down =
+      Edit3Line_.historyKey(box, virtualKey == VK_UP ? HistoryKey::Up : HistoryKey::Down, HeldNow());
   if (down.edit) Edit3_->apply(*down.edit, box.selection);
   return down.consumed;
 }

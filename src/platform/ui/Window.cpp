@@ -1,6 +1,6 @@
 #include "platform/ui/Window.h"
 
-#include <commctrl.h>
+#include <utility>
 
 #include "platform/ui/AccessibleObject.h"
 #include "platform/ui/ErrorReport.h"
@@ -13,7 +13,6 @@ namespace vandrel::ui {
 namespace {
 
 constexpr wchar_t kObjectProperty[] = L"Vandrel.Window";
-constexpr UINT_PTR kSubclassId = 1;
 
 // Children get ids of their own: WM_MEASUREITEM names its sender by id alone. WM_COMMAND carries 16 bits
 // of it, so the ids go round below 0x8000.
@@ -130,13 +129,18 @@ bool Window::createControl(const WindowCreation& creation) {
     return false;
   }
   attach(control);
+  // Subclassed by its window procedure, with the object in its user data (the system's classes leave
+  // that to the program), rather than through the common controls' subclass list, which looks its list
+  // up as a window property twice a message: under Wine each look is a round trip to the system.
   // Without its subclass the control would take input that its object never sees.
-  if (!SetWindowSubclass(control, &Window::controlProcedure, kSubclassId,
-                         reinterpret_cast<DWORD_PTR>(this))) {
-    win32::traceFailure(L"SetWindowSubclass", GetLastError());
+  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetLastError(0);
+  controlClassProcedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::controlProcedure)));
+  if (!controlClassProcedure_) {
+    win32::traceFailure(L"SetWindowLongPtrW(GWLP_WNDPROC)", GetLastError());
     return false;
   }
-  subclassed_ = true;
   return true;
 }
 
@@ -155,8 +159,8 @@ LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
-  return subclassed_ ? DefSubclassProc(hwnd_, message, wParam, lParam)
-                     : DefWindowProcW(hwnd_, message, wParam, lParam);
+  return controlClassProcedure_ ? CallWindowProcW(controlClassProcedure_, hwnd_, message, wParam, lParam)
+                                : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -195,14 +199,14 @@ LRESULT CALLBACK Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
   return self->dispatch(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::controlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR self) {
-  auto& control = *reinterpret_cast<Window*>(self);
+LRESULT CALLBACK Window::controlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto& control = *reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, &Window::controlProcedure, kSubclassId);
+    const WNDPROC classProcedure = std::exchange(control.controlClassProcedure_, nullptr);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     control.detach();
-    control.subclassed_ = false;
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcW(classProcedure, hwnd, message, wParam, lParam);
   }
   return control.dispatch(message, wParam, lParam);
 }
