@@ -46,6 +46,17 @@ void FollowSystemColours(HWND topLevel, UINT message, WPARAM wParam, LPARAM lPar
     win32::traceFailure(L"RedrawWindow", GetLastError());
 }
 
+// SetWindowLongPtrW gives the value before, which may be 0: only the error code tells a failure.
+bool SetWindowLongTraced(HWND window, int index, LONG_PTR value, const wchar_t* what,
+                         LONG_PTR* before = nullptr) {
+  SetLastError(0);
+  const LONG_PTR was = SetWindowLongPtrW(window, index, value);
+  if (before) *before = was;
+  if (was != 0 || GetLastError() == 0) return true;
+  win32::traceFailure(what, GetLastError());
+  return false;
+}
+
 HWND SenderOf(HWND parent, UINT message, LPARAM lParam) {
   switch (message) {
     case WM_CTLCOLORMSGBOX:
@@ -133,14 +144,13 @@ bool Window::createControl(const WindowCreation& creation) {
   // that to the program), rather than through the common controls' subclass list, which looks its list
   // up as a window property twice a message: under Wine each look is a round trip to the system.
   // Without its subclass the control would take input that its object never sees.
-  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetLastError(0);
-  controlClassProcedure_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::controlProcedure)));
-  if (!controlClassProcedure_) {
-    win32::traceFailure(L"SetWindowLongPtrW(GWLP_WNDPROC)", GetLastError());
+  LONG_PTR classProcedure = 0;
+  if (!SetWindowLongTraced(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this),
+                           L"SetWindowLongPtrW(GWLP_USERDATA)") ||
+      !SetWindowLongTraced(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::controlProcedure),
+                           L"SetWindowLongPtrW(GWLP_WNDPROC)", &classProcedure))
     return false;
-  }
+  controlClassProcedure_ = reinterpret_cast<WNDPROC>(classProcedure);
   return true;
 }
 
@@ -203,8 +213,9 @@ LRESULT CALLBACK Window::controlProcedure(HWND hwnd, UINT message, WPARAM wParam
   auto& control = *reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_NCDESTROY) {
     const WNDPROC classProcedure = std::exchange(control.controlClassProcedure_, nullptr);
-    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure));
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongTraced(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure),
+                        L"SetWindowLongPtrW(GWLP_WNDPROC)");
+    SetWindowLongTraced(hwnd, GWLP_USERDATA, 0, L"SetWindowLongPtrW(GWLP_USERDATA)");
     control.detach();
     return CallWindowProcW(classProcedure, hwnd, message, wParam, lParam);
   }
