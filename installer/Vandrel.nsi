@@ -248,6 +248,8 @@ Section /o "un.Also remove my shortcuts, notes and settings" UnSecUserData
   Delete "${LOG_FOLDER}\sync\merged copies\*" ; the sync programs' conflict copies, once merged
   RMDir "${LOG_FOLDER}\sync\merged copies"
   RMDir "${LOG_FOLDER}\sync"
+  Delete "${LOG_FOLDER}\history.txt"
+  Delete "${LOG_FOLDER}\history.txt.*.tmp" ; what a save cut short leaves
   RMDir "${LOG_FOLDER}"
   DeleteRegKey HKCU "${SETTINGS_KEY}"
 SectionEnd

@@ -25,6 +25,7 @@ BarClosing ClosingAfter(CommandAction action, bool started) {
     case CommandAction::TurnOff:
     case CommandAction::Restart:
     case CommandAction::LogOff:
+    case CommandAction::ClearHistory:
       break;
   }
   return BarClosing::NothingOpened;

@@ -13,6 +13,7 @@ inline constexpr std::string_view kYahooHostValue = "VandrelYahooHost";
 inline constexpr std::string_view kUpdateUrlValue = "VandrelUpdateUrl";
 inline constexpr std::string_view kWebHostValue = "VandrelWebHost";
 inline constexpr std::string_view kDataFolderValue = "VandrelDataFolder";
+inline constexpr std::string_view kHistoryValue = "VandrelHistory";
 inline constexpr std::string_view kDefaultHotKey = "ctrl+alt+r";
 
 inline constexpr std::string_view kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";

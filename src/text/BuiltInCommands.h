@@ -32,6 +32,7 @@ enum class CommandAction {
   Restart,         // 15: TurnOffRestart, kind restart, with `argument`
   LogOff,          // 16: log off after confirmation
   ImportLauncherFile,  // another launcher's file: `argument` names it, or the file dialog asks for one
+  ClearHistory,        // the lines Up and Down bring back are forgotten
 };
 
 enum class WordMatch {
@@ -196,6 +197,12 @@ inline constexpr BuiltInCommand kBuiltInCommands[] = {
               .title = "Import another launcher's keywords",
               .argumentHint = "optional[file]",
               .example = "EXAMPLE: \\import %APPDATA%\\Launchy\\launchy.ini"}},
+    {.rule = 22,
+     .action = CommandAction::ClearHistory,
+     .words = {{"\\history clear", 37}},
+     .help = {.place = 19,
+              .title = "Up and Down: the lines entered before; to forget them:",
+              .example = "EXAMPLE: Up, then Enter, runs the last line again"}},
 };
 
 // Every word of rules 2 to 16 begins with it, and no shortcut word may: a shortcut is looked up first, so

@@ -38,13 +38,16 @@ CompletionStep InlineCompletion::complete(const BoxText& box, char16_t character
   if (!found) return {};
   const std::u16string_view word = (*words_)[*found];
   const int typed = static_cast<int>(candidate.size());
-  std::u16string completed = candidate + std::u16string(word.substr(candidate.size()));
-  const int length = static_cast<int>(completed.size());
+  const int length = static_cast<int>(word.size());
+  // What comes before the typed character stays as it is: only the rest of the line is replaced, which
+  // is the selection itself when the last completion selected it, so the box needs no selecting first.
+  const int kept = typed - 1;
   return {.consumed = true,
-          .edit = BoxEdit{.replacement = Replacement{.range = {0, static_cast<int>(box.text.size())},
-                                                     .text = std::move(completed),
-                                                     .undoable = false},
-                          .selection = {typed, length}}};
+          .edit = BoxEdit{
+              .replacement = Replacement{.range = {kept, static_cast<int>(box.text.size())},
+                                         .text = character + std::u16string(word.substr(candidate.size())),
+                                         .undoable = false},
+              .selection = {typed, length}}};
 }
 
 }  // namespace vandrel

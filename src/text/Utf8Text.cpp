@@ -130,6 +130,21 @@ void AppendUtf16(std::u16string& out, std::string_view utf8) {
   });
 }
 
+std::string Utf8Of(std::u16string_view utf16) {
+  std::string out;
+  out.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t unit = utf16[i];
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    if (high && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{utf16[++i]} - 0xDC00));
+    } else {
+      AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? char32_t{0xFFFD} : char32_t{unit});
+    }
+  }
+  return out;
+}
+
 std::string WellFormedUtf8(std::string bytes) {
   if (IsUtf8(bytes)) return bytes;
   std::string out;

@@ -21,6 +21,8 @@ bool IsUtf8(std::string_view bytes);
 // Appends `utf8` as UTF-16, as the system's conversion (MultiByteToWideChar) makes it, also of bytes
 // that are not UTF-8: each becomes U+FFFD, one for as many bytes as the system reads of a bad sequence.
 void AppendUtf16(std::u16string& out, std::string_view utf8);
+// `utf16` as UTF-8; a surrogate without its other half becomes U+FFFD.
+std::string Utf8Of(std::u16string_view utf16);
 
 // `bytes` as UTF-8 the system would show: each sequence that is not UTF-8 becomes U+FFFD, as in
 // AppendUtf16. Takes the bytes so that well-formed ones are not copied.

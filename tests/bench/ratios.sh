@@ -6,7 +6,8 @@
 #   - saving at 10k and 100k against a plain write of the same bytes;
 #   - opening (read, parse, index) and Load from 1k to 100k shortcuts against the growth of the data;
 #   - under Wine, when the Windows build is there (WINDOWS_BUILD, build/windows by default): keystroke
-#     completion at 100k, and start-up time and memory at 0, 10k and 100k (tests/e2e/bench-startup.sh).
+#     completion at 100k, a keystroke in the bar beside a bare edit control (bench-keystroke.sh), and
+#     start-up time and memory at 0, 10k and 100k (tests/e2e/bench-startup.sh).
 #
 #   tests/bench/ratios.sh BENCH_BUILD_DIR [RUNS]
 set -euo pipefail
@@ -75,6 +76,7 @@ PY
 completion=$windows_build/tests/CompletionBench.exe
 if [ -f "$completion" ]; then
   "$here/../../tools/with-wine" wine "$completion" 2>/dev/null
+  "$here/../e2e/bench-keystroke.sh"
   for shortcuts in 0 10000 100000; do
     echo "start-up at $shortcuts shortcuts:"
     SHORTCUTS=$shortcuts "$here/../e2e/bench-startup.sh" 5 | tail -n 4

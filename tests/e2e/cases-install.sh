@@ -120,7 +120,7 @@ case_portable_zip() {
 }
 
 # Ticked on the uninstaller's page, the box removes the program's own files from the data folder, its
-# log and its settings; a file of the user's own there stays, and with it the folder.
+# log, the bar's history and its settings; a file of the user's own there stays, and with it the folder.
 case_uninstall_removing_data() {
   _setup /S || e2e_fail "the silent install failed ($?)"
   E2E_PROGRAM=$INSTALLED_PROGRAM
@@ -137,6 +137,7 @@ case_uninstall_removing_data() {
   mkdir -p "$log_folder/locks" "$log_folder/sync/merged copies"
   : >"$log_folder/locks/commands.xml.0123456789abcdef.lock"
   printf '<vandel/>' | tee "$log_folder/sync/commands.xml" >"$log_folder/sync/merged copies/commands.sync-conflict-20270104-120000-ABCDEF7.xml"
+  printf 'g red fox\r\n' | tee "$log_folder/history.txt" >"$log_folder/history.txt.0123456789abcdef.tmp"
   wine "$(_installed_dir)/Uninstall.exe" >>"$E2E_DIR/setup.out" 2>&1 &
   _uninstaller_shown() { xdotool search --onlyvisible --name '^Vandrel 1.001 Uninstall' >/dev/null 2>&1; }
   e2e_wait "the uninstaller" _uninstaller_shown

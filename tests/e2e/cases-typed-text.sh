@@ -57,6 +57,10 @@ case_typed_text_program() {
   e2e_run_line nc
   _wait_log args.log 'C:\Notes\" /evil' -- 'C:\Notes\x /evil' -- -m 'a "b" \ & c\' -n --
   e2e_shot program-filled >/dev/null
+  # The history keeps the lines as typed, never what the clipboard filled in.
+  local history="$E2E_C/users/$(id -un)/AppData/Local/Vandrel1.0/history.txt"
+  e2e_check "the history holds what was copied" \
+    test "$(tr -d '\r' <"$history")" = "$(printf '%s\n' nc 'nu x /evil' 'nq " /evil')"
 }
 
 case_typed_text_script() {

@@ -135,7 +135,7 @@ TEST(BuiltInCommands, EachBackslashCommandTheBarRunsIsProposedListedAndKeptFromS
   }
   // Rule 14's and 15's longer words are taken by "\t", "\s" and "\r"; "\import" runs alone and with
   // a blank after it.
-  EXPECT_EQ(commands, 34);
+  EXPECT_EQ(commands, 35);
 }
 
 TEST(BuiltInCommands, EachWordTheHelpPageAndTheCompletionListNameIsACommandTheBarRuns) {

@@ -144,6 +144,7 @@ const Case kCases[] = {
     {"\\import c:\\my files\\launchy.ini",
      Action(CommandAction::ImportLauncherFile, "c:\\my files\\launchy.ini")},
     {"\\import  x ", Action(CommandAction::ImportLauncherFile, " x ")},
+    {"\\history clear", Action(CommandAction::ClearHistory)},
     // Not exact, or not followed by the space: the shell gets the line.
     {"\\k", Shell("\\k")},
     {"\\key", Shell("\\key")},
@@ -155,6 +156,7 @@ const Case kCases[] = {
     {"\\exit2", Shell("\\exit2")},
     {"\\imports", Shell("\\imports")},
     {"\\imp", Shell("\\imp")},
+    {"\\history", Shell("\\history")},
     // 17 and 18: spaces become "+"; a quote or a control character is percent-encoded.
     {"g red fox",
      Opens("http://www.google.com/search?q=red+fox&ie=utf-8&oe=utf-8", "", PopupPicture::Google)},

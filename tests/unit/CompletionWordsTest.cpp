@@ -9,15 +9,43 @@ namespace {
 
 using vandrel::testing::WordListAsUtf8;
 
-const std::vector<std::string> kExpectedBuiltIns = {
-    "\\help",    "\\hlp",      "\\h",       "\\?",      "\\update",
-    "\\u",       "\\info",     "\\i",       "\\edit",   "\\e",
-    "\\add",     "\\a",        "\\exit",    "\\x",      "\\control panel",
-    "\\c",       "\\+",        "\\-",       "\\key",    "\\k",
-    "\\turnoff", "\\shutdown", "\\t",       "\\s",      "\\restart",
-    "\\reboot",  "\\r",        "\\log off", "\\logoff", "\\log out",
-    "\\logout",  "\\l",        "\\notes",   "\\n",      "\\about",
-    "\\import"};
+const std::vector<std::string> kExpectedBuiltIns = {"\\help",
+                                                    "\\hlp",
+                                                    "\\h",
+                                                    "\\?",
+                                                    "\\update",
+                                                    "\\u",
+                                                    "\\info",
+                                                    "\\i",
+                                                    "\\edit",
+                                                    "\\e",
+                                                    "\\add",
+                                                    "\\a",
+                                                    "\\exit",
+                                                    "\\x",
+                                                    "\\control panel",
+                                                    "\\c",
+                                                    "\\+",
+                                                    "\\-",
+                                                    "\\key",
+                                                    "\\k",
+                                                    "\\turnoff",
+                                                    "\\shutdown",
+                                                    "\\t",
+                                                    "\\s",
+                                                    "\\restart",
+                                                    "\\reboot",
+                                                    "\\r",
+                                                    "\\log off",
+                                                    "\\logoff",
+                                                    "\\log out",
+                                                    "\\logout",
+                                                    "\\l",
+                                                    "\\notes",
+                                                    "\\n",
+                                                    "\\about",
+                                                    "\\import",
+                                                    "\\history clear"};
 
 TEST(CompletionWords, WithoutCommandWordsHoldsExactlyTheBuiltInWords) {
   fakes::LatinCollation collation;
@@ -59,8 +87,9 @@ TEST(CompletionWords, BuiltInWordsAreNotComparedWithCommandWords) {
   fakes::LatinCollation collation;
   const std::vector<std::string> words = WordListAsUtf8(completionWords({"\\HELP", "\\a"}, collation));
   ASSERT_EQ(words.size(), kExpectedBuiltIns.size() + 2);
-  EXPECT_EQ(words[36], "\\a");
-  EXPECT_EQ(words[37], "\\HELP");
+  // After every built-in word, the shortcut words in their own order.
+  EXPECT_EQ(words[kExpectedBuiltIns.size()], "\\a");
+  EXPECT_EQ(words[kExpectedBuiltIns.size() + 1], "\\HELP");
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 namespace vandrel {
 namespace {
 
-TEST(HelpText, HasTheHundredAndSevenLinesWithTheirIndents) {
+TEST(HelpText, HasTheHundredAndElevenLinesWithTheirIndents) {
   auto lines = HelpTextLines();
-  ASSERT_EQ(lines.size(), 107u);
+  ASSERT_EQ(lines.size(), 111u);
   struct Line {
     size_t number;
     std::string_view text;
@@ -29,13 +29,14 @@ TEST(HelpText, HasTheHundredAndSevenLinesWithTheirIndents) {
       {64, "      \\"},
       {70, "  Import another launcher's keywords"},
       {71, "      \\import optional[file]"},
-      {74, "****WEB SEARCH COMMANDS****"},
-      {76, "    For Google web search in default Web Browser type:"},
-      {80, "      y yourkeyword"},
-      {82, "****SHORTCUTS THAT TAKE WORDS****"},
-      {96, "****KEYS****"},
-      {99, "    Ctrl+Enter opens the target's folder, the target selected"},
-      {102, "****WHEN SOMETHING GOES WRONG****"},
+      {75, "      \\history clear"},
+      {78, "****WEB SEARCH COMMANDS****"},
+      {80, "    For Google web search in default Web Browser type:"},
+      {84, "      y yourkeyword"},
+      {86, "****SHORTCUTS THAT TAKE WORDS****"},
+      {100, "****KEYS****"},
+      {103, "    Ctrl+Enter opens the target's folder, the target selected"},
+      {106, "****WHEN SOMETHING GOES WRONG****"},
   };
   for (const Line& sample : kSamples)
     EXPECT_EQ(lines[sample.number - 1], sample.text) << "line " << sample.number;
@@ -58,15 +59,15 @@ TEST(HelpText, EveryListedCommandIsABuiltInCommand) {
         << command << " is no built-in command";
     ++commands;
   }
-  EXPECT_EQ(commands, 37);
+  EXPECT_EQ(commands, 38);
 }
 
 // The example of a shortcut that takes words does what it says.
 TEST(HelpText, TypedWordsExampleOpensTheAddress) {
   auto lines = HelpTextLines();
   const std::string path = "http://wiki.example/{*}";
-  ASSERT_EQ(lines[86], "      EXAMPLE: path " + path + ", word wiki:");
-  ASSERT_EQ(lines[87], "      type wiki red fox");
+  ASSERT_EQ(lines[90], "      EXAMPLE: path " + path + ", word wiki:");
+  ASSERT_EQ(lines[91], "      type wiki red fox");
   fakes::MemoryCommandLookups lookups;
   lookups.shortcuts["wiki"] = {path, ""};
   lookups.validPaths = {path};
@@ -78,8 +79,8 @@ TEST(HelpText, TypedWordsExampleOpensTheAddress) {
 TEST(HelpText, NamesTheLogThatTheProgramWrites) {
   fakes::FixedKnownFolders folders("%APPDATA%", "C:\\windows\\system32", "%LOCALAPPDATA%");
   auto lines = HelpTextLines();
-  ASSERT_GT(lines.size(), 100u);
-  EXPECT_EQ(lines[104], "      " + LogPlaceOf(folders).folder + std::string(kLogFileName));
+  ASSERT_GT(lines.size(), 108u);
+  EXPECT_EQ(lines[108], "      " + LogPlaceOf(folders).folder + std::string(kLogFileName));
 }
 
 TEST(HelpText, HotKeyExampleNamesARealKey) {

@@ -2,6 +2,9 @@
 
 #include "commandbar/InputLine.h"
 #include "fakes/AsciiTextCase.h"
+#include "fakes/FixedKnownFolders.h"
+#include "fakes/MemoryFileSystem.h"
+#include "fakes/MemoryRegistry.h"
 
 namespace vandrel {
 namespace {
@@ -14,14 +17,14 @@ class InputLineTest : public ::testing::Test {
     line.AutoComplete().setWords(std::make_shared<const CompletionWordList>(
         CompletionWordList{u"\\help", u"\\hlp", u"\\h", u"NotePad"}));
   }
+  static constexpr char kHistoryPath[] = "C:\\users\\me\\AppData\\Local\\Vandrel1.0\\history.txt";
   fakes::AsciiTextCase textCase;
-  InputLine line{textCase};
+  fakes::MemoryFileSystem files;
+  fakes::MemoryRegistry registry;
+  fakes::FixedKnownFolders folders;
+  KeptHistory history{{.files = files, .registry = registry, .knownFolders = folders, .traceProblem = {}}};
+  InputLine line{textCase, history};
 };
-
-BoxEdit WholeLine(std::u16string text, int selectedFrom) {
-  const int length = static_cast<int>(text.size());
-  return {Replacement{{0, 0}, std::move(text), false}, {selectedFrom, length}};
-}
 
 struct KeyCase {
   const char* name;
@@ -32,21 +35,37 @@ struct KeyCase {
 };
 
 TEST_F(InputLineTest, CompletesAndDeletesAsTheCharactersComeIn) {
-  auto whole = [](std::u16string text, int replacedLength, int selectedFrom) {
-    BoxEdit edit = WholeLine(std::move(text), selectedFrom);
-    edit.replacement->range.end = replacedLength;
-    return edit;
+  // Only what follows the text before the typed character is replaced: the selection itself, when the
+  // last completion selected it.
+  auto rest = [](int from, int to, std::u16string text, TextRange selected) {
+    return BoxEdit{Replacement{{from, to}, std::move(text), false}, selected};
   };
   const KeyCase cases[] = {
-      {"a backslash brings the first built-in word", {u"", {0, 0}}, u'\\', true, whole(u"\\help", 0, 1)},
-      {"typing on narrows within the first match", {u"\\help", {2, 5}}, u'e', true, whole(u"\\help", 5, 3)},
+      {"a backslash brings the first built-in word",
+       {u"", {0, 0}},
+       u'\\',
+       true,
+       rest(0, 0, u"\\help", {1, 5})},
+      {"typing on narrows within the first match",
+       {u"\\help", {2, 5}},
+       u'e',
+       true,
+       rest(2, 5, u"elp", {3, 5})},
       {"the next match when the first no longer fits",
        {u"\\help", {2, 5}},
        u'l',
        true,
-       whole(u"\\hlp", 5, 3)},
-      {"a selection after the caret is replaced", {u"\\hxyz", {2, 5}}, u'e', true, whole(u"\\help", 5, 3)},
-      {"case is ignored, the word's own rest comes in", {u"n", {1, 1}}, u'o', true, whole(u"notePad", 1, 2)},
+       rest(2, 5, u"lp", {3, 4})},
+      {"a selection after the caret is replaced",
+       {u"\\hxyz", {2, 3}},
+       u'e',
+       true,
+       rest(2, 5, u"elp", {3, 5})},
+      {"case is ignored, the word's own rest comes in",
+       {u"n", {1, 1}},
+       u'o',
+       true,
+       rest(1, 1, u"otePad", {2, 7})},
       {"no word begins with it: typed as it is", {u"\\hx", {3, 3}}, u'q', false, std::nullopt},
       {"kTab is not completed", {u"\\", {1, 1}}, kTab, false, std::nullopt},
       {"kBackspace removes the selection",
@@ -113,6 +132,140 @@ TEST_F(InputLineTest, EnterRunsALineThatIsNotEmptyAndEscCloses) {
   }
 }
 
+// What the box does with an edit, and with a character no one consumed: it types it over the selection.
+void Apply(BoxText& box, const BoxEdit& edit) {
+  if (const std::optional<Replacement>& r = edit.replacement)
+    box.text.replace(static_cast<std::size_t>(r->range.start),
+                     static_cast<std::size_t>(r->range.end - r->range.start), r->text);
+  box.selection = edit.selection;
+}
+
+void Type(BoxText& box, char16_t character) {
+  const auto start = static_cast<std::size_t>(box.selection.start);
+  box.text.replace(start, static_cast<std::size_t>(box.selection.end) - start, 1, character);
+  box.selection = {box.selection.start + 1, box.selection.start + 1};
+}
+
+constexpr char16_t kUp = u'\u2191', kDown = u'\u2193';
+
+struct Walked {
+  BoxText box;
+  bool closed = false;
+};
+
+// `keys` one after the other: kUp, kDown, or a character typed.
+Walked Walk(InputLine& line, BoxText box, const std::u16string& keys) {
+  for (char16_t key : keys) {
+    if (key == kUp || key == kDown) {
+      InputLineKeyDown down = line.historyKey(box, key == kUp ? HistoryKey::Up : HistoryKey::Down, {});
+      EXPECT_TRUE(down.consumed);
+      if (down.edit) Apply(box, *down.edit);
+      continue;
+    }
+    InputLineKeyPress press = line.keyPress(box, key);
+    if (press.edit) Apply(box, *press.edit);
+    if (!press.consumed) Type(box, key);
+    if (press.action == InputLineAction::Close) return {box, true};
+  }
+  return {box, false};
+}
+
+TEST_F(InputLineTest, UpAndDownWalkTheHistoryAndEscPutsBackWhatWasTyped) {
+  struct Case {
+    const char* name;
+    BoxText box;
+    std::u16string keys;
+    BoxText walked;
+    bool closed = false;
+  };
+  files.files[kHistoryPath] = "np\r\ng fox\r\ncalc\r\n";
+  const Case cases[] = {
+      {"Up brings the most recent line, then older ones", {u"", {0, 0}}, {kUp, kUp}, {u"g fox", {5, 5}}},
+      {"at the oldest Up stays there", {u"", {0, 0}}, {kUp, kUp, kUp, kUp}, {u"calc", {4, 4}}},
+      {"Down goes back towards the newest", {u"", {0, 0}}, {kUp, kUp, kUp, kDown}, {u"g fox", {5, 5}}},
+      {"Down past the newest puts back what was typed, as it was selected",
+       {u"note", {0, 4}},
+       {kUp, kUp, kDown, kDown},
+       {u"note", {0, 4}}},
+      {"Down before any Up changes nothing", {u"note", {4, 4}}, {kDown}, {u"note", {4, 4}}},
+      {"Esc leaves the walk and puts back what was typed",
+       {u"note", {0, 4}},
+       {kUp, kUp, kEscape},
+       {u"note", {0, 4}}},
+      {"a second Esc closes the bar", {u"note", {0, 4}}, {kUp, kEscape, kEscape}, {u"note", {0, 4}}, true},
+      {"the line already in the box is passed over", {u"np", {0, 2}}, {kUp}, {u"g fox", {5, 5}}},
+      {"and comes back with Down", {u"np", {0, 2}}, {kUp, kDown}, {u"np", {0, 2}}},
+      // Typing over a line brought back makes it the user's: Esc closes with it, Up begins again from
+      // the newest, and Down brings the edit back.
+      {"Esc after typing in a line brought back closes with the edit",
+       {u"", {0, 0}},
+       {kUp, u'q', kEscape},
+       {u"npq", {3, 3}},
+       true},
+      {"Up after typing begins again from the newest", {u"", {0, 0}}, {kUp, kUp, u'q', kUp}, {u"np", {2, 2}}},
+      {"Down after that brings the edit back",
+       {u"", {0, 0}},
+       {kUp, kUp, u'q', kUp, kDown},
+       {u"g foxq", {6, 6}}},
+  };
+  for (const Case& c : cases) {
+    line.opened();
+    const Walked walked = Walk(line, c.box, c.keys);
+    EXPECT_EQ(walked.box.text, c.walked.text) << c.name;
+    EXPECT_EQ(walked.box.selection, c.walked.selection) << c.name;
+    EXPECT_EQ(walked.closed, c.closed) << c.name;
+  }
+}
+
+TEST_F(InputLineTest, AWalkTheBarClosedOnIsOverAtTheNextOpening) {
+  files.files[kHistoryPath] = "np\r\ng fox\r\n";
+  const Walked walked = Walk(line, {u"", {0, 0}}, {kUp, kUp});
+  line.opened();
+  // Esc closes with the line it shows, and Up begins from the newest.
+  EXPECT_TRUE(Walk(line, walked.box, {kEscape}).closed);
+  line.opened();
+  EXPECT_EQ(Walk(line, walked.box, {kUp}).box.text, u"np");
+}
+
+TEST_F(InputLineTest, UpOrDownWithCtrlOrAltHeldIsTheBoxsOwn) {
+  files.files[kHistoryPath] = "np\r\n";
+  for (const HeldModifiers held : {HeldModifiers{.ctrl = true}, HeldModifiers{.alt = true}}) {
+    const InputLineKeyDown down = line.historyKey({u"", {0, 0}}, HistoryKey::Up, held);
+    EXPECT_FALSE(down.consumed);
+    EXPECT_FALSE(down.edit);
+  }
+  EXPECT_TRUE(line.historyKey({u"", {0, 0}}, HistoryKey::Up, {.shift = true}).edit);
+}
+
+TEST_F(InputLineTest, AnEmptyHistoryBringsNothingBackAndEscClosesAtOnce) {
+  const Walked walked = Walk(line, {u"note", {0, 4}}, {kUp, kDown, kEscape});
+  EXPECT_EQ(walked.box.text, u"note");
+  EXPECT_TRUE(walked.closed);
+}
+
+TEST_F(InputLineTest, EnterKeepsTheLineAsTypedAndEndsTheWalk) {
+  files.files[kHistoryPath] = "np\r\ng fox\r\n";
+  // A line brought back and entered again becomes the most recent.
+  EXPECT_EQ(Walk(line, {u"", {0, 0}}, {kUp, kUp, kEnter}).box.text, u"g fox");
+  EXPECT_EQ(files.files[kHistoryPath], "g fox\r\nnp\r\n");
+  // Ctrl+Enter keeps it too; an empty line keeps nothing.
+  line.keyPress({u"calc", {4, 4}}, kLineFeed, {.ctrl = true});
+  line.keyPress({u"", {0, 0}}, kEnter);
+  EXPECT_EQ(files.files[kHistoryPath], "calc\r\ng fox\r\nnp\r\n");
+  // The walk begins again from the newest, passing over the line the box holds.
+  EXPECT_EQ(Walk(line, {u"calc", {0, 4}}, {kUp}).box.text, u"g fox");
+}
+
+TEST_F(InputLineTest, WithTheSettingZeroUpAndDownAreTheBoxsOwnAndNothingIsKept) {
+  registry.set("SOFTWARE\\Vandrel", "VandrelHistory", "0");
+  files.files[kHistoryPath] = "np\r\n";
+  const InputLineKeyDown down = line.historyKey({u"", {0, 0}}, HistoryKey::Up, {});
+  EXPECT_FALSE(down.consumed);
+  EXPECT_FALSE(down.edit);
+  line.keyPress({u"calc", {4, 4}}, kEnter);
+  EXPECT_EQ(files.files[kHistoryPath], "np\r\n");
+}
+
 TEST(InputLineKeyDown, AddsTheLastHeldModifiersNameAfterAHotKeyCommand) {
   struct Case {
     const char16_t* text;
@@ -129,7 +282,7 @@ TEST(InputLineKeyDown, AddsTheLastHeldModifiersNameAfterAHotKeyCommand) {
       {u"notepad", {.shift = true}, nullptr},
   };
   for (const Case& c : cases) {
-    std::optional<BoxText> named = InputLine::keyDown(c.text, c.held);
+    std::optional<BoxText> named = InputLine::keyDown(c.text, [&] { return c.held; });
     ASSERT_EQ(named.has_value(), c.named != nullptr);
     if (!named) continue;
     EXPECT_EQ(named->text, c.named);

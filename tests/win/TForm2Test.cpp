@@ -318,6 +318,30 @@ TEST_F(TForm2Test, HeldModifiersAddTheirNamesToAHotKeyLine) {
   EXPECT_EQ(Text(), L"\\kx");
 }
 
+TEST_F(TForm2Test, UpAndDownBringBackTheLinesEnteredBeforeAndEscPutsBackWhatWasTyped) {
+  // A line written in capitals by hand shows in lower case, and the walk goes on past it.
+  files.files["C:\\users\\me\\AppData\\Local\\Vandrel1.0\\history.txt"] = "NotePad\r\ng fox\r\n";
+  bar.FormClick();
+  Type(L"no");
+  KeyDown(VK_UP);
+  EXPECT_EQ(Text(), L"notepad");
+  KeyDown(VK_UP);
+  EXPECT_EQ(Text(), L"g fox");
+  // The box itself takes no Up: its caret stays at the end.
+  EXPECT_EQ(Selection().start, 5);
+  EXPECT_EQ(Selection().end, 5);
+  Press(27);
+  EXPECT_EQ(Text(), L"no");
+  EXPECT_EQ(Height(bar.hwnd()), bar.layout().openHeight);
+  Press(27);
+  EXPECT_EQ(Height(bar.hwnd()), 1);
+
+  bar.FormClick();
+  KeyDown(VK_UP);
+  Press(13);
+  EXPECT_EQ(files.files["C:\\users\\me\\AppData\\Local\\Vandrel1.0\\history.txt"], "notepad\r\ng fox\r\n");
+}
+
 TEST_F(TForm2Test, WelcomeOpensWithHelpSelectedAndABalloonThatEscCloses) {
   bar.showWelcome();
   EXPECT_EQ(Height(bar.hwnd()), 17);

@@ -304,6 +304,7 @@ TEST_F(WidgetsTest, OneHandlerServesManyControlsByTheSenderTheyName) {
                             .onKeyDown =
                                 [&](EditBox& sender, UINT) {
                                   told.push_back({"key down", &sender});
+                                  return false;
                                 },
                             .onChange = tell("change"),
                             .onFocus = tell("focus")});

@@ -58,6 +58,9 @@ bool BarCommands::perform(const Command& command) {
     case CommandAction::ImportLauncherFile:
       actions_.importLauncherFile(command.argument);
       break;
+    case CommandAction::ClearHistory:
+      bar_.history().clear();
+      break;
   }
   return true;
 }

@@ -28,7 +28,16 @@ constexpr char kTitle[] = "Vandrel 1.001";
 // Posted once the input line's DLL is loaded: the bar's one message of its own.
 constexpr UINT InputLineMessage = WM_APP + 1;
 
-bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+// One look at the keyboard for the three: under Wine each look is a round trip to the system.
+HeldModifiers HeldNow() {
+  BYTE keys[256];
+  if (!GetKeyboardState(keys)) {
+    win32::traceFailure(L"GetKeyboardState", GetLastError());
+    return {};
+  }
+  auto held = [&keys](int virtualKey) { return (keys[virtualKey] & 0x80) != 0; };
+  return {.ctrl = held(VK_CONTROL), .alt = held(VK_MENU), .shift = held(VK_SHIFT)};
+}
 
 }  // namespace
 
@@ -45,7 +54,13 @@ TForm2::TForm2(HWND owner, BarServices services, BarActions& actions)
                                 .environment = services.environment,
                                 .clipboard = clipboard_}),
       owner_(owner),
-      JvApplicationHotKey1_(*this) {}
+      JvApplicationHotKey1_(*this),
+      history_({.files = services.files,
+                .registry = services.registry,
+                .knownFolders = services.knownFolders,
+                .traceProblem = [](std::string_view what, std::string_view reason) {
+                  win32::traceProblem(win32::toUtf16(what), reason);
+                }}) {}
 
 bool TForm2::build() {
   win32::TraceStartupStep(L"bar: begin");
@@ -104,7 +119,7 @@ ui::EditBox& TForm2::Edit3() {
                                 // all, Esc included, so the form's own handler is left for the characters
                                 // typed while the bar itself has the focus.
                                 .onKeyPress = [this](wchar_t character) { return Edit3KeyPress(character); },
-                                .onKeyDown = [this](UINT virtualKey) { Edit3KeyDown(virtualKey); },
+                                .onKeyDown = [this](UINT virtualKey) { return Edit3KeyDown(virtualKey); },
                                 .accessibleName = kTitle});
   if (!Edit3_) throw Error("Cannot create a window");
   Edit3_->setVisible(false);
@@ -131,6 +146,7 @@ void TForm2::SetHeight(int height) {
 
 void TForm2::FormClick() {
   ui::EditBox& line = Edit3();
+  Edit3Line_.opened();
   SetHeight(layout_.openHeight);
   ShowWindow(line.hwnd(), SW_SHOW);
   SetFocus(line.hwnd());
@@ -220,21 +236,29 @@ void TForm2::FormKeyPress(wchar_t key) {
 }
 
 bool TForm2::Edit3KeyPress(wchar_t key) {
-  InputLineKeyPress press = Edit3Line_.keyPress(Edit3_->boxText(), static_cast<char16_t>(key),
-                                                {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
-  if (press.edit) Edit3_->apply(*press.edit);
+  const char16_t character = static_cast<char16_t>(key);
+  const BoxText box = Edit3_->boxText();
+  InputLineKeyPress press = Edit3Line_.keyPress(
+      box, character, InputLine::ModifiersMatter(character) ? HeldNow() : HeldModifiers{});
+  if (press.edit) Edit3_->apply(*press.edit, box.selection);
   if (press.action != InputLineAction::None) CloseInputLine();  // the balloon goes with it
   if (press.action == InputLineAction::Run) ExecuteCommand(win32::toUtf8(Edit3_->text()), press.mode);
   if (press.action == InputLineAction::Close) GiveFocusBack(BarClosing::NothingOpened);
   return press.consumed;
 }
 
-void TForm2::Edit3KeyDown(UINT) {
-  std::optional<BoxText> named =
-      InputLine::keyDown(Edit3_->boxText().text, {KeyHeld(VK_CONTROL), KeyHeld(VK_MENU), KeyHeld(VK_SHIFT)});
-  if (!named) return;
-  Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
-  Edit3_->select(named->selection.start, named->selection.end);
+bool TForm2::Edit3KeyDown(UINT virtualKey) {
+  const BoxText box = Edit3_->boxText();
+  if (std::optional<BoxText> named = InputLine::keyDown(box.text, HeldNow)) {
+    Edit3_->setText(std::wstring(named->text.begin(), named->text.end()));
+    Edit3_->select(named->selection.start, named->selection.end);
+    return false;
+  }
+  if (virtualKey != VK_UP && virtualKey != VK_DOWN) return false;
+  InputLineKeyDown down =
+      Edit3Line_.historyKey(box, virtualKey == VK_UP ? HistoryKey::Up : HistoryKey::Down, HeldNow());
+  if (down.edit) Edit3_->apply(*down.edit, box.selection);
+  return down.consumed;
 }
 
 // --- the hot key ---------------------------------------------------------------------------------

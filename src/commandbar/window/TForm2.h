@@ -51,7 +51,8 @@ class TForm2 : public ui::PaintedWindow, public BarHotKey {
   void FormKeyPress(wchar_t key);
   // True when the input line must not take the character.
   bool Edit3KeyPress(wchar_t key);
-  void Edit3KeyDown(UINT virtualKey);
+  // True when the input line must not act on the key.
+  bool Edit3KeyDown(UINT virtualKey);
   void Image1Click();
   void JvApplicationHotKey1HotKey();
 
@@ -83,6 +84,8 @@ class TForm2 : public ui::PaintedWindow, public BarHotKey {
   // Made when first shown: only a first start welcomes. Raises vandrel::Error when it cannot be made.
   ui::BalloonTip& JvBalloonHint1();
   InlineCompletion& AutoComplete() { return Edit3Line_.AutoComplete(); }
+  // The lines the input line brings back.
+  KeptHistory& history() { return history_; }
   RECT Edit3Rect() const;
   RECT Label1Rect() const;
   RECT Image1Rect() const;
@@ -116,7 +119,8 @@ class TForm2 : public ui::PaintedWindow, public BarHotKey {
   HotKey hotKey_;
   ui::GlobalHotKey JvApplicationHotKey1_;
   win32::Win32TextCase textCase_;
-  InputLine Edit3Line_{textCase_};
+  KeptHistory history_;
+  InputLine Edit3Line_{textCase_, history_};
   BarLayout layout_ = BarLayoutAt(DisplayScale());
   ui::PaletteBrush background_{ui::palette::Box};
   ui::UniqueFont Edit3Font_;

@@ -38,12 +38,16 @@ BoxText EditBox::boxText() const {
   return {std::u16string(wide.begin(), wide.end()), selection()};
 }
 
-void EditBox::apply(const BoxEdit& edit) {
+void EditBox::apply(const BoxEdit& edit, std::optional<Selection> selectionNow) {
+  std::optional<Selection> selected = selectionNow;
   if (const auto& replacement = edit.replacement) {
-    select(replacement->range.start, replacement->range.end);
+    if (selected != replacement->range) select(replacement->range.start, replacement->range.end);
     replaceSelection(std::wstring(replacement->text.begin(), replacement->text.end()), replacement->undoable);
+    // The caret after what was put in.
+    const int end = replacement->range.start + static_cast<int>(replacement->text.size());
+    selected = Selection{end, end};
   }
-  select(edit.selection.start, edit.selection.end);
+  if (selected != edit.selection) select(edit.selection.start, edit.selection.end);
 }
 
 void EditBox::textChanged() {
@@ -57,7 +61,7 @@ LRESULT EditBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (args_.onKeyDown) args_.onKeyDown(*this, static_cast<UINT>(wParam));
+      if (args_.onKeyDown && args_.onKeyDown(*this, static_cast<UINT>(wParam))) return 0;
       break;
     case WM_SETFOCUS:
       if (args_.onFocus) {

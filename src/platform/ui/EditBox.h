@@ -25,8 +25,9 @@ struct EditBoxArgs {
   HFONT font = nullptr;
   // A character typed into the box (WM_CHAR); true when it is consumed and the box must not take it.
   Handler<bool(EditBox&, wchar_t character)> onKeyPress = {};
-  // Every key going down in the box (WM_KEYDOWN and WM_SYSKEYDOWN, auto-repeat included).
-  Handler<void(EditBox&, UINT virtualKey)> onKeyDown = {};
+  // Every key going down in the box (WM_KEYDOWN and WM_SYSKEYDOWN, auto-repeat included); true when it
+  // is consumed and the box must not act on it.
+  Handler<bool(EditBox&, UINT virtualKey)> onKeyDown = {};
   Handler<void(EditBox&)> onChange = {};  // after its text changed, by the user or the program
   Handler<void(EditBox&)> onFocus = {};   // after it took the keyboard focus
   std::string accessibleName = {};        // empty: that of the caption just before it
@@ -44,9 +45,10 @@ class EditBox : public TextBox {
   void select(int start, int end);
   // Replaces the selection as typing over it would.
   void replaceSelection(std::wstring_view text, bool undoable = true);
-  // The text and selection as the core sees them, and a change the core decided.
+  // The text and selection as the core sees them, and a change the core decided. `selectionNow`, when
+  // given, is the selection the change was decided on: a replacement of just that needs no selecting.
   BoxText boxText() const;
-  void apply(const BoxEdit& edit);
+  void apply(const BoxEdit& edit, std::optional<Selection> selectionNow = std::nullopt);
 
  protected:
   bool build() override;

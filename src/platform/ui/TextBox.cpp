@@ -4,10 +4,16 @@
 
 namespace vandrel::ui {
 
+// A short text in one message: its length is asked for only when it fills the first try.
 std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)), L'\0');
-  if (!text.empty())
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1)));
+  constexpr int kFirstTry = 256;
+  std::wstring text(kFirstTry, L'\0');
+  int length = GetWindowTextW(window, text.data(), kFirstTry);
+  if (length >= kFirstTry - 1) {
+    text.resize(static_cast<size_t>(GetWindowTextLengthW(window)));
+    length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1);
+  }
+  text.resize(static_cast<size_t>(length));
   return text;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/Window.h"
 
-#include <commctrl.h>
+#include <utility>
 
 #include "platform/ui/AccessibleObject.h"
 #include "platform/ui/ErrorReport.h"
@@ -13,7 +13,6 @@ namespace vandrel::ui {
 namespace {
 
 constexpr wchar_t kObjectProperty[] = L"Vandrel.Window";
-constexpr UINT_PTR kSubclassId = 1;
 
 // Children get ids of their own: WM_MEASUREITEM names its sender by id alone. WM_COMMAND carries 16 bits
 // of it, so the ids go round below 0x8000.
@@ -45,6 +44,17 @@ void FollowSystemColours(HWND topLevel, UINT message, WPARAM wParam, LPARAM lPar
   }
   if (!RedrawWindow(topLevel, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN))
     win32::traceFailure(L"RedrawWindow", GetLastError());
+}
+
+// SetWindowLongPtrW gives the value before, which may be 0: only the error code tells a failure.
+bool SetWindowLongTraced(HWND window, int index, LONG_PTR value, const wchar_t* what,
+                         LONG_PTR* before = nullptr) {
+  SetLastError(0);
+  const LONG_PTR was = SetWindowLongPtrW(window, index, value);
+  if (before) *before = was;
+  if (was != 0 || GetLastError() == 0) return true;
+  win32::traceFailure(what, GetLastError());
+  return false;
 }
 
 HWND SenderOf(HWND parent, UINT message, LPARAM lParam) {
@@ -130,13 +140,17 @@ bool Window::createControl(const WindowCreation& creation) {
     return false;
   }
   attach(control);
+  // Subclassed by its window procedure, with the object in its user data (the system's classes leave
+  // that to the program), rather than through the common controls' subclass list, which looks its list
+  // up as a window property twice a message: under Wine each look is a round trip to the system.
   // Without its subclass the control would take input that its object never sees.
-  if (!SetWindowSubclass(control, &Window::controlProcedure, kSubclassId,
-                         reinterpret_cast<DWORD_PTR>(this))) {
-    win32::traceFailure(L"SetWindowSubclass", GetLastError());
+  LONG_PTR classProcedure = 0;
+  if (!SetWindowLongTraced(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this),
+                           L"SetWindowLongPtrW(GWLP_USERDATA)") ||
+      !SetWindowLongTraced(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::controlProcedure),
+                           L"SetWindowLongPtrW(GWLP_WNDPROC)", &classProcedure))
     return false;
-  }
-  subclassed_ = true;
+  controlClassProcedure_ = reinterpret_cast<WNDPROC>(classProcedure);
   return true;
 }
 
@@ -155,8 +169,8 @@ LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
-  return subclassed_ ? DefSubclassProc(hwnd_, message, wParam, lParam)
-                     : DefWindowProcW(hwnd_, message, wParam, lParam);
+  return controlClassProcedure_ ? CallWindowProcW(controlClassProcedure_, hwnd_, message, wParam, lParam)
+                                : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -195,14 +209,15 @@ LRESULT CALLBACK Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
   return self->dispatch(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::controlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR self) {
-  auto& control = *reinterpret_cast<Window*>(self);
+LRESULT CALLBACK Window::controlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto& control = *reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, &Window::controlProcedure, kSubclassId);
+    const WNDPROC classProcedure = std::exchange(control.controlClassProcedure_, nullptr);
+    SetWindowLongTraced(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure),
+                        L"SetWindowLongPtrW(GWLP_WNDPROC)");
+    SetWindowLongTraced(hwnd, GWLP_USERDATA, 0, L"SetWindowLongPtrW(GWLP_USERDATA)");
     control.detach();
-    control.subclassed_ = false;
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcW(classProcedure, hwnd, message, wParam, lParam);
   }
   return control.dispatch(message, wParam, lParam);
 }

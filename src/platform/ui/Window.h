@@ -64,15 +64,14 @@ class Window {
 
  private:
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK controlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR self);
+  static LRESULT CALLBACK controlProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void attach(HWND hwnd);
   void detach();
   LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND hwnd_ = nullptr;
-  bool subclassed_ = false;
+  WNDPROC controlClassProcedure_ = nullptr;  // a control's own, while it is subclassed
   bool whole_ = false;
 };
 
