@@ -440,9 +440,9 @@ TEST_F(PagesTest, HelpPageShowsTheCommandsAndOpensTheHelpFile) {
     if (end == std::wstring::npos) break;
     start = end + 2;
   }
-  ASSERT_EQ(lines.size(), 107u);
+  ASSERT_EQ(lines.size(), 111u);
   EXPECT_EQ(lines[41], L"      EXAMPLE: To register new HotKey type \\k ctrl+alt+r");
-  EXPECT_EQ(lines[104], L"      %LOCALAPPDATA%\\Vandrel1.0\\Vandrel.log");
+  EXPECT_EQ(lines[108], L"      %LOCALAPPDATA%\\Vandrel1.0\\Vandrel.log");
   EXPECT_EQ(lines.back(), L"    with your report of the fault.");
   panel.notesPage().JvImage1Click();
   ASSERT_EQ(ports.shell.requests.size(), 1u);
