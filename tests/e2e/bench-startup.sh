@@ -79,27 +79,28 @@ settled_kib_of() {
 # moment the process is started (words_ms 0 for the minimal program). Vandel.exe writes its start-up trace
 # and Wine's to LOG (steps.log unless given; with a LOG, Wine's timestamps and DLL loads too).
 one_run() {
-  local start window ready pid id deadline memory settled words=0 log=${2:-$E2E_DIR/run.log}
+  local start window ready pid id deadline memory settled words log=${2:-$E2E_DIR/run.log} watcher
+  local words_file=$E2E_DIR/words.ms
+  rm -f "$words_file"
   start=$(now_ms)
   if [ -n "${2:-}" ]; then
     VANDREL_STARTUP_TRACE=1 WINEDEBUG=+timestamp,+loaddll,warn+seh wine "$1" >"$log" 2>&1 &
   elif [ "$1" = "$E2E_PROGRAM" ]; then
     VANDREL_STARTUP_TRACE=1 WINEDEBUG=-all,warn+seh wine "$1" >"$log" 2>&1 &
   else
-    : >"$log"
-    words=-1
     wine "$1" >/dev/null 2>&1 &
   fi
   pid=$!
-  # The words' line is looked for at every poll, so that it is seen when it comes, whatever else waits.
-  words_seen() {
-    ((words == 0)) && grep -q 'start-up .*: word lists shown' "$log" && words=$(($(now_ms) - start))
-    ((words != 0))
-  }
+  # The words' line is watched for as Wine writes it (tail follows the file as it grows).
+  if [ "$1" = "$E2E_PROGRAM" ]; then
+    (set +o pipefail; tail --pid="$pid" -n +1 -F "$log" 2>/dev/null | grep -m 1 -q 'start-up .*: word lists shown' && now_ms >"$words_file") &
+  else
+    (echo "$start" >"$words_file") &
+  fi
+  watcher=$!
   deadline=$((SECONDS + 60))
   until id=$(e2e_bar_window); do
     [ $SECONDS -lt $deadline ] || { echo "timeout" >&2; kill "$pid"; return 1; }
-    words_seen
     sleep 0.005
   done
   window=$(now_ms)
@@ -107,15 +108,14 @@ one_run() {
     ready=$(now_ms)
     xdotool key ctrl+alt+r
     sleep 0.02
-    words_seen
     _e2e_bar_is "0 0 $E2E_SCREEN_WIDTH 17" && break
     [ $SECONDS -lt $deadline ] || { echo "timeout" >&2; kill "$pid"; return 1; }
   done
-  until words_seen; do
-    [ $SECONDS -lt $deadline ] || { echo "timeout: no word lists" >&2; kill "$pid"; return 1; }
+  until [ -s "$words_file" ]; do
+    [ $SECONDS -lt $deadline ] || { echo "timeout: no word lists" >&2; kill "$pid" "$watcher"; return 1; }
     sleep 0.005
   done
-  ((words < 0)) && words=0
+  words=$(($(cat "$words_file") - start))
   sleep 0.5
   memory=$(private_kib_of "${1##*\\}")
   settled=$(settled_kib_of "${1##*\\}")
