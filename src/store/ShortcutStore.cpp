@@ -1,7 +1,6 @@
 #include "store/ShortcutStore.h"
 
 #include <algorithm>
-#include <future>
 #include <limits>
 #include <set>
 
@@ -40,15 +39,11 @@ std::unique_ptr<ShortcutIndex> IndexOf(xml::Document& document) {
   return index;
 }
 
-std::vector<std::string_view> CommandWordsOf(xml::Document& document) {
+LoadResult ListsOf(xml::Document& document, Collation& collation) {
   std::vector<std::string_view> commandWords;
   ForEachRecord(document, [&](const ShortcutRecord& record) {
     record.forEachWord([&](std::string_view word) { commandWords.push_back(word); });
   });
-  return commandWords;
-}
-
-LoadResult ListsOf(const std::vector<std::string_view>& commandWords, Collation& collation) {
   LoadResult lists;
   lists.commandBarWords =
       std::make_shared<const CompletionWordList>(completionWords(commandWords, collation));
@@ -70,14 +65,8 @@ PreparedDocument ShortcutStore::prepare(const std::string& commandsPath) const {
       if (!file) throw Error("Cannot open file \"" + commandsPath + "\". The file does not exist");
       prepared.identity = identity;
       prepared.document = parseCommands(commandsPath, std::move(file->bytes));
-      // The lists are sorted on a thread of their own while this one files the index. Their words are
-      // collected first, as the first read of a text may join it in the document, which one thread at a
-      // time may do; the views stay valid, as the document's memory never moves.
-      const std::vector<std::string_view> commandWords = CommandWordsOf(prepared.document);
-      std::future<LoadResult> lists = std::async(std::launch::async | std::launch::deferred,
-                                                 [&] { return ListsOf(commandWords, collation_); });
       prepared.index = IndexOf(prepared.document);
-      prepared.lists = lists.get();
+      prepared.lists = ListsOf(prepared.document, collation_);
       return prepared;
     });
   } catch (const Error& error) {
@@ -232,9 +221,7 @@ void ShortcutStore::make(Change change) {
   save();
 }
 
-LoadResult ShortcutStore::Load() {
-  return open_ ? ListsOf(CommandWordsOf(document_), collation_) : LoadResult();
-}
+LoadResult ShortcutStore::Load() { return open_ ? ListsOf(document_, collation_) : LoadResult(); }
 
 std::vector<ShortcutFields> ShortcutStore::Shortcuts() {
   return Shortcuts(0, std::numeric_limits<std::size_t>::max());
