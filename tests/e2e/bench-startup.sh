@@ -191,7 +191,7 @@ open_once
 sleep 1
 for ((o = 1; o <= OPENINGS; o++)); do open_once; done
 vandel_pid=$(for p in $(pgrep -f Vandel.exe); do
-  tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$p"
+  tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$p"
 done | head -n 1)
 paged_out=0
 for ((o = 1; o <= IDLE_OPENINGS; o++)); do
