@@ -4,15 +4,20 @@
 
 namespace vandrel {
 
+StartupPorts StartupPortsOf(const ProgramServices& s) {
+  return {s.registry, *s.files, s.knownFolders, s.keyNames, s.notifications, s.dialogs, s.clock};
+}
+
 SessionServices SessionServicesOf(const ProgramServices& s, const ProgramRun& run) {
-  return {.ports = {s.registry, *s.files, s.knownFolders, s.keyNames, s.notifications, s.dialogs, s.clock},
+  return {.ports = StartupPortsOf(s),
           .importFiles = s.files,
           .environment = s.environment,
           .origin = s.origin,
           .store = s.store,
           .paths = s.paths,
           .programPath = run.programPath,
-          .arguments = run.arguments};
+          .arguments = run.arguments,
+          .documentRead = run.documentRead};
 }
 
 BarServices BarServicesOf(const ProgramServices& s, const ProgramRun& run) {

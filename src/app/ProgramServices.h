@@ -59,7 +59,10 @@ struct ProgramServices {
 struct ProgramRun {
   std::string programPath;
   std::vector<std::string> arguments;
+  std::shared_ptr<StartupDocumentLoad> documentRead;  // begun before the windows, or none
 };
+
+StartupPorts StartupPortsOf(const ProgramServices& services);
 
 SessionServices SessionServicesOf(const ProgramServices& services, const ProgramRun& run);
 BarServices BarServicesOf(const ProgramServices& services, const ProgramRun& run);

@@ -25,6 +25,8 @@
 #include "platform/win32/UserLog.h"
 #include "platform/win32/Utf16.h"
 #include "session/HandOver.h"
+#include "session/StartupDocumentLoad.h"
+#include "session/StartupSequence.h"
 
 namespace {
 
@@ -76,14 +78,20 @@ int Run() {
   win32::TraceStartupStep(L"instance claimed");
   win32::LogProgramStart();
 
-  // With it comes the thread's first window, and so the display driver's start.
-  win32::ComApartment com;
-  win32::TraceStartupStep(L"COM apartment");
+  std::optional<win32::ComApartment> com;  // ends after the services
   Win32Services services;
   win32::TraceStartupStep(L"services made");
+  // commands.xml is read while the display driver and the windows start; the start-up sequence keeps
+  // what was read if it finds the file there.
+  auto documentRead = std::make_shared<StartupDocumentLoad>(
+      services.services().store, CommandsPathOf(StartupPortsOf(services.services())));
+  // With it comes the thread's first window, and so the display driver's start.
+  com.emplace();
+  win32::TraceStartupStep(L"COM apartment");
   auto application = Required(ui::ApplicationWindow::Create());
   win32::TraceStartupStep(L"application window made");
-  auto program = Required(Program::Create(*application, services.services(), {programPath, arguments}));
+  auto program = Required(
+      Program::Create(*application, services.services(), {programPath, arguments, std::move(documentRead)}));
   auto instanceWindow =
       Required(ui::InstanceWindow::Create(identity, [&program](const std::vector<std::string>& handedOver) {
         program->JvAppInstances1CmdLineReceived(handedOver);

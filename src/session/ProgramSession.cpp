@@ -24,8 +24,12 @@ void ProgramSession::FormShow() {
     startupEnded(false);
     throw;
   }
-  documentLoad_ = std::make_unique<StartupDocumentLoad>(services_.store, services_.paths.CommandsPath,
-                                                        [this] { platform_.documentPrepared(); });
+  // A read begun before the windows is taken as it is: whether it read the file that the sequence found
+  // is told once it is done.
+  documentLoad_ = std::move(services_.documentRead);
+  if (!documentLoad_)
+    documentLoad_ = std::make_shared<StartupDocumentLoad>(services_.store, services_.paths.CommandsPath);
+  documentLoad_->whenPrepared([this] { platform_.documentPrepared(); });
   // After the document's worker has started: a thread starts only between two loads of a DLL.
   windows_.prepareInputLine();
   // Closed by "\x": the message loop ends before the worker's notice could come, and the sequence is to
@@ -35,10 +39,15 @@ void ProgramSession::FormShow() {
 
 void ProgramSession::FormShowDocumentPrepared() {
   if (!documentLoad_) return;
-  const std::unique_ptr<StartupDocumentLoad> load = std::move(documentLoad_);
+  const std::shared_ptr<StartupDocumentLoad> load = std::move(documentLoad_);
   try {
-    FinishStartupSequence(load->take(), services_.programPath, services_.ports, services_.store, windows_,
-                          services_.paths);
+    store::PreparedDocument prepared = load->take();
+    // Read before the sequence, which may have restored or made the file since (or found another): read
+    // again when the file there is not the one read.
+    if (prepared.identity != services_.ports.files.fileIdentity(services_.paths.CommandsPath))
+      prepared = services_.store.prepare(services_.paths.CommandsPath);
+    FinishStartupSequence(std::move(prepared), services_.programPath, services_.ports, services_.store,
+                          windows_, services_.paths);
   } catch (...) {
     startupEnded(false);
     throw;

@@ -38,6 +38,8 @@ struct SessionServices {
   ProgramPaths& paths;                 // set by the start-up sequence
   std::string programPath;             // the running program file
   std::vector<std::string> arguments;  // the command line after the program name
+  // commands.xml's read, begun before the windows at CommandsPathOf(ports), or none.
+  std::shared_ptr<StartupDocumentLoad> documentRead;
 };
 
 // What the session asks of the program's windows besides start-up's and the import's steps.
@@ -94,7 +96,7 @@ class ProgramSession {
   bool documentTakenIn_ = true;
   // commands.xml being read while the bar already answers; gone once the start-up sequence has ended.
   // Last: its worker is joined before the rest goes.
-  std::unique_ptr<StartupDocumentLoad> documentLoad_;
+  std::shared_ptr<StartupDocumentLoad> documentLoad_;
 };
 
 }  // namespace vandrel

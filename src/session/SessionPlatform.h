@@ -14,7 +14,8 @@ namespace vandrel {
 class SessionPlatform {
  public:
   virtual ~SessionPlatform() = default;
-  // From the document's worker thread: ProgramSession::FormShowDocumentPrepared is to run.
+  // From the document's worker thread, or from FormShow when it is already prepared:
+  // ProgramSession::FormShowDocumentPrepared is to run.
   virtual void documentPrepared() = 0;
   // Each change in `folder` is told by ProgramSession::dataFolderChanged, until the program ends; a folder
   // that cannot be watched is traced, and the program works on without it.

@@ -6,15 +6,12 @@
 namespace vandrel {
 
 StartupDocumentLoad::StartupDocumentLoad(const store::ShortcutStore& store, std::string commandsPath,
-                                         std::function<void()> prepared) {
+                                         std::function<void()> prepared)
+    : commandsPath_(std::move(commandsPath)), whenPrepared_(std::move(prepared)) {
   try {
-    worker_ = std::thread([this, &store, commandsPath, prepared] {
-      prepare(store, commandsPath);
-      prepared();
-    });
+    worker_ = std::thread([this, &store] { prepare(store); });
   } catch (const std::system_error&) {
-    prepare(store, commandsPath);
-    prepared();
+    prepare(store);
   }
 }
 
@@ -22,12 +19,30 @@ StartupDocumentLoad::~StartupDocumentLoad() {
   if (worker_.joinable()) worker_.join();
 }
 
-void StartupDocumentLoad::prepare(const store::ShortcutStore& store, const std::string& commandsPath) {
+void StartupDocumentLoad::prepare(const store::ShortcutStore& store) {
   try {
-    document_ = store.prepare(commandsPath);
+    document_ = store.prepare(commandsPath_);
   } catch (...) {
     failure_ = std::current_exception();
   }
+  std::function<void()> prepared;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+    prepared = std::move(whenPrepared_);
+  }
+  if (prepared) prepared();
+}
+
+void StartupDocumentLoad::whenPrepared(std::function<void()> prepared) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!done_) {
+      whenPrepared_ = std::move(prepared);
+      return;
+    }
+  }
+  prepared();
 }
 
 store::PreparedDocument StartupDocumentLoad::take() {

@@ -49,6 +49,8 @@ std::string DataFolder(const StartupPorts& ports) {
   return ApplicationDataFolder(ports) + "\\Vandrel1.0\\";
 }
 
+constexpr char kCommandsFile[] = "commands.xml";
+
 // Step 11, and with it 13: the store announces the lists of the document it opened. A damaged file may
 // be put right from a copy.
 void OpenCommandsFile(store::PreparedDocument prepared, const StartupPorts& ports, const ProgramPaths& paths,
@@ -75,6 +77,8 @@ void RemoveLeftovers(const StartupPorts& ports, StartupWindow& window, const Pro
 
 }  // namespace
 
+std::string CommandsPathOf(const StartupPorts& ports) { return DataFolder(ports) + kCommandsFile; }
+
 void BeginStartupSequence(const std::string& programPath, const std::vector<std::string>& arguments,
                           const StartupPorts& ports, StartupWindow& window, ProgramPaths& paths) {
   // 1. The loop ends once the sequence has run, so "\x" still enrols and prepares everything.
@@ -91,7 +95,7 @@ void BeginStartupSequence(const std::string& programPath, const std::vector<std:
   window.setSearchHosts(ReadSearchHosts(ports.registry));
 
   paths.DataDir = DataFolder(ports);  // 8
-  paths.CommandsPath = paths.DataDir + "commands.xml";
+  paths.CommandsPath = paths.DataDir + kCommandsFile;
   if (!ports.files.folderExists(paths.DataDir)) ports.files.createFolder(paths.DataDir);  // 9
   // 10, after a crash or a lost file: restored from a copy when there is one, with a word to the user.
   if (std::optional<std::string> restored =

@@ -52,6 +52,10 @@ struct StartupPorts {
   Clock& clock;      // the name the damaged file is kept under
 };
 
+// Where step 8 finds commands.xml, found without changing anything, so that reading it may begin before
+// the sequence runs.
+std::string CommandsPathOf(const StartupPorts& ports);
+
 // The sequence in two halves, so that the document can be read while the bar already answers.
 // `programPath`: full path of the running program file; `arguments`: the command-line arguments after
 // the program name. The first half runs steps 1 to 10 but 6 and sets `paths` as it goes: the bar is

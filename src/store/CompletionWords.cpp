@@ -2,23 +2,36 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace vandrel::store {
 
 CompletionWordList completionWords(const std::vector<std::string_view>& commandWords, Collation& collation) {
-  // One key per word, then plain byte comparisons: far cheaper than asking the locale at every step.
-  std::vector<std::string> keys;
-  keys.reserve(commandWords.size());
-  for (std::string_view word : commandWords) keys.push_back(collation.sortKey(word));
+  // One key per word, then plain byte comparisons: far cheaper than asking the locale at every step. The
+  // keys lie end to end in one buffer, each found by where it ends, rather than in a block of their own
+  // each: freed, they leave no field of small free blocks among the program's longer-lived ones.
+  std::string packedKeys;
+  std::vector<std::size_t> keyEnds;
+  keyEnds.reserve(commandWords.size());
+  for (std::string_view word : commandWords) {
+    packedKeys += collation.sortKey(word);
+    keyEnds.push_back(packedKeys.size());
+  }
+  const auto key = [&](std::size_t i) {
+    const std::size_t begin = i == 0 ? 0 : keyEnds[i - 1];
+    return std::string_view(packedKeys).substr(begin, keyEnds[i] - begin);
+  };
   std::vector<std::size_t> order(commandWords.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   // A stable sort keeps equal words in document order, so the first of each run is the one that stays.
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-  auto end = std::unique(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return keys[a] == keys[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  auto end =
+      std::unique(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) == key(b); });
 
-  keys = std::vector<std::string>();  // freed before the list is made: megabytes at 100,000 words
+  // Freed before the list is made: megabytes at 100,000 words.
+  packedKeys = std::string();
+  keyEnds = std::vector<std::size_t>();
   CompletionWordList words;
   std::size_t bytes = 0;
   for (std::string_view word : kBuiltInWords) bytes += word.size();

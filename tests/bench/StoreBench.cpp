@@ -1,6 +1,6 @@
 // The shortcut store at 1k, 10k and 100k shortcuts of three words each: opening, Load, the list texts,
 // lookups, and a change with its save; with plain std::ofstream writes of the same size as the yardstick
-// for saving.
+// for saving. And the index filing one record over and over.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,8 @@
 
 #include "BenchStore.h"
 #include "panel/ShortcutListText.h"
+#include "store/ShortcutIndex.h"
+#include "store/ShortcutStore.h"
 
 namespace vandrel::bench {
 namespace {
@@ -108,9 +110,26 @@ void BM_OfstreamReference(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
+// A hand-edited file of one record over and over: every record has the same path, parameters and word,
+// so all share one hash whatever the key. Its time grows with the records, not with their square.
+void BM_IndexOneRecordRepeated(benchmark::State& state) {
+  const auto records = static_cast<std::size_t>(state.range(0));
+  xml::Document document;
+  document.createRoot("vandel");
+  for (std::size_t i = 0; i < records; ++i)
+    store::ShortcutRecord::append(document, "C:\\same.exe", "").appendWord("same");
+  for (auto _ : state) {
+    store::ShortcutIndex index;
+    index.reserve(records, records);
+    store::ForEachRecord(document, [&](const store::ShortcutRecord& record) { index.addRecord(record); });
+    benchmark::DoNotOptimize(index.firstWithWord(document, "same"));
+  }
+}
+
 void sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(100000); }
 
 BENCHMARK(BM_Open)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexOneRecordRepeated)->Arg(10000)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListTexts)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindPathByCommand)->Apply(sizes);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 #include "fakes/CountingShellNotifications.h"
@@ -121,6 +122,48 @@ TEST(ProgramSession, LaterStartsWaitForTheEndOfStartUpThenActInTheOrderTheyCame)
   EXPECT_EQ(rig.side.events.back(), "import C:\\b.rcf") << "once started, at once";
   rig.session.barClosed();
   EXPECT_EQ(rig.side.events.back(), "endProgram");
+}
+
+// commands.xml read before the windows exist is kept when it is the file the sequence finds, as it was
+// read; another file, or the file changed since, is read again.
+TEST(ProgramSession, ADocumentReadBeforeStartUpIsKeptOnlyWhileItIsTheFileThere) {
+  struct Case {
+    const char* name;
+    std::string readPath;
+    bool changedSince;
+    const char* found;  // the word whose record the open store holds
+    bool readAgain;
+  };
+  const Case cases[] = {{"the file there", kCommands, false, "first", false},
+                        {"another file", "C:\\elsewhere\\commands.xml", false, "first", true},
+                        {"changed since", kCommands, true, "second", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionRig rig;
+    rig.files.files["C:\\elsewhere\\commands.xml"] = CommandsXml("elsewhere");
+    std::promise<void> readDone;
+    auto read = std::make_shared<StartupDocumentLoad>(rig.store, c.readPath, [&] { readDone.set_value(); });
+    readDone.get_future().wait();
+    if (c.changedSince) rig.files.writeByHand(kCommands, CommandsXml("second"));
+    const int readsBefore = rig.files.reads;
+    ProgramSession session{{.ports = {rig.registry, rig.files, rig.knownFolders, rig.keyNames,
+                                      rig.notifications, rig.dialogs, rig.clock},
+                            .importFiles = rig.sharedFiles,
+                            .environment = std::make_shared<fakes::MemoryEnvironment>(),
+                            .origin = nullptr,
+                            .store = rig.store,
+                            .paths = rig.paths,
+                            .programPath = "C:\\vandrel\\Vandel.exe",
+                            .arguments = {},
+                            .documentRead = read},
+                           rig.side,
+                           rig.side};
+    read.reset();
+    session.FormShow();
+    session.FormShowDocumentPrepared();
+    EXPECT_EQ(rig.store.FindPathByCommand(c.found).path, std::string("C:\\") + c.found + ".exe");
+    EXPECT_EQ(rig.files.reads > readsBefore, c.readAgain);
+  }
 }
 
 TEST(ProgramSession, AChangedCommandsFileIsLookedAtAgainUntilItHasSettledThenTakenIn) {

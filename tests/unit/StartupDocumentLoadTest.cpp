@@ -31,6 +31,12 @@ TEST(StartupDocumentLoad, PreparesOnAThreadOfItsOwnWhatTheStoreOpens) {
     store::PreparedDocument prepared = load.take();
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(elsewhere);
+    load.whenPrepared([&] {
+      elsewhere = std::this_thread::get_id() != here;
+      ++told;
+    });
+    EXPECT_EQ(told, 2) << "told to wake once it was prepared: at once";
+    EXPECT_FALSE(elsewhere);
     EXPECT_FALSE(rig.store.isOpen());
     EXPECT_EQ(prepared.failure.has_value(), broken);
     if (broken) {

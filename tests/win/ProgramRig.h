@@ -62,7 +62,7 @@ class ProgramTest : public ::testing::Test, protected fakes::FakeServices {
   std::unique_ptr<ui::ApplicationWindow> applicationWindow = Made(ui::ApplicationWindow::Create());
   ui::ApplicationWindow& application = *applicationWindow;
   std::unique_ptr<Program> program =
-      Made(Program::Create(application, services(), {"C:\\vandrel\\Vandel.exe", {}}));
+      Made(Program::Create(application, services(), {"C:\\vandrel\\Vandel.exe", {}, nullptr}));
   TForm2& bar = program->bar();
   ProgramSession& session = program->session();
   // Made when first asked for, as in the program.

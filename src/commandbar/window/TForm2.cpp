@@ -15,6 +15,7 @@
 #include "platform/win32/DebugTrace.h"
 #include "platform/win32/DetachedWork.h"
 #include "platform/win32/FontDescription.h"
+#include "platform/win32/OpeningTrace.h"
 #include "platform/win32/StartupTrace.h"
 #include "platform/win32/Utf16.h"
 
@@ -282,6 +283,7 @@ void TForm2::setHotKey(const HotKey& key) {
 }
 
 void TForm2::JvApplicationHotKey1HotKey() {
+  win32::TraceOpeningBegin();
   RememberFocusedWindow();
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   win32::traced(SetForegroundWindow(hwnd()), L"SetForegroundWindow");
@@ -289,6 +291,10 @@ void TForm2::JvApplicationHotKey1HotKey() {
   FormClick();
   // The form taking the focus gives it to its active control, the input line.
   SetFocus(Edit3().hwnd());
+  win32::TraceOpeningStep(L"input line focused");
+  // Drawn now: left to the queue, the paint would wait behind every key already typed after the hot key.
+  win32::traced(RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN), L"RedrawWindow");
+  win32::TraceOpeningStep(L"painted");
 }
 
 // --- mouse ---------------------------------------------------------------------------------------

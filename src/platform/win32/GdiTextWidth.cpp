@@ -5,11 +5,7 @@
 
 namespace vandrel::win32 {
 
-GdiTextWidth::GdiTextWidth(const FontDescription& font)
-    : description_(font), dc_(CreateCompatibleDC(nullptr)) {
-  if (!dc_) throw Error("Cannot measure text: no device context");
-  selectFontAt(scale_);
-}
+GdiTextWidth::GdiTextWidth(const FontDescription& font) : description_(font) {}
 
 void GdiTextWidth::selectFontAt(DisplayScale scale) {
   FontDescription scaled = description_;
@@ -22,7 +18,15 @@ void GdiTextWidth::selectFontAt(DisplayScale scale) {
 }
 
 int GdiTextWidth::widthOf(std::string_view utf8, DisplayScale scale) {
-  if (scale != scale_) selectFontAt(scale);
+  // Made at the first measure: the first device context starts the display driver, which the program's
+  // start does not wait for before it reads commands.xml.
+  if (!dc_) {
+    dc_ = CreatedDc(CreateCompatibleDC(nullptr));
+    if (!dc_) throw Error("Cannot measure text: no device context");
+    selectFontAt(scale);
+  } else if (scale != scale_) {
+    selectFontAt(scale);
+  }
   const std::wstring text = toUtf16(utf8);
   SIZE extent{};
   if (!GetTextExtentPoint32W(dc_.get(), text.c_str(), static_cast<int>(text.size()), &extent))

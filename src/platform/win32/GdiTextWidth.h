@@ -1,6 +1,7 @@
 #pragma once
 // Text widths as GDI draws them in one font, measured in a memory device context of the screen. The
-// font is given at 96 dpi and made again at the scale asked for when that changes.
+// font is given at 96 dpi and made again at the scale asked for when that changes; both are made at the
+// first measure.
 
 #include <windows.h>
 
