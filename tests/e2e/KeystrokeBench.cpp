@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<ui::ApplicationWindow> application = ui::ApplicationWindow::Create();
   if (!application) return 1;
   std::unique_ptr<Program> program =
-      Program::Create(*application, fakes.services(), {"C:\\vandrel\\Vandel.exe", {}});
+      Program::Create(*application, fakes.services(),
+                      {.programPath = "C:\\vandrel\\Vandel.exe", .arguments = {}, .documentRead = nullptr});
   if (!program) return 1;
   // The store's notice gives the bar its completion words.
   fakes.shortcuts.open(kCommands);
