@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "bench/CommandsXml.h"
 #include "fakes/FakeServices.h"
 #include "platform/ui/ApplicationWindow.h"
 #include "platform/win32/FontDescription.h"
@@ -26,18 +27,6 @@ namespace {
 using namespace vandrel;
 
 constexpr char kCommands[] = "C:\\data\\commands.xml";
-
-// Three command words a shortcut, as the other benchmarks' documents have them.
-std::string Document(int count) {
-  std::string xml = "<?xml version=\"1.0\" ?>\r\n<vandel>";
-  for (int i = 0; i < count; ++i) {
-    const std::string n = std::to_string(i);
-    xml += "<shortcut><path>C:\\Program Files\\Tool " + n + "\\tool" + n + ".exe</path><param/><commands>";
-    for (const char* k : {"a", "b", "c"}) xml += "<command>t" + n + k + "</command>";
-    xml += "</commands></shortcut>";
-  }
-  return xml + "</vandel>\r\n";
-}
 
 double Now() {
   LARGE_INTEGER frequency, counter;
@@ -118,7 +107,7 @@ int main(int argc, char** argv) {
   win32::GdiTextWidth width(win32::FontDescription{"Arial", 11, FW_NORMAL});
   win32::Win32Collation collation;
   fakes::FakeServices fakes(&width, &collation);
-  fakes.files.files[kCommands] = Document(shortcuts);
+  fakes.files.files[kCommands] = bench::commandsXml(shortcuts);
   fakes.paths = {"C:\\vandrel\\", "C:\\data\\", kCommands};
   std::unique_ptr<ui::ApplicationWindow> application = ui::ApplicationWindow::Create();
   if (!application) return 1;

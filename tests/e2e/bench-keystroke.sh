@@ -8,11 +8,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e.sh"
-BENCH_EXE=${BENCH_EXE:-$E2E_BUILD/tests/e2e/KeystrokeBench.exe}
-[ -f "$BENCH_EXE" ] || { echo "no $BENCH_EXE: run make windows first" >&2; exit 1; }
-E2E_WORK=${E2E_WORK:-$E2E_BUILD/tests/e2e/work}
-e2e_begin bench-keystroke
-cp "$BENCH_EXE" "$E2E_C/e2e/KeystrokeBench.exe"
+e2e_begin_bench bench-keystroke KeystrokeBench.exe
 echo "$(nproc) CPUs: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2-); load $(cut -d ' ' -f 1-3 /proc/loadavg)"
 echo "(target at 100,000 shortcuts: the bar's median at most 1000 us)"
 wine 'C:\e2e\KeystrokeBench.exe' "$@" 2>/dev/null | tr -d '\r'

@@ -108,6 +108,15 @@ e2e_begin() {
   fi
 }
 
+# e2e_begin_bench NAME PROGRAM: e2e_begin NAME, with the benchmark PROGRAM (BENCH_EXE, or the build's
+# tests/e2e/PROGRAM) copied to C:\e2e.
+e2e_begin_bench() {
+  local exe=${BENCH_EXE:-$E2E_BUILD/tests/e2e/$2}
+  [ -f "$exe" ] || { echo "no $exe: run make windows first" >&2; exit 1; }
+  e2e_begin "$1"
+  cp "$exe" "$E2E_C/e2e/$2"
+}
+
 _e2e_start_desktop() {
   wine explorer "/desktop=Default,${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}" >>"$E2E_DIR/explorer.out" 2>&1 &
   E2E_EXPLORER_PID=$!
