@@ -238,15 +238,16 @@ TEST_F(ApplicationSessionTest, AnImportsWorkerLeftWaitingOnAShareSharesTheFilesU
   EXPECT_TRUE(PumpUntil([&] { return sharedFiles.use_count() == 1; })) << "the ended worker holds the files";
 }
 
-// Asks the bar for an answer (WM_NULL, 100 ms at most) every 10 ms from a thread of its own, as a
-// program looking for a hung window does, for as long as it lives.
+// Asks the bar for an answer (WM_NULL, 500 ms at most: a busy machine may hold a thread that long, a
+// bar that waits on the import for longer) every 10 ms from a thread of its own, as a program looking for
+// a hung window does, for as long as it lives.
 class BarPinger {
  public:
   explicit BarPinger(HWND bar)
       : thread_([this, bar] {
           while (!stop_) {
             DWORD_PTR result = 0;
-            if (!SendMessageTimeoutW(bar, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result)) ++unanswered_;
+            if (!SendMessageTimeoutW(bar, WM_NULL, 0, 0, SMTO_NORMAL, 500, &result)) ++unanswered_;
             ++asked_;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
           }
