@@ -102,11 +102,6 @@ _b_display() {
   _vandrel_xvfb_pid=$own_pid
 }
 
-_b_desktop() {
-  wine explorer "/desktop=Default,${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}" >>"$E2E_DIR/explorer.out" 2>&1 &
-  e2e_wait "machine B's virtual desktop" _e2e_desktop_up
-}
-
 # Every engine, machine B's Wine and display, then what e2e_begin set up; also when the case fails.
 _two_machines_end() {
   local status=$?
@@ -154,7 +149,7 @@ _two_machines() {
   _engine_share b "$B_PREFIX/drive_c/sync/Vandrel" a
   E2E_TIMEOUT=60 e2e_wait "machine B to have machine A's files" _folders_alike
   e2e_start_vandel_closed
-  _on_b _b_desktop
+  _on_b e2e_desktop
   _on_b e2e_start_vandel_closed
 }
 

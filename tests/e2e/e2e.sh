@@ -96,8 +96,13 @@ e2e_begin() {
   trap _e2e_end EXIT
   wine_private_display || exit 1
   xdotool mousemove $((E2E_SCREEN_WIDTH / 2)) $((E2E_SCREEN_HEIGHT / 2))
-  # A fresh prefix's first program can be slow on a busy machine, and now and then Wine's explorer never
-  # shows its desktop at all: the set-up waits longer than a case, and starts it once more.
+  e2e_desktop
+}
+
+# e2e_desktop: Wine's virtual desktop on the display, for the prefix. A fresh prefix's first program can
+# be slow on a busy machine, and now and then Wine's explorer never shows its desktop at all: this waits
+# longer than a case, and starts it once more.
+e2e_desktop() {
   _e2e_start_desktop
   local deadline=$((SECONDS + E2E_TIMEOUT * 2))
   until _e2e_desktop_up || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
