@@ -169,23 +169,27 @@ _converged() { # WORDS
   _folders_alike && ! _conflict_copies >/dev/null && [ "$(_stored_words | tr '\n' ' ')" = "$1" ]
 }
 
+# _meet_again WORDS: B's engine started again; waits until both machines hold WORDS with no conflict copy
+# left, notes how long that took, and checks that two rescans later no new one came.
+_meet_again() {
+  local start
+  start=$(date +%s%N)
+  _engine_start b
+  E2E_TIMEOUT=90 e2e_wait "both machines to hold \"$1\" and no conflict copy" _converged "$1"
+  e2e_note "converged $((($(date +%s%N) - start) / 1000000)) ms after machine B's engine started ($(uptime | sed 's/.*load/load/'))"
+  sleep 5
+  _converged "$1" || e2e_fail "after converging: $(_conflict_copies | tr '\n' ' ') $(_stored_words | tr '\n' ' ')"
+}
+
 # _apart_then_meet WORDS CHANGE_ON_A CHANGE_ON_B: B's engine stopped, each machine's change made, B's
-# engine started again; waits until both machines hold WORDS with no conflict copy left, and that no new
-# one comes.
+# engine started again (_meet_again).
 _apart_then_meet() {
   _engine_stop b
   "$2"
   _on_b "$3"
   # Both changes on disk and seen by A's engine before B's comes back.
   sleep 3
-  local start
-  start=$(date +%s%N)
-  _engine_start b
-  E2E_TIMEOUT=90 e2e_wait "both machines to hold \"$1\" and no conflict copy" _converged "$1"
-  e2e_note "converged $((($(date +%s%N) - start) / 1000000)) ms after machine B's engine started ($(uptime | sed 's/.*load/load/'))"
-  # Two rescans later, still alike: the merges made no new conflict.
-  sleep 5
-  _converged "$1" || e2e_fail "after converging: $(_conflict_copies | tr '\n' ' ') $(_stored_words | tr '\n' ' ')"
+  _meet_again "$1"
   # No save's temporary file or lock of ours was carried and left behind (the engine's own temporaries,
   # ".syncthing.*.tmp", are its business).
   ! ls -A "$E2E_DATA" "$(_b_data)" | grep -E '^(commands\.xml|notes\.txt)\..*\.(tmp|lock)$' ||
@@ -265,13 +269,7 @@ case_sync_words_added_to_one_shortcut_merged_on_both_machines_at_once() {
   _press_in_box "$MERGE_TOLD" Return
   _on_b _press_in_box "$MERGE_TOLD" Return
   e2e_check "the same merge on both machines" cmp -s "$E2E_DATA/commands.xml" "$(_b_data)/commands.xml"
-  local start
-  start=$(date +%s%N)
-  _engine_start b
-  E2E_TIMEOUT=90 e2e_wait "both machines to hold both words and no conflict copy" _converged "one eins uno "
-  e2e_note "converged $((($(date +%s%N) - start) / 1000000)) ms after machine B's engine started"
-  sleep 5
-  _converged "one eins uno " || e2e_fail "a new conflict: $(_conflict_copies | tr '\n' ' ')"
+  _meet_again "one eins uno "
   _opens eins --one
   _on_b _opens uno --one
 }
